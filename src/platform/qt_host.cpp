@@ -1,0 +1,134 @@
+#include "platform/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+
+#include "shell/korva.h"
+#include "shell/timers.h"
+
+namespace korva {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QElapsedTimer& Clock() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer c;
+    c.start();
+    return c;
+  }();
+  return clock;
+}
+
+}  // namespace
+
+QtHost::QtHost()
+    : random_(static_cast<std::mt19937::result_type>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
+
+QtHost::~QtHost() = default;
+
+void QtHost::Attach(Korva* calculator, QWidget* window) {
+  calculator_ = calculator;
+  window_ = window;
+}
+
+void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
+
+void QtHost::ProcessEvents() {
+  // A fast run asks after every step; letting events run every couple of milliseconds is
+  // enough for R/S and the blink to act, and keeps runs fast.
+  const std::int64_t now = NowMs();
+  if (now - lastEventsMs_ < 2) return;
+  lastEventsMs_ = now;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::SleepMs(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+std::int64_t QtHost::NowMs() { return Clock().elapsed(); }
+
+double QtHost::Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+
+QTimer* QtHost::TimerFor(TimerId id) {
+  auto it = timers_.find(id);
+  if (it != timers_.end()) return it->second;
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, [this, id] {
+    if (calculator_) OnTimerTick(*calculator_, id);
+  });
+  timers_[id] = timer;
+  return timer;
+}
+
+void QtHost::StartTimer(TimerId id, int intervalMs) { TimerFor(id)->start(intervalMs); }
+
+void QtHost::StopTimer(TimerId id) {
+  auto it = timers_.find(id);
+  if (it != timers_.end()) it->second->stop();
+}
+
+bool QtHost::TimerRunning(TimerId id) const {
+  auto it = timers_.find(id);
+  return it != timers_.end() && it->second->isActive();
+}
+
+void QtHost::PlaySound(const std::string& wavPath) {
+  if (!sound_) sound_ = std::make_unique<QSoundEffect>();
+  sound_->stop();
+  sound_->setSource(QUrl::fromLocalFile(Q(wavPath)));
+  sound_->play();
+}
+
+std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
+
+void QtHost::ShowMessage(const std::string& text, const std::string& title) {
+  QMessageBox::information(window_, Q(title), Q(text));
+}
+
+Answer QtHost::Ask(const std::string& text, const std::string& title, bool withCancel) {
+  auto buttons = QMessageBox::Yes | QMessageBox::No;
+  if (withCancel) buttons |= QMessageBox::Cancel;
+  switch (QMessageBox::question(window_, Q(title), Q(text), buttons)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+  QStringList list;
+  for (const auto& a : args) list << Q(a);
+  return QProcess::startDetached(Q(program), list);
+}
+
+bool QtHost::OpenDocument(const std::string& pathOrUrl) {
+  const QString s = Q(pathOrUrl);
+  const QUrl url = s.contains(QStringLiteral("://")) ? QUrl(s) : QUrl::fromLocalFile(s);
+  return QDesktopServices::openUrl(url);
+}
+
+bool QtHost::IsPanelShown(std::string_view name) const {
+  auto it = panels_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  return it != panels_.end() && it->second && it->second->isVisible();
+}
+
+}  // namespace korva

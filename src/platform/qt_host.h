@@ -1,0 +1,61 @@
+// The host contract on Qt: events, pacing, timers, sounds, clipboard, dialogs and outside
+// programs for the calculator core.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "shell/host.h"
+
+class QTimer;
+class QSoundEffect;
+
+namespace korva {
+
+class Korva;
+
+class QtHost final : public QObject, public Host {
+  Q_OBJECT
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  // The calculator that receives the timer ticks, and the window that owns dialogs.
+  void Attach(Korva* calculator, QWidget* window);
+  // Names a panel so that IsPanelShown can answer for it.
+  void RegisterPanel(const QString& name, QWidget* panel);
+
+  void ProcessEvents() override;
+  void SleepMs(int ms) override;
+  std::int64_t NowMs() override;
+  double Random() override;
+  void StartTimer(TimerId id, int intervalMs) override;
+  void StopTimer(TimerId id) override;
+  bool TimerRunning(TimerId id) const override;
+  void PlaySound(const std::string& wavPath) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+  void ShowMessage(const std::string& text, const std::string& title) override;
+  Answer Ask(const std::string& text, const std::string& title, bool withCancel) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool OpenDocument(const std::string& pathOrUrl) override;
+  bool IsPanelShown(std::string_view name) const override;
+
+ private:
+  QTimer* TimerFor(TimerId id);
+
+  Korva* calculator_ = nullptr;
+  QPointer<QWidget> window_;
+  std::map<TimerId, QTimer*> timers_;
+  std::map<QString, QPointer<QWidget>> panels_;
+  std::unique_ptr<QSoundEffect> sound_;
+  std::mt19937 random_;
+  std::int64_t lastEventsMs_ = -1000;
+};
+
+}  // namespace korva

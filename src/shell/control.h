@@ -1,0 +1,28 @@
+// The state of one window control as the core keeps it.
+//
+// Many rules of the calculator live in the state of controls (a lamp's visibility, the
+// caption of an indicator, the place of a cell). The core keeps that state here, under the
+// control's name; the widgets only show it. Positions and sizes are twips.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korva {
+
+struct Control {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  std::string Caption;
+  std::string Tag;
+  std::uint32_t ForeColor = 0;        // 0x00BBGGRR
+  std::uint32_t BackColor = 0xFFFFFF; // 0x00BBGGRR
+  std::string Picture;                // path of the picture shown, empty for none
+
+  bool operator==(const Control&) const = default;
+};
+
+}  // namespace korva

@@ -1,0 +1,66 @@
+// The one narrow contract between the calculator core and the window system.
+//
+// The core never calls a toolkit. Everything it needs of the desktop (letting pending
+// window events run, pacing sleeps, the clock, timers, sounds, the clipboard, message
+// boxes, outside programs, which panels are open) goes through this interface. The Qt
+// shell implements it in src/platform/; tests use a fake that records and never waits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korva {
+
+// The timers of the main window and its small windows. Their ticks come back into the
+// core through OnTimerTick (shell/timers.h).
+enum class TimerId {
+  Timer1,     // the error blink of the display
+  EcranWait,  // the wait window's animation
+};
+
+// Buttons of a question box and the answer given.
+enum class Answer { Yes, No, Cancel, Ok };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Lets pending window events run (the nested event loop that lets R/S and the blink
+  // timer act while long work runs on the one thread).
+  virtual void ProcessEvents() = 0;
+  // Pacing: waits this long (the fake returns at once).
+  virtual void SleepMs(int ms) = 0;
+  // A millisecond clock.
+  virtual std::int64_t NowMs() = 0;
+  // A random number in [0, 1).
+  virtual double Random() = 0;
+
+  // Timers: (re)start with an interval, stop, ask whether running.
+  virtual void StartTimer(TimerId id, int intervalMs) = 0;
+  virtual void StopTimer(TimerId id) = 0;
+  virtual bool TimerRunning(TimerId id) const = 0;
+
+  // Plays a .wav file asynchronously; a missing or bad file plays nothing.
+  virtual void PlaySound(const std::string& wavPath) = 0;
+
+  // Clipboard text (UTF-8).
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+
+  // Message boxes: a message with an OK button, and a question with its buttons.
+  virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+  virtual Answer Ask(const std::string& text, const std::string& title, bool withCancel) = 0;
+
+  // Outside programs start from an argument list, never from a shell string.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Opens a document or a web address with the desktop's default application.
+  virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
+
+  // Whether a named panel or secondary window is shown (names are the controls' names,
+  // "Panneau", "Prog", "TraceReg", ...).
+  virtual bool IsPanelShown(std::string_view name) const = 0;
+};
+
+}  // namespace korva

@@ -1,0 +1,8 @@
+// The state of the shell subsystem of one calculator.
+#pragma once
+
+namespace korva {
+
+struct ShellState {};
+
+}  // namespace korva

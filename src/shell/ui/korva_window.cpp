@@ -1,0 +1,28 @@
+#include "shell/ui/korva_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt_host.h"
+#include "platform/twips.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
+    : QWidget(parent), calculator_(calculator), host_(host) {
+  setObjectName(QStringLiteral("Korva"));
+  setWindowTitle(QStringLiteral("Korva"));
+  setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
+  host_.Attach(&calculator_, this);
+  PlaceOnScreen();
+}
+
+void KorvaWindow::PlaceOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  move(area.left() + (area.width() - width()) / 2, area.top());
+}
+
+}  // namespace korva

@@ -1,0 +1,26 @@
+// The main window opens offscreen with its title and design size, and closes cleanly.
+#include <QtTest>
+
+#include "platform/qt_host.h"
+#include "platform/twips.h"
+#include "shell/korva.h"
+#include "shell/ui/korva_window.h"
+
+class WindowSmoke : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensAndCloses() {
+    korva::QtHost host;
+    korva::Korva calculator(host);
+    korva::KorvaWindow window(calculator, host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Korva"));
+    QCOMPARE(window.objectName(), QStringLiteral("Korva"));
+    QCOMPARE(window.size(), korva::TwipsSize(13313, 9000));
+    QVERIFY(window.close());
+  }
+};
+
+QTEST_MAIN(WindowSmoke)
+#include "window_smoke.moc"

@@ -1,0 +1,77 @@
+// A host for tests: no window, no waits. It records what the core asked for so that tests
+// can check it, and lets tests fire timers and answer questions.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/host.h"
+
+namespace korva::testing {
+
+class FakeHost : public Host {
+ public:
+  void ProcessEvents() override { ++eventsProcessed; }
+  void SleepMs(int ms) override {
+    sleeps.push_back(ms);
+    nowMs += ms;
+  }
+  std::int64_t NowMs() override { return nowMs; }
+  double Random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
+
+  void StartTimer(TimerId id, int intervalMs) override { timers[id] = intervalMs; }
+  void StopTimer(TimerId id) override { timers.erase(id); }
+  bool TimerRunning(TimerId id) const override { return timers.count(id) != 0; }
+
+  void PlaySound(const std::string& wavPath) override { sounds.push_back(wavPath); }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+
+  void ShowMessage(const std::string& text, const std::string& title) override {
+    messages.push_back(title + ": " + text);
+  }
+  Answer Ask(const std::string& text, const std::string& title, bool /*withCancel*/) override {
+    messages.push_back(title + "? " + text);
+    if (answers.empty()) return Answer::No;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
+    started.push_back({program, args});
+    return startSucceeds;
+  }
+  bool OpenDocument(const std::string& pathOrUrl) override {
+    opened.push_back(pathOrUrl);
+    return true;
+  }
+  bool IsPanelShown(std::string_view name) const override { return shownPanels.count(std::string(name)) != 0; }
+
+  // What the core asked for.
+  int eventsProcessed = 0;
+  std::vector<int> sleeps;
+  std::int64_t nowMs = 0;
+  std::map<TimerId, int> timers;
+  std::vector<std::string> sounds;
+  std::string clipboard;
+  std::vector<std::string> messages;
+  struct Started {
+    std::string program;
+    std::vector<std::string> args;
+  };
+  std::vector<Started> started;
+  std::vector<std::string> opened;
+
+  // What tests set up.
+  std::deque<Answer> answers;
+  std::set<std::string> shownPanels;
+  bool startSucceeds = true;
+  std::mt19937 random{12345};
+};
+
+}  // namespace korva::testing
