@@ -2,11 +2,13 @@
 #pragma once
 
 #include "machine/display_controls.h"
+#include "machine/led_glyphs.h"
 
 namespace korva {
 
 struct MachineState {
   DisplayControls display;
+  LedGlyphState glyphs;
 };
 
 }  // namespace korva

@@ -1,8 +1,12 @@
-// The state of the program subsystem of one calculator.
+// The state of program memory and the interpreter of one calculator.
 #pragma once
+
+#include "program/program_memory.h"
 
 namespace korva {
 
-struct ProgramState {};
+struct ProgramState {
+  ProgramMemory memory;
+};
 
 }  // namespace korva

@@ -1,0 +1,8 @@
+// Program memory.
+#pragma once
+
+namespace korva {
+
+struct ProgramMemory {};
+
+}  // namespace korva
