@@ -3,6 +3,11 @@
 
 namespace korva {
 
+class Korva;
+
 struct PendingArgument {};
+
+// Clears the pending operand counters.
+void ClearPendingArguments(Korva& k);
 
 }  // namespace korva

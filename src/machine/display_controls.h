@@ -27,9 +27,11 @@ struct DisplayControls {
   Control Virgule;
   Control IndicEXE;
   std::array<Control, 10> LblAffich{};
-  Control Indicateur1;
-  Control Indicateur2;
-  Control Indicateur3;
+  Control Indicateur0;  // library-program call
+  Control Indicateur1;  // 2nd / 3rd
+  Control Indicateur2;  // INV
+  Control Indicateur3;  // operand prompt and typed entry
+  Control ChpSaisie;    // typed-entry field
   Control LumEE;
   Control LumFix;
   Control LabFix;
