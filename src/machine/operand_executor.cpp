@@ -1,0 +1,9 @@
+#include "machine/operand_executor.h"
+
+#include "shell/korva.h"
+
+namespace korva {
+
+void ExecuteOperandInstruction(Korva&, int) {}
+
+}  // namespace korva
