@@ -1,4 +1,8 @@
 // Folders, the packaged resource archive and the shared path and text routines.
+//
+// Paths are native Linux paths with "/". Stored names (settings, themes) may use "\" or
+// "/"; a drive form ("C:\Pics") and a leading "/" both mean absolute, and a leading "\"
+// means under the program folder (resource names) or the data folder ([Names]).
 #pragma once
 
 #include <string>
@@ -12,15 +16,37 @@ enum ResourceFolderKind : int {
   kButtons = 1, kFonts = 2, kPrinters = 3, kPrograms = 4, kSkins = 5,
   kSounds = 6, kThemes = 7, kWallpapers = 8, kPC100 = 9, kMusic = 10,
 };
+// The [Names] key of a kind ("Buttons" .. "Music"), which is also its default folder name;
+// "" for a kind out of range.
+const char* ResourceFolderKey(int kind);
 
+// Sets DataFolder: the program folder when a scratch file "testdir" can be created there
+// (it is deleted at once), else the per-user data folder, which is created.
+void ChooseDataFolder(Korva& k);
+// Reads [Names], makes each folder absolute under DataFolder, creates the ten folders
+// (one level, errors ignored), then calls EnsureMusicFolder.
 void InitResourceFolders(Korva& k);
+// Makes sure the Music folder holds what the OP sound function plays.
+void EnsureMusicFolder(Korva& k);
+
 // Unpacks one member (a file name) or "*" (all) of <program folder>/korva.img into TempFolder.
+// A member already in TempFolder is not unpacked again; "*" does nothing when TempFolder
+// holds more than 217 unpacked pictures, inis and tools already. Members whose names are
+// absolute or climb out with ".." are never unpacked. Failures are silent.
 void ExtractPackagedResources(Korva& k, const std::string& pattern);
+// When the printer picture named by PrinterPaperImage is missing, puts the built-in one
+// at <Printers>/classic.bmp and makes it the setting.
 void EnsurePrinterImage(Korva& k);
 std::string ResolveResourcePath(Korva& k, const std::string& storedName, int kind);
 std::string MakeStoredResourcePath(Korva& k, const std::string& fullPath, int kind);
 
+// True when the file can be opened for reading (a folder is false), also when the names on
+// disk differ from the path only in letter case.
 bool FileExists(const std::string& path);
+// The path that FileExists found, to open: the path itself or its letter-case variant; ""
+// when there is none.
+std::string ExistingFilePath(const std::string& path);
+// The text after the last "\" or "/" (the whole text when it has none).
 std::string FileNameFromPath(const std::string& path);
 std::string ReplaceAll(const std::string& text, const std::string& searched, const std::string& replacement);
 std::string NormalizeDecimalSeparator(const Korva& k, const std::string& numberText);

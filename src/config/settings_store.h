@@ -19,4 +19,39 @@ std::string WriteConfigValue(Korva& k, const std::string& section, const std::st
 // Sets TempDirMode and TempFolder from [Special] TempDir.
 void ResolveTempFolder(Korva& k);
 
+// True when a file argument names the settings store itself: "Register", the bare name
+// "korva.ini", <DataFolder>/korva.ini or IniFilePath (paths compared after normalising,
+// the file name in any letter case). Any other file, whatever its name, is just that file.
+bool IsSettingsStoreFile(const Korva& k, const std::string& file);
+// The native path of an ini file argument: a bare file name (no folder) lies in the
+// per-user config folder, as private-profile names without a folder lie in the Windows
+// folder; stored forms ("\", "C:\") are converted.
+std::string IniFileFor(const Korva& k, const std::string& file);
+
+// The key-store key of a section: "Software\Korva\Emulateur\Language\<section>" for the
+// sections "Verbs" and "Synonyms" (exact case), else "Software\Korva\Emulateur\Config\<section>".
+std::string ConfigRegistryKey(const std::string& section);
+
+// Mode "1": the text followed by one NUL character, or a single NUL when the value or key
+// is missing. Any other mode: the text, or "NotFound". Values of any length are read whole.
+// Under "Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders" the values
+// "Fonts" and "Personal" answer with the user's fonts and documents folders unless the
+// store holds them.
+std::string ReadRegistryString(Korva& k, const std::string& mode, const std::string& subKey,
+                               const std::string& valueName);
+// Writes one value of the section's key, creating the key when missing.
+void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key,
+                              const std::string& value);
+// Deletes the section's key (when it has no sub-keys) / one value of it; nothing when absent.
+void DeleteConfigRegistryKey(Korva& k, const std::string& section);
+void DeleteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key);
+
+// The private temporary folder of mode "Windows": $XDG_RUNTIME_DIR/korva when that is a
+// folder of ours that no one else can enter, else a fresh folder made with mkdtemp under
+// the system temp folder (mode 0700). Made once per calculator and reused; "" when none
+// can be made. Also what %TEMP% stands for in work files.
+std::string PrivateTempFolder(Korva& k);
+// Removes the private temporary folder when this run made it with mkdtemp (call at exit).
+void RemovePrivateTempFolder(Korva& k);
+
 }  // namespace korva

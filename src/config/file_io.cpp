@@ -1,0 +1,234 @@
+#include "config/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "config/text_codec.h"
+
+namespace korva {
+namespace {
+
+// Opens for reading without following into a FIFO's wait; -1 unless it is a regular file.
+int OpenRegularForRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool IsReadableRegularFile(const std::string& path) {
+  const int fd = OpenRegularForRead(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string ParentOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  if (path.empty()) return std::nullopt;
+  const int fd = OpenRegularForRead(path);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+    if (data.size() > maxBytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return data;
+}
+
+bool WriteFileWhole(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  std::string target = path;
+  struct stat lst {};
+  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    char resolved[PATH_MAX];
+    if (!::realpath(target.c_str(), resolved)) return false;  // dangling link: leave it
+    target = resolved;
+  }
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return false;
+
+  const std::string folder = ParentOf(target);
+  const std::string base = NameOf(target);
+  // The name only has to be free: the process id and the clock make a clash rare, and
+  // O_EXCL makes it harmless.
+  const auto stamp = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
+    temp = JoinPath(folder, "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                std::to_string(stamp + static_cast<unsigned>(attempt)));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && exists) (void)::fchmod(fd, st.st_mode & 07777);  // keeping the mode is best effort
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool CopyFileWhole(const std::string& from, const std::string& to) {
+  // Pictures and tools can be bigger than text files; 256 MB is far above anything we ship.
+  const auto data = ReadWholeFile(from, 256u * 1024u * 1024u);
+  if (!data) return false;
+  return WriteFileWhole(to, *data);
+}
+
+bool HasDriveForm(std::string_view s) {
+  return s.size() >= 2 && s[1] == ':' &&
+         ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+}
+
+bool IsStoredAbsolute(std::string_view s) {
+  if (!s.empty() && s[0] == '/') return true;
+  return HasDriveForm(s) && s.size() >= 3 && (s[2] == '\\' || s[2] == '/');
+}
+
+std::string ToNativePath(std::string_view stored) {
+  std::string out;
+  if (HasDriveForm(stored)) {
+    stored.remove_prefix(2);
+    if (stored.empty() || (stored[0] != '\\' && stored[0] != '/')) out = "/";
+  }
+  out.append(stored);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> SafeRelativePath(std::string_view name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\' || HasDriveForm(name)) return std::nullopt;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos <= name.size()) {
+    std::size_t next = name.find_first_of("/\\", pos);
+    if (next == std::string_view::npos) next = name.size();
+    const std::string_view part = name.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return std::nullopt;
+    if (!out.empty()) out += '/';
+    out.append(part);
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string out(folder);
+  if (out.empty()) return std::string(name);
+  if (out.back() != '/') out += '/';
+  out.append(name);
+  return out;
+}
+
+std::string FindExistingFile(const std::string& path) {
+  if (path.empty() || path.find_first_of("*?") != std::string::npos) return "";
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return "";
+  if (IsReadableRegularFile(native)) return native;
+
+  // Walk the path name by name, taking a name that differs only in letter case where the
+  // exact one is missing. Several such names: the first in byte order, so the choice is
+  // stable.
+  const bool absolute = native[0] == '/';
+  std::string current = absolute ? "/" : "";
+  std::size_t pos = absolute ? 1 : 0;
+  while (pos <= native.size()) {
+    std::size_t next = native.find('/', pos);
+    if (next == std::string::npos) next = native.size();
+    const std::string part = native.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty() || part == ".") continue;
+    std::string candidate = current.empty() ? part : JoinPath(current, part);
+    if (part != ".." && !PathExists(candidate)) {
+      DIR* dir = ::opendir(current.empty() ? "." : current.c_str());
+      if (!dir) return "";
+      const std::string folded = FoldCase(part);
+      std::string best;
+      while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (FoldCase(name) == folded && (best.empty() || name < best)) best = name;
+      }
+      ::closedir(dir);
+      if (best.empty()) return "";
+      candidate = current.empty() ? best : JoinPath(current, best);
+    }
+    current = candidate;
+  }
+  return IsReadableRegularFile(current) ? current : "";
+}
+
+}  // namespace korva

@@ -1,0 +1,51 @@
+// Whole-file reads and writes, and the conversion of stored path names to native ones.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+// Files larger than this are not settings, skins or themes: readers treat them as unreadable.
+inline constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
+
+// The bytes of a regular file; nullopt when it is missing, not a regular file, unreadable
+// or larger than maxBytes. Never blocks on a FIFO or device.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
+// Writes the bytes whole: a temporary file beside the target, then a rename over it. An
+// existing target keeps its permissions; a symbolic link is followed so that the file it
+// names is replaced. The folder must exist. False on any failure (the target is then as
+// it was).
+bool WriteFileWhole(const std::string& path, std::string_view bytes);
+
+// Copies a file whole (temporary file, then rename). False on any failure.
+bool CopyFileWhole(const std::string& from, const std::string& to);
+
+// A stored path as a native one: "\" becomes "/", and a drive form ("C:\Pics") loses its
+// drive letter and becomes absolute ("/Pics").
+std::string ToNativePath(std::string_view stored);
+// True for a drive form (characters 2-3 ":\" or ":/") and for a leading "/".
+bool IsStoredAbsolute(std::string_view stored);
+bool HasDriveForm(std::string_view stored);
+
+// The path of the readable regular file that `path` names: the path itself, else a path
+// whose names differ from it only in letter case (as the original file system matched
+// names). "" when there is none. Wildcards ("*", "?") and empty paths find nothing.
+std::string FindExistingFile(const std::string& path);
+
+// True when something (file, folder, anything) exists at the exact native path.
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// A name from a file or an archive as a path that stays inside the folder it is put in:
+// "\" becomes "/", empty and "." names are dropped; nullopt for an absolute name (leading
+// "/" or "\", a drive form), a ".." name, or nothing left.
+std::optional<std::string> SafeRelativePath(std::string_view name);
+
+// A path joined from a folder and a name with one "/" between them.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace korva

@@ -1,0 +1,320 @@
+#include "config/ini_file.h"
+
+#include "config/file_io.h"
+#include "config/text_codec.h"
+
+namespace korva {
+namespace {
+
+bool HasNonAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+bool SectionNameAllowed(std::string_view section) {
+  const std::string t = Trim(section);
+  return !t.empty() && t.find_first_of("]\r\n") == std::string::npos;
+}
+
+bool KeyNameAllowed(std::string_view key) {
+  const std::string t = Trim(key);
+  return !t.empty() && t.find_first_of("=\r\n") == std::string::npos && t[0] != '[' && t[0] != ';';
+}
+
+std::string OneLine(std::string_view value) {
+  std::string v(value);
+  for (char& c : v)
+    if (c == '\r' || c == '\n') c = ' ';
+  return v;
+}
+
+// Where a write goes: the existing file (in any letter case), or the new file's path.
+// nullopt when something is there that cannot be read, so it is never overwritten.
+std::optional<std::string> WriteTarget(const std::string& path) {
+  const std::string existing = FindExistingFile(path);
+  if (!existing.empty()) return existing;
+  const std::string native = ToNativePath(path);
+  if (native.empty() || PathExists(native)) return std::nullopt;
+  return native;
+}
+
+std::optional<IniDocument> LoadForWrite(const std::string& target) {
+  if (!PathExists(target)) return IniDocument::Parse("");
+  const auto bytes = ReadWholeFile(target);
+  if (!bytes) return std::nullopt;
+  IniDocument doc = IniDocument::Parse(*bytes);
+  if (!doc.Usable()) return std::nullopt;
+  return doc;
+}
+
+IniDocument LoadForRead(const std::string& path) {
+  const std::string existing = FindExistingFile(path);
+  if (existing.empty()) return IniDocument::Parse("");
+  const auto bytes = ReadWholeFile(existing);
+  return IniDocument::Parse(bytes ? *bytes : std::string());
+}
+
+template <typename Edit>
+bool EditFile(const std::string& path, Edit edit) {
+  const auto target = WriteTarget(path);
+  if (!target) return false;
+  auto doc = LoadForWrite(*target);
+  if (!doc) return false;
+  bool changed = false;
+  if (!edit(*doc, changed)) return false;
+  if (!changed) return true;
+  return WriteFileWhole(*target, doc->Serialize());
+}
+
+}  // namespace
+
+IniDocument IniDocument::Parse(std::string_view bytes) {
+  IniDocument doc;
+  if (bytes.find('\0') != std::string_view::npos) {
+    doc.usable_ = false;
+    return doc;
+  }
+  doc.utf8_ = IsValidUtf8(bytes) && HasNonAscii(bytes);
+  const auto nl = bytes.find('\n');
+  if (nl != std::string_view::npos) doc.eol_ = (nl > 0 && bytes[nl - 1] == '\r') ? "\r\n" : "\n";
+
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    Line line;
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      line.raw = std::string(bytes.substr(pos));
+      pos = bytes.size();
+    } else {
+      line.raw = std::string(bytes.substr(pos, end - pos));
+      if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+        line.eol = "\r\n";
+        pos = end + 2;
+      } else {
+        line.eol = std::string(1, bytes[end]);
+        pos = end + 1;
+      }
+    }
+    doc.lines_.push_back(std::move(line));
+  }
+  for (std::size_t i = 0; i < doc.lines_.size(); ++i) {
+    std::string text = doc.DecodeLine(doc.lines_[i].raw);
+    if (i == 0 && doc.utf8_ && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    Classify(doc.lines_[i], text);
+  }
+  return doc;
+}
+
+std::string IniDocument::DecodeLine(const std::string& raw) const {
+  return utf8_ ? raw : Windows1252ToUtf8(raw);
+}
+
+void IniDocument::Classify(Line& line, const std::string& text) {
+  const std::string t = Trim(text);
+  line.name.clear();
+  line.value.clear();
+  if (t.empty()) {
+    line.kind = Kind::Blank;
+  } else if (t[0] == '[') {
+    line.kind = Kind::Section;
+    const auto close = t.find(']');
+    line.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  } else if (t[0] == ';') {
+    line.kind = Kind::Comment;
+  } else if (const auto eq = t.find('='); eq != std::string::npos && eq > 0 &&
+                                          !Trim(t.substr(0, eq)).empty()) {
+    line.kind = Kind::Key;
+    line.name = Trim(t.substr(0, eq));
+    line.value = Trim(t.substr(eq + 1));
+  } else {
+    line.kind = Kind::Other;
+  }
+}
+
+std::string IniDocument::Encode(std::string_view text) {
+  if (utf8_) return std::string(text);
+  if (auto bytes = Utf8ToWindows1252(text)) return *bytes;
+  // Windows-1252 cannot hold this text: the whole file moves to UTF-8, every line keeping
+  // its characters.
+  for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i].raw = Windows1252ToUtf8(lines_[i].raw);
+  utf8_ = true;
+  return std::string(text);
+}
+
+long IniDocument::FindSection(std::string_view section) const {
+  const std::string wanted = Trim(section);
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].kind == Kind::Section && EqualsNoCase(lines_[i].name, wanted)) return static_cast<long>(i);
+  return -1;
+}
+
+std::size_t IniDocument::SectionEnd(std::size_t header) const {
+  std::size_t i = header + 1;
+  while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+  return i;
+}
+
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+  if (!usable_) return std::nullopt;
+  const long header = FindSection(section);
+  if (header < 0) return std::nullopt;
+  const std::string wanted = Trim(key);
+  const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
+    if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) return lines_[i].value;
+  return std::nullopt;
+}
+
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value, bool* changed) {
+  if (changed) *changed = false;
+  if (!usable_ || !SectionNameAllowed(section) || !KeyNameAllowed(key)) return false;
+  const std::string v = OneLine(value);
+  const std::string wantedKey = Trim(key);
+  long header = FindSection(section);
+
+  if (header >= 0) {
+    const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
+    std::size_t insertAt = static_cast<std::size_t>(header) + 1;
+    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
+      if (lines_[i].kind != Kind::Key) continue;
+      insertAt = i + 1;
+      if (!EqualsNoCase(lines_[i].name, wantedKey)) continue;
+      if (lines_[i].value == v) return true;  // nothing to change: the file stays untouched
+      const std::string encoded = Encode(v);
+      Line& line = lines_[i];
+      const auto eq = line.raw.find('=');
+      std::size_t valueStart = eq + 1;
+      while (valueStart < line.raw.size() && (line.raw[valueStart] == ' ' || line.raw[valueStart] == '\t'))
+        ++valueStart;
+      line.raw = line.raw.substr(0, valueStart) + encoded;
+      Classify(line, DecodeLine(line.raw));
+      if (changed) *changed = true;
+      return true;
+    }
+    Line line;
+    line.raw = Encode(wantedKey + "=" + v);
+    line.eol = eol_;
+    Classify(line, DecodeLine(line.raw));
+    if (insertAt > 0 && lines_[insertAt - 1].eol.empty()) lines_[insertAt - 1].eol = eol_;
+    lines_.insert(lines_.begin() + static_cast<long>(insertAt), std::move(line));
+    if (changed) *changed = true;
+    return true;
+  }
+
+  Line head;
+  head.raw = Encode("[" + Trim(section) + "]");
+  Line entry;
+  entry.raw = Encode(wantedKey + "=" + v);
+  // Encode may have moved the file to UTF-8 for the key line: the header follows it.
+  if (utf8_) head.raw = "[" + Trim(section) + "]";
+  head.eol = eol_;
+  entry.eol = eol_;
+  Classify(head, DecodeLine(head.raw));
+  Classify(entry, DecodeLine(entry.raw));
+  if (!lines_.empty()) {
+    if (lines_.back().eol.empty()) lines_.back().eol = eol_;
+    if (lines_.back().kind != Kind::Blank) {
+      Line blank;
+      blank.eol = eol_;
+      blank.kind = Kind::Blank;
+      lines_.push_back(std::move(blank));
+    }
+  }
+  lines_.push_back(std::move(head));
+  lines_.push_back(std::move(entry));
+  if (changed) *changed = true;
+  return true;
+}
+
+bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
+  if (!usable_) return false;
+  const long header = FindSection(section);
+  if (header < 0) return false;
+  const std::string wanted = Trim(key);
+  const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
+    if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) {
+      lines_.erase(lines_.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IniDocument::DeleteSection(std::string_view section) {
+  if (!usable_) return false;
+  const long header = FindSection(section);
+  if (header < 0) return false;
+  const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
+  lines_.erase(lines_.begin() + header, lines_.begin() + static_cast<long>(end));
+  return true;
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+  std::vector<std::string> names;
+  if (!usable_) return names;
+  for (const Line& line : lines_) {
+    if (line.kind != Kind::Section) continue;
+    bool seen = false;
+    for (const auto& n : names) seen = seen || EqualsNoCase(n, line.name);
+    if (!seen) names.push_back(line.name);
+  }
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!usable_) return out;
+  const long header = FindSection(section);
+  if (header < 0) return out;
+  const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
+    if (lines_[i].kind != Kind::Key) continue;
+    bool seen = false;
+    for (const auto& e : out) seen = seen || EqualsNoCase(e.first, lines_[i].name);
+    if (!seen) out.emplace_back(lines_[i].name, lines_[i].value);
+  }
+  return out;
+}
+
+std::string IniDocument::Serialize() const {
+  std::string out;
+  for (const Line& line : lines_) {
+    out += line.raw;
+    out += line.eol;
+  }
+  return out;
+}
+
+std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section, std::string_view key) {
+  return LoadForRead(path).Get(section, key);
+}
+
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {
+  return EditFile(path, [&](IniDocument& doc, bool& changed) { return doc.Set(section, key, value, &changed); });
+}
+
+bool DeleteIniKey(const std::string& path, std::string_view section, std::string_view key) {
+  if (FindExistingFile(path).empty()) return true;  // nothing to delete
+  return EditFile(path, [&](IniDocument& doc, bool& changed) {
+    changed = doc.DeleteKey(section, key);
+    return true;
+  });
+}
+
+bool DeleteIniSection(const std::string& path, std::string_view section) {
+  if (FindExistingFile(path).empty()) return true;
+  return EditFile(path, [&](IniDocument& doc, bool& changed) {
+    changed = doc.DeleteSection(section);
+    return true;
+  });
+}
+
+std::vector<std::string> ReadIniSectionNames(const std::string& path) { return LoadForRead(path).SectionNames(); }
+
+std::vector<std::pair<std::string, std::string>> ReadIniSection(const std::string& path, std::string_view section) {
+  return LoadForRead(path).Entries(section);
+}
+
+}  // namespace korva

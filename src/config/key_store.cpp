@@ -1,0 +1,371 @@
+#include "config/key_store.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "config/file_io.h"
+#include "config/text_codec.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+constexpr char kKeyStoreFileName[] = "korva-registry.ini";
+
+// "a\\b\\\\c\\" -> "a\\b\\c"; nullopt when a name holds a line break or a NUL, or when
+// nothing is left.
+std::optional<std::string> NormaliseKeyPath(std::string_view path) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t next = path.find('\\', pos);
+    if (next == std::string_view::npos) next = path.size();
+    const std::string_view part = path.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty()) continue;
+    if (part.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return std::nullopt;
+    if (!out.empty()) out += '\\';
+    out.append(part);
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+bool IsUnder(std::string_view path, std::string_view parent) {
+  return path.size() > parent.size() + 1 && path[parent.size()] == '\\' &&
+         EqualsNoCase(path.substr(0, parent.size()), parent);
+}
+
+bool Plain1252(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return false;
+  std::string one;
+  AppendUtf8(one, c);
+  return Utf8ToWindows1252(one).has_value();
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t c = 0;
+    NextUtf8Char(text, pos, c);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case 0: out += "\\0"; break;
+      default:
+        if (Plain1252(c)) {
+          AppendUtf8(out, c);
+        } else {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "\\u{%X}", static_cast<unsigned>(c));
+          out += buf;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+// Reads a quoted text starting at `pos` (at the opening quote); moves past the closing one.
+std::optional<std::string> Unquote(std::string_view line, std::size_t& pos) {
+  if (pos >= line.size() || line[pos] != '"') return std::nullopt;
+  std::string out;
+  ++pos;
+  while (pos < line.size()) {
+    const char c = line[pos++];
+    if (c == '"') return out;
+    if (c != '\\' || pos >= line.size()) {
+      out += c;
+      continue;
+    }
+    const char e = line[pos++];
+    switch (e) {
+      case 'r': out += '\r'; break;
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case '0': out += '\0'; break;
+      case 'u': {
+        const auto close = line.find('}', pos);
+        if (pos < line.size() && line[pos] == '{' && close != std::string_view::npos && close - pos <= 9) {
+          unsigned long code = 0;
+          bool ok = close > pos + 1;
+          for (std::size_t i = pos + 1; i < close && ok; ++i) {
+            const char h = line[i];
+            const int d = (h >= '0' && h <= '9') ? h - '0'
+                          : (h >= 'A' && h <= 'F') ? h - 'A' + 10
+                          : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : -1;
+            ok = d >= 0;
+            code = code * 16 + static_cast<unsigned long>(d < 0 ? 0 : d);
+          }
+          if (ok && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
+            AppendUtf8(out, static_cast<char32_t>(code));
+            pos = close + 1;
+            break;
+          }
+        }
+        out += 'u';
+        break;
+      }
+      default: out += e;  // \\ and \" and anything unknown: the character itself
+    }
+  }
+  return std::nullopt;  // no closing quote
+}
+
+bool PathNeedsQuotes(std::string_view path) {
+  std::size_t pos = 0;
+  while (pos < path.size()) {
+    char32_t c = 0;
+    NextUtf8Char(path, pos, c);
+    if (c == '"' || !Plain1252(c)) return true;
+  }
+  return path.empty() || path.front() == ' ' || path.back() == ' ';
+}
+
+}  // namespace
+
+KeyStore KeyStore::Parse(std::string_view bytes) {
+  KeyStore store;
+  const std::string text = DecodeText(bytes);
+  std::size_t pos = 0;
+  Key* current = nullptr;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      const auto close = line.rfind(']');
+      current = nullptr;
+      if (close == std::string_view::npos || close == 0) continue;
+      std::string_view inner = line.substr(1, close - 1);
+      std::optional<std::string> path;
+      if (!inner.empty() && inner.front() == '"') {
+        std::size_t p = 0;
+        path = Unquote(inner, p);
+      } else {
+        path = std::string(inner);
+      }
+      if (!path) continue;
+      const auto norm = NormaliseKeyPath(*path);
+      if (!norm) continue;
+      store.CreateKey(*norm);
+      current = store.Find(*norm);
+    } else if (line.front() == '"' && current) {
+      std::size_t p = 0;
+      auto name = Unquote(line, p);
+      if (!name || p >= line.size() || line[p] != '=') continue;
+      ++p;
+      auto data = Unquote(line, p);
+      if (!data) continue;
+      bool replaced = false;
+      for (auto& v : current->values) {
+        if (EqualsNoCase(v.first, *name)) {
+          v.second = *data;
+          replaced = true;
+          break;
+        }
+      }
+      if (!replaced) current->values.emplace_back(std::move(*name), std::move(*data));
+    }
+  }
+  return store;
+}
+
+std::string KeyStore::Serialize() const {
+  std::string utf8 = "; Korva key store\n";
+  for (const Key& key : keys_) {
+    utf8 += "\n[";
+    utf8 += PathNeedsQuotes(key.path) ? Quote(key.path) : key.path;
+    utf8 += "]\n";
+    for (const auto& [name, data] : key.values) utf8 += Quote(name) + "=" + Quote(data) + "\n";
+  }
+  // Quote leaves only Windows-1252 characters, so the conversion cannot fail.
+  return Utf8ToWindows1252(utf8).value_or(utf8);
+}
+
+const KeyStore::Key* KeyStore::Find(std::string_view path) const {
+  const auto norm = NormaliseKeyPath(path);
+  if (!norm) return nullptr;
+  for (const Key& key : keys_)
+    if (EqualsNoCase(key.path, *norm)) return &key;
+  return nullptr;
+}
+
+KeyStore::Key* KeyStore::Find(std::string_view path) {
+  return const_cast<Key*>(static_cast<const KeyStore*>(this)->Find(path));
+}
+
+bool KeyStore::KeyExists(std::string_view path) const {
+  if (Find(path)) return true;
+  const auto norm = NormaliseKeyPath(path);
+  if (!norm) return false;
+  for (const Key& key : keys_)
+    if (IsUnder(key.path, *norm)) return true;
+  return false;
+}
+
+bool KeyStore::CreateKey(std::string_view path) {
+  const auto norm = NormaliseKeyPath(path);
+  if (!norm) return false;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t next = norm->find('\\', pos);
+    const std::string prefix = norm->substr(0, next);
+    if (!Find(prefix)) keys_.push_back(Key{prefix, {}});
+    if (next == std::string::npos) break;
+    pos = next + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> KeyStore::Query(std::string_view path, std::string_view name) const {
+  const Key* key = Find(path);
+  if (!key) return std::nullopt;
+  for (const auto& [n, data] : key->values)
+    if (EqualsNoCase(n, name)) return data;
+  return std::nullopt;
+}
+
+bool KeyStore::Set(std::string_view path, std::string_view name, std::string_view data) {
+  if (!CreateKey(path)) return false;
+  Key* key = Find(path);
+  for (auto& [n, d] : key->values) {
+    if (EqualsNoCase(n, name)) {
+      d = std::string(data);
+      return true;
+    }
+  }
+  key->values.emplace_back(std::string(name), std::string(data));
+  return true;
+}
+
+bool KeyStore::DeleteValue(std::string_view path, std::string_view name) {
+  Key* key = Find(path);
+  if (!key) return false;
+  for (auto it = key->values.begin(); it != key->values.end(); ++it) {
+    if (EqualsNoCase(it->first, name)) {
+      key->values.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool KeyStore::DeleteKey(std::string_view parent, std::string_view name) {
+  const auto full = NormaliseKeyPath(std::string(parent) + "\\" + std::string(name));
+  if (!full || name.empty()) return false;
+  for (const Key& key : keys_)
+    if (IsUnder(key.path, *full)) return false;  // the registry refuses a key with sub-keys
+  for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+    if (EqualsNoCase(it->path, *full)) {
+      keys_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> KeyStore::SubKeys(std::string_view path) const {
+  std::vector<std::string> out;
+  const auto norm = NormaliseKeyPath(path);
+  if (!norm) return out;
+  for (const Key& key : keys_) {
+    if (!IsUnder(key.path, *norm)) continue;
+    const std::string rest = key.path.substr(norm->size() + 1);
+    const std::string child = rest.substr(0, rest.find('\\'));
+    bool seen = false;
+    for (const auto& c : out) seen = seen || EqualsNoCase(c, child);
+    if (!seen) out.push_back(child);
+  }
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> KeyStore::Values(std::string_view path) const {
+  const Key* key = Find(path);
+  return key ? key->values : std::vector<std::pair<std::string, std::string>>{};
+}
+
+// --- The store file of one calculator ---------------------------------------------------
+
+namespace {
+
+KeyStore LoadStore(const Korva& k) {
+  const std::string path = KeyStorePath(k);
+  if (path.empty()) return KeyStore();
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes || bytes->find('\0') != std::string::npos) return KeyStore();
+  return KeyStore::Parse(*bytes);
+}
+
+template <typename Edit>
+bool EditStore(Korva& k, Edit edit) {
+  const std::string path = KeyStorePath(k);
+  if (path.empty()) return false;
+  KeyStore store;
+  if (PathExists(path)) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes || bytes->find('\0') != std::string::npos) {
+      // Not our text any more: keep it aside for the user rather than write over it, and
+      // start a fresh store.
+      if (std::rename(path.c_str(), (path + ".corrupt").c_str()) != 0) return false;
+    } else {
+      store = KeyStore::Parse(*bytes);
+    }
+  } else {
+    const std::string& folder = k.config.env.UserConfigFolder;
+    if (!IsDirectory(folder)) {
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+    }
+  }
+  if (!edit(store)) return false;
+  return WriteFileWhole(path, store.Serialize());
+}
+
+}  // namespace
+
+std::string KeyStorePath(const Korva& k) {
+  const std::string& folder = k.config.env.UserConfigFolder;
+  return folder.empty() ? std::string() : JoinPath(folder, kKeyStoreFileName);
+}
+
+bool RegistryKeyExists(const Korva& k, std::string_view path) { return LoadStore(k).KeyExists(path); }
+
+bool RegistryCreateKey(Korva& k, std::string_view path) {
+  if (LoadStore(k).KeyExists(path)) return true;
+  return EditStore(k, [&](KeyStore& s) { return s.CreateKey(path); });
+}
+
+std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name) {
+  return LoadStore(k).Query(path, name);
+}
+
+bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
+  if (LoadStore(k).Query(path, name) == std::optional<std::string>(std::string(data))) return true;
+  return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
+}
+
+bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name) {
+  if (!LoadStore(k).Query(path, name)) return false;
+  return EditStore(k, [&](KeyStore& s) { return s.DeleteValue(path, name); });
+}
+
+bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name) {
+  return EditStore(k, [&](KeyStore& s) { return s.DeleteKey(parent, name); });
+}
+
+std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return LoadStore(k).SubKeys(path); }
+
+std::vector<std::pair<std::string, std::string>> RegistryValues(const Korva& k, std::string_view path) {
+  return LoadStore(k).Values(path);
+}
+
+}  // namespace korva

@@ -1,0 +1,68 @@
+// The per-user key store: our stand-in for the registry branch HKEY_CURRENT_USER.
+//
+// It is one text file, "korva-registry.ini" in the per-user config folder, in the manner
+// of a .reg file:
+//
+//   ; Korva key store
+//   [Software\Korva\Emulateur\Config\Parametres]
+//   "Pause"="500"
+//   "Editeur"="C:\\Tools\\edit.exe"
+//
+// Key paths are "\"-separated names; key and value names match without regard to letter
+// case and keep the case they were created with. Keys and values are listed in the order
+// they were created. Inside quotes, \\ \" \r \n \t \0 and \u{hex} escape characters, so
+// the file stays Windows-1252 text and holds any value of any length. Lines the reader
+// does not understand are skipped. Every change rewrites the file whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korva {
+
+class Korva;
+
+class KeyStore {
+ public:
+  static KeyStore Parse(std::string_view bytes);
+  std::string Serialize() const;
+
+  bool KeyExists(std::string_view path) const;
+  // Creates the key and every missing parent; false for an empty name, a line break or a
+  // NUL in a name.
+  bool CreateKey(std::string_view path);
+  std::optional<std::string> Query(std::string_view path, std::string_view name) const;
+  bool Set(std::string_view path, std::string_view name, std::string_view data);
+  bool DeleteValue(std::string_view path, std::string_view name);
+  // Deletes `name` under `parent` when it has no sub-keys (as the registry does).
+  bool DeleteKey(std::string_view parent, std::string_view name);
+  // Direct sub-key names and the values of one key, in creation order.
+  std::vector<std::string> SubKeys(std::string_view path) const;
+  std::vector<std::pair<std::string, std::string>> Values(std::string_view path) const;
+
+ private:
+  struct Key {
+    std::string path;  // normalised: no leading, trailing or doubled "\"
+    std::vector<std::pair<std::string, std::string>> values;
+  };
+  const Key* Find(std::string_view path) const;
+  Key* Find(std::string_view path);
+  std::vector<Key> keys_;
+};
+
+// The store of one calculator, at <per-user config folder>/korva-registry.ini. Every call
+// reads the file afresh; changes are written whole. Failures are silent (false / nullopt).
+std::string KeyStorePath(const Korva& k);
+bool RegistryKeyExists(const Korva& k, std::string_view path);
+bool RegistryCreateKey(Korva& k, std::string_view path);
+std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name);
+bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data);
+bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name);
+bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name);
+std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path);
+std::vector<std::pair<std::string, std::string>> RegistryValues(const Korva& k, std::string_view path);
+
+}  // namespace korva

@@ -1,0 +1,11 @@
+#include "config/paths.h"
+
+#include "shell/korva.h"
+
+namespace korva {
+
+// The music archive and the sound routines belong to the shell; until they are built the
+// Music folder is left as InitResourceFolders created it.
+void EnsureMusicFolder(Korva&) {}
+
+}  // namespace korva

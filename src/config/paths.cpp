@@ -1,0 +1,309 @@
+#include "config/paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "config/file_io.h"
+#include "config/settings_store.h"
+#include "config/text_codec.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+constexpr const char* kFolderKeys[11] = {"",       "Buttons", "Fonts",  "Printers",   "Programs", "Skins",
+                                         "Sounds", "Themes",  "Wallpapers", "PC100", "Music"};
+
+// The start-up unpacking is skipped once the temporary folder holds more than this many
+// unpacked files.
+constexpr int kUnpackedEnough = 217;
+// Larger members are not ours: they are skipped rather than filling the disk.
+constexpr zip_uint64_t kMaxMemberBytes = 64u * 1024u * 1024u;
+
+bool IsUnpackedKind(std::string_view fileName) {
+  const auto dot = fileName.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string ext = LowerCase(fileName.substr(dot + 1));
+  return ext == "bmp" || ext == "ico" || ext == "ini" || ext == "exe" || ext == "mdl";
+}
+
+int CountUnpackedFiles(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int n = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (!IsUnpackedKind(name)) continue;
+    struct stat st {};
+    if (::stat(JoinPath(folder, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) ++n;
+  }
+  ::closedir(dir);
+  return n;
+}
+
+std::string FolderOf(const Korva& k, int kind) {
+  return (kind >= 1 && kind <= 10) ? k.config.ResourceFolders[static_cast<std::size_t>(kind)] : std::string();
+}
+
+bool StartsWithFolder(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
+         path[folder.size()] == '/';
+}
+
+// Relative stored names use "\" as the files of the original program do.
+std::string StoredRelative(std::string rel) {
+  for (char& c : rel)
+    if (c == '/') c = '\\';
+  return rel;
+}
+
+bool HasParentStep(std::string_view name) {
+  std::size_t pos = 0;
+  while (pos <= name.size()) {
+    std::size_t next = name.find_first_of("/\\", pos);
+    if (next == std::string_view::npos) next = name.size();
+    if (name.substr(pos, next - pos) == "..") return true;
+    pos = next + 1;
+  }
+  return false;
+}
+
+bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(zip, index, 0, &st) != 0) return false;
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxMemberBytes) return false;
+  zip_file_t* f = zip_fopen_index(zip, index, 0);
+  if (!f) return false;
+  std::string data;
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const zip_int64_t n = zip_fread(f, buf, sizeof buf);
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+    if (data.size() > kMaxMemberBytes) {
+      ok = false;
+      break;
+    }
+  }
+  zip_fclose(f);
+  if (!ok) return false;
+
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+  // A link at the target is replaced, never followed: what we unpack stays in the folder.
+  struct stat lst {};
+  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) ::unlink(target.c_str());
+  return WriteFileWhole(target, data);
+}
+
+void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member) {
+  int err = 0;
+  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+  if (!zip) return;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+    if (!raw) continue;
+    const std::string name = raw;
+    if (name.empty() || name.back() == '/' || name.back() == '\\') continue;  // a folder entry
+    const auto rel = SafeRelativePath(name);
+    if (!rel) continue;
+    if (!member) {
+      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *rel));
+      continue;
+    }
+    const bool byPath = EqualsNoCase(*rel, *member);
+    const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(*rel), *member);
+    if (byPath || byName) {
+      ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *member));
+      break;
+    }
+  }
+  zip_discard(zip);
+}
+
+}  // namespace
+
+const char* ResourceFolderKey(int kind) { return (kind >= 1 && kind <= 10) ? kFolderKeys[kind] : ""; }
+
+void ChooseDataFolder(Korva& k) {
+  ConfigState& c = k.config;
+  const std::string& program = c.env.ProgramFolder;
+  if (!program.empty()) {
+    const std::string probe = JoinPath(program, "testdir");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      c.DataFolder = program;
+      return;
+    }
+    // Something of that name is there already: it is not ours to delete, so the folder's
+    // own permission decides.
+    if (errno == EEXIST && ::access(program.c_str(), W_OK | X_OK) == 0) {
+      c.DataFolder = program;
+      return;
+    }
+  }
+  c.DataFolder = c.env.UserDataFolder;
+  std::error_code ec;
+  if (!c.DataFolder.empty()) std::filesystem::create_directories(c.DataFolder, ec);
+}
+
+void InitResourceFolders(Korva& k) {
+  ConfigState& c = k.config;
+  const std::string store = GetConfigStore(k);
+  for (int kind = 1; kind <= 10; ++kind) {
+    std::string name = Trim(ReadConfigValue(k, store, "Names", kFolderKeys[kind]));
+    if (name.empty()) name = kFolderKeys[kind];
+    std::string folder;
+    if (IsStoredAbsolute(name)) {
+      folder = ToNativePath(name);
+    } else if (name[0] == '\\') {
+      folder = c.DataFolder + ToNativePath(name);
+    } else {
+      folder = JoinPath(c.DataFolder, ToNativePath(name));
+    }
+    c.ResourceFolders[static_cast<std::size_t>(kind)] = folder;
+  }
+  for (int kind = 1; kind <= 10; ++kind) ::mkdir(c.ResourceFolders[static_cast<std::size_t>(kind)].c_str(), 0777);
+  EnsureMusicFolder(k);
+}
+
+void ExtractPackagedResources(Korva& k, const std::string& pattern) {
+  ConfigState& c = k.config;
+  const bool all = pattern == "*";
+  std::optional<std::string> member;
+  if (!all) {
+    member = SafeRelativePath(pattern);
+    if (!member) return;
+  }
+  const std::string upper = UpperCase(Trim(c.TempDirMode));
+  const bool local = upper == "LOCAL" || upper == "TEMPORARY";
+  // The private folder of mode "Windows" may have been cleaned away since it was made.
+  if (!local && !c.TempFolder.empty() && c.TempFolder == c.PrivateTempFolder && !IsDirectory(c.TempFolder))
+    c.TempFolder = PrivateTempFolder(k);
+  if (c.TempFolder.empty()) return;  // nowhere safe to unpack
+
+  if (all) {
+    if (CountUnpackedFiles(c.TempFolder) > kUnpackedEnough) return;
+  } else if (FileExists(JoinPath(c.TempFolder, *member))) {
+    return;
+  }
+  if (local) ::mkdir(c.TempFolder.c_str(), 0777);
+  k.host.ProcessEvents();
+  UnpackArchive(JoinPath(c.env.ProgramFolder, "korva.img"), c.TempFolder, member);
+  k.host.ProcessEvents();
+}
+
+void EnsurePrinterImage(Korva& k) {
+  ConfigState& c = k.config;
+  if (FileExists(ResolveResourcePath(k, Trim(c.PrinterPaperImage), kPrinters))) return;
+  ExtractPackagedResources(k, "IMPR.BMP");
+  const std::string target = ResolveResourcePath(k, "classic.bmp", kPrinters);
+  if (!FileExists(target)) {
+    if (c.TempFolder.empty()) return;
+    const std::string source = ExistingFilePath(JoinPath(c.TempFolder, "IMPR.BMP"));
+    if (source.empty() || !CopyFileWhole(source, target)) return;
+  }
+  c.PrinterPaperImage = "classic.bmp";
+  WriteConfigValue(k, "Apparence", "Printer", MakeStoredResourcePath(k, "classic.bmp", kPrinters), GetConfigStore(k));
+}
+
+std::string ResolveResourcePath(Korva& k, const std::string& storedName, int kind) {
+  if (HasDriveForm(storedName)) return ToNativePath(storedName);
+  if (!storedName.empty() && storedName[0] == '/') return storedName;
+  const std::string folder = FolderOf(k, kind);
+  const std::string candidate = (!storedName.empty() && storedName[0] == '\\')
+                                    ? k.config.env.ProgramFolder + ToNativePath(storedName)
+                                    : JoinPath(folder, ToNativePath(storedName));
+  // A relative name never climbs out of its folder; such a name falls back to its bare
+  // file name in the kind's folder.
+  if (!HasParentStep(storedName)) {
+    const std::string found = ExistingFilePath(candidate);
+    if (!found.empty()) return found;
+  }
+  return JoinPath(folder, FileNameFromPath(candidate));
+}
+
+std::string MakeStoredResourcePath(Korva& k, const std::string& fullPath, int kind) {
+  if (fullPath.empty()) return "";
+  const std::string folder = FolderOf(k, kind);
+  const std::string& program = k.config.env.ProgramFolder;
+  const bool underProgram = fullPath[0] == '\\';
+  const std::string native = underProgram ? program + ToNativePath(fullPath) : ToNativePath(fullPath);
+
+  if (!underProgram && StartsWithFolder(native, folder)) {
+    if (FileExists(native)) return StoredRelative(native.substr(folder.size() + 1));
+  } else if (!program.empty() && (underProgram || StartsWithFolder(native, program))) {
+    if (FileExists(native)) return "\\" + StoredRelative(native.substr(program.size() + 1));
+  } else if (IsStoredAbsolute(fullPath) && FileExists(native)) {
+    return native;
+  }
+  return FileNameFromPath(fullPath);
+}
+
+bool FileExists(const std::string& path) { return !FindExistingFile(path).empty(); }
+
+std::string ExistingFilePath(const std::string& path) { return FindExistingFile(path); }
+
+std::string FileNameFromPath(const std::string& path) {
+  const auto sep = path.find_last_of("/\\");
+  return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& searched, const std::string& replacement) {
+  if (searched.empty()) return text;
+  std::string out = text;
+  if (replacement.find(searched) != std::string::npos) {
+    // Searching again from the start would never end: each occurrence is replaced once.
+    std::size_t pos = 0;
+    while ((pos = out.find(searched, pos)) != std::string::npos) {
+      out.replace(pos, searched.size(), replacement);
+      pos += replacement.size();
+    }
+    return out;
+  }
+  // Replace the first occurrence and search again from the start: an occurrence that the
+  // replacement completes is replaced too. It can only begin within searched.size() - 1
+  // characters before the place just replaced, so the search resumes there.
+  std::size_t pos = out.find(searched);
+  while (pos != std::string::npos) {
+    out.replace(pos, searched.size(), replacement);
+    const std::size_t from = pos >= searched.size() - 1 ? pos - (searched.size() - 1) : 0;
+    pos = out.find(searched, from);
+  }
+  return out;
+}
+
+std::string NormalizeDecimalSeparator(const Korva& k, const std::string& numberText) {
+  const char separator = k.shell.DecimalSeparator;
+  const char foreign = separator == ',' ? '.' : separator == '.' ? ',' : '.';
+  std::string out = Trim(numberText);
+  for (char& ch : out)
+    if (ch == foreign) ch = separator;
+  return out;
+}
+
+int CountSubstring(const std::string& text, const std::string& searched) {
+  if (searched.empty()) return 0;
+  int n = 0;
+  for (std::size_t pos = text.find(searched); pos != std::string::npos; pos = text.find(searched, pos + 1)) ++n;
+  return n;
+}
+
+}  // namespace korva

@@ -1,0 +1,205 @@
+#include "config/settings_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "config/file_io.h"
+#include "config/ini_file.h"
+#include "config/key_store.h"
+#include "config/paths.h"
+#include "config/text_codec.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+constexpr char kRegister[] = "Register";
+constexpr char kBareIni[] = "korva.ini";
+constexpr char kConfigRoot[] = "Software\\Korva\\Emulateur\\Config\\";
+constexpr char kLanguageRoot[] = "Software\\Korva\\Emulateur\\Language\\";
+constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+bool IsBareName(const std::string& file) { return file.find_first_of("/\\") == std::string::npos; }
+
+std::string Normalised(const std::string& nativePath) {
+  std::string p = std::filesystem::path(nativePath).lexically_normal().string();
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  const auto sa = a.find_last_of('/');
+  const auto sb = b.find_last_of('/');
+  const std::string folderA = sa == std::string::npos ? "" : a.substr(0, sa);
+  const std::string folderB = sb == std::string::npos ? "" : b.substr(0, sb);
+  return folderA == folderB && EqualsNoCase(a.substr(sa + 1), b.substr(sb + 1));
+}
+
+std::string LanguageOrConfigParent(const std::string& section) {
+  std::string root = (section == "Verbs" || section == "Synonyms") ? kLanguageRoot : kConfigRoot;
+  root.pop_back();
+  return root;
+}
+
+// A folder of ours, not a link, that no one else can write into; a folder of ours that
+// others can only read is closed to them.
+bool IsPrivateFolder(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if ((st.st_mode & 022) != 0) return false;
+  if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string GetConfigStore(Korva& k) {
+  ConfigState& c = k.config;
+  if (!c.DataFolder.empty()) {
+    c.IniFilePath = JoinPath(c.DataFolder, kBareIni);
+    if (FileExists(c.IniFilePath)) return c.IniFilePath;
+  }
+  c.IniFilePath = kBareIni;
+  if (!c.env.UserConfigFolder.empty() && FileExists(JoinPath(c.env.UserConfigFolder, kBareIni))) return kBareIni;
+  return kRegister;
+}
+
+std::string IniFileFor(const Korva& k, const std::string& file) {
+  if (!file.empty() && IsBareName(file)) {
+    if (k.config.env.UserConfigFolder.empty()) return "";
+    return JoinPath(k.config.env.UserConfigFolder, file);
+  }
+  return ToNativePath(file);
+}
+
+bool IsSettingsStoreFile(const Korva& k, const std::string& file) {
+  if (file == kRegister) return true;
+  if (IsBareName(file)) return EqualsNoCase(file, kBareIni);
+  const std::string p = Normalised(ToNativePath(file));
+  const ConfigState& c = k.config;
+  if (!c.DataFolder.empty() && SameFile(p, Normalised(JoinPath(c.DataFolder, kBareIni)))) return true;
+  if (!c.IniFilePath.empty() && c.IniFilePath != kBareIni && SameFile(p, Normalised(IniFileFor(k, c.IniFilePath))))
+    return true;
+  return false;
+}
+
+std::string ConfigRegistryKey(const std::string& section) {
+  return ((section == "Verbs" || section == "Synonyms") ? kLanguageRoot : kConfigRoot) + section;
+}
+
+std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section, const std::string& key) {
+  std::string path = file;
+  if (IsSettingsStoreFile(k, file)) {
+    const std::string store = GetConfigStore(k);
+    if (store == kRegister) {
+      std::string text = ReadRegistryString(k, "1", ConfigRegistryKey(section), key);
+      if (!text.empty()) text.pop_back();  // the NUL marker
+      return Trim(text);
+    }
+    if (file == kRegister) path = store;  // no file is named "Register": the store's own file
+  }
+  const std::string native = IniFileFor(k, path);
+  if (native.empty()) return "";
+  return ReadIniValue(native, section, key).value_or("");
+}
+
+std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key, const std::string& value,
+                             const std::string& file) {
+  std::string path = file;
+  if (IsSettingsStoreFile(k, file)) {
+    const std::string store = GetConfigStore(k);
+    if (store == kRegister) {
+      WriteConfigRegistryValue(k, section, key, value);
+      return "";
+    }
+    if (file == kRegister) path = store;
+  }
+  const std::string native = IniFileFor(k, path);
+  if (native.empty()) return "0";
+  return WriteIniValue(native, section, key, value) ? "1" : "0";
+}
+
+std::string ReadRegistryString(Korva& k, const std::string& mode, const std::string& subKey,
+                               const std::string& valueName) {
+  std::optional<std::string> text = RegistryQueryValue(k, subKey, valueName);
+  if (!text && EqualsNoCase(Trim(subKey), kShellFolders)) {
+    const ConfigEnvironment& env = k.config.env;
+    if (EqualsNoCase(valueName, "Fonts") && !env.FontsFolder.empty()) text = env.FontsFolder;
+    if (EqualsNoCase(valueName, "Personal") && !env.DocumentsFolder.empty()) text = env.DocumentsFolder;
+  }
+  if (mode == "1") return text ? *text + '\0' : std::string(1, '\0');
+  return text ? *text : std::string("NotFound");
+}
+
+void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key, const std::string& value) {
+  RegistrySetValue(k, ConfigRegistryKey(section), key, value);
+}
+
+void DeleteConfigRegistryKey(Korva& k, const std::string& section) {
+  RegistryDeleteKey(k, LanguageOrConfigParent(section), section);
+}
+
+void DeleteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key) {
+  RegistryDeleteValue(k, ConfigRegistryKey(section), key);
+}
+
+std::string PrivateTempFolder(Korva& k) {
+  ConfigState& c = k.config;
+  if (!c.PrivateTempFolder.empty() && IsPrivateFolder(c.PrivateTempFolder)) return c.PrivateTempFolder;
+  c.PrivateTempFolder.clear();
+  c.PrivateTempFolderIsOwn = false;
+
+  if (!c.env.RuntimeFolder.empty()) {
+    const std::string p = JoinPath(c.env.RuntimeFolder, "korva");
+    if (::mkdir(p.c_str(), 0700) == 0 || errno == EEXIST) {
+      if (IsPrivateFolder(p)) {
+        c.PrivateTempFolder = p;
+        return p;
+      }
+    }
+  }
+  if (!c.env.SystemTempFolder.empty()) {
+    std::string templ = JoinPath(c.env.SystemTempFolder, "korva-XXXXXX");
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (::mkdtemp(buf.data())) {
+      c.PrivateTempFolder = buf.data();
+      c.PrivateTempFolderIsOwn = true;
+    }
+  }
+  return c.PrivateTempFolder;
+}
+
+void RemovePrivateTempFolder(Korva& k) {
+  ConfigState& c = k.config;
+  if (c.PrivateTempFolderIsOwn && !c.PrivateTempFolder.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(c.PrivateTempFolder, ec);
+  }
+  c.PrivateTempFolder.clear();
+  c.PrivateTempFolderIsOwn = false;
+}
+
+void ResolveTempFolder(Korva& k) {
+  ConfigState& c = k.config;
+  const std::string value = Trim(ReadConfigValue(k, GetConfigStore(k), "Special", "TempDir"));
+  if (!value.empty()) {
+    c.TempDirMode = value;
+    const std::string upper = UpperCase(value);
+    if (upper == "LOCAL" || upper == "TEMPORARY") {
+      c.TempFolder = JoinPath(c.DataFolder, "TempDir");
+      return;
+    }
+  }
+  c.TempDirMode = "Windows";
+  c.TempFolder = PrivateTempFolder(k);
+}
+
+}  // namespace korva

@@ -1,0 +1,44 @@
+// Text encodings and the letter-case rules of settings names.
+//
+// Strings inside the program are UTF-8. Text files are read as UTF-8 when they are valid
+// UTF-8, else as Windows-1252, and are written as Windows-1252. Section and key names
+// compare without regard to letter case, for ASCII and for the accented letters of
+// Windows-1252 ("LRNétendu" and "LRNÉTENDU" are one key).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+bool IsValidUtf8(std::string_view bytes);
+// Decodes the character at `pos` and moves past it; false (and one byte skipped, given
+// back as the character) on a malformed sequence.
+bool NextUtf8Char(std::string_view s, std::size_t& pos, char32_t& c);
+void AppendUtf8(std::string& out, char32_t c);
+// Every byte maps to a character: the five bytes that Windows-1252 leaves undefined become
+// the C1 controls of the same number, so a round trip keeps every byte.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// The Windows-1252 bytes of a UTF-8 text; nullopt when a character has no Windows-1252 form
+// (or the text is not valid UTF-8).
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+// A file's bytes as UTF-8: unchanged when valid UTF-8 (less a leading byte-order mark),
+// else decoded from Windows-1252.
+std::string DecodeText(std::string_view bytes);
+
+// Removes spaces and tabs at both ends.
+std::string Trim(std::string_view text);
+// Lower-cased form for comparisons: ASCII and the Windows-1252 accented letters.
+std::string FoldCase(std::string_view utf8);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// Upper and lower case of the same letters.
+std::string UpperCase(std::string_view utf8);
+std::string LowerCase(std::string_view utf8);
+
+// The first `count` characters (not bytes) of a UTF-8 text, and the number of characters.
+std::string FirstChars(std::string_view utf8, std::size_t count);
+std::string CharAt(std::string_view utf8, std::size_t index);  // "" past the end
+std::size_t CharCount(std::string_view utf8);
+
+}  // namespace korva
