@@ -1,0 +1,145 @@
+#include "machine/led_glyphs.h"
+
+#include <string_view>
+#include <utility>
+
+#include "config/paths.h"
+#include "shell/korva.h"
+#include "skins/picture_file.h"
+#include "skins/skin_values.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kMinusLetter = 30;
+constexpr int kMessageLineDigitSetMissing = 147;
+
+// Puts the picture at path into slot when it is a picture; a missing or unreadable file
+// leaves the slot as it was.
+void LoadInto(std::string& slot, const std::string& path) {
+  const std::string existing = ExistingFilePath(path);
+  if (!existing.empty() && IsPictureFile(existing)) slot = existing;
+}
+
+std::string TempFile(Korva& k, const std::string& member) { return k.config.TempFolder + "/" + member; }
+
+void LoadMember(Korva& k, std::string& slot, const std::string& member) {
+  ExtractPackagedResources(k, member);
+  LoadInto(slot, TempFile(k, member));
+}
+
+void LoadBuiltInSet(Korva& k, const std::string& prefix) {
+  LedGlyphState& g = k.machine.glyphs;
+  for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], prefix + "D" + std::to_string(d) + ".BMP");
+  LoadMember(k, g.A[10], prefix + "0.BMP");
+  // The letters come with the unpacking of the whole archive at start-up.
+  for (int n = 0; n < kLetterGlyphCount; ++n) {
+    LoadInto(g.Lettre[static_cast<std::size_t>(n)], TempFile(k, prefix + std::to_string(n) + ".BMP"));
+  }
+  LoadMember(k, g.Virgule, prefix + "POINT.BMP");
+  LoadMember(k, g.IndicEXE, prefix + "EXEC.BMP");
+}
+
+// The red pictures that a failed custom set falls back to: the digits, the letters of the
+// display's own order and the symbols it shows.
+void LoadRedFallback(Korva& k) {
+  LedGlyphState& g = k.machine.glyphs;
+  for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], "rd" + std::to_string(d) + ".bmp");
+  LoadMember(k, g.A[10], "r0.bmp");
+  auto letter = [&](int n) { LoadMember(k, g.Lettre[static_cast<std::size_t>(n)], "r" + std::to_string(n) + ".bmp"); };
+  for (int n = 0; n <= 31; ++n) letter(n);
+  for (int n : {47, 52, 53, 55, 56, 60, 61, 63, 64, 67, 71, 72, 75, 76, 77}) letter(n);
+  LoadMember(k, g.Virgule, "rpoint.bmp");
+  LoadMember(k, g.IndicEXE, "rexec.bmp");
+}
+
+void ShowSetPictures(Korva& k) {
+  DisplayControls& d = k.machine.display;
+  const LedGlyphState& g = k.machine.glyphs;
+  d.Virgule.Picture = g.Virgule;
+  d.IndicEXE.Picture = g.IndicEXE;
+}
+
+}  // namespace
+
+void LoadDisplayDigitSet(Korva& k) {
+  LedGlyphState& g = k.machine.glyphs;
+  if (g.LoadedDigitSet == g.DigitSetName && !g.LoadedDigitSet.empty()) return;
+  const std::string& name = g.DigitSetName;
+  if (name == "Red" || name == "Green" || name == "Grey") {
+    LoadBuiltInSet(k, name == "Red" ? "R" : name == "Green" ? "V" : "G");
+    ShowSetPictures(k);
+    g.LoadedDigitSet = g.DigitSetName;
+  } else {
+    LoadCustomDigitSet(k);
+  }
+  ++g.Generation;
+  DisplayControls& d = k.machine.display;
+  d.moins.Picture = g.Lettre[kMinusLetter];
+  d.D[11].Glyph = LetterGlyph(0);
+  k.host.ProcessEvents();
+}
+
+void LoadCustomDigitSet(Korva& k) {
+  LedGlyphState& g = k.machine.glyphs;
+  const std::string name = g.DigitSetName;
+  std::string folder;
+  std::string ext;
+  if (IsPlainFileName(name)) {
+    folder = FontsFolder(k) + "/" + name;
+    if (FileExists(folder + "/0.bmp")) {
+      ext = ".bmp";
+    } else if (FileExists(folder + "/0.ico")) {
+      ext = ".ico";
+    }
+  }
+  if (!ext.empty()) {
+    for (int n = 0; n < kLetterGlyphCount; ++n) {
+      LoadInto(g.Lettre[static_cast<std::size_t>(n)], folder + "/" + std::to_string(n) + ext);
+    }
+    for (int d = 0; d <= 9; ++d) LoadInto(g.A[static_cast<std::size_t>(d)], folder + "/d" + std::to_string(d) + ext);
+    LoadInto(g.A[10], folder + "/0" + ext);
+    LoadInto(g.Virgule, folder + "/point" + ext);
+    LoadInto(g.IndicEXE, folder + "/exec" + ext);
+    ShowSetPictures(k);
+  } else {
+    g.DigitSetName = "Red";
+    g.IniDigitSetName = "Red";
+    LoadRedFallback(k);
+    ShowSetPictures(k);
+    k.host.ProcessEvents();
+    const std::string text = LanguageLineOr(k, kMessageLineDigitSetMissing,
+                                            "Jeu de diodes introuvable, retour aux diodes rouges :");
+    k.host.ShowMessage(text + " \"" + name + "\" !", "Korva");
+  }
+  g.LoadedDigitSet = g.DigitSetName;
+  k.host.ProcessEvents();
+}
+
+int LetterGlyphIndex(const std::string& character) {
+  if (character.size() != 1) return 0;
+  const char c = character[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= '0' && c <= '9') return c - '0';
+  static constexpr std::pair<char, int> kSymbols[] = {
+      {'?', 27}, {'!', 28}, {'*', 29}, {'-', 30}, {'.', 31}, {'+', 47}, {'$', 52}, {'@', 53},
+      {'(', 55}, {')', 56}, {'\\', 60}, {'%', 61}, {'/', 63}, {'=', 64}, {'#', 67}, {':', 72},
+      {'^', 75}, {'{', 76}, {'}', 77},
+  };
+  for (const auto& [symbol, glyph] : kSymbols) {
+    if (c == symbol) return glyph;
+  }
+  return 0;
+}
+
+const std::string& GlyphPicture(const LedGlyphState& glyphs, int glyph) {
+  static const std::string kNone;
+  if (glyph >= 0 && glyph <= kBlankDigitGlyph) return glyphs.A[static_cast<std::size_t>(glyph)];
+  if (IsLetterGlyph(glyph) && glyph - kFirstLetterGlyph < kLetterGlyphCount) {
+    return glyphs.Lettre[static_cast<std::size_t>(glyph - kFirstLetterGlyph)];
+  }
+  return kNone;
+}
+
+}  // namespace korva

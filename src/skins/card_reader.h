@@ -1,0 +1,38 @@
+// The TI-59 card reader on the face (the drawer `carte`, its tab `carte2` on the upper body,
+// the help icon `Picture20`) and the program label strip `Etiq`, drawn as shapes kept on
+// those controls for the widgets to paint.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korva {
+
+class Korva;
+struct FaceControl;
+
+// The tab is collapsed (300 wide, drawer hidden) when its left is below this.
+inline constexpr int kReaderTabOpenLeft = 5020;
+
+// Draws the help icon, the drawer and (when the drawer is hidden) the tab in the colour,
+// or shows the skin's reader picture <skin>6.bmp on the drawer.
+void DrawCardReader(Korva& k, std::uint32_t colour);
+// Lays out the reader tab from its left and sets its tag.
+void LayoutCardReaderSlot(Korva& k);
+// With the skin's [Reader] CoulAuto on, redraws the reader in its own or the panel colour.
+void AutoColourCardReader(Korva& k);
+// Redraws the label strip for its current colours.
+void DrawProgramLabelStrip(Korva& k);
+
+// The classic colours of the label strip: grid (fill), strip (back), labels (fore).
+inline constexpr std::uint32_t kClassicStripGrid = 2059721;
+inline constexpr std::uint32_t kClassicStripBack = 1447446;
+inline constexpr std::uint32_t kClassicStripLabels = 16576;
+
+// The skin's reader picture <Skins>/<skin>6.bmp, empty when there is none.
+std::string SkinReaderPicture(Korva& k);
+
+// Setting a picture box's back colour wipes what was drawn on it.
+void SetBackColor(FaceControl& c, std::uint32_t colour);
+
+}  // namespace korva

@@ -1,0 +1,38 @@
+// The skin loader: turns the skin named by SkinName into the calculator face (pictures,
+// user-key covers, key frame, display geometry, colours and digit set, entry mode, card
+// reader and help icon, mask), and its companions.
+#pragma once
+
+#include <string>
+
+namespace korva {
+
+class Korva;
+
+// Applies SkinName; a skin whose pictures are missing or are not pictures falls back to the
+// built-in skin of the entry mode and empties SkinName. Ends with the mask.
+void ApplySkin(Korva& k);
+// The built-in geometry, colours and card reader.
+void ResetSkinLayout(Korva& k);
+// Moves the display block down by dy twips and places the indicator and column-number
+// rows from the current skin's [Indicateur] and [Colonnes] values.
+void ShiftDisplayLayout(Korva& k, int dy);
+// Applies the four colours and loads the digit set when it changed.
+void ApplySkinIndicatorColours(Korva& k);
+// Every key operable.
+void MarkAllKeysOperable(Korva& k);
+// <Skins>/<skin>3<suffix>.bmp when it exists, else <Skins>/<skin>3.bmp (existing or not).
+std::string SkinKeyCoverPath(Korva& k, const std::string& suffix);
+// True when <Skins>/<name>4.bmp exists; false for an empty or blank name.
+bool SkinHasThirdFunctionImage(Korva& k, const std::string& name);
+// Refills the skin chooser with the skins of the mode chosen in it, showing name.
+void ListSkins(Korva& k, const std::string& name);
+// The base name of a skin's cover look-ups: the skin's name, or for the built-in skin
+// "ti58" ("ti58rpn" in RPN mode).
+std::string SkinBaseName(const Korva& k);
+
+// ALT K: writes the look in force into the current skin's <skin>.ini and says whether
+// that worked. Nothing for the built-in skin or in learn mode.
+void SaveSkinIni(Korva& k);
+
+}  // namespace korva

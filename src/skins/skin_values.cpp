@@ -1,0 +1,123 @@
+#include "skins/skin_values.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "config/paths.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+std::string TrimBlanks(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool IsNoValue(std::string_view value) { return UpperAscii(TrimBlanks(value)) == "N"; }
+
+std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator) {
+  const std::string t = TrimBlanks(text);
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  std::string normal;  // the number in C form
+  if (i < n && (t[i] == '+' || t[i] == '-')) normal += t[i++];
+  bool digits = false;
+  while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    normal += t[i++];
+    digits = true;
+  }
+  if (i < n && t[i] == decimalSeparator) {
+    normal += '.';
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      normal += t[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return std::nullopt;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    std::string exp = "e";
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) exp += t[i++];
+    bool expDigits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      exp += t[i++];
+      expDigits = true;
+    }
+    if (!expDigits) return std::nullopt;
+    normal += exp;
+  }
+  if (i != n) return std::nullopt;
+  try {
+    const double v = std::stod(normal);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator) {
+  const auto v = ParseLocaleNumber(text, decimalSeparator);
+  if (!v) return std::nullopt;
+  const double r = std::nearbyint(*v);  // halves go to the even neighbour
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<int>(r);
+}
+
+std::optional<std::uint32_t> ParseStoredColour(std::string_view text, char decimalSeparator) {
+  const auto v = ParseLocaleNumber(text, decimalSeparator);
+  if (!v) return std::nullopt;
+  const double r = std::nearbyint(*v);
+  if (r < 0.0 || r > 16777215.0) return std::nullopt;
+  return static_cast<std::uint32_t>(r);
+}
+
+std::string StoredColourText(std::uint32_t colour) { return std::to_string(colour & 0xFFFFFFu); }
+
+std::string IntegerText(int value) { return std::to_string(value); }
+
+std::string LanguageLineOr(Korva& /*k*/, int /*line*/, const std::string& builtIn) {
+  // No language files are read yet: every message speaks the built-in text.
+  return builtIn;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  }
+  // A drive form ("C:...") names another place, not a file of this folder.
+  if (name.size() >= 2 && name[1] == ':') return false;
+  return true;
+}
+
+std::string FileInFolder(const std::string& folder, const std::string& fileName) {
+  const std::string path = folder + "/" + fileName;
+  const std::string existing = ExistingFilePath(path);
+  return existing.empty() ? path : existing;
+}
+
+std::string SkinsFolder(Korva& k) { return k.config.ResourceFolders[kSkins]; }
+std::string FontsFolder(Korva& k) { return k.config.ResourceFolders[kFonts]; }
+
+std::string SkinFilePath(Korva& k, const std::string& fileName) {
+  return FileInFolder(SkinsFolder(k), fileName);
+}
+
+std::string SkinIniPath(Korva& k) {
+  const std::string& name = k.skins.SkinName;
+  if (!IsPlainFileName(name)) return {};
+  return SkinFilePath(k, name + ".ini");
+}
+
+}  // namespace korva

@@ -1,0 +1,49 @@
+// How the face reads the values of skin, cover and mask files, and where it finds a skin's
+// files. Colours are converted between their stored decimal form and 0x00BBGGRR here only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+class Korva;
+
+// A number as the locale writes it (blanks around it, a sign, the decimal separator, an
+// exponent); nothing when the text does not convert.
+std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator);
+// A number rounded to an integer that a position or size can hold (16 bits); nothing
+// when the text does not convert or the value does not fit.
+std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator);
+// A stored colour: the decimal text of a 24-bit value, red in the low byte. Nothing when the
+// text does not convert or the value is not a colour.
+std::optional<std::uint32_t> ParseStoredColour(std::string_view text, char decimalSeparator);
+std::string StoredColourText(std::uint32_t colour);
+// An integer written as the locale writes numbers.
+std::string IntegerText(int value);
+
+std::string UpperAscii(std::string_view text);
+std::string TrimBlanks(std::string_view text);
+// True for a yes/no value that means no: "N" in any case.
+bool IsNoValue(std::string_view value);
+
+// A line of the language file for a message, or the built-in text when the language
+// file does not give it.
+std::string LanguageLineOr(Korva& k, int line, const std::string& builtIn);
+
+// A name that stays inside its folder: not empty, no folder separator, not "." or "..".
+bool IsPlainFileName(std::string_view name);
+// The file of that name in the folder: the exact name when it exists, else a file whose
+// name differs only in letter case, else the exact name (missing).
+std::string FileInFolder(const std::string& folder, const std::string& fileName);
+// The Skins and Fonts resource folders and a file of the Skins folder.
+std::string SkinsFolder(Korva& k);
+std::string FontsFolder(Korva& k);
+std::string SkinFilePath(Korva& k, const std::string& fileName);
+// <Skins folder>/<SkinName>.ini, empty when the skin is the built-in one or its name would
+// leave the folder.
+std::string SkinIniPath(Korva& k);
+
+}  // namespace korva
