@@ -1,0 +1,300 @@
+#include "keyboard/mnemonic_table.h"
+
+#include <cstdio>
+#include <string>
+
+#include "config/file_io.h"
+#include "config/paths.h"
+#include "config/settings_store.h"
+#include "config/text_codec.h"
+#include "keyboard/step_decoding.h"
+#include "program/program_memory.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+constexpr std::string_view kConventionsFile = "RAVuvo.ini";
+constexpr std::string_view kConventionsScratch = "RAVuvo.sav";
+
+MnemonicArray BuildDefaults() {
+  static constexpr std::array<std::string_view, kInstructionCodes> kDefaults{
+      "0",   "1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",    //
+      "E'",  "A",   "B",   "C",   "D",   "E",   "A'",  "B'",  "C'",  "D'",   //
+      "PCT", "2nd", "INV", "LNX", "CE",  "CLR", "SB*", "27",  "LOG", "CP",   //
+      "TAN", "LRN", "X/T", "X2",  "SQR", "1/X", "PGM", "P/R", "SIN", "COS",  //
+      "IND", "41",  "STO", "RCL", "SUM", "YX",  "46",  "CMS", "EXC", "PRD",  //
+      "IXI", "51",  "EE",  "(",   ")",   "/",   "56",  "ENG", "FIX", "INT",  //
+      "DEG", "GTO", "PG*", "EX*", "PD*", "*",   "PAU", "EQ",  "NOP", "OP",   //
+      "RAD", "SBR", "ST*", "RC*", "SM*", "-",   "LBL", "GE",  "STA", "AVR",  //
+      "GRD", "RST", "HIR", "GT*", "OP*", "+",   "STF", "IFF", "DMS", "PI",   //
+      "LST", "R/S", "RTN", ".",   "+/-", "=",   "WRI", "DSZ", "ADV", "PRT",  //
+      "KEY", "SND", "RND", "LIB", "CUT", "FNC", "NOW", "STX", "RCX", "SMX",  //
+      "PDX", "EXX", "MOD", "CAS", "CA*", "LPG", "LP*", "LDP", "LD*", "INC",  //
+      "IN*", "DEC", "DE*", "X!",  "FRC", "",    "RPN", "ALG", "LE",  "NEQ",  //
+      "GR",  "LT",  "EZR", "NZR", "INP", "A''", "B''", "C''", "D''", "E''",  //
+  };
+  MnemonicArray table;
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = FixedText(kDefaults[i], 3);
+  return table;
+}
+
+// "V" and the code with at least two digits: V00..V09, V10..V125.
+std::string VerbKey(int code) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "V%02d", code);
+  return buf;
+}
+
+// A stored verb as a table entry: the text up to a NUL character, its first three
+// characters, blank-padded; nullopt when nothing is left (the default stays).
+std::optional<std::string> VerbEntry(const std::string& value) {
+  const std::string text = value.substr(0, value.find('\0'));
+  if (text.empty()) return std::nullopt;
+  return FixedText(text, 3);
+}
+
+// Splits bytes into lines, each with its own line ending kept apart.
+struct RawLine {
+  std::string text;
+  std::string eol;
+};
+std::vector<RawLine> SplitRawLines(const std::string& bytes) {
+  std::vector<RawLine> lines;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", i);
+    if (end == std::string::npos) {
+      lines.push_back({bytes.substr(i), ""});
+      break;
+    }
+    std::size_t next = end + 1;
+    if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+    lines.push_back({bytes.substr(i, end - i), bytes.substr(end, next - end)});
+    i = next;
+  }
+  return lines;
+}
+
+// An old conventions file names its section "[Language]"; today's name is "[Verbs]". The
+// file is rewritten with the new name: the new text is written whole to RAVuvo.sav and
+// read back, and only a copy found identical replaces RAVuvo.ini. Every other byte stays
+// as it was. When anything fails, RAVuvo.ini is left untouched.
+void MigrateLanguageSection(Korva& k, const std::string& iniPath) {
+  const auto bytes = ReadWholeFile(iniPath);
+  if (!bytes) return;
+  auto lines = SplitRawLines(*bytes);
+  bool migrated = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string& text = lines[i].text;
+    // A byte-order mark before the first line belongs to the file, not to the header.
+    const std::size_t bom = (i == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0) ? 3 : 0;
+    if (text.compare(bom, std::string::npos, "[Language]") == 0) {
+      text = text.substr(0, bom) + "[Verbs]";
+      migrated = true;
+    }
+  }
+  if (!migrated) return;
+
+  std::string out;
+  out.reserve(bytes->size());
+  for (const auto& line : lines) out += line.text + line.eol;
+
+  const std::string scratch = JoinPath(k.config.DataFolder, kConventionsScratch);
+  if (!WriteFileWhole(scratch, out)) return;
+  const auto check = ReadWholeFile(scratch);
+  if (!check || *check != out || std::rename(scratch.c_str(), iniPath.c_str()) != 0) {
+    std::remove(scratch.c_str());
+    return;
+  }
+  k.host.ProcessEvents();
+}
+
+// Moves the conventions file into the key store: every "key=value" line goes under the
+// section of the "[...]" line before it (Verbs and Synonyms land under the Language tree),
+// then the file is set aside as RAVuvo.sav.
+void ImportConventionsIntoKeyStore(Korva& k, const std::string& iniPath) {
+  const auto bytes = ReadWholeFile(iniPath);
+  if (!bytes) return;
+  std::string section;
+  for (const auto& line : SplitRawLines(DecodeText(*bytes))) {
+    const std::string& text = line.text;
+    if (text.find('[') != std::string::npos) {
+      section = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+      continue;
+    }
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || section.empty()) continue;
+    const std::string key = Trim(text.substr(0, eq));
+    if (key.empty()) continue;
+    WriteConfigRegistryValue(k, section, key, Trim(text.substr(eq + 1)));
+  }
+  const std::string setAside = JoinPath(k.config.DataFolder, kConventionsScratch);
+  std::rename(iniPath.c_str(), setAside.c_str());  // replaces an older RAVuvo.sav
+}
+
+int RpnFormIndex(int code) {
+  for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
+    if (RpnMnemonicForms[i].code == code) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SetSevenEntries(Korva& k, const std::array<std::string, 7>& entries) {
+  auto& table = k.keyboard.mnemonics.MnemonicTable;
+  for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
+    table[static_cast<std::size_t>(RpnMnemonicForms[i].code)] = entries[i];
+  }
+}
+
+std::array<std::string, 7> SevenEntries(const Korva& k) {
+  std::array<std::string, 7> entries;
+  for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
+    entries[i] = k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(RpnMnemonicForms[i].code)];
+  }
+  return entries;
+}
+
+void SetRpnForms(Korva& k) {
+  auto& table = k.keyboard.mnemonics.MnemonicTable;
+  for (const auto& form : RpnMnemonicForms) table[static_cast<std::size_t>(form.code)] = form.rpn;
+}
+
+bool IsDecimalCode(std::string_view code) {
+  const std::string t = Trim(code);
+  if (t.empty()) return false;
+  for (char c : t) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const MnemonicArray& DefaultMnemonics() {
+  static const MnemonicArray table = BuildDefaults();
+  return table;
+}
+
+void LoadDefaultMnemonics(Korva& k) { k.keyboard.mnemonics.MnemonicTable = DefaultMnemonics(); }
+
+std::string ConventionsSource(Korva& k) {
+  if (GetConfigStore(k) == "Register") return "Register";
+  return JoinPath(k.config.DataFolder, kConventionsFile);
+}
+
+void LoadMnemonicTable(Korva& k) {
+  auto& state = k.keyboard.mnemonics;
+  LoadDefaultMnemonics(k);
+
+  const std::string iniName = JoinPath(k.config.DataFolder, kConventionsFile);
+  if (!k.config.DataFolder.empty()) {
+    const std::string found = ExistingFilePath(iniName);
+    if (!found.empty()) MigrateLanguageSection(k, found);
+  }
+
+  const bool inKeyStore = GetConfigStore(k) == "Register";
+  std::string iniPath = k.config.DataFolder.empty() ? std::string() : ExistingFilePath(iniName);
+  if (inKeyStore && !iniPath.empty()) {
+    ImportConventionsIntoKeyStore(k, iniPath);
+    iniPath.clear();
+  }
+
+  if (inKeyStore || !iniPath.empty()) {
+    const std::string source = inKeyStore ? std::string("Register") : iniPath;
+    for (int code = 0; code <= kLastVerbCode; ++code) {
+      const auto entry = VerbEntry(ReadConfigValue(k, source, "Verbs", VerbKey(code)));
+      if (entry) state.MnemonicTable[static_cast<std::size_t>(code)] = *entry;
+    }
+  }
+
+  state.AosForms = SevenEntries(k);
+  state.MnemonicTableMode = "   ";
+  if (k.machine.CalcMode == "RPN") SetRpnForms(k);
+}
+
+void ApplyModeMnemonics(Korva& k) {
+  if (k.keyboard.mnemonics.MnemonicTableMode == "RPN") {
+    SetRpnForms(k);
+  } else {
+    SetSevenEntries(k, k.keyboard.mnemonics.AosForms);
+  }
+}
+
+void SetMnemonicEntry(Korva& k, int code, std::string_view text) {
+  if (code < 0 || code >= kInstructionCodes) return;
+  auto& state = k.keyboard.mnemonics;
+  state.MnemonicTable[static_cast<std::size_t>(code)] = FixedText(text, 3);
+  const int form = RpnFormIndex(code);
+  if (form >= 0 && k.machine.CalcMode != "RPN") {
+    state.AosForms[static_cast<std::size_t>(form)] = state.MnemonicTable[static_cast<std::size_t>(code)];
+  }
+}
+
+MnemonicWalk::MnemonicWalk(Korva& k, std::string_view startMode)
+    : k_(k), savedEntries_(SevenEntries(k)), savedMode_(k.keyboard.mnemonics.MnemonicTableMode) {
+  k_.keyboard.mnemonics.MnemonicTableMode = FixedText(startMode, 3);
+}
+
+MnemonicWalk::~MnemonicWalk() {
+  SetSevenEntries(k_, savedEntries_);
+  k_.keyboard.mnemonics.MnemonicTableMode = savedMode_;
+}
+
+void MnemonicWalk::EnterStep(int step) {
+  auto& mode = k_.keyboard.mnemonics.MnemonicTableMode;
+  if (mode != "   ") ApplyModeMnemonics(k_);
+  if (!IsProgramStep(step)) return;
+  const std::string& stored = k_.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
+  if (stored == "RPN") {
+    mode = "RPN";
+  } else if (stored == "ALG") {
+    mode = "ALG";
+  }
+}
+
+std::optional<int> LetterCodeToInstruction(std::string_view code) {
+  if (code.size() != 2) return std::nullopt;
+  const char letter = code[1];
+  if (letter < 'A' || letter > 'Z') return std::nullopt;
+  const int offset = letter - 'A';
+  // Letters past the last code of a group name no instruction (a "2J" would otherwise
+  // land on the entries of the "3" group).
+  switch (code[0]) {
+    case '1': return 100 + offset;  // "1A".."1Y"; "1Z" is the blank entry 125
+    case '2': return offset <= 8 ? std::optional<int>(126 + offset) : std::nullopt;  // "2A".."2I"
+    case '3': return offset <= 4 ? std::optional<int>(135 + offset) : std::nullopt;  // "3A".."3E"
+    default: return std::nullopt;
+  }
+}
+
+std::string InstructionToLetterCode(int instruction) {
+  if (instruction >= 100 && instruction <= 125) return {'1', static_cast<char>('A' + instruction - 100)};
+  if (instruction >= 126 && instruction <= 134) return {'2', static_cast<char>('A' + instruction - 126)};
+  if (instruction >= 135 && instruction <= 139) return {'3', static_cast<char>('A' + instruction - 135)};
+  return {};
+}
+
+std::string KeyCodeToMnemonic(Korva& k, std::string_view code, int step) {
+  if (IsDecimalCode(code)) return StepCodeToMnemonic(k, code, step);
+  if (const auto instruction = LetterCodeToInstruction(code)) {
+    return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(*instruction)];
+  }
+  return std::string(code);
+}
+
+std::vector<std::string> ReadMnemonicSynonyms(Korva& k, int code) {
+  std::vector<std::string> synonyms;
+  const std::string value = ReadConfigValue(k, ConventionsSource(k), "Synonyms", VerbKey(code));
+  if (value.empty()) return synonyms;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = value.find(',', start);
+    synonyms.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return synonyms;
+}
+
+}  // namespace korva

@@ -1,0 +1,176 @@
+#include "program/labels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+
+#include "config/text_codec.h"
+#include "keyboard/mnemonic_table.h"
+#include "program/program_links.h"
+#include "program/program_memory.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+enum Code : int {
+  kEPrime = 10, kA = 11, kInd = 40, kGto = 61, kEq = 67, kSbr = 71, kLbl = 76, kGe = 77,
+  kIff = 87, kDsz = 97, kCas = 113, kCaStar = 114, kLe = 128, kNeq = 129, kGr = 130,
+  kLt = 131, kEzr = 132, kNzr = 133, kAPrimePrime = 135,
+};
+
+// Whether stored mnemonics name instructions. A step shows an instruction when its
+// mnemonic is the built-in one or the table's current entry for it, so that a program
+// keyed with the user's verbs (or listed in RPN forms) is read as well as one in the
+// built-in forms.
+class MnemonicReader {
+ public:
+  explicit MnemonicReader(const Korva& k) : table_(k.keyboard.mnemonics.MnemonicTable) {}
+
+  bool Is(const std::string& m, int code) const {
+    const auto c = static_cast<std::size_t>(code);
+    return !m.empty() && (m == DefaultMnemonics()[c] || m == table_[c]);
+  }
+  bool IsAny(const std::string& m, std::initializer_list<int> codes) const {
+    for (int code : codes) {
+      if (Is(m, code)) return true;
+    }
+    return false;
+  }
+  // The comparison tests, in every form they are written.
+  bool IsTest(const std::string& m) const {
+    if (IsAny(m, {kEq, kGe, kLe, kNeq, kGr, kLt, kEzr, kNzr})) return true;
+    return m == "X=T" || m == "X>T" || m == "X=Y" || m == "X>Y";
+  }
+  bool IsUserKey(const std::string& m) const {
+    for (int code = kEPrime; code <= 19; ++code) {
+      if (Is(m, code)) return true;
+    }
+    for (int code = kAPrimePrime; code <= 139; ++code) {
+      if (Is(m, code)) return true;
+    }
+    return false;
+  }
+  // LBL, GTO, SBR and the tests: a step after them is their operand.
+  bool TakesOneOperand(const std::string& m) const { return IsAny(m, {kLbl, kGto, kSbr}) || IsTest(m); }
+  // DSZ, IFF, CAS, CA*: the second step after them is still their operand.
+  bool TakesTwoOperands(const std::string& m) const { return IsAny(m, {kDsz, kIff, kCas, kCaStar}); }
+
+ private:
+  const MnemonicArray& table_;
+};
+
+const std::string& NoStep() {
+  static const std::string none;
+  return none;
+}
+
+}  // namespace
+
+std::string PadLabel(std::string_view label) {
+  const std::size_t count = CharCount(label);
+  std::string padded(label);
+  if (count == 1 || count == 2) padded.append(3 - count, ' ');
+  return padded;
+}
+
+int FindLabelQuiet(const Korva& k, std::string_view label) {
+  const std::string name = PadLabel(label);
+  const auto& area = k.program.area;
+  const bool module = k.machine.run.InModuleProgram;
+  const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
+  const int last = std::min(module ? area.ModuleLastStep : area.UserLastStep, kLastStep - 1);
+  const auto& mnemonics = k.program.memory.StepMnemonics;
+  const MnemonicReader reader(k);
+  for (int i = std::max(first, 0); i <= last; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    if (mnemonics[s + 1] == name && reader.Is(mnemonics[s], kLbl)) return i + 1;
+  }
+  return 0;
+}
+
+int FindLabelOrFail(Korva& k, std::string_view label) {
+  const int step = FindLabelQuiet(k, label);
+  if (step != 0) return step;
+  k.machine.run.ProgramRunning = false;
+  program_links::SignalCalculatorError(k);
+  k.machine.display.IndicEXE.Visible = false;
+  k.machine.display.Indicateur0.Visible = true;
+  return 0;
+}
+
+void AnalyzeProgramBranches(Korva& k) {
+  auto& list = k.program.List3;
+  list.clear();
+  SelectProgramBounds(k, true);
+  const int first = std::max(k.program.area.AreaFirstStep, 0);
+  const int last = std::min(k.program.area.AreaLastStep, kLastStep);
+  const auto& memory = k.program.memory;
+  const MnemonicReader reader(k);
+
+  // Steps before the area belong to another program and match nothing.
+  const auto M = [&](int step) -> const std::string& {
+    return (step < first || step > kLastStep) ? NoStep() : memory.StepMnemonics[static_cast<std::size_t>(step)];
+  };
+
+  enum class Kind { None, UserKey, Jump, Counter, FlagTest };
+  for (int i = first; i <= last; ++i) {
+    const std::string& m = M(i);
+    if ((reader.Is(m, kSbr) && reader.Is(M(i + 1), kInd)) || reader.Is(M(i - 1), kLbl)) continue;
+
+    Kind kind = Kind::None;
+    if (reader.IsUserKey(m)) {
+      kind = Kind::UserKey;
+    } else if (reader.IsAny(m, {kGto, kSbr}) || reader.IsTest(m)) {
+      kind = Kind::Jump;
+    } else if (reader.IsAny(m, {kCas, kCaStar, kDsz})) {
+      kind = Kind::Counter;
+    } else if (reader.Is(m, kIff)) {
+      kind = Kind::FlagTest;
+    }
+    if (kind == Kind::None) continue;
+
+    // A step that is the operand of an instruction before it is no branch of its own.
+    const bool afterOneOperand = reader.TakesOneOperand(M(i - 1));
+    const bool afterTwoOperands = i >= first + 2 && reader.TakesTwoOperands(M(i - 2));
+    switch (kind) {
+      case Kind::UserKey:
+        if (i == first || reader.Is(M(i - 1), kInd) || afterOneOperand || afterTwoOperands) continue;
+        break;
+      case Kind::Jump:
+      case Kind::FlagTest:
+        if (afterOneOperand || afterTwoOperands) continue;
+        break;
+      case Kind::Counter:
+        if (afterOneOperand) continue;
+        break;
+      case Kind::None:
+        break;
+    }
+
+    std::string target;
+    if (kind == Kind::UserKey) {
+      target = FixedText(m, 3);
+    } else {
+      int operand = i + 1;
+      if (kind == Kind::Counter || kind == Kind::FlagTest) operand = reader.Is(M(i + 1), kInd) ? i + 3 : i + 2;
+      const std::string& firstPart = M(operand);
+      if (IsNumberText(firstPart)) {
+        // The hundreds digit and the two low digits: "01" and "23" give "123".
+        target = Trim(firstPart) + Trim(M(operand + 1));
+        if (target.size() == 2) target += "0";
+        if (target.size() == 1) target += "00";
+        if (target.size() > 3) target = target.substr(target.size() - 3);
+      } else {
+        target = FixedText(Trim(firstPart), 3);
+      }
+    }
+
+    char step[8];
+    std::snprintf(step, sizeof step, "%03d", i % 1000);
+    list.push_back("| " + target + " | " + step + " " +
+                   FixedText(memory.StepCodes[static_cast<std::size_t>(i)], 2) + " " + FixedText(m, 3) + "| ");
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,29 @@
+// The calls that program memory and the label searches make into other subsystems.
+//
+// Each is one line in program_links.cpp, so that the routines of the calculator machine,
+// the program files, the shell and the documentation are reached from one place. Where a
+// routine is not in place yet, the body does the part of it that this subsystem's callers
+// rely on (noted there).
+#pragma once
+
+namespace korva {
+
+class Korva;
+
+namespace program_links {
+
+// The calculator error: blinks the display and sets x to the error value (or latches the
+// error during a run).
+void SignalCalculatorError(Korva& k);
+// Leaves a current library-module program and restores the user pointer.
+void LeaveModuleProgram(Korva& k);
+// t := 0, and the register panel's t label shows "0".
+void ClearTRegister(Korva& k);
+// Empties the program file name, sets the window title without a file and resets the
+// program documentation panel.
+void ForgetProgramFile(Korva& k);
+// Redraws x and ends number entry.
+void RedisplayX(Korva& k);
+
+}  // namespace program_links
+}  // namespace korva

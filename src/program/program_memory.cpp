@@ -1,0 +1,147 @@
+#include "program/program_memory.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "config/text_codec.h"
+#include "keyboard/pending_argument.h"
+#include "program/program_links.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+std::string FixedText(std::string_view text, std::size_t width) {
+  // Plain ASCII is the common case: no character counting needed.
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    std::string out(text.substr(0, std::min(width, text.size())));
+    out.resize(width, ' ');
+    return out;
+  }
+  std::string out = FirstChars(text, width);
+  const std::size_t count = CharCount(out);
+  if (count < width) out.append(width - count, ' ');
+  return out;
+}
+
+bool IsNumberText(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  if (b < e && (text[b] == '+' || text[b] == '-')) ++b;
+  bool digits = false, point = false;
+  for (std::size_t i = b; i < e; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+ProgramMemory::ProgramMemory()
+    : StepCodes(kProgramSteps, std::string(kEmptyStepCode)),
+      StepMnemonics(kProgramSteps, std::string(kBlankMnemonic)),
+      StepComments(kUserSteps) {}
+
+void SetStepCode(Korva& k, int step, std::string_view code) {
+  if (!IsProgramStep(step)) return;
+  k.program.memory.StepCodes[static_cast<std::size_t>(step)] = FixedText(code, 2);
+}
+
+void SetStepMnemonic(Korva& k, int step, std::string_view mnemonic) {
+  if (!IsProgramStep(step)) return;
+  k.program.memory.StepMnemonics[static_cast<std::size_t>(step)] = FixedText(mnemonic, 3);
+}
+
+void SetStep(Korva& k, int step, std::string_view code, std::string_view mnemonic) {
+  SetStepCode(k, step, code);
+  SetStepMnemonic(k, step, mnemonic);
+}
+
+void SetStepComment(Korva& k, int step, std::string_view comment) {
+  if (step < 0 || step >= kUserSteps) return;
+  k.program.memory.StepComments[static_cast<std::size_t>(step)] = std::string(comment);
+}
+
+void ClearProgramSteps(Korva& k, int firstStep, int lastStep) {
+  auto& m = k.program.memory;
+  const int first = std::max(firstStep, 0);
+  const int last = std::min(lastStep, kLastStep);
+  for (int i = first; i <= last; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    m.StepCodes[s] = kEmptyStepCode;
+    m.StepMnemonics[s] = kBlankMnemonic;
+    if (i < kUserSteps) m.StepComments[s].clear();
+  }
+}
+
+namespace {
+
+// A code of numeric value 0 (or no code at all) marks an unused step.
+bool IsZeroCode(std::string_view code) {
+  const std::string t = Trim(code);
+  if (t.empty()) return true;
+  return std::all_of(t.begin(), t.end(), [](char c) { return c == '0'; });
+}
+
+bool IsTextStep(std::string_view mnemonic) { return !mnemonic.empty() && mnemonic[0] == '~'; }
+
+bool IsUsedStep(const ProgramMemory& m, int step) {
+  const auto s = static_cast<std::size_t>(step);
+  return !IsZeroCode(m.StepCodes[s]) || IsTextStep(m.StepMnemonics[s]);
+}
+
+}  // namespace
+
+void FindLastUsedStep(Korva& k) {
+  const int last = std::min(k.program.partition.LastProgramStep, kUserSteps - 1);
+  for (int i = last; i >= 0; --i) {
+    if (IsUsedStep(k.program.memory, i)) {
+      k.program.area.UserLastStep = i;
+      return;
+    }
+  }
+}
+
+bool ProgramMemoryHasSteps(const Korva& k) {
+  for (int i = 0; i < kUserSteps; ++i) {
+    if (IsUsedStep(k.program.memory, i)) return true;
+  }
+  return false;
+}
+
+void SelectProgramBounds(Korva& k, bool strict) {
+  auto& a = k.program.area;
+  if (k.machine.run.InModuleProgram && (!strict || a.ModuleCodeVisible)) {
+    a.AreaFirstStep = a.ModuleFirstStep;
+    a.AreaLastStep = a.ModuleLastStep;
+  } else {
+    a.AreaFirstStep = a.UserFirstStep;
+    a.AreaLastStep = a.UserLastStep;
+  }
+}
+
+void ClearProgramKey(Korva& k) {
+  auto& display = k.machine.display;
+  display.Indicateur2.Caption.clear();
+  program_links::LeaveModuleProgram(k);
+  SelectProgramBounds(k, false);
+  k.program.ProgramPointer = k.program.area.AreaFirstStep;
+  k.program.area.UserLastStep = 0;
+  ClearPendingArguments(k);
+  display.Indicateur3.Caption.clear();
+  program_links::ClearTRegister(k);
+  k.machine.run.CalculatorFlags.fill(0);
+  ClearReturnStack(k);
+  ClearProgramSteps(k, 0, kUserSteps - 1);
+  program_links::ForgetProgramFile(k);
+  program_links::RedisplayX(k);
+}
+
+}  // namespace korva
