@@ -1,0 +1,211 @@
+// The ini engine on files as users and the old program leave them.
+#include "config/ini_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config_fixture.h"
+
+namespace korva::testing {
+namespace {
+
+// A settings file as the Windows program wrote it: Windows-1252, CRLF, a comment, blank
+// lines, a key with blanks around "=", an accented key ("LRNétendu", é = 0xE9).
+const std::string kOldIni =
+    "; Korva settings\r\n"
+    "[Special]\r\n"
+    "TempDir=Local\r\n"
+    "Tempo = 300 \r\n"
+    "\r\n"
+    "[Parametres]\r\n"
+    "Pause=500\r\n"
+    "LRN\xE9tendu=Oui\r\n"
+    "; keep me\r\n"
+    "Mode=RPN\r\n"
+    "\r\n"
+    "[PC100]\r\n"
+    "Size=9,75\r\n";
+
+class IniFileTest : public ConfigTest {
+ protected:
+  std::string Ini() const { return (data / "korva.ini").string(); }
+};
+
+TEST_F(IniFileTest, ReadsWithoutRegardToLetterCaseAndTrims) {
+  WriteBytes(Ini(), kOldIni);
+  EXPECT_EQ(ReadIniValue(Ini(), "parametres", "PAUSE"), "500");
+  EXPECT_EQ(ReadIniValue(Ini(), "Special", "Tempo"), "300");
+  EXPECT_EQ(ReadIniValue(Ini(), "PC100", "Size"), "9,75");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNétendu"), "Oui");
+  EXPECT_EQ(ReadIniValue(Ini(), "PARAMETRES", "lrnÉTENDU"), "Oui");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Absent"), std::nullopt);
+  EXPECT_EQ(ReadIniValue(Ini(), "Absent", "Pause"), std::nullopt);
+  EXPECT_EQ(ReadIniValue((data / "none.ini").string(), "Parametres", "Pause"), std::nullopt);
+  // A key of one section is not found under another.
+  EXPECT_EQ(ReadIniValue(Ini(), "Special", "Pause"), std::nullopt);
+}
+
+TEST_F(IniFileTest, AccentedKeyInUtf8FileMatchesToo) {
+  WriteBytes(Ini(), "[Parametres]\nLRNétendu=Oui\nDépart=12\n");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNÉtendu"), "Oui");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "DÉPART"), "12");
+  // A new accented key stays UTF-8, so the file stays one encoding.
+  ASSERT_TRUE(WriteIniValue(Ini(), "Trace", "Détail", "Non"));
+  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\nLRNétendu=Oui\nDépart=12\n\n[Trace]\nDétail=Non\n");
+}
+
+TEST_F(IniFileTest, ChangingOneKeyKeepsEveryOtherByte) {
+  WriteBytes(Ini(), kOldIni);
+  ASSERT_TRUE(WriteIniValue(Ini(), "PARAMETRES", "pause", "750"));
+  std::string expected = kOldIni;
+  expected.replace(expected.find("Pause=500"), 9, "Pause=750");
+  EXPECT_EQ(ReadBytes(Ini()), expected);
+
+  // What stands before the value (the key's spelling, blanks around "=") is kept.
+  ASSERT_TRUE(WriteIniValue(Ini(), "Special", "TEMPO", "400"));
+  expected.replace(expected.find("Tempo = 300 "), 12, "Tempo = 400");
+  EXPECT_EQ(ReadBytes(Ini()), expected);
+}
+
+TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyOfItsSectionAndNewSectionAtTheEnd) {
+  WriteBytes(Ini(), kOldIni);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Special", "Extra", "1"));
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Calc", "59"));
+  ASSERT_TRUE(WriteIniValue(Ini(), "Trace", "Départ", "5"));
+  std::string expected = kOldIni;
+  expected.insert(expected.find("\r\n\r\n[Parametres]") + 2, "Extra=1\r\n");
+  expected.insert(expected.find("Mode=RPN\r\n") + 10, "Calc=59\r\n");
+  expected += "\r\n[Trace]\r\nD\xE9part=5\r\n";  // Windows-1252, like the rest of the file
+  EXPECT_EQ(ReadBytes(Ini()), expected);
+}
+
+TEST_F(IniFileTest, NewFileIsWindows1252AndLastLineWithoutNewlineIsEnded) {
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "LRNétendu", "Oui"));
+  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\n");
+
+  WriteBytes(Ini(), "[A]\nx=1");
+  ASSERT_TRUE(WriteIniValue(Ini(), "A", "y", "2"));
+  EXPECT_EQ(ReadBytes(Ini()), "[A]\nx=1\ny=2\n");
+}
+
+TEST_F(IniFileTest, CharacterOutsideWindows1252MovesTheWholeFileToUtf8) {
+  WriteBytes(Ini(), kOldIni);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Apparence", "Theme", "Ω-blue"));
+  const std::string bytes = ReadBytes(Ini());
+  EXPECT_NE(bytes.find("LRNétendu=Oui\r\n"), std::string::npos);  // now UTF-8, same text
+  EXPECT_EQ(ReadIniValue(Ini(), "Apparence", "Theme"), "Ω-blue");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNétendu"), "Oui");
+}
+
+TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
+  const std::string longValue(300, 'x');
+  ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", longValue));
+  EXPECT_EQ(ReadIniValue(Ini(), "Modules", "Repertoire"), longValue);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", ""));
+  EXPECT_EQ(ReadIniValue(Ini(), "Modules", "Repertoire"), "");
+  EXPECT_NE(ReadBytes(Ini()).find("Repertoire=\r\n"), std::string::npos);
+}
+
+TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
+  WriteBytes(Ini(), kOldIni);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Mode", "AOS\r\n[Special]\r\nTempDir=Windows"));
+  EXPECT_EQ(ReadIniValue(Ini(), "Special", "TempDir"), "Local");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Mode"), "AOS  [Special]  TempDir=Windows");
+
+  const std::string before = ReadBytes(Ini());
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "a=b", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "[x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", ";x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "  ", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Para]metres", "x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Para\nmetres", "x", "1"));
+  EXPECT_EQ(ReadBytes(Ini()), before);
+}
+
+TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {
+  WriteBytes(Ini(), "[A]\nx=1\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
+  EXPECT_EQ(ReadIniValue(Ini(), "A", "x"), "1");
+  EXPECT_EQ(ReadIniValue(Ini(), "A", "y"), std::nullopt);
+  ASSERT_TRUE(WriteIniValue(Ini(), "a", "X", "9"));
+  EXPECT_EQ(ReadBytes(Ini()), "[A]\nx=9\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
+}
+
+TEST_F(IniFileTest, WritingTheSameValueLeavesTheFileAlone) {
+  WriteBytes(Ini(), kOldIni);
+  struct stat before {};
+  ASSERT_EQ(::stat(Ini().c_str(), &before), 0);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "500"));
+  struct stat after {};
+  ASSERT_EQ(::stat(Ini().c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(IniFileTest, WriteIsWholeAndKeepsPermissionsAndLeavesNoTemporaryFile) {
+  WriteBytes(Ini(), kOldIni);
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                  fs::perm_options::replace);
+  struct stat before {};
+  ASSERT_EQ(::stat(Ini().c_str(), &before), 0);
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "600"));
+  struct stat after {};
+  ASSERT_EQ(::stat(Ini().c_str(), &after), 0);
+  EXPECT_NE(before.st_ino, after.st_ino);  // a new file took the old one's place
+  EXPECT_EQ(after.st_mode & 0777, 0640u);
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(data)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(IniFileTest, FileNameInOtherLetterCaseIsTheSameFile) {
+  WriteBytes(data / "KORVA.INI", "[Parametres]\r\nPause=42\r\n");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), "42");
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "43"));
+  EXPECT_FALSE(fs::exists(data / "korva.ini"));
+  EXPECT_EQ(ReadBytes(data / "KORVA.INI"), "[Parametres]\r\nPause=43\r\n");
+}
+
+TEST_F(IniFileTest, BinaryAndUnreadableFilesReadEmptyAndAreNeverWritten) {
+  const std::string picture = std::string("BM\0\0[Parametres]\nPause=1\n", 26);
+  WriteBytes(data / "picture.ini", picture);
+  EXPECT_EQ(ReadIniValue((data / "picture.ini").string(), "Parametres", "Pause"), std::nullopt);
+  EXPECT_FALSE(WriteIniValue((data / "picture.ini").string(), "Parametres", "Pause", "2"));
+  EXPECT_EQ(ReadBytes(data / "picture.ini"), picture);
+
+  // Text that is neither sensible UTF-8 nor ini lines: no crash, nothing found.
+  std::string noise;
+  for (int i = 1; i < 256; ++i) noise += static_cast<char>(i);
+  WriteBytes(data / "noise.ini", noise + noise);
+  EXPECT_EQ(ReadIniValue((data / "noise.ini").string(), "A", "B"), std::nullopt);
+
+  // A folder is no ini file either.
+  fs::create_directories(data / "folder.ini");
+  EXPECT_EQ(ReadIniValue((data / "folder.ini").string(), "A", "B"), std::nullopt);
+  EXPECT_FALSE(WriteIniValue((data / "folder.ini").string(), "A", "B", "1"));
+
+  if (::geteuid() != 0) {  // root reads whatever the permissions say
+    WriteBytes(Ini(), kOldIni);
+    fs::permissions(Ini(), fs::perms::none, fs::perm_options::replace);
+    EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), std::nullopt);
+    EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "Pause", "1"));
+    fs::permissions(Ini(), fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_EQ(ReadBytes(Ini()), kOldIni);
+  }
+}
+
+TEST_F(IniFileTest, DeletesAndListsSectionsAndKeys) {
+  WriteBytes(Ini(), kOldIni);
+  EXPECT_EQ(ReadIniSectionNames(Ini()), (std::vector<std::string>{"Special", "Parametres", "PC100"}));
+  const auto entries = ReadIniSection(Ini(), "parametres");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"LRNétendu", "Oui"}));
+
+  ASSERT_TRUE(DeleteIniKey(Ini(), "Parametres", "mode"));
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Mode"), std::nullopt);
+  ASSERT_TRUE(DeleteIniSection(Ini(), "SPECIAL"));
+  EXPECT_EQ(ReadBytes(Ini()),
+            "; Korva settings\r\n[Parametres]\r\nPause=500\r\nLRN\xE9tendu=Oui\r\n; keep me\r\n\r\n"
+            "[PC100]\r\nSize=9,75\r\n");
+}
+
+}  // namespace
+}  // namespace korva::testing

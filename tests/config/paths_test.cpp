@@ -1,0 +1,327 @@
+// Folders, resource names, the packaged resource archive and the shared text routines.
+#include "config/paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/settings_store.h"
+#include "config_fixture.h"
+
+namespace korva::testing {
+namespace {
+
+class PathsTest : public ConfigTest {
+ protected:
+  // The stored (Windows) spelling of one of our absolute folders: "C:" and backslashes.
+  static std::string DriveForm(const fs::path& p) {
+    std::string s = "C:" + p.string();
+    for (char& c : s)
+      if (c == '/') c = '\\';
+    return s;
+  }
+  void UseResourceFolders() {
+    WriteBytes(LocalIni(), "[Names]\r\n");
+    InitResourceFolders(k);
+  }
+  std::string Folder(int kind) const { return k.config.ResourceFolders[static_cast<std::size_t>(kind)]; }
+};
+
+TEST_F(PathsTest, DataFolderIsTheProgramFolderWhenItCanBeWritten) {
+  ChooseDataFolder(k);
+  EXPECT_EQ(k.config.DataFolder, program.string());
+  EXPECT_FALSE(fs::exists(program / "testdir"));
+
+  // A file of that name that is already there is not ours: it stays.
+  WriteBytes(program / "testdir", "user's");
+  ChooseDataFolder(k);
+  EXPECT_EQ(k.config.DataFolder, program.string());
+  EXPECT_EQ(ReadBytes(program / "testdir"), "user's");
+  fs::remove(program / "testdir");
+
+  if (::geteuid() == 0) return;  // root writes anywhere
+  fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+  ChooseDataFolder(k);
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EQ(k.config.DataFolder, k.config.env.UserDataFolder);
+  EXPECT_TRUE(fs::is_directory(k.config.env.UserDataFolder));
+}
+
+TEST_F(PathsTest, ResourceFoldersAreMadeAbsoluteAndCreated) {
+  struct Case {
+    std::string stored;
+    fs::path folder;
+  };
+  const std::vector<Case> cases = {
+      {"", data / "Skins"},
+      {"   ", data / "Skins"},
+      {"\\Pics", data / "Pics"},
+      {"My Skins", data / "My Skins"},
+      {DriveForm(root / "drive"), root / "drive"},
+      {(root / "abs").string(), root / "abs"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(LocalIni(), "[Names]\r\nSkins=" + c.stored + "\r\n");
+    InitResourceFolders(k);
+    EXPECT_EQ(Folder(kSkins), c.folder.string()) << c.stored;
+    EXPECT_TRUE(fs::is_directory(c.folder)) << c.stored;
+  }
+  for (int kind = 1; kind <= 10; ++kind)
+    EXPECT_TRUE(fs::is_directory(data / ResourceFolderKey(kind))) << ResourceFolderKey(kind);
+  // One level is created at most.
+  WriteBytes(LocalIni(), "[Names]\r\nSkins=deep\\er\r\n");
+  InitResourceFolders(k);
+  EXPECT_EQ(Folder(kSkins), (data / "deep" / "er").string());
+  EXPECT_FALSE(fs::exists(data / "deep"));
+}
+
+TEST_F(PathsTest, ResolveResourcePathFindsTheFileOrFallsBackToTheBareName) {
+  UseResourceFolders();
+  const fs::path skins = data / "Skins";
+  WriteBytes(skins / "sub" / "y.bmp", "y");
+  WriteBytes(skins / "Case.bmp", "c");
+  WriteBytes(program / "res" / "p.bmp", "p");
+  WriteBytes(root / "secret.bmp", "s");
+  struct Case {
+    std::string stored;
+    std::string resolved;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\nowhere\\x.bmp", "/nowhere/x.bmp"},  // a drive form is used as it is, found or not
+      {(root / "nowhere.bmp").string(), (root / "nowhere.bmp").string()},
+      {"sub\\y.bmp", (skins / "sub" / "y.bmp").string()},
+      {"sub/y.bmp", (skins / "sub" / "y.bmp").string()},
+      {"other\\y.bmp", (skins / "y.bmp").string()},
+      {"", skins.string() + "/"},
+      {"\\res\\p.bmp", (program / "res" / "p.bmp").string()},
+      {"\\res\\q.bmp", (skins / "q.bmp").string()},
+      {"CASE.BMP", (skins / "Case.bmp").string()},  // found in another letter case: the real name
+      {"..\\..\\secret.bmp", (skins / "secret.bmp").string()},  // never climbs out of its folder
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolveResourcePath(k, c.stored, kSkins), c.resolved) << c.stored;
+}
+
+TEST_F(PathsTest, MakeStoredResourcePathGivesTheShortestFormThatResolvesBack) {
+  UseResourceFolders();
+  const fs::path printers = data / "Printers";
+  WriteBytes(printers / "classic.bmp", "c");
+  WriteBytes(printers / "sub" / "p.bmp", "p");
+  WriteBytes(program / "art" / "p.bmp", "a");
+  WriteBytes(root / "other" / "p.bmp", "o");
+  struct Case {
+    std::string full;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {(printers / "classic.bmp").string(), "classic.bmp"},
+      {(printers / "sub" / "p.bmp").string(), "sub\\p.bmp"},
+      {(program / "art" / "p.bmp").string(), "\\art\\p.bmp"},
+      {"\\art\\p.bmp", "\\art\\p.bmp"},
+      {(root / "other" / "p.bmp").string(), (root / "other" / "p.bmp").string()},
+      {(root / "other" / "gone.bmp").string(), "gone.bmp"},
+      {(printers / "gone.bmp").string(), "gone.bmp"},
+      {(program / "art" / "gone.bmp").string(), "gone.bmp"},
+      {"classic.bmp", "classic.bmp"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MakeStoredResourcePath(k, c.full, kPrinters), c.stored) << c.full;
+    if (FileExists(c.full) && c.full[0] == '/') {
+      EXPECT_EQ(ResolveResourcePath(k, c.stored, kPrinters), c.full) << c.full;
+    }
+  }
+}
+
+TEST_F(PathsTest, FileExistsOpensFilesOnlyAndFindsOtherLetterCase) {
+  WriteBytes(data / "Skins" / "Blue.INI", "x");
+  fs::create_directories(data / "folder");
+  ASSERT_EQ(::mkfifo((data / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    std::string found;  // "" when FileExists is false
+  };
+  const std::string blue = (data / "Skins" / "Blue.INI").string();
+  const std::vector<Case> cases = {
+      {blue, blue},
+      {(data / "skins" / "blue.ini").string(), blue},
+      {DriveForm(data / "SKINS" / "BLUE.ini"), blue},
+      {(data / "Skins" / "Blue.INI" / "x").string(), ""},
+      {(data / "folder").string(), ""},
+      {(data / "pipe").string(), ""},  // and it does not wait for a writer
+      {(data / "Skins" / "*.INI").string(), ""},
+      {(data / "missing.ini").string(), ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileExists(c.path), !c.found.empty()) << c.path;
+    EXPECT_EQ(ExistingFilePath(c.path), c.found) << c.path;
+  }
+}
+
+TEST(PathRoutinesTest, TextRoutines) {
+  struct NameCase {
+    const char* path;
+    const char* name;
+  };
+  for (const NameCase& c : std::vector<NameCase>{{"C:\\a\\b.bmp", "b.bmp"},
+                                                 {"/a/b/c.ini", "c.ini"},
+                                                 {"a\\b/c", "c"},
+                                                 {"C:\\a\\", ""},
+                                                 {"plain.txt", "plain.txt"},
+                                                 {"", ""}})
+    EXPECT_EQ(FileNameFromPath(c.path), c.name) << c.path;
+
+  struct ReplaceCase {
+    const char* text;
+    const char* searched;
+    const char* replacement;
+    const char* result;
+  };
+  for (const ReplaceCase& c : std::vector<ReplaceCase>{
+           {"a&nbsp;b&nbsp;c", "&nbsp;", " ", "a b c"},
+           {"aabb", "ab", "", ""},          // each replacement is searched again from the start
+           {"Ã©tÃ©", "Ã©", "é", "été"},
+           {"été", "é", "Ã©", "Ã©tÃ©"},
+           {"abc", "", "x", "abc"},
+           {"aaa", "a", "aa", "aaaaaa"},  // a replacement holding the searched text: once each
+           {"", "a", "b", ""}})
+    EXPECT_EQ(ReplaceAll(c.text, c.searched, c.replacement), c.result) << c.text;
+
+  EXPECT_EQ(CountSubstring("aaa", "aa"), 2);
+  EXPECT_EQ(CountSubstring("#a#b#", "#"), 3);
+  EXPECT_EQ(CountSubstring("", "#"), 0);
+  EXPECT_EQ(CountSubstring("abc", ""), 0);
+
+  FakeHost host;
+  Korva k(host);
+  k.shell.DecimalSeparator = ',';
+  EXPECT_EQ(NormalizeDecimalSeparator(k, "  3.5 "), "3,5");
+  EXPECT_EQ(NormalizeDecimalSeparator(k, "3,5"), "3,5");
+  k.shell.DecimalSeparator = '.';
+  EXPECT_EQ(NormalizeDecimalSeparator(k, "3,5"), "3.5");
+  k.shell.DecimalSeparator = '\'';
+  EXPECT_EQ(NormalizeDecimalSeparator(k, "3.5"), "3'5");
+}
+
+class ArchiveTest : public PathsTest {
+ protected:
+  ArchiveTest() {
+    k.config.TempDirMode = "Local";
+    k.config.TempFolder = (data / "TempDir").string();
+  }
+  fs::path Img() const { return program / "korva.img"; }
+  fs::path Tmp() const { return data / "TempDir"; }
+};
+
+TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"},
+                  {"w1.bmp", "wait"},
+                  {"R/RD0.BMP", "digit"},
+                  {"ti5p.mdl", "model"},
+                  {"readme.txt", "not a resource"},
+                  {"../evil.bmp", "escaped"},
+                  {"/abs.bmp", "absolute"},
+                  {"a/../../evil2.bmp", "escaped"},
+                  {"C:\\win.bmp", "drive"}});
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(ReadBytes(Tmp() / "IMPR.BMP"), "printer");
+  EXPECT_EQ(ReadBytes(Tmp() / "w1.bmp"), "wait");
+  EXPECT_EQ(ReadBytes(Tmp() / "R" / "RD0.BMP"), "digit");
+  EXPECT_EQ(ReadBytes(Tmp() / "ti5p.mdl"), "model");
+  EXPECT_FALSE(fs::exists(Tmp() / "readme.txt"));
+  EXPECT_FALSE(fs::exists(data / "evil.bmp"));
+  EXPECT_FALSE(fs::exists(data / "evil2.bmp"));
+  EXPECT_FALSE(fs::exists(Tmp() / "abs.bmp"));
+  EXPECT_FALSE(fs::exists(Tmp() / "win.bmp"));
+  EXPECT_FALSE(fs::exists("/abs.bmp") && ReadBytes("/abs.bmp") == "absolute");
+  int entries = 0;
+  for (const auto& e : fs::recursive_directory_iterator(Tmp())) entries += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 4);
+  EXPECT_TRUE(host.sleeps.empty());  // unpacking is synchronous: no fixed waits
+  EXPECT_EQ(host.eventsProcessed, 2);
+
+  // A traversal asked for by name is refused too.
+  ExtractPackagedResources(k, "../evil.bmp");
+  EXPECT_FALSE(fs::exists(data / "evil.bmp"));
+}
+
+TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}});
+  ExtractPackagedResources(k, "impr.bmp");
+  EXPECT_EQ(ReadBytes(Tmp() / "impr.bmp"), "printer");  // where the caller will load it
+  EXPECT_FALSE(fs::exists(Tmp() / "w1.bmp"));
+
+  WriteBytes(Tmp() / "w1.bmp", "already here");
+  const int events = host.eventsProcessed;
+  ExtractPackagedResources(k, "W1.BMP");
+  EXPECT_EQ(ReadBytes(Tmp() / "w1.bmp"), "already here");
+  EXPECT_EQ(host.eventsProcessed, events);  // returned at once
+
+  ExtractPackagedResources(k, "absent.bmp");
+  EXPECT_FALSE(fs::exists(Tmp() / "absent.bmp"));
+}
+
+TEST_F(ArchiveTest, FullUnpackingIsSkippedAboveTwoHundredSeventeenFiles) {
+  MakeZip(Img(), {{"fresh.bmp", "new"}});
+  for (int files : {217, 218}) {
+    fs::remove_all(Tmp());
+    for (int i = 0; i < files; ++i) WriteBytes(Tmp() / ("g" + std::to_string(i) + (i % 2 ? ".ico" : ".BMP")), "");
+    WriteBytes(Tmp() / "notes.txt", "");  // not counted
+    ExtractPackagedResources(k, "*");
+    EXPECT_EQ(fs::exists(Tmp() / "fresh.bmp"), files == 217) << files;
+  }
+}
+
+TEST_F(ArchiveTest, MissingOrBrokenArchiveLeavesNothingAndModeWindowsUsesThePrivateFolder) {
+  ExtractPackagedResources(k, "*");  // no korva.img at all
+  EXPECT_TRUE(fs::is_directory(Tmp()));
+  EXPECT_TRUE(fs::is_empty(Tmp()));
+  WriteBytes(Img(), "PK\x03\x04 this is not really a zip");
+  ExtractPackagedResources(k, "IMPR.BMP");
+  EXPECT_FALSE(fs::exists(Tmp() / "IMPR.BMP"));
+
+  // Mode Windows: the private folder, made again when something cleaned it away.
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}});
+  k.config.TempDirMode = "Windows";
+  k.config.TempFolder = PrivateTempFolder(k);
+  fs::remove_all(k.config.TempFolder);
+  ExtractPackagedResources(k, "IMPR.BMP");
+  EXPECT_EQ(ReadBytes(fs::path(k.config.TempFolder) / "IMPR.BMP"), "printer");
+  EXPECT_EQ(fs::path(k.config.TempFolder).parent_path(), runtime);
+
+  // Nowhere to unpack: nothing is written, not even into the current folder.
+  k.config.TempFolder.clear();
+  k.config.PrivateTempFolder.clear();
+  ExtractPackagedResources(k, "IMPR.BMP");
+  EXPECT_FALSE(fs::exists("IMPR.BMP"));
+}
+
+TEST_F(ArchiveTest, EnsurePrinterImagePutsTheBuiltInPictureInPlace) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}});
+  UseResourceFolders();
+  k.config.PrinterPaperImage = " missing.bmp ";
+  EnsurePrinterImage(k);
+  EXPECT_EQ(ReadBytes(data / "Printers" / "classic.bmp"), "printer");
+  EXPECT_EQ(k.config.PrinterPaperImage, "classic.bmp");
+  EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Apparence", "Printer"), "classic.bmp");
+
+  // An existing classic.bmp is not replaced; an existing picture is left as it is.
+  WriteBytes(data / "Printers" / "classic.bmp", "user's own");
+  k.config.PrinterPaperImage = "";
+  EnsurePrinterImage(k);
+  EXPECT_EQ(ReadBytes(data / "Printers" / "classic.bmp"), "user's own");
+  WriteBytes(data / "Printers" / "mine.bmp", "mine");
+  k.config.PrinterPaperImage = "mine.bmp";
+  EnsurePrinterImage(k);
+  EXPECT_EQ(k.config.PrinterPaperImage, "mine.bmp");
+
+  // No built-in picture to copy: the setting stays as it was.
+  fs::remove(data / "Printers" / "classic.bmp");
+  fs::remove_all(Tmp());
+  fs::remove(Img());
+  k.config.PrinterPaperImage = "gone.bmp";
+  EnsurePrinterImage(k);
+  EXPECT_EQ(k.config.PrinterPaperImage, "gone.bmp");
+}
+
+}  // namespace
+}  // namespace korva::testing

@@ -1,0 +1,240 @@
+// Where settings live, how a file argument is routed, the key store and the temp folder.
+#include "config/settings_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/key_store.h"
+#include "config_fixture.h"
+
+namespace korva::testing {
+namespace {
+
+class SettingsStoreTest : public ConfigTest {};
+
+TEST_F(SettingsStoreTest, StoreIsTheLocalIniThenTheUserIniThenTheKeyStore) {
+  struct Case {
+    bool local, user;
+    std::string store, iniFilePath;
+  };
+  const std::vector<Case> cases = {
+      {true, false, LocalIni(), LocalIni()},
+      {false, true, "korva.ini", "korva.ini"},
+      {true, true, LocalIni(), LocalIni()},
+      {false, false, "Register", "korva.ini"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(LocalIni());
+    fs::remove(UserIni());
+    if (c.local) WriteBytes(LocalIni(), "[Parametres]\r\nPause=1\r\n");
+    if (c.user) WriteBytes(UserIni(), "[Parametres]\r\nPause=2\r\n");
+    EXPECT_EQ(GetConfigStore(k), c.store) << c.local << c.user;
+    EXPECT_EQ(k.config.IniFilePath, c.iniFilePath) << c.local << c.user;
+  }
+}
+
+TEST_F(SettingsStoreTest, AKorvaIniThatCannotBeReadCountsAsAbsent) {
+  fs::create_directories(LocalIni());  // a folder of that name
+  WriteBytes(UserIni(), "[Parametres]\r\nPause=2\r\n");
+  EXPECT_EQ(GetConfigStore(k), "korva.ini");
+  EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Parametres", "Pause"), "2");
+}
+
+TEST_F(SettingsStoreTest, NothingIsCached) {
+  EXPECT_EQ(GetConfigStore(k), "Register");
+  WriteBytes(LocalIni(), "[Special]\r\nTempo=300\r\n");
+  EXPECT_EQ(GetConfigStore(k), LocalIni());
+  EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "300");
+  fs::remove(LocalIni());
+  EXPECT_EQ(GetConfigStore(k), "Register");
+}
+
+TEST_F(SettingsStoreTest, WithTheKeyStoreOnlyTheStoreFileIsRedirected) {
+  ASSERT_EQ(GetConfigStore(k), "Register");
+  WriteConfigRegistryValue(k, "Apparence", "Theme", "from-key-store");
+
+  // The store's own names go to the key store...
+  for (const std::string& file : {std::string("Register"), std::string("korva.ini"), std::string("KORVA.INI"),
+                                  k.config.IniFilePath, LocalIni(), (data / "KORVA.ini").string()}) {
+    EXPECT_EQ(ReadConfigValue(k, file, "Apparence", "Theme"), "from-key-store") << file;
+  }
+  // ... every other file is read as itself, whatever its name holds.
+  const std::string theme = (data / "Themes" / "blue.thm").string();
+  WriteBytes(theme, "[Apparence]\r\nTheme=blue\r\n");
+  WriteBytes(data / "old_korva.ini", "[Apparence]\r\nTheme=old\r\n");
+  WriteBytes(data / "korva.ini.bak", "[Apparence]\r\nTheme=bak\r\n");
+  EXPECT_EQ(ReadConfigValue(k, theme, "Apparence", "Theme"), "blue");
+  EXPECT_EQ(ReadConfigValue(k, (data / "old_korva.ini").string(), "Apparence", "Theme"), "old");
+  EXPECT_EQ(ReadConfigValue(k, (data / "korva.ini.bak").string(), "Apparence", "Theme"), "bak");
+  EXPECT_EQ(ReadConfigValue(k, (data / "sub" / "korva.ini").string(), "Apparence", "Theme"), "");
+
+  EXPECT_EQ(WriteConfigValue(k, "Apparence", "Theme", "red", theme), "1");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Apparence", "Theme"), "from-key-store");
+  EXPECT_EQ(WriteConfigValue(k, "Apparence", "Theme", "green", "Register"), "");
+  EXPECT_EQ(ReadConfigValue(k, theme, "Apparence", "Theme"), "red");
+  EXPECT_FALSE(fs::exists(LocalIni()));
+}
+
+TEST_F(SettingsStoreTest, WithAnIniStoreEveryNameOfTheStoreReadsThatFile) {
+  WriteBytes(LocalIni(), "[Special]\r\nTempo=300\r\n");
+  const std::string store = GetConfigStore(k);
+  EXPECT_EQ(ReadConfigValue(k, store, "Special", "Tempo"), "300");
+  // "Register" while an ini file is the store means that file, not a file named Register.
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "300");
+  EXPECT_EQ(WriteConfigValue(k, "Special", "Tempo", "400", "Register"), "1");
+  EXPECT_EQ(ReadConfigValue(k, store, "Special", "Tempo"), "400");
+  EXPECT_FALSE(fs::exists(data / "Register"));
+  EXPECT_FALSE(fs::exists(KeyStorePath(k)));
+  // The bare name is the per-user config folder's korva.ini, as a bare private-profile
+  // name is the Windows folder's.
+  EXPECT_EQ(WriteConfigValue(k, "Special", "Tempo", "9", "korva.ini"), "1");
+  EXPECT_EQ(ReadBytes(UserIni()), "[Special]\r\nTempo=9\r\n");
+}
+
+TEST_F(SettingsStoreTest, AFailedFileWriteAnswersZero) {
+  EXPECT_EQ(WriteConfigValue(k, "A", "B", "C", (data / "missing-folder" / "x.ini").string()), "0");
+  EXPECT_FALSE(fs::exists(data / "missing-folder"));
+}
+
+TEST_F(SettingsStoreTest, VerbsAndSynonymsLiveUnderTheLanguageKeyInExactCase) {
+  WriteConfigValue(k, "Verbs", "12", "ABC", "Register");
+  WriteConfigValue(k, "verbs", "12", "xyz", "Register");
+  WriteConfigValue(k, "Synonyms", "12", "A,B", "Register");
+  EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Language\\Verbs", "12"), "ABC");
+  EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Config\\verbs", "12"), "xyz");
+  EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Language\\Synonyms", "12"), "A,B");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Verbs", "12"), "ABC");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "verbs", "12"), "xyz");
+}
+
+TEST_F(SettingsStoreTest, ReadRegistryStringMarksItsAnswerByMode) {
+  const std::string key = "Software\\Korva\\Emulateur\\Config\\Parametres";
+  EXPECT_EQ(ReadRegistryString(k, "1", key, "Pause"), std::string(1, '\0'));
+  EXPECT_EQ(ReadRegistryString(k, "2", key, "Pause"), "NotFound");
+  WriteConfigRegistryValue(k, "Parametres", "Pause", "abc");
+  EXPECT_EQ(ReadRegistryString(k, "1", key, "Pause"), std::string("abc\0", 4));
+  EXPECT_EQ(ReadRegistryString(k, "2", key, "Pause"), "abc");
+  // An empty value is present: mode 1 gives the NUL marker alone, mode 2 the empty text.
+  WriteConfigRegistryValue(k, "Parametres", "Pause", "");
+  EXPECT_EQ(ReadRegistryString(k, "2", key, "Pause"), "");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Parametres", "Pause"), "");
+
+  // Long values are read whole, and trimmed like every other.
+  const std::string longValue = "  " + std::string(300, 'v') + "  ";
+  WriteConfigValue(k, "Modules", "Repertoire", longValue, "Register");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Modules", "Repertoire"), std::string(300, 'v'));
+
+  // The shell folders the other subsystems ask for.
+  const std::string shell = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+  EXPECT_EQ(ReadRegistryString(k, "2", shell, "Fonts"), k.config.env.FontsFolder);
+  EXPECT_EQ(ReadRegistryString(k, "2", shell, "Personal"), k.config.env.DocumentsFolder);
+  EXPECT_EQ(ReadRegistryString(k, "2", shell, "Desktop"), "NotFound");
+}
+
+TEST_F(SettingsStoreTest, KeyStoreKeepsAnyTextAndItsOrderAcrossCalculators) {
+  const std::string tricky = "C:\\Tools\\\"edit\".exe\tΩ\r\nnext [line] = ; é\x01";
+  WriteConfigRegistryValue(k, "Special", "Tempo", "300");
+  WriteConfigRegistryValue(k, "Parametres", "Pause", "500");
+  WriteConfigRegistryValue(k, "Parametres", "Editeur", tricky);
+  WriteConfigRegistryValue(k, "PC100", "Font", "Courier");
+  WriteConfigRegistryValue(k, "parametres", "PAUSE", "600");  // same key and value, other case
+
+  FakeHost otherHost;
+  Korva other(otherHost);
+  other.config.env = k.config.env;
+  const std::string config = "Software\\Korva\\Emulateur\\Config";
+  EXPECT_EQ(RegistrySubKeys(other, config), (std::vector<std::string>{"Special", "Parametres", "PC100"}));
+  const auto values = RegistryValues(other, config + "\\Parametres");
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"Pause", "600"}));
+  EXPECT_EQ(values[1].second, tricky);
+  // The file is Windows-1252 text like every file we write.
+  const std::string bytes = ReadBytes(KeyStorePath(k));
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+  EXPECT_NE(bytes.find("[Software\\Korva\\Emulateur\\Config\\Parametres]"), std::string::npos);
+
+  DeleteConfigRegistryValue(k, "Parametres", "editeur");
+  EXPECT_EQ(ReadRegistryString(k, "2", config + "\\Parametres", "Editeur"), "NotFound");
+  DeleteConfigRegistryKey(k, "Special");
+  EXPECT_EQ(RegistrySubKeys(k, config), (std::vector<std::string>{"Parametres", "PC100"}));
+  // Deleting what is not there does nothing.
+  DeleteConfigRegistryKey(k, "Special");
+  DeleteConfigRegistryValue(k, "Nothing", "Here");
+  EXPECT_EQ(RegistrySubKeys(k, config), (std::vector<std::string>{"Parametres", "PC100"}));
+  // A key with sub-keys is not deleted.
+  EXPECT_FALSE(RegistryDeleteKey(k, "Software\\Korva", "Emulateur"));
+}
+
+TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite) {
+  const std::string junk =
+      std::string("\0\xFF", 2) + "[Software\\Korva\\Emulateur\\Config\\Special]\n\"Tempo\"=\"1\"\n";
+  WriteBytes(KeyStorePath(k), junk);
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "");
+  WriteConfigRegistryValue(k, "Special", "Tempo", "2");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "2");
+  EXPECT_EQ(ReadBytes(KeyStorePath(k) + ".corrupt"), junk);
+
+  // Text the reader does not understand is skipped, the rest is read.
+  WriteBytes(KeyStorePath(k),
+             "garbage\n[Software\\Korva\\Emulateur\\Config\\Special\n\"Tempo\"=\"3\"\n"
+             "[Software\\Korva\\Emulateur\\Config\\Special]\n\"Tempo\"=\"4\"\n\"Bad\"=\"unterminated\n");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "4");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Bad"), "");
+}
+
+TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
+  WriteBytes(LocalIni(), "[Special]\r\nTempDir=\r\n");
+  struct Case {
+    std::string stored, mode;
+    bool inDataFolder;
+  };
+  const std::vector<Case> cases = {
+      {"local", "local", true},          {"Temporary", "Temporary", true}, {"  LOCAL  ", "LOCAL", true},
+      {"", "Windows", false},            {"Windows", "Windows", false},    {"elsewhere", "Windows", false},
+  };
+  for (const Case& c : cases) {
+    WriteConfigValue(k, "Special", "TempDir", c.stored, GetConfigStore(k));
+    ResolveTempFolder(k);
+    EXPECT_EQ(k.config.TempDirMode, c.mode) << c.stored;
+    if (c.inDataFolder) {
+      EXPECT_EQ(k.config.TempFolder, (data / "TempDir").string()) << c.stored;
+    } else {
+      EXPECT_EQ(k.config.TempFolder, (runtime / "korva").string()) << c.stored;
+    }
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat((runtime / "korva").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(SettingsStoreTest, PrivateTempFolderIsNeverOneOthersCanReachOrPlant) {
+  // Planted as a link to somewhere else: refused, a fresh mkdtemp folder is made instead.
+  fs::create_directories(root / "elsewhere");
+  fs::create_directory_symlink(root / "elsewhere", runtime / "korva");
+  const std::string made = PrivateTempFolder(k);
+  EXPECT_NE(made, (runtime / "korva").string());
+  EXPECT_EQ(fs::path(made).parent_path(), temp);
+  EXPECT_EQ(fs::path(made).filename().string().rfind("korva-", 0), 0u);
+  struct stat st {};
+  ASSERT_EQ(::lstat(made.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(PrivateTempFolder(k), made);  // made once, then reused
+
+  RemovePrivateTempFolder(k);
+  EXPECT_FALSE(fs::exists(made));
+
+  // A folder of ours that others may write into is refused too.
+  fs::remove(runtime / "korva");
+  fs::create_directory(runtime / "korva");
+  fs::permissions(runtime / "korva", fs::perms::all, fs::perm_options::replace);
+  EXPECT_NE(PrivateTempFolder(k), (runtime / "korva").string());
+  RemovePrivateTempFolder(k);
+  // The runtime folder's own folder is kept at exit: it is not a throw-away one.
+  fs::permissions(runtime / "korva", fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EQ(PrivateTempFolder(k), (runtime / "korva").string());
+  RemovePrivateTempFolder(k);
+  EXPECT_TRUE(fs::exists(runtime / "korva"));
+}
+
+}  // namespace
+}  // namespace korva::testing
