@@ -79,6 +79,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   const auto nl = bytes.find('\n');
   if (nl != std::string_view::npos) doc.eol_ = (nl > 0 && bytes[nl - 1] == '\r') ? "\r\n" : "\n";
 
+  std::size_t lineCount = 1;
+  for (char c : bytes) lineCount += c == '\n' ? 1 : 0;
+  doc.lines_.reserve(lineCount);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     Line line;
@@ -110,26 +113,71 @@ std::string IniDocument::DecodeLine(const std::string& raw) const {
   return utf8_ ? raw : Windows1252ToUtf8(raw);
 }
 
-void IniDocument::Classify(Line& line, const std::string& text) {
-  const std::string t = Trim(text);
-  line.name.clear();
-  line.value.clear();
-  if (t.empty()) {
-    line.kind = Kind::Blank;
-  } else if (t[0] == '[') {
-    line.kind = Kind::Section;
+namespace {
+
+std::string_view TrimView(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+IniDocument::Kind IniDocument::KindOf(std::string_view text, std::string_view& name, std::string_view& value) {
+  const std::string_view t = TrimView(text);
+  name = {};
+  value = {};
+  if (t.empty()) return Kind::Blank;
+  if (t[0] == '[') {
     const auto close = t.find(']');
-    line.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-  } else if (t[0] == ';') {
-    line.kind = Kind::Comment;
-  } else if (const auto eq = t.find('='); eq != std::string::npos && eq > 0 &&
-                                          !Trim(t.substr(0, eq)).empty()) {
-    line.kind = Kind::Key;
-    line.name = Trim(t.substr(0, eq));
-    line.value = Trim(t.substr(eq + 1));
-  } else {
-    line.kind = Kind::Other;
+    name = TrimView(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    return Kind::Section;
   }
+  if (t[0] == ';') return Kind::Comment;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos || TrimView(t.substr(0, eq)).empty()) return Kind::Other;
+  name = TrimView(t.substr(0, eq));
+  value = TrimView(t.substr(eq + 1));
+  return Kind::Key;
+}
+
+void IniDocument::Classify(Line& line, const std::string& text) {
+  std::string_view name;
+  std::string_view value;
+  line.kind = KindOf(text, name, value);
+  line.name = std::string(name);
+  line.value = std::string(value);
+}
+
+std::optional<std::string> IniDocument::Lookup(std::string_view bytes, std::string_view section, std::string_view key) {
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+  const bool utf8 = IsValidUtf8(bytes);
+  if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const std::string wantedSection = Trim(section);
+  const std::string wantedKey = Trim(key);
+  // Names are compared as UTF-8: a Windows-1252 line is decoded when it holds accents.
+  auto same = [&](std::string_view raw, const std::string& wanted) {
+    if (utf8 || !HasNonAscii(raw)) return EqualsNoCase(raw, wanted);
+    return EqualsNoCase(Windows1252ToUtf8(raw), wanted);
+  };
+  bool inSection = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    std::string_view name;
+    std::string_view value;
+    const Kind kind = KindOf(line, name, value);
+    if (kind == Kind::Section) {
+      if (inSection) return std::nullopt;  // only the first section of a name counts
+      inSection = same(name, wantedSection);
+    } else if (inSection && kind == Kind::Key && same(name, wantedKey)) {
+      return utf8 ? std::string(value) : Windows1252ToUtf8(value);
+    }
+  }
+  return std::nullopt;
 }
 
 std::string IniDocument::Encode(std::string_view text) {
@@ -288,7 +336,11 @@ std::string IniDocument::Serialize() const {
 }
 
 std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section, std::string_view key) {
-  return LoadForRead(path).Get(section, key);
+  const std::string existing = FindExistingFile(path);
+  if (existing.empty()) return std::nullopt;
+  const auto bytes = ReadWholeFile(existing);
+  if (!bytes) return std::nullopt;
+  return IniDocument::Lookup(*bytes, section, key);
 }
 
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {

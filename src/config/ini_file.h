@@ -35,6 +35,9 @@ class IniDocument {
   IniDocument() = default;
   // Parses a file's bytes. A document from NUL-holding bytes is not usable.
   static IniDocument Parse(std::string_view bytes);
+  // The value of one key straight from a file's bytes, as Parse(bytes).Get(section, key)
+  // gives it, without building the document (the settings load reads many keys).
+  static std::optional<std::string> Lookup(std::string_view bytes, std::string_view section, std::string_view key);
 
   bool Usable() const { return usable_; }
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -52,6 +55,8 @@ class IniDocument {
 
  private:
   enum class Kind { Blank, Comment, Section, Key, Other };
+  // What one line is, from its text; name and value are trimmed views into it.
+  static Kind KindOf(std::string_view text, std::string_view& name, std::string_view& value);
   struct Line {
     std::string raw;   // the bytes, without the line ending
     std::string eol;   // "\r\n", "\n", "\r" or "" (last line)

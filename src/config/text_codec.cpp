@@ -194,24 +194,22 @@ std::string LowerCase(std::string_view utf8) { return MapChars(utf8, FoldChar); 
 std::string UpperCase(std::string_view utf8) { return MapChars(utf8, UpperChar); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  // Fast path for the common all-ASCII names.
-  if (a.size() == b.size()) {
-    bool ascii = true;
-    bool same = true;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const auto ca = static_cast<unsigned char>(a[i]);
-      const auto cb = static_cast<unsigned char>(b[i]);
-      if (ca >= 0x80 || cb >= 0x80) {
-        ascii = false;
-        break;
-      }
-      const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-      const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-      if (la != lb) same = false;
+  // Folding keeps the byte length of every character (the accented letters and their
+  // lower case take two bytes each), so texts of different lengths never match.
+  if (a.size() != b.size()) return false;
+  bool ascii = true;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 0x80 || cb >= 0x80) {
+      ascii = false;
+      break;
     }
-    if (ascii) return same;
+    const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+    const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+    if (la != lb) return false;
   }
-  return FoldCase(a) == FoldCase(b);
+  return ascii || FoldCase(a) == FoldCase(b);
 }
 
 std::string FirstChars(std::string_view utf8, std::size_t count) {
