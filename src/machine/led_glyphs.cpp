@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/paths.h"
+#include "machine/display.h"
 #include "shell/korva.h"
 #include "skins/picture_file.h"
 #include "skins/skin_values.h"
@@ -78,6 +79,9 @@ void LoadDisplayDigitSet(Korva& k) {
   DisplayControls& d = k.machine.display;
   d.moins.Picture = g.Lettre[kMinusLetter];
   d.D[11].Glyph = LetterGlyph(0);
+  // Redraw x in the new glyphs; in RPN the redraw must not lift the stack.
+  if (k.machine.CalcMode == "RPN" && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
+  DisplayNumber(k, k.machine.XRegister);
   k.host.ProcessEvents();
 }
 

@@ -28,12 +28,9 @@ inline constexpr int kCardDrawerOutLeft = 4040;
 inline constexpr int kCardDrawerWidth = 5571;
 inline constexpr int kCardDrawerHeight = 1405;
 
-// The lamps, on the keyboard picture: ENG shown at its top and parked below it.
-inline constexpr int kLumEETopShown = 3030;
-inline constexpr int kLumEETopParked = 3340;
-
-// Puts the window's design geometry in place once: the face's controls and the display's
-// sizes, places, captions and first visibility. Later calls do nothing.
+// Puts the design places of the display's indicator labels and of the lamps on the keyboard
+// in place, once (the machine places the cells itself and the face's own controls start at
+// their design places). Later calls do nothing.
 void EnsureFaceDesign(Korva& k);
 
 }  // namespace korva

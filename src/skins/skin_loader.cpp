@@ -523,7 +523,7 @@ void ListSkins(Korva& k, const std::string& name) {
             [](const std::string& a, const std::string& b) { return UpperAscii(a) < UpperAscii(b); });
 
   s.Combo6Items.assign(1, std::string());
-  const bool aos = s.Qsk[0].Value != 0;
+  const bool aos = s.Qsk[1].Value == 0;  // AOS unless the RPN option is chosen
   for (const std::string& file : files) {
     const std::size_t cut = file.find("2.");
     if (cut == std::string::npos || cut == 0) continue;

@@ -70,6 +70,9 @@ inline constexpr int kKeyRows = 9;
 inline constexpr int kKeyColumns = 5;
 
 struct SkinsState {
+  // The face as the window's design has it, before any skin is applied.
+  SkinsState();
+
   // [Apparence] Skin: base name of the skin on the face, empty for the built-in skin.
   std::string SkinName;
   int ModeAuto = 0;        // -1: a skin's own entry mode is applied
@@ -139,7 +142,7 @@ struct SkinsState {
   FaceControl TexteHlp;
   FaceControl ImgFond;
 
-  // Whether the window's design geometry has been put in place.
+  // Whether the design places of the display's labels and lamps have been put in place.
   bool FaceDesignPlaced = false;
 
   bool operator==(const SkinsState&) const = default;

@@ -1,0 +1,120 @@
+// Telling a picture from any other file by its header, and its size on the face.
+#include "skins/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include "skins_fixture.h"
+
+namespace korva::testing {
+namespace {
+
+std::string Be32(std::uint32_t v) {
+  std::string s;
+  for (int i = 3; i >= 0; --i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return s;
+}
+
+std::string PngHead(std::uint32_t w, std::uint32_t h, std::uint32_t dpm) {
+  std::string s = "\x89PNG\r\n\x1a\n";
+  s += Be32(13) + "IHDR" + Be32(w) + Be32(h) + std::string("\x08\x02\x00\x00\x00", 5) + Be32(0);
+  s += Be32(9) + "pHYs" + Be32(dpm) + Be32(dpm) + std::string(1, '\x01') + Be32(0);
+  s += Be32(0) + "IDAT" + Be32(0);
+  return s;
+}
+
+std::string JpegHead(int w, int h, int dpi) {
+  std::string s = "\xFF\xD8";
+  s += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x01", 12);
+  s.push_back(static_cast<char>(dpi >> 8));
+  s.push_back(static_cast<char>(dpi & 0xFF));
+  s.push_back(static_cast<char>(dpi >> 8));
+  s.push_back(static_cast<char>(dpi & 0xFF));
+  s += std::string("\x00\x00", 2);
+  s += std::string("\xFF\xC0\x00\x11\x08", 5);
+  s.push_back(static_cast<char>(h >> 8));
+  s.push_back(static_cast<char>(h & 0xFF));
+  s.push_back(static_cast<char>(w >> 8));
+  s.push_back(static_cast<char>(w & 0xFF));
+  s += std::string(10, '\0');
+  return s;
+}
+
+PictureInfo Parse(const std::string& bytes) { return ParsePictureHeader(bytes, static_cast<long long>(bytes.size())); }
+
+TEST(PictureHeader, KindsAndSizes) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    PictureKind kind;
+    int w, h, dpm;
+  };
+  const Case cases[] = {
+      {"bitmap", Bmp(20, 30, 0, 7559), PictureKind::Bmp, 20, 30, 7559},
+      {"bitmap without density", Bmp(5, 6, 0, 0), PictureKind::Bmp, 5, 6, 0},
+      {"icon", Ico(32), PictureKind::Ico, 32, 32, 0},
+      {"png", PngHead(100, 50, 7559), PictureKind::Png, 100, 50, 7559},
+      {"jpeg", JpegHead(64, 48, 192), PictureKind::Jpeg, 64, 48, 7559},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PictureInfo p = Parse(c.bytes);
+    EXPECT_EQ(p.Kind, c.kind);
+    EXPECT_EQ(p.WidthPx, c.w);
+    EXPECT_EQ(p.HeightPx, c.h);
+    EXPECT_EQ(p.DotsPerMeterX, c.dpm);
+  }
+}
+
+TEST(PictureHeader, TopDownBitmapHasPositiveHeight) {
+  std::string b = Bmp(4, 3);
+  b[22] = static_cast<char>(0xFD);  // height -3
+  b[23] = b[24] = b[25] = static_cast<char>(0xFF);
+  EXPECT_EQ(Parse(b).HeightPx, 3);
+}
+
+TEST(PictureHeader, NotPictures) {
+  std::string badDepth = Bmp(4, 4);
+  badDepth[28] = 7;
+  std::string zeroWidth = Bmp(4, 4);
+  zeroWidth[18] = 0;
+  std::string badOffset = Bmp(4, 4);
+  badOffset[10] = 2;  // pixels before the headers end
+  const std::string cases[] = {
+      "",
+      "BM",
+      "[Parametres]\r\nMode=AOS\r\n",
+      Bmp(4, 4).substr(0, 30),
+      badDepth,
+      zeroWidth,
+      badOffset,
+      Ico(16).substr(0, 30),  // directory points past the end
+      std::string("\x89PNG\r\n\x1a\n", 8) + "junk",
+      std::string("\xFF\xD8\xFF\xD9", 4),
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    EXPECT_FALSE(Parse(bytes).Valid());
+  }
+}
+
+TEST(PictureHeader, TwipsFollowTheDensity) {
+  EXPECT_EQ(PixelsToTwips(100, 0), 1500);     // 96 dpi when not stated
+  EXPECT_EQ(PixelsToTwips(100, 3780), 1500);  // 96 dpi
+  EXPECT_EQ(PixelsToTwips(200, 7559), 1500);  // 192 dpi: twice the pixels, same size
+  EXPECT_EQ(PixelsToTwips(200, 7560), 1500);
+  EXPECT_EQ(PixelsToTwips(100, -5), 1500);
+}
+
+TEST_F(SkinsTest, PictureFilesOnDisk) {
+  WriteFile(skins / "a.bmp", Bmp(20, 40, 0, 7559));
+  WriteFile(skins / "text.bmp", "not a picture at all");
+  const PictureInfo p = ReadPictureInfo((skins / "a.bmp").string());
+  EXPECT_EQ(PictureWidthTwips(p), 150);
+  EXPECT_EQ(PictureHeightTwips(p), 300);
+  EXPECT_FALSE(IsPictureFile((skins / "text.bmp").string()));
+  EXPECT_FALSE(IsPictureFile((skins / "missing.bmp").string()));
+  EXPECT_FALSE(IsPictureFile(skins.string()));
+}
+
+}  // namespace
+}  // namespace korva::testing
