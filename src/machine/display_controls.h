@@ -36,6 +36,7 @@ struct DisplayControls {
   Control LumFix;
   Control LabFix;
   std::array<Control, 3> Lum{};  // angle unit lamps: DEG, RAD, GRD
+  Control LabelRPN;     // "RPN" on the face while RPN entry is on
 
   bool operator==(const DisplayControls&) const = default;
 };

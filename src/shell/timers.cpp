@@ -1,5 +1,6 @@
 #include "shell/timers.h"
 
+#include "machine/calculator_error.h"
 #include "shell/korva.h"
 
 namespace korva {
@@ -7,13 +8,12 @@ namespace korva {
 void OnTimerTick(Korva& k, TimerId id) {
   switch (id) {
     case TimerId::Timer1:
-      // The error blink of the display.
+      Timer1Timer(k);
       break;
     case TimerId::EcranWait:
       // The wait window's animation.
       break;
   }
-  (void)k;
 }
 
 }  // namespace korva

@@ -1,0 +1,73 @@
+#include "machine/calculator_error.h"
+
+#include <cmath>
+
+#include "machine/display.h"
+#include "machine/number_entry.h"
+#include "program/run_state.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+double Checked(double v) {
+  if (!std::isfinite(v)) throw CalculatorError();
+  return v;
+}
+
+double CheckedQuotient(double a, double b) {
+  if (b == 0) throw CalculatorError();
+  return Checked(a / b);
+}
+
+double CheckedPower(double a, double b) { return Checked(std::pow(a, b)); }
+
+double CheckedRoot(double a, double b) { return CheckedPower(a, CheckedQuotient(1, b)); }
+
+void SignalCalculatorError(Korva& k) {
+  MachineState& m = k.machine;
+  if (m.run.CalculatorFlags[8] == 0 && m.run.ProgramRunning) {
+    // The run goes on; its end reports the error.
+    EndNumberEntry(k);
+    m.RunErrorPending = true;
+    return;
+  }
+  ClearInv(k);
+  m.display.Indicateur3.Caption.clear();
+  k.host.StartTimer(TimerId::Timer1, 100);
+  // The end of a run reports a latched error with "R/S" pending, keeping the run's x.
+  if (k.keyboard.pending.PendingMnemonic != "R/S") m.XRegister = kErrorValue;
+  ToggleDisplayBlink(k);
+  k.host.SleepMs(10);
+  k.host.ProcessEvents();
+}
+
+void ToggleDisplayBlink(Korva& k) {
+  if (!k.host.TimerRunning(TimerId::Timer1)) return;
+  MachineState& m = k.machine;
+  DisplayControls& d = m.display;
+  if (d.Virgule.Visible) {
+    d.moins.Visible = false;
+    for (size_t i = 0; i <= 9; ++i) d.D[i].Glyph = kBlankDigitGlyph;
+    d.Virgule.Visible = false;
+  } else {
+    DisplayNumber(k, m.XRegister);
+    EndNumberEntry(k);
+    k.keyboard.pending.PendingMnemonic.clear();
+    d.IndicEXE.Visible = false;
+    d.Indicateur0.Visible = true;
+    // A lighting phase stops any run.
+    m.run.ProgramRunning = false;
+    ClearReturnStack(k);
+  }
+  k.host.ProcessEvents();
+}
+
+void Timer1Timer(Korva& k) {
+  if (!k.host.TimerRunning(TimerId::Timer1)) return;
+  k.host.StartTimer(TimerId::Timer1, 500);
+  ToggleDisplayBlink(k);
+}
+
+void StopDisplayBlink(Korva& k) { k.host.StopTimer(TimerId::Timer1); }
+
+}  // namespace korva

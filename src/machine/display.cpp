@@ -1,0 +1,372 @@
+#include "machine/display.h"
+
+#include <cmath>
+#include <string>
+
+#include "keyboard/pending_argument.h"
+#include "machine/calculator_error.h"
+#include "machine/display_layout.h"
+#include "machine/number_entry.h"
+#include "machine/number_text.h"
+#include "machine/rpn_stack.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+// Values beyond this magnitude, and non-zero ones below 1E-9, take the scientific form.
+constexpr double kFixedLimit = 9999999999.0;
+constexpr int kMinusGlyph = LetterGlyph(30);
+
+int FixDecimals(const MachineState& m) { return m.FixDigits >= 0 && m.FixDigits <= 8 ? m.FixDigits : -1; }
+
+std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
+
+std::string WithoutSeparator(std::string s) {
+  const size_t p = s.find('.');
+  if (p != std::string::npos) s.erase(p, 1);
+  return s;
+}
+
+int GlyphOf(char digit) { return digit >= '0' && digit <= '9' ? digit - '0' : kBlankDigitGlyph; }
+
+// Blanks cells 0..last and draws digits right-aligned ending in cell last.
+void DrawDigits(DisplayControls& d, const std::string& digits, int last) {
+  for (int i = 0; i <= last; ++i) d.D[static_cast<size_t>(i)].Glyph = kBlankDigitGlyph;
+  int cell = last;
+  for (auto c = digits.rbegin(); c != digits.rend() && cell >= 0; ++c, --cell) {
+    d.D[static_cast<size_t>(cell)].Glyph = GlyphOf(*c);
+  }
+}
+
+// The overflow of the display: x becomes the error value and the error is signalled.
+void DisplayOverflow(Korva& k) {
+  k.machine.XRegister = kErrorValue;
+  EndNumberEntry(k);
+  SignalCalculatorError(k);
+}
+
+}  // namespace
+
+bool DisplayRefreshAllowed(const Korva& k) {
+  const MachineState& m = k.machine;
+  const RunConditions& r = m.run;
+  if (!r.ProgramRunning) return true;
+  if (!r.TraceOn && !m.DisplayWhileRunning) return false;
+  if (r.TraceOn && r.TraceStopOnNop && !r.SingleStepActive) return false;
+  return true;
+}
+
+bool EngNotation(const Korva& k) { return k.machine.display.LumEE.Top == kLumEeEngTop; }
+
+void ShowEngLamp(Korva& k) {
+  k.machine.display.LumEE.Top = kLumEeEngTop;
+  k.machine.display.LumEE.Visible = true;
+}
+
+void ParkEngLamp(Korva& k) {
+  k.machine.display.LumEE.Top = kLumEeParkedTop;
+  k.machine.display.LumEE.Visible = false;
+}
+
+double RoundForNormalDisplay(const Korva& k, double x) {
+  const int fix = FixDecimals(k.machine);
+  if (fix >= 0) return RoundHalfUp(x, fix);
+  const size_t p = NumberText(std::fabs(x)).find('.');
+  if (p == std::string::npos) return x;
+  return RoundHalfUp(x, 11 - static_cast<int>(p + 1));
+}
+
+void DisplayNumber(Korva& k, double value) {
+  MachineState& m = k.machine;
+  if (!std::isfinite(value)) {
+    DisplayOverflow(k);
+    return;
+  }
+  ClearPendingArguments(k);
+  RpnLiftStack(k);
+  if (m.EeMode != 0 || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
+    DisplayNumberScientific(k, value);
+    return;
+  }
+
+  const int fix = FixDecimals(m);
+  double v = fix >= 0 ? RoundHalfUp(value, fix) : value;
+  std::string t = Cut(PlainNumberText(std::fabs(v)), 12);
+  size_t sep = t.find('.');
+  if (sep != std::string::npos) {
+    // Bring the value to the ten cells.
+    const int p = static_cast<int>(sep) + 1;
+    const int d = (t.rfind("0.", 0) == 0 && t.size() > 11) ? 10 : 11 - p;
+    v = RoundHalfUp(v, d);
+    t = Cut(PlainNumberText(std::fabs(v)), 12);
+  }
+  m.DisplayNegative = value < 0;
+
+  std::string digits;
+  sep = t.find('.');
+  if (sep != std::string::npos) {
+    const int p = static_cast<int>(sep) + 1;
+    int whole;
+    if (p == 2 && t[0] == '0' && t.size() > 11) {
+      digits = t.substr(2);  // ten decimals: no room for the leading zero
+      whole = 0;
+    } else {
+      digits = WithoutSeparator(t);
+      whole = p - 1;
+    }
+    digits = Cut(digits, 10);
+    m.DecimalPointPosition = 9 - static_cast<int>(digits.size()) + whole;
+  } else {
+    digits = Cut(t, 10);
+    m.DecimalPointPosition = 99;
+  }
+
+  if (fix >= 0) {
+    const int dpp = m.DecimalPointPosition;
+    const int n = static_cast<int>(digits.size());
+    if (dpp == 99) {
+      if (n + fix < 11) {
+        digits += std::string(static_cast<size_t>(fix), '0');
+        m.DecimalPointPosition = 9 - fix;
+      }
+    } else if (dpp > 9 - fix) {
+      const int zeros = dpp + fix - 9;
+      if (n + zeros < 11) {
+        digits += std::string(static_cast<size_t>(zeros), '0');
+        m.DecimalPointPosition = 9 - fix;
+      }
+    } else if (dpp < 9 - fix) {
+      const int surplus = (9 - fix) - dpp;
+      digits.resize(surplus < n ? static_cast<size_t>(n - surplus) : 0);
+      m.DecimalPointPosition = 9 - fix;
+    }
+  }
+  m.FormattedNumber = digits;
+
+  if (!DisplayRefreshAllowed(k)) return;
+  DisplayControls& d = m.display;
+  m.LedShowsText = false;
+  d.moins.Visible = m.DisplayNegative;
+  LayoutDisplayForMode(k, "NN");
+  DrawDigits(d, digits, 9);
+  d.D[10].Glyph = kBlankDigitGlyph;
+  d.D[11].Glyph = kBlankDigitGlyph;
+  if (m.DecimalPointPosition > 9) {
+    PlaceDecimalPoint(k, 1, 9);
+    d.Virgule.Visible = false;
+  } else {
+    PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
+    d.Virgule.Visible = true;
+  }
+  PositionMinusSign(k, 9);
+  k.host.ProcessEvents();
+}
+
+ScientificForm ComputeScientificForm(const Korva& k, double v) {
+  const MachineState& m = k.machine;
+  ScientificForm f;
+  double mantissa = std::fabs(v);
+  if (v != 0) {
+    const bool eng = EngNotation(k);
+    const int step = eng ? 3 : 1;
+    const double bound = eng ? 999 : 9;
+    if (std::floor(mantissa) > bound) {
+      while (mantissa >= bound + 1) {
+        f.exponent += step;
+        mantissa /= Pow10(step);
+        if (f.exponent > 99) {
+          f.overflow = true;
+          return f;
+        }
+      }
+    } else {
+      while (mantissa < 1) {
+        f.exponent += step;
+        mantissa *= Pow10(step);
+        f.exponentNegative = true;
+        if (f.exponent > 99) {
+          f.overflow = true;
+          return f;
+        }
+      }
+    }
+  }
+  f.mantissa = RoundHalfUp(mantissa, FixDecimals(m) < 0 || FixDecimals(m) > 7 ? 7 : FixDecimals(m));
+  return f;
+}
+
+void DisplayNumberScientific(Korva& k, double value) {
+  MachineState& m = k.machine;
+  ClearPendingArguments(k);
+  m.DisplayNegative = value < 0;
+  const ScientificForm f = ComputeScientificForm(k, value);
+  if (f.overflow) {
+    DisplayOverflow(k);
+    return;
+  }
+  m.ExponentNegative = f.exponentNegative;
+
+  const std::string t = NumberText(f.mantissa);
+  std::string digits;
+  const size_t sep = t.find('.');
+  if (sep != std::string::npos) {
+    digits = Cut(WithoutSeparator(t), 8);
+    m.DecimalPointPosition = static_cast<int>(sep) + 1 + 6 - static_cast<int>(digits.size());
+  } else if (FixDecimals(m) < 0) {
+    digits = Cut(t, 8);
+    m.DecimalPointPosition = 7;
+  } else {
+    const int fix = FixDecimals(m);
+    const int len = static_cast<int>(t.size());
+    const int zeros = fix + len > 8 ? 8 - len : fix;
+    digits = Cut(t + std::string(static_cast<size_t>(std::max(zeros, 0)), '0'), 8);
+    m.DecimalPointPosition = 7 - zeros;
+  }
+
+  if (!DisplayRefreshAllowed(k)) {
+    // Nothing drawn: the mantissa and exponent stay for whoever prints them.
+    m.SciMantissa = value < 0 ? -f.mantissa : f.mantissa;
+    m.SciExponent = f.exponentNegative ? -f.exponent : f.exponent;
+    return;
+  }
+  DisplayControls& d = m.display;
+  m.LedShowsText = false;
+  d.moins.Visible = m.DisplayNegative;
+  d.D[10].Glyph = m.ExponentNegative ? kMinusGlyph : kBlankDigitGlyph;
+  LayoutDisplayForMode(k, "EE");
+  DrawDigits(d, digits, 7);
+  PositionMinusSign(k, 7);
+
+  const std::string exponent = (f.exponent < 10 ? "0" : "") + std::to_string(f.exponent);
+  d.D[8].Glyph = GlyphOf(exponent[0]);
+  d.D[9].Glyph = GlyphOf(exponent[1]);
+  if (f.exponent == 0) {
+    m.ExponentNegative = false;
+    d.D[10].Glyph = kBlankDigitGlyph;
+  }
+  PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
+  d.Virgule.Visible = true;
+
+  m.ScientificText = std::string(value < 0 ? "-" : "") + NumberText(k, f.mantissa) + "E" +
+                     (m.ExponentNegative ? "-" : "+") + exponent;
+  m.SciMantissa = 0;
+  m.SciExponent = 0;
+}
+
+void DisplayEntryDigits(Korva& k) {
+  MachineState& m = k.machine;
+  const int width = 10 - m.DecimalPointPosition;
+  if (static_cast<int>(m.EntryDigits.size()) < width) {
+    m.EntryDigits.insert(0, static_cast<size_t>(width) - m.EntryDigits.size(), '0');
+  }
+  m.DisplayNegative = m.XRegister < 0;
+  if (!DisplayRefreshAllowed(k)) return;
+
+  DisplayControls& d = m.display;
+  d.moins.Visible = m.DisplayNegative;
+  d.D[10].Glyph = kBlankDigitGlyph;
+  LayoutDisplayForMode(k, "NN");
+  const std::string& e = m.EntryDigits;
+  DrawDigits(d, e.size() > 10 ? e.substr(e.size() - 10) : e, 9);
+  if (m.DecimalPointPosition > 9) {
+    PlaceDecimalPoint(k, 1, 9);
+    d.Virgule.Visible = false;
+  } else {
+    PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
+    d.Virgule.Visible = m.DecimalPointPosition >= -1;
+  }
+  PositionMinusSign(k, 9);
+}
+
+void DisplayExponentEntry(Korva& k) {
+  MachineState& m = k.machine;
+  m.DisplayNegative = m.SciMantissa < 0;
+  const int keyed = static_cast<int>(NumberTextValue(m.EntryDigits).value_or(0));
+  m.SciExponent = m.ExponentNegative ? -keyed : keyed;
+
+  const std::string t = NumberText(std::fabs(m.SciMantissa));
+  if (t.find('E') != std::string::npos) return;  // EE continues from x's own exponent form
+  const size_t sep = t.find('.');
+  if ((sep == std::string::npos ? t.size() : sep) > 8) {
+    // A mantissa of more than 8 integer digits takes no exponent.
+    m.EntryDigits.clear();
+    m.SciExponent = 0;
+    m.ExponentNegative = false;
+    return;
+  }
+  const std::string digits = Cut(WithoutSeparator(t), 8);
+  m.EntryTerminated = false;
+  if (NumberTextValue(digits).value_or(0) == 0) return;
+  if (sep == std::string::npos) m.DecimalPointPosition = 8;
+  if (!DisplayRefreshAllowed(k)) return;
+
+  DisplayControls& d = m.display;
+  DrawDigits(d, digits, 7);
+  d.moins.Visible = m.DisplayNegative;
+  LayoutDisplayForMode(k, "EE");
+  if (sep != std::string::npos) {
+    PlaceDecimalPoint(k, 0, static_cast<int>(sep) + 1 - static_cast<int>(digits.size()) + 7);
+    d.Virgule.Visible = true;
+  } else {
+    PlaceDecimalPoint(k, 0, 8);
+    d.Virgule.Visible = false;
+  }
+  d.D[10].Glyph = m.ExponentNegative ? kMinusGlyph : kBlankDigitGlyph;
+  const std::string& e = m.EntryDigits;
+  if (e.size() == 1) {
+    d.D[8].Glyph = 0;
+    d.D[9].Glyph = GlyphOf(e[0]);
+  } else if (e.size() >= 2) {
+    d.D[8].Glyph = GlyphOf(e[e.size() - 2]);
+    d.D[9].Glyph = GlyphOf(e[e.size() - 1]);
+  }
+  PositionMinusSign(k, 7);
+}
+
+void EngKey(Korva& k) {
+  MachineState& m = k.machine;
+  if (!InvPending(k)) {
+    if (m.FixDigits < 9) m.XRegister = RoundHalfUp(m.XRegister, m.FixDigits);
+    m.SciExponent = 0;
+    m.ExponentNegative = false;
+    m.EntryValue = 0;
+    m.EntryFull = false;
+    m.ExponentEntry = true;
+    m.EntryDigits = "0";
+    ShowEngLamp(k);
+    m.EeMode = -1;
+  } else {
+    m.EeMode = 0;
+    ParkEngLamp(k);
+    ClearInv(k);
+    m.XRegister = RoundForNormalDisplay(k, m.XRegister);
+    m.SciMantissa = 0;
+    m.SciExponent = 0;
+    m.ExponentNegative = false;
+    m.ExponentEntry = false;
+  }
+  DisplayNumber(k, m.XRegister);
+  EndNumberEntry(k);
+}
+
+void FixKey(Korva& k) {
+  MachineState& m = k.machine;
+  PendingArgument& p = k.keyboard.pending;
+  if (!InvPending(k)) {
+    p.PendingMnemonic = "FIX";
+    m.display.Indicateur3.Caption = "FIX _";
+    p.PendingDigitArg = 1;
+  } else {
+    m.FixDigits = 99;
+    m.display.LumFix.Visible = false;
+    m.display.LabFix.Visible = false;
+    p.PendingDigitArg = 0;
+    ClearInv(k);
+    DisplayNumber(k, m.XRegister);
+  }
+  EndNumberEntry(k);
+}
+
+}  // namespace korva

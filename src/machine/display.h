@@ -1,0 +1,43 @@
+// Drawing x and the number being keyed on the LED display model (k.machine.display):
+// fixed notation, FIX, the scientific display in EE steps of 1 and ENG steps of 3, and the
+// keys FIX and ENG.
+#pragma once
+
+namespace korva {
+
+class Korva;
+
+// Shows x; every operation that produced a result calls it (then EndNumberEntry).
+void DisplayNumber(Korva& k, double value);
+void DisplayNumberScientific(Korva& k, double value);
+// The mantissa being keyed, and the mantissa with its exponent during exponent entry.
+void DisplayEntryDigits(Korva& k);
+void DisplayExponentEntry(Korva& k);
+
+void EngKey(Korva& k);
+void FixKey(Korva& k);
+
+// Whether the display may be redrawn: not during an untraced run unless asked for, nor
+// during a traced run that stops at NOPs while the single-step panel is not answering.
+bool DisplayRefreshAllowed(const Korva& k);
+// The ENG form of the scientific display (held in the place of the ENG lamp).
+bool EngNotation(const Korva& k);
+void ShowEngLamp(Korva& k);
+void ParkEngLamp(Korva& k);
+
+// |v| as the scientific display shows it: the mantissa (1 to below 10, in ENG 1 to below
+// 1000, rounded to the FIX decimals, at most 7), the exponent's magnitude and its sign.
+// overflow when the exponent would need more than two digits.
+struct ScientificForm {
+  double mantissa = 0;
+  int exponent = 0;
+  bool exponentNegative = false;
+  bool overflow = false;
+};
+ScientificForm ComputeScientificForm(const Korva& k, double v);
+
+// x rounded to FixDigits decimals when FIX is on, else to the ten display cells: the
+// rounding by which INV EE and INV ENG return to the normal display.
+double RoundForNormalDisplay(const Korva& k, double x);
+
+}  // namespace korva

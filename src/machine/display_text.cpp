@@ -1,0 +1,67 @@
+#include "machine/display_text.h"
+
+#include <cmath>
+
+#include "machine/display_layout.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+char GlyphChar(int glyph) {
+  if (glyph >= 0 && glyph <= 9) return static_cast<char>('0' + glyph);
+  if (!IsLetterGlyph(glyph)) return ' ';
+  const int n = glyph - kFirstLetterGlyph;
+  if (n >= 1 && n <= 26) return static_cast<char>('A' + n - 1);
+  switch (n) {
+    case 0: return ' ';
+    case 27: return '?';
+    case 28: return '!';
+    case 29: return '*';
+    case 30: return '-';
+    case 31: return '.';
+    default: return '#';
+  }
+}
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Cells 0..last with the minus sign and the point where their images stand.
+std::string ReadCells(const MachineState& m, int last) {
+  const DisplayControls& d = m.display;
+  const int w = d.D[0].Width;
+  const int offset = static_cast<int>(std::lround(30.0 * w / 360.0));
+  std::string text;
+  bool minusPlaced = !d.moins.Visible;
+  if (d.Virgule.Visible && d.Virgule.Left == d.D[0].Left - offset) text += '.';
+  for (int i = 0; i <= last; ++i) {
+    const LedCell& cell = d.D[static_cast<size_t>(i)];
+    char c = GlyphChar(cell.Glyph);
+    if (!minusPlaced && c == ' ' && d.moins.Left == cell.Left) {
+      c = '-';
+      minusPlaced = true;
+    }
+    text += c;
+    if (d.Virgule.Visible && d.Virgule.Left == cell.Left + w - offset) text += '.';
+  }
+  text = Trim(text);
+  return minusPlaced ? text : "-" + text;
+}
+
+}  // namespace
+
+std::string DisplayText(const Korva& k) {
+  const MachineState& m = k.machine;
+  if (!m.ScientificLayout) return ReadCells(m, 9);
+  const DisplayControls& d = m.display;
+  const std::string exponent = std::string(d.D[10].Glyph == LetterGlyph(30) ? "-" : "") +
+                               GlyphChar(d.D[8].Glyph) + GlyphChar(d.D[9].Glyph);
+  return Trim(ReadCells(m, 7) + " " + exponent);
+}
+
+}  // namespace korva

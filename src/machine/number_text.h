@@ -1,0 +1,46 @@
+// The text of a number as the calculator writes and reads it, and the cleaning of
+// computed results.
+//
+// The text has at most 15 significant digits, trailing zeros dropped, no separator for a
+// whole value, a "0" before the separator below 1 and a leading "-" for negative values.
+// From 1E15 up and below 1E-4 it takes the exponent form: mantissa, "E", sign and at least
+// two exponent digits (1.5E+20, 1E-05). What the user sees uses the locale's separator;
+// the versions taking a separator let internal work use ".", with identical results.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+class Korva;
+
+std::string NumberText(double v, char separator = '.');
+std::string NumberText(const Korva& k, double v);
+
+// The same digits, never in exponent form (0.0000000015, 12300000000000000000).
+std::string PlainNumberText(double v, char separator = '.');
+
+// The value of a number text (blanks around it allowed, "12." reads 12); nothing when the
+// text does not read as a finite number.
+std::optional<double> NumberTextValue(std::string_view text, char separator = '.');
+std::optional<double> NumberTextValue(const Korva& k, std::string_view text);
+
+// Removes floating-point noise from a computed result (0.1 + 0.2 gives 0.3, 12.99999999999
+// gives 13), working on its text. Every value passes unchanged while the scientific display
+// is on, and so does a value whose text has no separator.
+double NormalizeResultDigits(const Korva& k, double v);
+double NormalizeResultDigits(double v, bool scientificDisplay);
+
+// The whole part of v read with 15 significant digits, truncated toward zero; a value that
+// reads as whole (a hair below an integer included) is returned as it is.
+double IntegerPartOfNumber(double v);
+
+// 10 to the power n; exact from 10^0 to 10^22.
+double Pow10(int n);
+
+// Int(v * 10^n + 0.5) / 10^n: v rounded to n decimals, halves upward (so -2.5 gives -2).
+double RoundHalfUp(double v, int n);
+
+}  // namespace korva

@@ -1,0 +1,166 @@
+// The calculator error: the error value, the blink driven by the host's timer, the latch
+// during a run, and arithmetic faults turned into the error.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "machine/calculator_error.h"
+#include "machine/display.h"
+#include "machine/display_text.h"
+#include "machine/machine_keys.h"
+#include "machine/number_entry.h"
+#include "shell/korva.h"
+#include "shell/timers.h"
+#include "support/fake_host.h"
+
+namespace korva {
+namespace {
+
+using testing::Keys;
+using testing::ShowResult;
+
+class ErrorTest : public ::testing::Test {
+ protected:
+  void Tick() { OnTimerTick(k, TimerId::Timer1); }
+  int Interval() const { return host.timers.count(TimerId::Timer1) ? host.timers.at(TimerId::Timer1) : 0; }
+
+  testing::FakeHost host;
+  Korva k{host};
+};
+
+TEST_F(ErrorTest, DivisionByZeroBlinksUntilCe) {
+  Keys(k, "1 / 0 =");
+  EXPECT_EQ(k.machine.XRegister, kErrorValue);
+  EXPECT_EQ(k.machine.Pile[0], (std::vector<std::string>{"1", "/"}));
+  // The digit entry had hidden the point, so the display lights at once.
+  EXPECT_EQ(Interval(), 100);
+  EXPECT_EQ(DisplayText(k), "9.9999999 99");
+  EXPECT_EQ(host.sleeps, std::vector<int>{10});
+
+  const char* phases[] = {"", "9.9999999 99", "", "9.9999999 99"};
+  for (const char* shown : phases) {
+    Tick();
+    EXPECT_EQ(Interval(), 500);
+    EXPECT_EQ(DisplayText(k), shown);
+  }
+  Tick();  // blank again
+  ClearEntryKey(k);
+  EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_EQ(DisplayText(k), "9.9999999 99");  // CE keeps a shown result, steadily
+  EXPECT_EQ(k.machine.XRegister, kErrorValue);
+  Tick();
+  EXPECT_EQ(DisplayText(k), "9.9999999 99");
+}
+
+TEST_F(ErrorTest, ClrStopsTheBlinkAndShowsZero) {
+  Keys(k, "1 / 0 =");
+  Tick();
+  ClearKey(k);
+  EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_EQ(k.machine.XRegister, 0);
+  EXPECT_EQ(DisplayText(k), "0");
+}
+
+TEST_F(ErrorTest, ArithmeticFaultsBecomeTheCalculatorError) {
+  const char* sequences[] = {
+      "5 / 0 =",
+      "0 / 0 =",
+      "7 INV / 0 =",
+      "0 ^ 1 +/- =",          // 0 to a negative power
+      "8 +/- ^ . 5 =",        // no real value
+      "8 INV ^ 0 =",          // root of index 0
+      "1 EE 99 ^ 5 =",        // beyond the range of a double
+      "1 EE 99 * 1 EE 99 =",  // beyond the two exponent digits of the display
+      "1 EE 99 * 1 EE 99 %",
+  };
+  for (const char* keys : sequences) {
+    testing::FakeHost h;
+    Korva calc(h);
+    Keys(calc, keys);
+    EXPECT_EQ(calc.machine.XRegister, kErrorValue) << keys;
+    EXPECT_TRUE(h.TimerRunning(TimerId::Timer1)) << keys;
+  }
+}
+
+TEST_F(ErrorTest, TheFailedOperationStaysPending) {
+  Keys(k, "2 + 5 / 0 =");
+  // 5 / 0 failed before 2 + could be reduced.
+  EXPECT_EQ(k.machine.Pile[0], (std::vector<std::string>{"2", "+", "5", "/"}));
+}
+
+TEST_F(ErrorTest, SignalClearsInvAndThePrompt) {
+  k.machine.display.Indicateur2.Caption = "INV";
+  k.machine.display.Indicateur3.Caption = "STO __";
+  SignalCalculatorError(k);
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+  EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
+}
+
+TEST_F(ErrorTest, TrapReportsWhetherTheBodyCompleted) {
+  EXPECT_TRUE(TrapCalculatorErrors(k, [] {}));
+  EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_FALSE(TrapCalculatorErrors(k, [] { CheckedQuotient(1, 0); }));
+  EXPECT_TRUE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_THROW(Checked(std::sqrt(-1.0)), CalculatorError);
+  EXPECT_EQ(CheckedPower(-8, 3), -512);
+}
+
+TEST_F(ErrorTest, RunWithFlag8OffLatchesTheError) {
+  Keys(k, "4 2");
+  k.machine.run.ProgramRunning = true;
+  SignalCalculatorError(k);
+  EXPECT_TRUE(k.machine.RunErrorPending);
+  EXPECT_EQ(k.machine.XRegister, 42);
+  EXPECT_TRUE(k.machine.EntryTerminated);
+  EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_TRUE(k.machine.run.ProgramRunning);
+}
+
+TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
+  k.machine.run.CalculatorFlags[8] = 1;
+  k.machine.run.ProgramRunning = true;
+  k.program.returns.ReturnStackTop = 3;
+  k.machine.display.IndicEXE.Visible = true;
+  k.machine.display.Indicateur0.Visible = false;
+
+  // The point is shown: the first phase blanks, the run goes on until the next tick.
+  ShowResult(k, 7);
+  k.machine.display.Virgule.Visible = true;
+  SignalCalculatorError(k);
+  EXPECT_EQ(k.machine.XRegister, kErrorValue);
+  EXPECT_TRUE(k.machine.run.ProgramRunning);
+  Tick();
+  EXPECT_FALSE(k.machine.run.ProgramRunning);
+  EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
+  EXPECT_FALSE(k.machine.display.IndicEXE.Visible);
+  EXPECT_TRUE(k.machine.display.Indicateur0.Visible);
+  // That phase could not draw during the run; the next one shows the error value.
+  Tick();
+  EXPECT_EQ(DisplayText(k), "9.9999999 99");
+
+  // The point hidden: the run stops at once.
+  Korva other(host);
+  other.machine.run.CalculatorFlags[8] = 1;
+  other.machine.run.ProgramRunning = true;
+  other.machine.display.Virgule.Visible = false;
+  SignalCalculatorError(other);
+  EXPECT_FALSE(other.machine.run.ProgramRunning);
+}
+
+TEST_F(ErrorTest, ReportedRunErrorKeepsTheRunsX) {
+  ShowResult(k, 5e-12);
+  k.keyboard.pending.PendingMnemonic = "R/S";
+  k.machine.display.Virgule.Visible = false;
+  SignalCalculatorError(k);
+  EXPECT_EQ(k.machine.XRegister, 5e-12);
+  EXPECT_EQ(DisplayText(k), "5. -12");
+  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  // The blank phase leaves the exponent sign cell as it is.
+  Tick();
+  for (size_t i = 0; i <= 9; ++i) EXPECT_EQ(k.machine.display.D[i].Glyph, kBlankDigitGlyph);
+  EXPECT_EQ(k.machine.display.D[10].Glyph, LetterGlyph(30));
+  EXPECT_FALSE(k.machine.display.moins.Visible);
+}
+
+}  // namespace
+}  // namespace korva
