@@ -22,8 +22,14 @@ bool KeyNameAllowed(std::string_view key) {
   return !t.empty() && t.find_first_of("=\r\n") == std::string::npos && t[0] != '[' && t[0] != ';';
 }
 
+// Program strings are UTF-8; bytes that are not (a caller's raw Windows-1252 text) are
+// taken as Windows-1252, so a file never ends up in two encodings.
+std::string AsUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+}
+
 std::string OneLine(std::string_view value) {
-  std::string v(value);
+  std::string v = AsUtf8(value);
   for (char& c : v)
     if (c == '\r' || c == '\n') c = ' ';
   return v;
@@ -218,8 +224,9 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (changed) *changed = false;
   if (!usable_ || !SectionNameAllowed(section) || !KeyNameAllowed(key)) return false;
   const std::string v = OneLine(value);
-  const std::string wantedKey = Trim(key);
-  long header = FindSection(section);
+  const std::string wantedKey = Trim(AsUtf8(key));
+  const std::string sectionName = Trim(AsUtf8(section));
+  long header = FindSection(sectionName);
 
   if (header >= 0) {
     const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
@@ -251,11 +258,11 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   }
 
   Line head;
-  head.raw = Encode("[" + Trim(section) + "]");
+  head.raw = Encode("[" + sectionName + "]");
   Line entry;
   entry.raw = Encode(wantedKey + "=" + v);
   // Encode may have moved the file to UTF-8 for the key line: the header follows it.
-  if (utf8_) head.raw = "[" + Trim(section) + "]";
+  if (utf8_) head.raw = "[" + sectionName + "]";
   head.eol = eol_;
   entry.eol = eol_;
   Classify(head, DecodeLine(head.raw));

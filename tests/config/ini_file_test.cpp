@@ -83,6 +83,11 @@ TEST_F(IniFileTest, NewFileIsWindows1252AndLastLineWithoutNewlineIsEnded) {
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "LRNétendu", "Oui"));
   EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\n");
 
+  // Raw Windows-1252 bytes from a caller are taken as such, never mixed into UTF-8.
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Langue", "caf\xE9"));
+  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\nLangue=caf\xE9\r\n");
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Langue"), "café");
+
   WriteBytes(Ini(), "[A]\nx=1");
   ASSERT_TRUE(WriteIniValue(Ini(), "A", "y", "2"));
   EXPECT_EQ(ReadBytes(Ini()), "[A]\nx=1\ny=2\n");
