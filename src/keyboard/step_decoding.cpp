@@ -111,7 +111,9 @@ bool IsOperandStep(const Korva& k, std::string_view code, int p, int q) {
   const char h1 = s.High(1);
 
   if (q == 1 && s.Shows(1, kLbl)) return false;                                 // 1
-  if (q == 2 && s.Shows(2, kJumps) && !s.MnemonicIsNumber(1)) return false;     // 2
+  // A label key after the branch ends its operand; an IND after it does not (SBR IND 12
+  // reads the same at the start of a program as further on).
+  if (q == 2 && s.Shows(2, kJumps) && !s.MnemonicIsNumber(1) && !s.Shows(1, kInd)) return false;  // 2
   if (q >= 4) {
     if (s.Shows(4, kDszIff) && s.CodeIs(3, "40") && h1 == '0') return true;     // 3
     if (s.Shows(4, kLbl) && s.Shows(3, kCounters) && h0 != '0') return false;   // 4

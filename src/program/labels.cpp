@@ -29,7 +29,9 @@ class MnemonicReader {
 
   bool Is(const std::string& m, int code) const {
     const auto c = static_cast<std::size_t>(code);
-    return !m.empty() && (m == DefaultMnemonics()[c] || m == table_[c]);
+    // An empty step names nothing, even where the user has blanked an entry.
+    if (m.find_first_not_of(' ') == std::string::npos) return false;
+    return m == DefaultMnemonics()[c] || m == table_[c];
   }
   bool IsAny(const std::string& m, std::initializer_list<int> codes) const {
     for (int code : codes) {
