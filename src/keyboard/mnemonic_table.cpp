@@ -54,6 +54,10 @@ std::optional<std::string> VerbEntry(const std::string& value) {
   return FixedText(text, 3);
 }
 
+// A file holding NUL bytes (a picture, a UTF-16 file) is no ini file: it is neither
+// rewritten nor imported.
+bool IsIniText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
 // Splits bytes into lines, each with its own line ending kept apart.
 struct RawLine {
   std::string text;
@@ -82,7 +86,7 @@ std::vector<RawLine> SplitRawLines(const std::string& bytes) {
 // as it was. When anything fails, RAVuvo.ini is left untouched.
 void MigrateLanguageSection(Korva& k, const std::string& iniPath) {
   const auto bytes = ReadWholeFile(iniPath);
-  if (!bytes) return;
+  if (!bytes || !IsIniText(*bytes)) return;
   auto lines = SplitRawLines(*bytes);
   bool migrated = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -115,7 +119,7 @@ void MigrateLanguageSection(Korva& k, const std::string& iniPath) {
 // then the file is set aside as RAVuvo.sav.
 void ImportConventionsIntoKeyStore(Korva& k, const std::string& iniPath) {
   const auto bytes = ReadWholeFile(iniPath);
-  if (!bytes) return;
+  if (!bytes || !IsIniText(*bytes)) return;  // left where it is, for the user to look at
   std::string section;
   for (const auto& line : SplitRawLines(DecodeText(*bytes))) {
     const std::string& text = line.text;
@@ -180,6 +184,8 @@ void LoadDefaultMnemonics(Korva& k) { k.keyboard.mnemonics.MnemonicTable = Defau
 
 std::string ConventionsSource(Korva& k) {
   if (GetConfigStore(k) == "Register") return "Register";
+  // Without a data folder there is no file (a bare name would mean another folder).
+  if (k.config.DataFolder.empty()) return {};
   return JoinPath(k.config.DataFolder, kConventionsFile);
 }
 
@@ -285,7 +291,9 @@ std::string KeyCodeToMnemonic(Korva& k, std::string_view code, int step) {
 
 std::vector<std::string> ReadMnemonicSynonyms(Korva& k, int code) {
   std::vector<std::string> synonyms;
-  const std::string value = ReadConfigValue(k, ConventionsSource(k), "Synonyms", VerbKey(code));
+  const std::string source = ConventionsSource(k);
+  if (source.empty()) return synonyms;
+  const std::string value = ReadConfigValue(k, source, "Synonyms", VerbKey(code));
   if (value.empty()) return synonyms;
   std::size_t start = 0;
   for (;;) {

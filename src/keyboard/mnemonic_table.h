@@ -123,7 +123,7 @@ std::string InstructionToLetterCode(int instruction);
 std::string KeyCodeToMnemonic(Korva& k, std::string_view code, int step);
 
 // Where the AOS conventions live: "Register" when the settings are in the key store, else
-// the full path of RAVuvo.ini in the data folder.
+// the full path of RAVuvo.ini in the data folder ("" while no data folder is chosen).
 std::string ConventionsSource(Korva& k);
 // The synonyms stored for a code in [Synonyms] ("V" + the code with two digits), cut at
 // their commas and not trimmed; empty when none are stored.

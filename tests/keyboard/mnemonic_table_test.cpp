@@ -155,6 +155,16 @@ TEST_F(ConventionsTest, KeyStoreTakesTheFileOverOnce) {
   EXPECT_EQ(Entry(k, 7), "AB ");
 }
 
+TEST_F(ConventionsTest, KeyStoreLeavesAFileThatIsNoIniWhereItIs) {
+  const std::string picture("BM\0\0[Verbs]\r\nV07=AB\r\n", 22);
+  WriteBytes(Conventions(), picture);
+  LoadMnemonicTable(k);
+  EXPECT_EQ(ReadBytes(Conventions()), picture);
+  EXPECT_FALSE(fs::exists(Scratch()));
+  EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Language\\Verbs", "V07"), std::nullopt);
+  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
+}
+
 // A walk over steps switches the seven forms from the step after an RPN or ALG step, and
 // leaves the table as it found it, user verbs included.
 TEST_F(ConventionsTest, WalkSwitchesFormsPerStepAndRestoresTheTable) {
