@@ -246,8 +246,10 @@ QImage DrawKeyboard(bool rpn) {
       if (row == 0) {
         DrawLegend(p, second, 150, true, r.center().x(), 385, kGold, 500);
       } else {
-        // In the gap above the key, baseline 72 twips above the key's top.
-        DrawLegend(p, second, 128, false, r.center().x(), r.top() - 72, kGold, 520, 0.92);
+        // In the gap above the key, baseline 72 twips above the key's top; "Fix" moves right
+        // to make room for its lamp and digit.
+        const double shift = (row == 4 && col == 2) ? 60 : 0;
+        DrawLegend(p, second, 128, false, r.center().x() + shift, r.top() - 72, kGold, 520, 0.92);
       }
     }
   }

@@ -77,12 +77,12 @@ struct LampPlace {
 };
 
 inline constexpr std::array<LampPlace, 6> kLampPlaces = {{
-    {"LumEE", 1490, 3030, 110, 90},   // beside "Eng" above EE
-    {"LumFix", 2355, 3030, 110, 90},  // beside "Fix" above (
-    {"LabFix", 2770, 2990, 110, 170},  // the FIX digit, right of "Fix"
-    {"Lum(0)", 4085, 3710, 110, 90},  // beside "Deg" above the multiply key
-    {"Lum(1)", 4085, 4390, 110, 90},  // beside "Rad" above the minus key
-    {"Lum(2)", 4085, 5070, 110, 90},  // beside "Grad" above the plus key
+    {"LumEE", 1490, 3030, 90, 90},    // left of "Eng" above EE
+    {"LumFix", 2345, 3030, 80, 90},   // left of "Fix" above (
+    {"LabFix", 2440, 2990, 100, 170},  // the FIX digit, between that lamp and "Fix"
+    {"Lum(0)", 4085, 3710, 90, 90},   // left of "Deg" above the multiply key
+    {"Lum(1)", 4085, 4390, 90, 90},   // left of "Rad" above the minus key
+    {"Lum(2)", 4085, 5070, 90, 90},   // left of "Grad" above the plus key
 }};
 
 // The program's own 3rd key: its picture (the overlay picture 4) stands left of row 1.

@@ -3,6 +3,7 @@
 // "-1.2345678 -12" in letters, lamps lit, the 3rd key and one cover in place), the three glyph
 // sets, and every other picture.
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 
 #include <string>
@@ -84,17 +85,47 @@ QImage Face(const std::string& folder, const std::string& base, char set, bool c
   return face;
 }
 
+
+// The third-layer labels as the program prints them over the keyboard picture (the first row
+// 9 points bold, the others 7 points), to check that they fall into free places.
+void ThirdLayerLabels(QImage& face) {
+  struct L {
+    int x, y;
+    const char* text;
+  };
+  const L labels[] = {
+      {1150, 270, "A''"},  {2010, 270, "B''"},  {2880, 270, "C''"},  {3740, 270, "D''"},  {4640, 270, "E''"},
+      {1980, 960, "Alpha"}, {4640, 960, "Fnc"},  {1200, 1640, "Lib"},  {2880, 1640, "X!"},  {1150, 2330, "Exx"},
+      {2010, 2330, "Stx"}, {2880, 2330, "Rcx"}, {3710, 2330, "Smx"}, {4640, 2330, "Pdx"}, {2010, 3000, "EZR"},
+      {2880, 3000, "NZR"}, {3710, 3000, "Frc"}, {4640, 3000, "Mod"}, {1245, 3690, "LdP"}, {2010, 3690, "Cas"},
+      {2880, 3690, "RPN"}, {3710, 3690, "ALG"}, {1140, 4380, "LPg"}, {2010, 4380, "LE"},  {2880, 4380, "LT"},
+      {3710, 4380, "GR"},  {4640, 4380, "Dec"}, {2010, 5020, "NEQ"}, {2880, 5020, "Now"}, {3710, 5020, "Rnd"},
+      {4640, 5020, "Inc"}, {1230, 5720, "Key"}, {1995, 5720, "Input"}, {2880, 5720, "Cut"}, {4640, 5720, "Snd"},
+  };
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(126, 215, 245));
+  for (const L& l : labels) {
+    const bool first = l.y == 270;
+    const QFont f = SansFont(Px(first ? 180 : 140), first);
+    p.setFont(f);
+    p.drawText(QPointF(Px(l.x), Px(1980 + l.y) + QFontMetricsF(f).ascent()), QString::fromLatin1(l.text));
+  }
+}
+
 }  // namespace
 
 bool WritePreview(const std::string& folder, const std::string& pngPath) {
   const QImage aos = Face(folder, "ti58", 'R', true);
   const QImage rpn = Face(folder, "ti58rpn", 'V', false);
-  if (aos.isNull() || rpn.isNull()) return false;
+  QImage third = Face(folder, "ti58", 'G', false);
+  if (aos.isNull() || rpn.isNull() || third.isNull()) return false;
+  ThirdLayerLabels(third);
   const int gap = 24;
   const int glyphRows = 3;
   const int glyphW = 48;
   const int glyphH = 96;
-  const int sheetW = aos.width() * 2 + gap * 3 + 900;
+  const int sheetW = aos.width() * 3 + gap * 4 + 900;
   const int sheetH = std::max(aos.height() + gap * 2, 1900);
   QImage sheet(sheetW, sheetH, QImage::Format_RGB32);
   sheet.fill(QColor(192, 192, 255));
@@ -102,9 +133,10 @@ bool WritePreview(const std::string& folder, const std::string& pngPath) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(gap, gap, aos);
   p.drawImage(gap * 2 + aos.width(), gap, rpn);
+  p.drawImage(gap * 3 + aos.width() * 2, gap, third);
 
   // Glyph sets: 10 digits and 78 letters per set, in rows of 30.
-  int x0 = gap * 3 + aos.width() * 2;
+  int x0 = gap * 4 + aos.width() * 3;
   int y = gap;
   const char sets[] = {'R', 'V', 'G'};
   for (int s = 0; s < glyphRows; ++s) {
