@@ -25,9 +25,11 @@ void ClearTRegister(Korva& k) {
   // The register panel shows t from TRegister when it is next filled.
 }
 
-void ForgetProgramFile(Korva&) {
-  // The program file name, the window title and the documentation panel belong to the
-  // program files, the shell and the documentation; their routines are not in place yet.
+void ForgetProgramFile(Korva& k) {
+  k.shell.ProgramFilePath.clear();
+  // The window title (SetMainWindowTitle with an empty text) and the documentation panel
+  // (ResetProgramDocPanel) belong to the shell and the documentation; their routines are
+  // not in place yet.
 }
 
 void RedisplayX(Korva& k) {

@@ -119,6 +119,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   k.keyboard.pending.PendingRegisterArg = 1;
   k.machine.display.Indicateur2.Caption = "INV";
   k.machine.display.Indicateur3.Caption = "STO __";
+  k.shell.ProgramFilePath = "/home/u/prog.t59";
   // A module program is current: CP leaves it.
   k.machine.run.InModuleProgram = true;
   k.program.SavedProgramPointer = 5;
@@ -140,6 +141,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
+  EXPECT_EQ(k.shell.ProgramFilePath, "");
 }
 
 }  // namespace
