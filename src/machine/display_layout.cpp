@@ -26,6 +26,17 @@ void PlaceIndicatorLabels(DisplayControls& d) {
   }
 }
 
+// D(10) and D(11) sometimes stand on a digit cell (D(10) on D(7) in the normal layout,
+// D(11) on D(7) in the scientific one); there they lie beneath it and are not seen. A cell
+// beneath a digit is hidden, so that painting the cells in any order shows the digit.
+void HideCellsUnderDigits(DisplayControls& d) {
+  for (size_t extra : {size_t{10}, size_t{11}}) {
+    bool under = false;
+    for (size_t i = 0; i <= 9; ++i) under = under || d.D[i].Left == d.D[extra].Left;
+    d.D[extra].Visible = !under;
+  }
+}
+
 }  // namespace
 
 int DisplayOrigin(const MachineState& m) {
@@ -51,6 +62,7 @@ void LayoutDisplayDigits(MachineState& m) {
   d.D[10].Left = d.D[8].Left - d.D[8].Width;
   d.D[11].Left = d.D[0].Left - d.D[0].Width;
   PlaceIndicatorLabels(d);
+  HideCellsUnderDigits(d);
   m.ScientificLayout = m.EeMode != 0;
 }
 
@@ -65,6 +77,7 @@ void LayoutDisplayForMode(MachineState& m, const std::string& layout) {
       d.D[static_cast<size_t>(i)].Left = origin + w * i;
       d.LblAffich[static_cast<size_t>(i)].Left = origin + w * i;
     }
+    HideCellsUnderDigits(d);
     m.ScientificLayout = true;
     return;
   }

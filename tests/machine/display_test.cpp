@@ -213,7 +213,9 @@ TEST_F(DisplayTest, NormalLayoutPlacesCellsRightOfTheRunIndicator) {
   const int origin = DisplayOrigin(k.machine);
   EXPECT_EQ(origin, 340 + 330 + 290);
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(d.D[static_cast<size_t>(i)].Left, origin + 360 * (i + 1));
-  EXPECT_EQ(d.D[10].Left, origin + 8 * 360);
+  EXPECT_EQ(d.D[10].Left, d.D[7].Left);
+  EXPECT_FALSE(d.D[10].Visible);  // beneath D(7)
+  EXPECT_TRUE(d.D[11].Visible);
   EXPECT_EQ(d.IndicEXE.Top + d.IndicEXE.Height, d.D[11].Top + d.D[11].Height);
   EXPECT_EQ(d.LblAffich[4].Left, d.D[4].Left);
 
@@ -221,8 +223,12 @@ TEST_F(DisplayTest, NormalLayoutPlacesCellsRightOfTheRunIndicator) {
   SetEe(k);
   ShowResult(k, 1.5);
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(d.D[static_cast<size_t>(i)].Left, origin + 360 * i);
+  EXPECT_EQ(d.D[10].Left, origin + 8 * 360);
   EXPECT_EQ(d.D[8].Left, origin + 9 * 360);
   EXPECT_EQ(d.D[9].Left, origin + 10 * 360);
+  EXPECT_TRUE(d.D[10].Visible);
+  EXPECT_EQ(d.D[11].Left, d.D[7].Left);
+  EXPECT_FALSE(d.D[11].Visible);  // beneath D(7)
   EXPECT_EQ(d.moins.Left, d.D[5].Left);
   k.machine.EeMode = 0;
   ShowResult(k, -1.5);
