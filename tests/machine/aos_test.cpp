@@ -1,11 +1,13 @@
 // Algebraic entry: precedence, parentheses, = and %.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "machine/aos.h"
 #include "machine/display_text.h"
+#include "machine/entry_mode.h"
 #include "machine/machine_keys.h"
 #include "shell/korva.h"
 #include "support/fake_host.h"
@@ -109,6 +111,23 @@ TEST(Aos, ModuleProgramsEvaluateInAosAlsoInRpnMode) {
   k.machine.run.InModuleProgram = true;
   Keys(k, "2 + 3 * 4 =");
   EXPECT_EQ(k.machine.XRegister, 14);
+}
+
+TEST(EntryMode, SwitchingEmptiesThePendingOperationsAndResetsTheStack) {
+  testing::FakeHost host;
+  Korva k(host);
+  Keys(k, "2 + ( 3 * 4");
+  k.machine.TRegister = 1.5;
+  k.machine.CalcMode = "RPN";
+  ApplyEntryMode(k);
+  for (const auto& level : k.machine.Pile) EXPECT_TRUE(level.empty());
+  EXPECT_EQ(k.machine.ParenLevelOrNoLift, 1);  // the level is not reset
+  EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"4", "1.5", "0", "0", "0", "0"}));
+  EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
+
+  k.machine.CalcMode = "AOS";
+  ApplyEntryMode(k);
+  EXPECT_FALSE(k.machine.display.LabelRPN.Visible);
 }
 
 }  // namespace
