@@ -32,7 +32,7 @@ SkinsState::SkinsState() {
     s.CacheFonc[i].Visible = false;
   }
   // The 3rd key, left of row 1, shown by skins with a third-function layer.
-  Place(s.Picture4, 129, 1160, 402, 435);
+  Place(s.Picture4, 127, 1160, 405, 435);
   s.Picture4.Visible = false;
   for (FaceControl* frame : {&s.carrebase, &s.carre}) {
     Place(*frame, 600, 480, 645, 435);
@@ -57,6 +57,7 @@ SkinsState::SkinsState() {
   Place(s.Picture20, 5220, 1890, 360, 360);
   s.Picture20.BackColor = kWhite;
   s.Picture20.PixelUnits = true;
+  s.Picture20.Visible = false;  // shown with a program's documentation
 
   Place(s.Etiq, 5700, 140, 6300, 1185);
   s.Etiq.PixelUnits = true;

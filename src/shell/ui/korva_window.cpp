@@ -6,6 +6,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "shell/korva.h"
+#include "skins/ui/calculator_face.h"
 
 namespace korva {
 
@@ -15,6 +16,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   setWindowTitle(QStringLiteral("Korva"));
   setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
   host_.Attach(&calculator_, this);
+  face_ = new CalculatorFace(calculator_, this);
   PlaceOnScreen();
 }
 

@@ -7,6 +7,7 @@ namespace korva {
 
 class Korva;
 class QtHost;
+class CalculatorFace;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -14,6 +15,8 @@ class KorvaWindow : public QWidget {
   KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent = nullptr);
 
   Korva& calculator() { return calculator_; }
+  // The calculator's face: pictures, display, card reader, label strip, printer picture.
+  CalculatorFace* face() const { return face_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -24,6 +27,7 @@ class KorvaWindow : public QWidget {
  private:
   Korva& calculator_;
   QtHost& host_;
+  CalculatorFace* face_ = nullptr;
 };
 
 }  // namespace korva

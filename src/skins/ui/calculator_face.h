@@ -1,0 +1,58 @@
+// The calculator face in the main window: the upper body with the display and the reader
+// tab, the keyboard with the user-key covers, the 3rd key and the key frame, the card
+// drawer with its caption and logo, the help icon, the program label strip and the printer
+// picture beside the calculator. Every widget follows the core state it shows.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "skins/skins_state.h"
+#include "skins/ui/face_control_view.h"
+#include "skins/ui/face_paint.h"
+
+class QWidget;
+
+namespace korva {
+
+class Korva;
+class DisplayWidget;
+
+class CalculatorFace : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the face's widgets as children of window.
+  CalculatorFace(Korva& k, QWidget* window);
+  ~CalculatorFace() override;
+
+  // Follows the core now (the face also follows it on its own, every few milliseconds).
+  void Sync();
+
+  FaceControlView* upperBody() const { return picture1_; }
+  FaceControlView* keyboard() const { return picture1c_; }
+  FaceControlView* cardDrawer() const { return carte_; }
+  DisplayWidget* display() const { return display_; }
+
+  static constexpr int kRefreshMs = 20;
+
+ private:
+  FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
+  void UpdatePrinterPicture();
+
+  Korva& k_;
+  QWidget* window_;
+  PictureStore pictures_;
+  FaceControl background_control_;  // ImgFond over the whole window
+  FaceControl printer_;             // Picture2: the printer picture beside the calculator
+  std::vector<FaceControlView*> views_;
+  FaceControlView* picture1_ = nullptr;
+  FaceControlView* picture1c_ = nullptr;
+  FaceControlView* carte_ = nullptr;
+  DisplayWidget* display_ = nullptr;
+  QTimer timer_;
+};
+
+}  // namespace korva

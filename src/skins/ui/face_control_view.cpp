@@ -1,0 +1,103 @@
+#include "skins/ui/face_control_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/twips.h"
+#include "skins/ui/face_paint.h"
+
+namespace korva {
+
+FaceControlView::FaceControlView(FaceViewKind kind, Source source, PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), kind_(kind), source_(std::move(source)), pictures_(pictures) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_NoSystemBackground, true);
+  if (kind_ == FaceViewKind::Label || kind_ == FaceViewKind::Shape) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  }
+  Sync();
+}
+
+void FaceControlView::Sync() {
+  const FaceControl& c = source_();
+  if (synced_ && c == shown_) {
+    // The same state; a picture file rewritten in place still shows anew.
+    if (!c.Picture.empty() && pictures_.Get(c.Picture).cacheKey() != pictureKey_) update();
+    return;
+  }
+  const bool placeChanged = !synced_ || c.Left != shown_.Left || c.Top != shown_.Top ||
+                            c.Width != shown_.Width || c.Height != shown_.Height;
+  const bool visibilityChanged = !synced_ || c.Visible != shown_.Visible;
+  shown_ = c;
+  synced_ = true;
+  if (placeChanged) setGeometry(TwipsRect(c.Left, c.Top, std::max(c.Width, 0), std::max(c.Height, 0)));
+  if (visibilityChanged) setVisible(c.Visible);
+  update();
+}
+
+void FaceControlView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const FaceControl& c = shown_;
+  const QImage& picture = pictures_.Get(c.Picture);
+  pictureKey_ = picture.cacheKey();
+  switch (kind_) {
+    case FaceViewKind::PictureBox:
+      p.fillRect(rect(), ToQColor(c.BackColor));
+      PaintPictureAtSize(p, picture);
+      PaintDrawing(p, c.Drawing, c.PixelUnits);
+      break;
+    case FaceViewKind::DrawnPanel:
+      if (c.Drawing.empty() && picture.isNull()) p.fillRect(rect(), ToQColor(c.BackColor));
+      PaintPictureAtSize(p, picture);
+      PaintDrawing(p, c.Drawing, c.PixelUnits);
+      break;
+    case FaceViewKind::Image:
+      PaintPictureAtSize(p, picture);
+      break;
+    case FaceViewKind::Shape:
+      if (c.BorderVisible && c.BorderWidth > 0) {
+        QPen pen(ToQColor(c.BorderColor));
+        const qreal w = c.BorderWidth;
+        pen.setWidthF(w);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(w / 2, w / 2, width() - w, height() - w));
+      }
+      break;
+    case FaceViewKind::Label:
+      PaintLabel(p);
+      break;
+  }
+}
+
+void FaceControlView::PaintLabel(QPainter& p) {
+  const FaceControl& c = shown_;
+  if (c.Caption.empty()) return;
+  QFont font(QString::fromStdString(c.FontName));
+  // A point is 20 twips.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(TwipsToPxF(c.FontSize * 20.0)))));
+  font.setBold(c.FontBold);
+  font.setItalic(c.FontItalic);
+  p.setFont(font);
+  p.setPen(ToQColor(c.ForeColor));
+  Qt::Alignment align = Qt::AlignVCenter;
+  align |= c.Alignment == 2 ? Qt::AlignHCenter : c.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.drawText(rect(), static_cast<int>(align) | Qt::TextSingleLine, QString::fromStdString(c.Caption));
+}
+
+void FaceControlView::mouseMoveEvent(QMouseEvent* event) {
+  emit pointerMoved(PxToTwipsPoint(event->position().toPoint()), event->buttons(), event->modifiers());
+}
+
+void FaceControlView::mousePressEvent(QMouseEvent* event) {
+  emit pointerPressed(PxToTwipsPoint(event->position().toPoint()), event->button(), event->modifiers());
+}
+
+void FaceControlView::mouseReleaseEvent(QMouseEvent* event) {
+  emit pointerReleased(PxToTwipsPoint(event->position().toPoint()), event->button(), event->modifiers());
+}
+
+}  // namespace korva

@@ -1,0 +1,52 @@
+// Painting the face's core state with Qt: colours, pictures at their twips size, and the
+// shapes kept on face controls.
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "skins/skins_state.h"
+
+namespace korva {
+
+// A colour stored as 0x00BBGGRR.
+inline QColor ToQColor(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// The size of a picture on the face, in twips: its pixels at its own density (96 dots per
+// inch when it states none).
+QSizeF PictureTwips(const QImage& image);
+
+// Pictures read from files, kept while the file stays the same.
+class PictureStore {
+ public:
+  // The picture at path; a null image when the file is missing or not a picture.
+  const QImage& Get(const std::string& path);
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    QImage image;
+    qint64 modified = 0;
+    qint64 size = -1;
+    QElapsedTimer checked;
+  };
+  std::map<std::string, Entry> entries_;
+};
+
+// Paints the shapes of a control; coordinates in twips, or in pixels with pixelUnits.
+void PaintDrawing(QPainter& p, const std::vector<DrawOp>& drawing, bool pixelUnits);
+
+// Paints a picture from the top left at its twips size (clipped by the painter).
+void PaintPictureAtSize(QPainter& p, const QImage& image);
+
+}  // namespace korva

@@ -1,0 +1,108 @@
+// The face drawn offscreen where the geometry says: the built-in skin with "0." on the
+// display. Set KORVA_GRAB_FACE to a file name to keep the picture of the window.
+#include <QtTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config/paths.h"
+#include "machine/display_layout.h"
+#include "platform/qt_host.h"
+#include "platform/twips.h"
+#include "shell/korva.h"
+#include "shell/ui/korva_window.h"
+#include "skins/face_design.h"
+#include "skins/skin_loader.h"
+#include "skins/ui/calculator_face.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Redness(QRgb c) { return qRed(c) - std::max(qGreen(c), qBlue(c)); }
+
+int Distance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The window pixels of a rectangle given in twips of the upper body.
+QRect OnBody(const korva::Control& c, int dx = 0, int dy = 0) {
+  return korva::TwipsRect(korva::kPicture1Left + c.Left + dx, korva::kPicture1Top + c.Top + dy, c.Width, c.Height);
+}
+
+}  // namespace
+
+class FaceRender : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    const char* program = std::getenv("KORVA_PROGRAM_DIR");
+    QVERIFY2(program, "KORVA_PROGRAM_DIR names the folder of korva.img");
+    programDir_ = program;
+    QVERIFY(dir_.isValid());
+  }
+
+  void builtInFaceShowsZero() {
+    korva::QtHost host;
+    korva::Korva k(host);
+    const fs::path data = dir_.path().toStdString();
+    k.config.env.ProgramFolder = programDir_;
+    k.config.DataFolder = data.string();
+    k.config.TempDirMode = "LOCAL";
+    k.config.TempFolder = (data / "TempDir").string();
+    for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
+      k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
+      fs::create_directories(k.config.ResourceFolders[kind]);
+    }
+    korva::ExtractPackagedResources(k, "*");
+    korva::ApplySkin(k);
+
+    // "0." before the number routines run: 0 in D(9), the point after it.
+    korva::DisplayControls& d = k.machine.display;
+    d.D[9].Glyph = 0;
+    korva::PlaceDecimalPoint(k, 1, 9);
+    d.Virgule.Visible = true;
+
+    korva::KorvaWindow window(k, host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.face()->Sync();
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (const char* keep = std::getenv("KORVA_GRAB_FACE")) shot.save(QString::fromLocal8Bit(keep));
+
+    // A lit segment in D(9), nothing lit in the blank D(5).
+    auto maxRedness = [&](const QRect& r) {
+      int best = -255;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, Redness(shot.pixel(x, y)));
+      }
+      return best;
+    };
+    const QRect lit = OnBody(d.D[9]);
+    const QRect unlit = OnBody(d.D[5]);
+    QVERIFY(shot.rect().contains(lit));
+    QVERIFY2(maxRedness(lit) > 120, "the 0 in D(9) is lit");
+    QVERIFY2(maxRedness(unlit) < 80, "the blank D(5) is dark");
+    const QRgb unlitCentre = shot.pixel(unlit.center());
+    QVERIFY(qRed(unlitCentre) + qGreen(unlitCentre) + qBlue(unlitCentre) < 150);
+    QVERIFY2(maxRedness(OnBody(d.Virgule).adjusted(-1, -1, 1, 1)) > 80, "the point shows");
+
+    // Key A's cap stands out from the keyboard body between the keys.
+    const int keyboardTop = k.skins.Picture1c.Top;
+    const QRgb keyCap = shot.pixel(korva::TwipsPoint(korva::kPicture1Left + 922, korva::kPicture1Top + keyboardTop + 700));
+    const QRgb body = shot.pixel(korva::TwipsPoint(korva::kPicture1Left + 1355, korva::kPicture1Top + keyboardTop + 1040));
+    QVERIFY2(Distance(keyCap, body) > 60, "a key differs from the body colour");
+
+    // The window background around the calculator.
+    const QRgb background = shot.pixel(korva::TwipsPoint(60, 8900));
+    QCOMPARE(background, QColor(0xC0, 0xC0, 0xFF).rgb());
+  }
+
+ private:
+  std::string programDir_;
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(FaceRender)
+#include "face_render.moc"
