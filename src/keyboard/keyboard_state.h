@@ -8,6 +8,8 @@ namespace korva {
 
 struct KeyboardState {
   PendingArgument pending;
+  // 0 primary layer, 2 the 2nd layer, 3 the program's own third layer.
+  int ShiftState = 0;
   MnemonicTableState mnemonics;
 };
 

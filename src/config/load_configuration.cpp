@@ -1,0 +1,30 @@
+#include "config/load_configuration.h"
+
+#include "config/paths.h"
+#include "config/settings_keys.h"
+#include "config/settings_store.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+void LoadConfiguration(Korva& k) {
+  const std::string store = GetConfigStore(k);
+  auto read = [&](const char* section, const char* key, const std::string& current = "") {
+    return ReadSetting(k, store, section, key, current);
+  };
+
+  k.shell.TempoMs = read("Special", "Tempo").AsInt();
+  k.machine.CalcMode = read("Parametres", "Mode", k.machine.CalcMode).text;
+
+  k.skins.SkinName = read("Apparence", "Skin").text;
+  const SettingValue diodes = read("Apparence", "Diodes");
+  if (!diodes.text.empty()) {
+    k.machine.glyphs.DigitSetName = diodes.text;
+    k.machine.glyphs.IniDigitSetName = diodes.text;
+  }
+
+  k.config.PrinterPaperImage = read("Apparence", "Printer").text;
+  EnsurePrinterImage(k);
+}
+
+}  // namespace korva

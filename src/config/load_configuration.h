@@ -1,0 +1,11 @@
+// Reading the settings into the calculator at start-up.
+#pragma once
+
+namespace korva {
+
+class Korva;
+
+// Reads the settings of the store into the subsystems' variables.
+void LoadConfiguration(Korva& k);
+
+}  // namespace korva

@@ -1,0 +1,32 @@
+// Start-up and shut-down of one calculator.
+#pragma once
+
+#include <string>
+
+namespace korva {
+
+class Korva;
+
+// What the command line asks for: the switches, each honoured once, and a program file.
+struct CommandLine {
+  int WidthMode = -1;         // /W0, /W1, /W2; -1 when absent
+  int ScreenHeightMode = -1;  // /H0 = 600, /H1 = 680; -1 when absent
+  std::string Model;          // "9" for /TI59, "8" for /TI58, "" when absent
+  bool StartMinimised = false;
+  std::string ProgramFile;    // "" when none
+};
+
+// Takes the switches out of the text after the program's name, in any letter case and
+// anywhere in it; the rest, trimmed, is a program file (between double quotes when it
+// holds blanks).
+CommandLine ParseCommandLine(const std::string& text);
+
+// The main window's Load: the whole start of the program in its fixed order. The
+// environment (k.config.env) must be set first.
+void FormLoad(Korva& k, const std::string& commandLine);
+// The start-up routine proper: folders, resources, cleared memory, defaults, settings.
+void StartUp(Korva& k);
+// The main window's Unload: what must happen before the program ends.
+void FormUnload(Korva& k);
+
+}  // namespace korva

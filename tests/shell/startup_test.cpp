@@ -1,0 +1,84 @@
+// Start-up: the command line, and a whole first start in a throw-away desktop with the
+// real resource archive beside the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/config_fixture.h"
+#include "config/paths.h"
+#include "machine/display_text.h"
+#include "shell/korva.h"
+#include "shell/startup.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CommandLine, SwitchesAndProgramFile) {
+  struct Case {
+    const char* text;
+    int width, height;
+    const char* model;
+    bool minimised;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"", -1, -1, "", false, ""},
+      {"/w2 /h1", 2, 680, "", false, ""},
+      {"/TI58 /i", -1, -1, "8", true, ""},
+      {"/ti59 /TI58", -1, -1, "8", false, ""},          // the model switches in their order
+      {"/W0/W2", 2, -1, "", false, ""},                  // both honoured, in their order
+      {"/W1 prog.t59", 1, -1, "", false, "prog.t59"},
+      {"\"/home/u/my progs/a.t59\" tail", -1, -1, "", false, "/home/u/my progs/a.t59"},
+      {"/home/u/my progs/a.t59", -1, -1, "", false, "/home/u/my progs/a.t59"},  // no quote: whole
+      {"a.t59 /w1 /w1", 1, -1, "", false, "a.t59  /w1"},  // each switch once: its first occurrence
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CommandLine cl = ParseCommandLine(c.text);
+    EXPECT_EQ(cl.WidthMode, c.width);
+    EXPECT_EQ(cl.ScreenHeightMode, c.height);
+    EXPECT_EQ(cl.Model, c.model);
+    EXPECT_EQ(cl.StartMinimised, c.minimised);
+    EXPECT_EQ(cl.ProgramFile, c.file);
+  }
+}
+
+class StartUpTest : public testing::ConfigTest {
+ protected:
+  void SetUp() override {
+    fs::copy_file(fs::path(KORVA_PROGRAM_DIR) / "korva.img", program / "korva.img");
+    k.config.DataFolder.clear();
+  }
+};
+
+TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
+  FormLoad(k, "/TI58");
+
+  EXPECT_EQ(k.config.DataFolder, program.string());
+  EXPECT_FALSE(fs::exists(program / "testdir"));
+  EXPECT_EQ(k.config.TempDirMode, "Windows");
+  ASSERT_FALSE(k.config.TempFolder.empty());
+  EXPECT_TRUE(FileExists(k.config.TempFolder + "/ti581.bmp"));
+  EXPECT_TRUE(FileExists(k.config.TempFolder + "/RD0.BMP"));
+  for (const char* folder : {"Buttons", "Fonts", "Printers", "Programs", "Skins", "Sounds", "Themes",
+                             "Wallpapers", "PC100", "Music"})
+    EXPECT_TRUE(fs::is_directory(program / folder)) << folder;
+  EXPECT_TRUE(FileExists((program / "Printers" / "classic.bmp").string()));
+  EXPECT_EQ(k.program.partition.CalculatorModel, "8");
+  EXPECT_EQ(DisplayText(k), "0.");
+
+  FormUnload(k);
+}
+
+TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {
+  testing::WriteBytes(program / "korva.ini", "[Special]\r\nTempDir=local\r\nTempo=250\r\n");
+  FormLoad(k, "");
+  EXPECT_EQ(k.config.TempFolder, (program / "TempDir").string());
+  EXPECT_EQ(k.shell.TempoMs, 250);
+  EXPECT_TRUE(FileExists((program / "TempDir" / "ti582.bmp").string()));
+}
+
+}  // namespace
+}  // namespace korva
