@@ -184,7 +184,7 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Tag = "1";
     return;
   }
-  drawer.Visible = (s.WidthMode == 0 || s.WidthMode == 1) && drawer.Enabled;
+  drawer.Visible = (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && drawer.Enabled;
   tab.Width = 3000;
   const std::uint32_t colour = drawer.ForeColor;
   SetBackColor(tab, colour);
@@ -228,6 +228,7 @@ void AutoColourCardReader(Korva& k) {
 }
 
 void DrawProgramLabelStrip(Korva& k) {
+  if (k.shell.ProgramFilePath.empty()) return;  // no program, no card
   SkinsState& s = k.skins;
   FaceControl& strip = s.Etiq;
   strip.PixelUnits = true;

@@ -131,7 +131,9 @@ void CentreConfigOnModule(SkinsState& s) {
   s.Label10.Left = s.Module.Left + 760;
 }
 
-bool DrawerMayShow(const SkinsState& s) { return (s.WidthMode == 0 || s.WidthMode == 1) && s.carte.Enabled; }
+bool DrawerMayShow(const Korva& k) {
+  return (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && k.skins.carte.Enabled;
+}
 
 void ShowLogoPicture(Korva& k) {
   if (!k.skins.Image3.Picture.empty() || k.config.TempFolder.empty()) return;
@@ -210,7 +212,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
   if (tabLeft && *tabLeft >= 1) {
     tab.Left = *tabLeft;
     LayoutCardReaderSlot(k);
-    tab.Visible = DrawerMayShow(s);
+    tab.Visible = DrawerMayShow(k);
     tab.Enabled = true;
     s.Module.Left = 5440;
   } else {
@@ -218,7 +220,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
     tab.Left = 0;
     tab.Visible = false;
     tab.Enabled = false;
-    drawer.Visible = DrawerMayShow(s);
+    drawer.Visible = DrawerMayShow(k);
     s.Module.Left = 4650;
   }
   drawer.Top = ini.IntegerOr("Reader", "Top", 1350);
@@ -432,7 +434,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte2.Visible = false;
   s.carte2.Enabled = false;
   s.carte2.Tag.clear();
-  if (s.WidthMode == 2) {
+  if (k.shell.WidthMode == 2) {
     s.carte.Visible = false;
   } else if (s.carte.Enabled) {
     s.carte.Visible = true;

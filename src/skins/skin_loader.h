@@ -31,8 +31,8 @@ void ListSkins(Korva& k, const std::string& name);
 // "ti58" ("ti58rpn" in RPN mode).
 std::string SkinBaseName(const Korva& k);
 
-// ALT K: writes the look in force into the current skin's <skin>.ini and says whether
-// that worked. Nothing for the built-in skin or in learn mode.
+// ALT K: writes the look in force into the current skin's <skin>.ini, all keys or none, and
+// says whether that worked. Nothing for the built-in skin.
 void SaveSkinIni(Korva& k);
 
 }  // namespace korva

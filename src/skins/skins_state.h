@@ -100,8 +100,6 @@ struct SkinsState {
 
   // [Carte] Calculatrice and the skin's [Card] Present: key labels shown on the face.
   int CardLabelsOnCalculator = -1;
-  // The window's width mode (0, 1 or 2); the card drawer and its tab show in 0 and 1.
-  int WidthMode = 0;
   // The window's wallpaper picture, empty for none.
   std::string WallpaperFile;
 

@@ -142,6 +142,7 @@ TEST_F(CardReaderTest, AutoColourFollowsTheSkinsOwnColour) {
 }
 
 TEST_F(CardReaderTest, LabelStripClassicPictureAndGrid) {
+  k.shell.ProgramFilePath = "/progs/test.t59";
   FaceControl& strip = k.skins.Etiq;
   strip.FillColor = kClassicStripGrid;
   strip.BackColor = kClassicStripBack;
@@ -159,9 +160,16 @@ TEST_F(CardReaderTest, LabelStripClassicPictureAndGrid) {
   k.skins.WallpaperFile = "w.bmp";
   DrawProgramLabelStrip(k);
   EXPECT_FALSE(Has(strip, DrawKind::FilledBox, kBackground));
+  // Without a program file the card is left as it is.
+  k.shell.ProgramFilePath.clear();
+  strip.FillColor = 1;
+  const std::vector<DrawOp> before = strip.Drawing;
+  DrawProgramLabelStrip(k);
+  EXPECT_EQ(strip.Drawing, before);
 }
 
 TEST_F(CardReaderTest, LabelStripOutlinedWhenCloseToTheBackground) {
+  k.shell.ProgramFilePath = "/progs/test.t59";
   struct Case {
     std::uint32_t strip;
     bool outlined;
