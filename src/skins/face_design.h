@@ -18,9 +18,9 @@ inline constexpr int kPicture1cTop = 1980;
 inline constexpr int kPicture1cWidth = 5305;
 inline constexpr int kPicture1cHeight = 6600;
 
-// The printer picture beside the calculator.
+// The printer bar beside the calculator, low in the window: its paper rises above it.
 inline constexpr int kPrinterLeft = 5600;
-inline constexpr int kPrinterTop = 120;
+inline constexpr int kPrinterTop = 6860;
 
 // The card drawer at rest in the reader, and pulled out.
 inline constexpr int kCardDrawerInLeft = 140;
