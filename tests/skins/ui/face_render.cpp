@@ -99,6 +99,50 @@ class FaceRender : public QObject {
     QCOMPARE(background, QColor(0xC0, 0xC0, 0xFF).rgb());
   }
 
+  // A skin of the user's own, made here: its pictures are what the window shows, at
+  // their size in twips.
+  void namedSkinShowsItsPictures() {
+    korva::QtHost host;
+    korva::Korva k(host);
+    const fs::path data = fs::path(dir_.path().toStdString()) / "named";
+    k.config.env.ProgramFolder = programDir_;
+    k.config.DataFolder = data.string();
+    k.config.TempDirMode = "LOCAL";
+    k.config.TempFolder = (data / "TempDir").string();
+    for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
+      k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
+      fs::create_directories(k.config.ResourceFolders[kind]);
+    }
+    korva::ExtractPackagedResources(k, "*");
+
+    // 96 dpi pictures: one pixel is 15 twips.
+    auto save = [&](const char* name, int w, int h, QColor colour) {
+      QImage image(w, h, QImage::Format_RGB32);
+      image.fill(colour);
+      const std::string path = k.config.ResourceFolders[korva::kSkins] + "/" + name;
+      QVERIFY(image.save(QString::fromStdString(path), "BMP"));
+    };
+    save("plain1.bmp", 354, 576, QColor(0, 160, 0));
+    save("plain2.bmp", 354, 440, QColor(0, 0, 200));
+    save("plain3.bmp", 43, 46, QColor(200, 200, 0));
+    k.skins.SkinName = "plain";
+    korva::ApplySkin(k);
+    QCOMPARE(k.skins.SkinName, std::string("plain"));
+
+    korva::KorvaWindow window(k, host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.face()->Sync();
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The upper body beside the display, and the keyboard between two key columns.
+    const QRgb bodyPixel = shot.pixel(korva::TwipsPoint(korva::kPicture1Left + 150, korva::kPicture1Top + 1500));
+    QCOMPARE(QColor(bodyPixel), QColor(0, 160, 0));
+    const int keyboardTop = korva::kPicture1Top + k.skins.Picture1c.Top;
+    const QRgb keyboardPixel = shot.pixel(korva::TwipsPoint(korva::kPicture1Left + 1355, keyboardTop + 3000));
+    QCOMPARE(QColor(keyboardPixel), QColor(0, 0, 200));
+  }
+
  private:
   std::string programDir_;
   QTemporaryDir dir_;
