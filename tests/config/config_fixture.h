@@ -16,37 +16,11 @@
 
 #include "shell/korva.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva::testing {
 
 namespace fs = std::filesystem;
-
-inline void WriteBytes(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-inline std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A zip archive made with libzip from (member name, content) pairs.
-inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, std::string>>& members) {
-  int err = 0;
-  zip_t* z = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  ASSERT_NE(z, nullptr);
-  // libzip reads the buffers only at close: they live until then.
-  std::vector<std::unique_ptr<std::string>> kept;
-  for (const auto& [name, content] : members) {
-    kept.push_back(std::make_unique<std::string>(content));
-    zip_source_t* src = zip_source_buffer(z, kept.back()->data(), kept.back()->size(), 0);
-    ASSERT_NE(src, nullptr);
-    ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0) << name;
-  }
-  ASSERT_EQ(zip_close(z), 0);
-}
 
 class ConfigTest : public ::testing::Test {
  protected:

@@ -32,7 +32,7 @@ class IniFileTest : public ConfigTest {
 };
 
 TEST_F(IniFileTest, ReadsWithoutRegardToLetterCaseAndTrims) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   EXPECT_EQ(ReadIniValue(Ini(), "parametres", "PAUSE"), "500");
   EXPECT_EQ(ReadIniValue(Ini(), "Special", "Tempo"), "300");
   EXPECT_EQ(ReadIniValue(Ini(), "PC100", "Size"), "9,75");
@@ -46,29 +46,29 @@ TEST_F(IniFileTest, ReadsWithoutRegardToLetterCaseAndTrims) {
 }
 
 TEST_F(IniFileTest, AccentedKeyInUtf8FileMatchesToo) {
-  WriteBytes(Ini(), "[Parametres]\nLRNétendu=Oui\nDépart=12\n");
+  WriteFile(Ini(), "[Parametres]\nLRNétendu=Oui\nDépart=12\n");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNÉtendu"), "Oui");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "DÉPART"), "12");
   // A new accented key stays UTF-8, so the file stays one encoding.
   ASSERT_TRUE(WriteIniValue(Ini(), "Trace", "Détail", "Non"));
-  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\nLRNétendu=Oui\nDépart=12\n\n[Trace]\nDétail=Non\n");
+  EXPECT_EQ(ReadFile(Ini()), "[Parametres]\nLRNétendu=Oui\nDépart=12\n\n[Trace]\nDétail=Non\n");
 }
 
 TEST_F(IniFileTest, ChangingOneKeyKeepsEveryOtherByte) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   ASSERT_TRUE(WriteIniValue(Ini(), "PARAMETRES", "pause", "750"));
   std::string expected = kOldIni;
   expected.replace(expected.find("Pause=500"), 9, "Pause=750");
-  EXPECT_EQ(ReadBytes(Ini()), expected);
+  EXPECT_EQ(ReadFile(Ini()), expected);
 
   // What stands before the value (the key's spelling, blanks around "=") is kept.
   ASSERT_TRUE(WriteIniValue(Ini(), "Special", "TEMPO", "400"));
   expected.replace(expected.find("Tempo = 300 "), 12, "Tempo = 400");
-  EXPECT_EQ(ReadBytes(Ini()), expected);
+  EXPECT_EQ(ReadFile(Ini()), expected);
 }
 
 TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyOfItsSectionAndNewSectionAtTheEnd) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   ASSERT_TRUE(WriteIniValue(Ini(), "Special", "Extra", "1"));
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Calc", "59"));
   ASSERT_TRUE(WriteIniValue(Ini(), "Trace", "Départ", "5"));
@@ -76,27 +76,27 @@ TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyOfItsSectionAndNewSectionAtTheEnd) 
   expected.insert(expected.find("\r\n\r\n[Parametres]") + 2, "Extra=1\r\n");
   expected.insert(expected.find("Mode=RPN\r\n") + 10, "Calc=59\r\n");
   expected += "\r\n[Trace]\r\nD\xE9part=5\r\n";  // Windows-1252, like the rest of the file
-  EXPECT_EQ(ReadBytes(Ini()), expected);
+  EXPECT_EQ(ReadFile(Ini()), expected);
 }
 
 TEST_F(IniFileTest, NewFileIsWindows1252AndLastLineWithoutNewlineIsEnded) {
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "LRNétendu", "Oui"));
-  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\n");
+  EXPECT_EQ(ReadFile(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\n");
 
   // Raw Windows-1252 bytes from a caller are taken as such, never mixed into UTF-8.
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Langue", "caf\xE9"));
-  EXPECT_EQ(ReadBytes(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\nLangue=caf\xE9\r\n");
+  EXPECT_EQ(ReadFile(Ini()), "[Parametres]\r\nLRN\xE9tendu=Oui\r\nLangue=caf\xE9\r\n");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Langue"), "café");
 
-  WriteBytes(Ini(), "[A]\nx=1");
+  WriteFile(Ini(), "[A]\nx=1");
   ASSERT_TRUE(WriteIniValue(Ini(), "A", "y", "2"));
-  EXPECT_EQ(ReadBytes(Ini()), "[A]\nx=1\ny=2\n");
+  EXPECT_EQ(ReadFile(Ini()), "[A]\nx=1\ny=2\n");
 }
 
 TEST_F(IniFileTest, CharacterOutsideWindows1252MovesTheWholeFileToUtf8) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   ASSERT_TRUE(WriteIniValue(Ini(), "Apparence", "Theme", "Ω-blue"));
-  const std::string bytes = ReadBytes(Ini());
+  const std::string bytes = ReadFile(Ini());
   EXPECT_NE(bytes.find("LRNétendu=Oui\r\n"), std::string::npos);  // now UTF-8, same text
   EXPECT_EQ(ReadIniValue(Ini(), "Apparence", "Theme"), "Ω-blue");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNétendu"), "Oui");
@@ -108,35 +108,35 @@ TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
   EXPECT_EQ(ReadIniValue(Ini(), "Modules", "Repertoire"), longValue);
   ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", ""));
   EXPECT_EQ(ReadIniValue(Ini(), "Modules", "Repertoire"), "");
-  EXPECT_NE(ReadBytes(Ini()).find("Repertoire=\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(Ini()).find("Repertoire=\r\n"), std::string::npos);
 }
 
 TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Mode", "AOS\r\n[Special]\r\nTempDir=Windows"));
   EXPECT_EQ(ReadIniValue(Ini(), "Special", "TempDir"), "Local");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Mode"), "AOS  [Special]  TempDir=Windows");
 
-  const std::string before = ReadBytes(Ini());
+  const std::string before = ReadFile(Ini());
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "a=b", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "[x", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", ";x", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "  ", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para]metres", "x", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para\nmetres", "x", "1"));
-  EXPECT_EQ(ReadBytes(Ini()), before);
+  EXPECT_EQ(ReadFile(Ini()), before);
 }
 
 TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {
-  WriteBytes(Ini(), "[A]\nx=1\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
+  WriteFile(Ini(), "[A]\nx=1\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
   EXPECT_EQ(ReadIniValue(Ini(), "A", "x"), "1");
   EXPECT_EQ(ReadIniValue(Ini(), "A", "y"), std::nullopt);
   ASSERT_TRUE(WriteIniValue(Ini(), "a", "X", "9"));
-  EXPECT_EQ(ReadBytes(Ini()), "[A]\nx=9\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
+  EXPECT_EQ(ReadFile(Ini()), "[A]\nx=9\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
 }
 
 TEST_F(IniFileTest, WritingTheSameValueLeavesTheFileAlone) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   struct stat before {};
   ASSERT_EQ(::stat(Ini().c_str(), &before), 0);
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "500"));
@@ -146,7 +146,7 @@ TEST_F(IniFileTest, WritingTheSameValueLeavesTheFileAlone) {
 }
 
 TEST_F(IniFileTest, WriteIsWholeAndKeepsPermissionsAndLeavesNoTemporaryFile) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
                   fs::perm_options::replace);
   struct stat before {};
@@ -162,24 +162,24 @@ TEST_F(IniFileTest, WriteIsWholeAndKeepsPermissionsAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(IniFileTest, FileNameInOtherLetterCaseIsTheSameFile) {
-  WriteBytes(data / "KORVA.INI", "[Parametres]\r\nPause=42\r\n");
+  WriteFile(data / "KORVA.INI", "[Parametres]\r\nPause=42\r\n");
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), "42");
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "43"));
   EXPECT_FALSE(fs::exists(data / "korva.ini"));
-  EXPECT_EQ(ReadBytes(data / "KORVA.INI"), "[Parametres]\r\nPause=43\r\n");
+  EXPECT_EQ(ReadFile(data / "KORVA.INI"), "[Parametres]\r\nPause=43\r\n");
 }
 
 TEST_F(IniFileTest, BinaryAndUnreadableFilesReadEmptyAndAreNeverWritten) {
   const std::string picture = std::string("BM\0\0[Parametres]\nPause=1\n", 26);
-  WriteBytes(data / "picture.ini", picture);
+  WriteFile(data / "picture.ini", picture);
   EXPECT_EQ(ReadIniValue((data / "picture.ini").string(), "Parametres", "Pause"), std::nullopt);
   EXPECT_FALSE(WriteIniValue((data / "picture.ini").string(), "Parametres", "Pause", "2"));
-  EXPECT_EQ(ReadBytes(data / "picture.ini"), picture);
+  EXPECT_EQ(ReadFile(data / "picture.ini"), picture);
 
   // Text that is neither sensible UTF-8 nor ini lines: no crash, nothing found.
   std::string noise;
   for (int i = 1; i < 256; ++i) noise += static_cast<char>(i);
-  WriteBytes(data / "noise.ini", noise + noise);
+  WriteFile(data / "noise.ini", noise + noise);
   EXPECT_EQ(ReadIniValue((data / "noise.ini").string(), "A", "B"), std::nullopt);
 
   // A folder is no ini file either.
@@ -188,17 +188,17 @@ TEST_F(IniFileTest, BinaryAndUnreadableFilesReadEmptyAndAreNeverWritten) {
   EXPECT_FALSE(WriteIniValue((data / "folder.ini").string(), "A", "B", "1"));
 
   if (::geteuid() != 0) {  // root reads whatever the permissions say
-    WriteBytes(Ini(), kOldIni);
+    WriteFile(Ini(), kOldIni);
     fs::permissions(Ini(), fs::perms::none, fs::perm_options::replace);
     EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), std::nullopt);
     EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "Pause", "1"));
     fs::permissions(Ini(), fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_EQ(ReadBytes(Ini()), kOldIni);
+    EXPECT_EQ(ReadFile(Ini()), kOldIni);
   }
 }
 
 TEST_F(IniFileTest, DeletesAndListsSectionsAndKeys) {
-  WriteBytes(Ini(), kOldIni);
+  WriteFile(Ini(), kOldIni);
   EXPECT_EQ(ReadIniSectionNames(Ini()), (std::vector<std::string>{"Special", "Parametres", "PC100"}));
   const auto entries = ReadIniSection(Ini(), "parametres");
   ASSERT_EQ(entries.size(), 3u);
@@ -207,7 +207,7 @@ TEST_F(IniFileTest, DeletesAndListsSectionsAndKeys) {
   ASSERT_TRUE(DeleteIniKey(Ini(), "Parametres", "mode"));
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Mode"), std::nullopt);
   ASSERT_TRUE(DeleteIniSection(Ini(), "SPECIAL"));
-  EXPECT_EQ(ReadBytes(Ini()),
+  EXPECT_EQ(ReadFile(Ini()),
             "; Korva settings\r\n[Parametres]\r\nPause=500\r\nLRN\xE9tendu=Oui\r\n; keep me\r\n\r\n"
             "[PC100]\r\nSize=9,75\r\n");
 }

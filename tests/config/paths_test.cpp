@@ -20,7 +20,7 @@ class PathsTest : public ConfigTest {
     return s;
   }
   void UseResourceFolders() {
-    WriteBytes(LocalIni(), "[Names]\r\n");
+    WriteFile(LocalIni(), "[Names]\r\n");
     InitResourceFolders(k);
   }
   std::string Folder(int kind) const { return k.config.ResourceFolders[static_cast<std::size_t>(kind)]; }
@@ -32,10 +32,10 @@ TEST_F(PathsTest, DataFolderIsTheProgramFolderWhenItCanBeWritten) {
   EXPECT_FALSE(fs::exists(program / "testdir"));
 
   // A file of that name that is already there is not ours: it stays.
-  WriteBytes(program / "testdir", "user's");
+  WriteFile(program / "testdir", "user's");
   ChooseDataFolder(k);
   EXPECT_EQ(k.config.DataFolder, program.string());
-  EXPECT_EQ(ReadBytes(program / "testdir"), "user's");
+  EXPECT_EQ(ReadFile(program / "testdir"), "user's");
   fs::remove(program / "testdir");
 
   if (::geteuid() == 0) return;  // root writes anywhere
@@ -60,7 +60,7 @@ TEST_F(PathsTest, ResourceFoldersAreMadeAbsoluteAndCreated) {
       {(root / "abs").string(), root / "abs"},
   };
   for (const Case& c : cases) {
-    WriteBytes(LocalIni(), "[Names]\r\nSkins=" + c.stored + "\r\n");
+    WriteFile(LocalIni(), "[Names]\r\nSkins=" + c.stored + "\r\n");
     InitResourceFolders(k);
     EXPECT_EQ(Folder(kSkins), c.folder.string()) << c.stored;
     EXPECT_TRUE(fs::is_directory(c.folder)) << c.stored;
@@ -68,7 +68,7 @@ TEST_F(PathsTest, ResourceFoldersAreMadeAbsoluteAndCreated) {
   for (int kind = 1; kind <= 10; ++kind)
     EXPECT_TRUE(fs::is_directory(data / ResourceFolderKey(kind))) << ResourceFolderKey(kind);
   // One level is created at most.
-  WriteBytes(LocalIni(), "[Names]\r\nSkins=deep\\er\r\n");
+  WriteFile(LocalIni(), "[Names]\r\nSkins=deep\\er\r\n");
   InitResourceFolders(k);
   EXPECT_EQ(Folder(kSkins), (data / "deep" / "er").string());
   EXPECT_FALSE(fs::exists(data / "deep"));
@@ -77,10 +77,10 @@ TEST_F(PathsTest, ResourceFoldersAreMadeAbsoluteAndCreated) {
 TEST_F(PathsTest, ResolveResourcePathFindsTheFileOrFallsBackToTheBareName) {
   UseResourceFolders();
   const fs::path skins = data / "Skins";
-  WriteBytes(skins / "sub" / "y.bmp", "y");
-  WriteBytes(skins / "Case.bmp", "c");
-  WriteBytes(program / "res" / "p.bmp", "p");
-  WriteBytes(root / "secret.bmp", "s");
+  WriteFile(skins / "sub" / "y.bmp", "y");
+  WriteFile(skins / "Case.bmp", "c");
+  WriteFile(program / "res" / "p.bmp", "p");
+  WriteFile(root / "secret.bmp", "s");
   struct Case {
     std::string stored;
     std::string resolved;
@@ -103,10 +103,10 @@ TEST_F(PathsTest, ResolveResourcePathFindsTheFileOrFallsBackToTheBareName) {
 TEST_F(PathsTest, MakeStoredResourcePathGivesTheShortestFormThatResolvesBack) {
   UseResourceFolders();
   const fs::path printers = data / "Printers";
-  WriteBytes(printers / "classic.bmp", "c");
-  WriteBytes(printers / "sub" / "p.bmp", "p");
-  WriteBytes(program / "art" / "p.bmp", "a");
-  WriteBytes(root / "other" / "p.bmp", "o");
+  WriteFile(printers / "classic.bmp", "c");
+  WriteFile(printers / "sub" / "p.bmp", "p");
+  WriteFile(program / "art" / "p.bmp", "a");
+  WriteFile(root / "other" / "p.bmp", "o");
   struct Case {
     std::string full;
     std::string stored;
@@ -132,7 +132,7 @@ TEST_F(PathsTest, MakeStoredResourcePathGivesTheShortestFormThatResolvesBack) {
 }
 
 TEST_F(PathsTest, FileExistsOpensFilesOnlyAndFindsOtherLetterCase) {
-  WriteBytes(data / "Skins" / "Blue.INI", "x");
+  WriteFile(data / "Skins" / "Blue.INI", "x");
   fs::create_directories(data / "folder");
   ASSERT_EQ(::mkfifo((data / "pipe").c_str(), 0600), 0);
   struct Case {
@@ -223,16 +223,16 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
                   {"a/../../evil2.bmp", "escaped"},
                   {"C:\\win.bmp", "drive"}});
   ExtractPackagedResources(k, "*");
-  EXPECT_EQ(ReadBytes(Tmp() / "IMPR.BMP"), "printer");
-  EXPECT_EQ(ReadBytes(Tmp() / "w1.bmp"), "wait");
-  EXPECT_EQ(ReadBytes(Tmp() / "R" / "RD0.BMP"), "digit");
-  EXPECT_EQ(ReadBytes(Tmp() / "ti5p.mdl"), "model");
+  EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+  EXPECT_EQ(ReadFile(Tmp() / "w1.bmp"), "wait");
+  EXPECT_EQ(ReadFile(Tmp() / "R" / "RD0.BMP"), "digit");
+  EXPECT_EQ(ReadFile(Tmp() / "ti5p.mdl"), "model");
   EXPECT_FALSE(fs::exists(Tmp() / "readme.txt"));
   EXPECT_FALSE(fs::exists(data / "evil.bmp"));
   EXPECT_FALSE(fs::exists(data / "evil2.bmp"));
   EXPECT_FALSE(fs::exists(Tmp() / "abs.bmp"));
   EXPECT_FALSE(fs::exists(Tmp() / "win.bmp"));
-  EXPECT_FALSE(fs::exists("/abs.bmp") && ReadBytes("/abs.bmp") == "absolute");
+  EXPECT_FALSE(fs::exists("/abs.bmp") && ReadFile("/abs.bmp") == "absolute");
   int entries = 0;
   for (const auto& e : fs::recursive_directory_iterator(Tmp())) entries += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(entries, 4);
@@ -247,13 +247,13 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
 TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
   MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}});
   ExtractPackagedResources(k, "impr.bmp");
-  EXPECT_EQ(ReadBytes(Tmp() / "impr.bmp"), "printer");  // where the caller will load it
+  EXPECT_EQ(ReadFile(Tmp() / "impr.bmp"), "printer");  // where the caller will load it
   EXPECT_FALSE(fs::exists(Tmp() / "w1.bmp"));
 
-  WriteBytes(Tmp() / "w1.bmp", "already here");
+  WriteFile(Tmp() / "w1.bmp", "already here");
   const int events = host.eventsProcessed;
   ExtractPackagedResources(k, "W1.BMP");
-  EXPECT_EQ(ReadBytes(Tmp() / "w1.bmp"), "already here");
+  EXPECT_EQ(ReadFile(Tmp() / "w1.bmp"), "already here");
   EXPECT_EQ(host.eventsProcessed, events);  // returned at once
 
   ExtractPackagedResources(k, "absent.bmp");
@@ -264,8 +264,8 @@ TEST_F(ArchiveTest, FullUnpackingIsSkippedAboveTwoHundredSeventeenFiles) {
   MakeZip(Img(), {{"fresh.bmp", "new"}});
   for (int files : {217, 218}) {
     fs::remove_all(Tmp());
-    for (int i = 0; i < files; ++i) WriteBytes(Tmp() / ("g" + std::to_string(i) + (i % 2 ? ".ico" : ".BMP")), "");
-    WriteBytes(Tmp() / "notes.txt", "");  // not counted
+    for (int i = 0; i < files; ++i) WriteFile(Tmp() / ("g" + std::to_string(i) + (i % 2 ? ".ico" : ".BMP")), "");
+    WriteFile(Tmp() / "notes.txt", "");  // not counted
     ExtractPackagedResources(k, "*");
     EXPECT_EQ(fs::exists(Tmp() / "fresh.bmp"), files == 217) << files;
   }
@@ -275,7 +275,7 @@ TEST_F(ArchiveTest, MissingOrBrokenArchiveLeavesNothingAndModeWindowsUsesThePriv
   ExtractPackagedResources(k, "*");  // no korva.img at all
   EXPECT_TRUE(fs::is_directory(Tmp()));
   EXPECT_TRUE(fs::is_empty(Tmp()));
-  WriteBytes(Img(), "PK\x03\x04 this is not really a zip");
+  WriteFile(Img(), "PK\x03\x04 this is not really a zip");
   ExtractPackagedResources(k, "IMPR.BMP");
   EXPECT_FALSE(fs::exists(Tmp() / "IMPR.BMP"));
 
@@ -285,7 +285,7 @@ TEST_F(ArchiveTest, MissingOrBrokenArchiveLeavesNothingAndModeWindowsUsesThePriv
   k.config.TempFolder = PrivateTempFolder(k);
   fs::remove_all(k.config.TempFolder);
   ExtractPackagedResources(k, "IMPR.BMP");
-  EXPECT_EQ(ReadBytes(fs::path(k.config.TempFolder) / "IMPR.BMP"), "printer");
+  EXPECT_EQ(ReadFile(fs::path(k.config.TempFolder) / "IMPR.BMP"), "printer");
   EXPECT_EQ(fs::path(k.config.TempFolder).parent_path(), runtime);
 
   // Nowhere to unpack: nothing is written, not even into the current folder.
@@ -300,16 +300,16 @@ TEST_F(ArchiveTest, EnsurePrinterImagePutsTheBuiltInPictureInPlace) {
   UseResourceFolders();
   k.config.PrinterPaperImage = " missing.bmp ";
   EnsurePrinterImage(k);
-  EXPECT_EQ(ReadBytes(data / "Printers" / "classic.bmp"), "printer");
+  EXPECT_EQ(ReadFile(data / "Printers" / "classic.bmp"), "printer");
   EXPECT_EQ(k.config.PrinterPaperImage, "classic.bmp");
   EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Apparence", "Printer"), "classic.bmp");
 
   // An existing classic.bmp is not replaced; an existing picture is left as it is.
-  WriteBytes(data / "Printers" / "classic.bmp", "user's own");
+  WriteFile(data / "Printers" / "classic.bmp", "user's own");
   k.config.PrinterPaperImage = "";
   EnsurePrinterImage(k);
-  EXPECT_EQ(ReadBytes(data / "Printers" / "classic.bmp"), "user's own");
-  WriteBytes(data / "Printers" / "mine.bmp", "mine");
+  EXPECT_EQ(ReadFile(data / "Printers" / "classic.bmp"), "user's own");
+  WriteFile(data / "Printers" / "mine.bmp", "mine");
   k.config.PrinterPaperImage = "mine.bmp";
   EnsurePrinterImage(k);
   EXPECT_EQ(k.config.PrinterPaperImage, "mine.bmp");

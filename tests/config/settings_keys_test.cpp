@@ -137,7 +137,7 @@ TEST(SettingKeysTest, ParsesNumbersOnlyInTheLocalesForm) {
 class ReadSettingTest : public ConfigTest {};
 
 TEST_F(ReadSettingTest, ReadsThroughTheStoreWithTheLocalesSeparatorAndTheFolders) {
-  WriteBytes(LocalIni(),
+  WriteFile(LocalIni(),
              "[PC100]\r\nSize=9,75\r\n[Parametres]\r\nMode=rp\r\nLRN\xE9tendu=oui\r\n"
              "[FicPrt]\r\nRepFic=" + program.string() + "\r\n");
   k.shell.DecimalSeparator = ',';

@@ -26,8 +26,8 @@ TEST_F(SettingsStoreTest, StoreIsTheLocalIniThenTheUserIniThenTheKeyStore) {
   for (const Case& c : cases) {
     fs::remove(LocalIni());
     fs::remove(UserIni());
-    if (c.local) WriteBytes(LocalIni(), "[Parametres]\r\nPause=1\r\n");
-    if (c.user) WriteBytes(UserIni(), "[Parametres]\r\nPause=2\r\n");
+    if (c.local) WriteFile(LocalIni(), "[Parametres]\r\nPause=1\r\n");
+    if (c.user) WriteFile(UserIni(), "[Parametres]\r\nPause=2\r\n");
     EXPECT_EQ(GetConfigStore(k), c.store) << c.local << c.user;
     EXPECT_EQ(k.config.IniFilePath, c.iniFilePath) << c.local << c.user;
   }
@@ -35,14 +35,14 @@ TEST_F(SettingsStoreTest, StoreIsTheLocalIniThenTheUserIniThenTheKeyStore) {
 
 TEST_F(SettingsStoreTest, AKorvaIniThatCannotBeReadCountsAsAbsent) {
   fs::create_directories(LocalIni());  // a folder of that name
-  WriteBytes(UserIni(), "[Parametres]\r\nPause=2\r\n");
+  WriteFile(UserIni(), "[Parametres]\r\nPause=2\r\n");
   EXPECT_EQ(GetConfigStore(k), "korva.ini");
   EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Parametres", "Pause"), "2");
 }
 
 TEST_F(SettingsStoreTest, NothingIsCached) {
   EXPECT_EQ(GetConfigStore(k), "Register");
-  WriteBytes(LocalIni(), "[Special]\r\nTempo=300\r\n");
+  WriteFile(LocalIni(), "[Special]\r\nTempo=300\r\n");
   EXPECT_EQ(GetConfigStore(k), LocalIni());
   EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "300");
   fs::remove(LocalIni());
@@ -60,9 +60,9 @@ TEST_F(SettingsStoreTest, WithTheKeyStoreOnlyTheStoreFileIsRedirected) {
   }
   // ... every other file is read as itself, whatever its name holds.
   const std::string theme = (data / "Themes" / "blue.thm").string();
-  WriteBytes(theme, "[Apparence]\r\nTheme=blue\r\n");
-  WriteBytes(data / "old_korva.ini", "[Apparence]\r\nTheme=old\r\n");
-  WriteBytes(data / "korva.ini.bak", "[Apparence]\r\nTheme=bak\r\n");
+  WriteFile(theme, "[Apparence]\r\nTheme=blue\r\n");
+  WriteFile(data / "old_korva.ini", "[Apparence]\r\nTheme=old\r\n");
+  WriteFile(data / "korva.ini.bak", "[Apparence]\r\nTheme=bak\r\n");
   EXPECT_EQ(ReadConfigValue(k, theme, "Apparence", "Theme"), "blue");
   EXPECT_EQ(ReadConfigValue(k, (data / "old_korva.ini").string(), "Apparence", "Theme"), "old");
   EXPECT_EQ(ReadConfigValue(k, (data / "korva.ini.bak").string(), "Apparence", "Theme"), "bak");
@@ -76,7 +76,7 @@ TEST_F(SettingsStoreTest, WithTheKeyStoreOnlyTheStoreFileIsRedirected) {
 }
 
 TEST_F(SettingsStoreTest, WithAnIniStoreEveryNameOfTheStoreReadsThatFile) {
-  WriteBytes(LocalIni(), "[Special]\r\nTempo=300\r\n");
+  WriteFile(LocalIni(), "[Special]\r\nTempo=300\r\n");
   const std::string store = GetConfigStore(k);
   EXPECT_EQ(ReadConfigValue(k, store, "Special", "Tempo"), "300");
   // "Register" while an ini file is the store means that file, not a file named Register.
@@ -88,7 +88,7 @@ TEST_F(SettingsStoreTest, WithAnIniStoreEveryNameOfTheStoreReadsThatFile) {
   // The bare name is the per-user config folder's korva.ini, as a bare private-profile
   // name is the Windows folder's.
   EXPECT_EQ(WriteConfigValue(k, "Special", "Tempo", "9", "korva.ini"), "1");
-  EXPECT_EQ(ReadBytes(UserIni()), "[Special]\r\nTempo=9\r\n");
+  EXPECT_EQ(ReadFile(UserIni()), "[Special]\r\nTempo=9\r\n");
 }
 
 TEST_F(SettingsStoreTest, AFailedFileWriteAnswersZero) {
@@ -149,7 +149,7 @@ TEST_F(SettingsStoreTest, KeyStoreKeepsAnyTextAndItsOrderAcrossCalculators) {
   EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"Pause", "600"}));
   EXPECT_EQ(values[1].second, tricky);
   // The file is Windows-1252 text like every file we write.
-  const std::string bytes = ReadBytes(KeyStorePath(k));
+  const std::string bytes = ReadFile(KeyStorePath(k));
   EXPECT_EQ(bytes.find('\0'), std::string::npos);
   EXPECT_NE(bytes.find("[Software\\Korva\\Emulateur\\Config\\Parametres]"), std::string::npos);
 
@@ -168,14 +168,14 @@ TEST_F(SettingsStoreTest, KeyStoreKeepsAnyTextAndItsOrderAcrossCalculators) {
 TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite) {
   const std::string junk =
       std::string("\0\xFF", 2) + "[Software\\Korva\\Emulateur\\Config\\Special]\n\"Tempo\"=\"1\"\n";
-  WriteBytes(KeyStorePath(k), junk);
+  WriteFile(KeyStorePath(k), junk);
   EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "");
   WriteConfigRegistryValue(k, "Special", "Tempo", "2");
   EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "2");
-  EXPECT_EQ(ReadBytes(KeyStorePath(k) + ".corrupt"), junk);
+  EXPECT_EQ(ReadFile(KeyStorePath(k) + ".corrupt"), junk);
 
   // Text the reader does not understand is skipped, the rest is read.
-  WriteBytes(KeyStorePath(k),
+  WriteFile(KeyStorePath(k),
              "garbage\n[Software\\Korva\\Emulateur\\Config\\Special\n\"Tempo\"=\"3\"\n"
              "[Software\\Korva\\Emulateur\\Config\\Special]\n\"Tempo\"=\"4\"\n\"Bad\"=\"unterminated\n");
   EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "4");
@@ -183,7 +183,7 @@ TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite)
 }
 
 TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
-  WriteBytes(LocalIni(), "[Special]\r\nTempDir=\r\n");
+  WriteFile(LocalIni(), "[Special]\r\nTempDir=\r\n");
   struct Case {
     std::string stored, mode;
     bool inDataFolder;

@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ConfigTest;
 using testing::FakeHost;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using testing::ReadFile;
+using testing::WriteFile;
 
 const std::string& Entry(const Korva& k, int code) {
   return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
@@ -55,7 +55,7 @@ TEST(KeyCodeToMnemonic, LetterCodesAndMarkers) {
 class ConventionsTest : public ConfigTest {
  protected:
   // Settings in a file, so that the conventions come from RAVuvo.ini.
-  void UseIniStore() { WriteBytes(data / "korva.ini", "[Parametres]\r\nMode=AOS\r\n"); }
+  void UseIniStore() { WriteFile(data / "korva.ini", "[Parametres]\r\nMode=AOS\r\n"); }
   fs::path Conventions() const { return data / "RAVuvo.ini"; }
   fs::path Scratch() const { return data / "RAVuvo.sav"; }
 };
@@ -73,7 +73,7 @@ TEST_F(ConventionsTest, NoFileGivesDefaultsAndRpnModeGivesTheSevenRpnForms) {
 
 TEST_F(ConventionsTest, VerbsArePaddedOrCutAndSynonymsAreReadApart) {
   UseIniStore();
-  WriteBytes(Conventions(),
+  WriteFile(Conventions(),
              "[Verbs]\r\nV07=AB\r\nV20=PERCENT\r\nV125=ZZZ\r\nV126=XXX\r\nV67=X=T\r\nV33=\r\n"
              "[Synonyms]\r\nV32=X/T,X:T, X%T\r\n");
   LoadMnemonicTable(k);
@@ -103,7 +103,7 @@ TEST_F(ConventionsTest, BrokenFilesLeaveTheDefaults) {
       "",
   };
   for (const auto& bytes : broken) {
-    WriteBytes(Conventions(), bytes);
+    WriteFile(Conventions(), bytes);
     LoadMnemonicTable(k);
     EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
   }
@@ -112,9 +112,9 @@ TEST_F(ConventionsTest, BrokenFilesLeaveTheDefaults) {
 TEST_F(ConventionsTest, OldLanguageSectionIsRenamedAndRead) {
   UseIniStore();
   const std::string old = "; kept\r\n[Language]\r\nV07=AB\nV08=CD\r\n [Language]";
-  WriteBytes(Conventions(), old);
+  WriteFile(Conventions(), old);
   LoadMnemonicTable(k);
-  EXPECT_EQ(ReadBytes(Conventions()), "; kept\r\n[Verbs]\r\nV07=AB\nV08=CD\r\n [Language]");
+  EXPECT_EQ(ReadFile(Conventions()), "; kept\r\n[Verbs]\r\nV07=AB\nV08=CD\r\n [Language]");
   EXPECT_FALSE(fs::exists(Scratch()));
   EXPECT_EQ(Entry(k, 7), "AB ");
   EXPECT_EQ(Entry(k, 8), "CD ");
@@ -122,26 +122,26 @@ TEST_F(ConventionsTest, OldLanguageSectionIsRenamedAndRead) {
 
   // Only an exact header is migrated: a file without one is left as it is.
   const std::string current = " [Language]\r\nV07=AB\r\n";
-  WriteBytes(Conventions(), current);
+  WriteFile(Conventions(), current);
   LoadMnemonicTable(k);
-  EXPECT_EQ(ReadBytes(Conventions()), current);
+  EXPECT_EQ(ReadFile(Conventions()), current);
   EXPECT_EQ(Entry(k, 7), "7  ");
 }
 
 TEST_F(ConventionsTest, MigrationThatCannotWriteItsCopyKeepsTheOldFile) {
   UseIniStore();
   const std::string old = "[Language]\r\nV07=AB\r\n";
-  WriteBytes(Conventions(), old);
+  WriteFile(Conventions(), old);
   fs::create_directories(Scratch());  // the copy cannot be written
   LoadMnemonicTable(k);
-  EXPECT_EQ(ReadBytes(Conventions()), old);
+  EXPECT_EQ(ReadFile(Conventions()), old);
   EXPECT_TRUE(fs::is_directory(Scratch()));
   EXPECT_EQ(Entry(k, 7), "7  ");  // [Verbs] is not there yet
 }
 
 TEST_F(ConventionsTest, KeyStoreTakesTheFileOverOnce) {
   // No korva.ini anywhere: the settings live in the key store.
-  WriteBytes(Conventions(), "[Verbs]\r\nV07=AB\r\n[Synonyms]\r\nV32=X/T,X:T\r\n");
+  WriteFile(Conventions(), "[Verbs]\r\nV07=AB\r\n[Synonyms]\r\nV32=X/T,X:T\r\n");
   LoadMnemonicTable(k);
   EXPECT_EQ(Entry(k, 7), "AB ");
   EXPECT_FALSE(fs::exists(Conventions()));
@@ -150,16 +150,16 @@ TEST_F(ConventionsTest, KeyStoreTakesTheFileOverOnce) {
   EXPECT_EQ(ReadMnemonicSynonyms(k, 32), (std::vector<std::string>{"X/T", "X:T"}));
 
   // The next load reads the key store only.
-  WriteBytes(Scratch(), "[Verbs]\r\nV07=ZZ\r\n");
+  WriteFile(Scratch(), "[Verbs]\r\nV07=ZZ\r\n");
   LoadMnemonicTable(k);
   EXPECT_EQ(Entry(k, 7), "AB ");
 }
 
 TEST_F(ConventionsTest, KeyStoreLeavesAFileThatIsNoIniWhereItIs) {
   const std::string picture("BM\0\0[Verbs]\r\nV07=AB\r\n", 22);
-  WriteBytes(Conventions(), picture);
+  WriteFile(Conventions(), picture);
   LoadMnemonicTable(k);
-  EXPECT_EQ(ReadBytes(Conventions()), picture);
+  EXPECT_EQ(ReadFile(Conventions()), picture);
   EXPECT_FALSE(fs::exists(Scratch()));
   EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Language\\Verbs", "V07"), std::nullopt);
   EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
@@ -169,7 +169,7 @@ TEST_F(ConventionsTest, KeyStoreLeavesAFileThatIsNoIniWhereItIs) {
 // leaves the table as it found it, user verbs included.
 TEST_F(ConventionsTest, WalkSwitchesFormsPerStepAndRestoresTheTable) {
   UseIniStore();
-  WriteBytes(Conventions(), "[Verbs]\r\nV67=X=T\r\nV95=EGL\r\n");
+  WriteFile(Conventions(), "[Verbs]\r\nV67=X=T\r\nV95=EGL\r\n");
   LoadMnemonicTable(k);
   const MnemonicArray before = k.keyboard.mnemonics.MnemonicTable;
 

@@ -73,7 +73,7 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
 }
 
 TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {
-  testing::WriteBytes(program / "korva.ini", "[Special]\r\nTempDir=local\r\nTempo=250\r\n");
+  testing::WriteFile(program / "korva.ini", "[Special]\r\nTempDir=local\r\nTempo=250\r\n");
   FormLoad(k, "");
   EXPECT_EQ(k.config.TempFolder, (program / "TempDir").string());
   EXPECT_EQ(k.shell.TempoMs, 250);

@@ -18,21 +18,11 @@
 #include "config/paths.h"
 #include "shell/korva.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva::testing {
 
 namespace fs = std::filesystem;
-
-inline void WriteFile(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-inline std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline void PutLe(std::string& s, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -86,20 +76,6 @@ inline std::string Ico(int side) {
   PutLe(s, static_cast<std::uint32_t>(image.size()), 4);
   PutLe(s, 22, 4);
   return s + image;
-}
-
-inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, std::string>>& members) {
-  int err = 0;
-  zip_t* z = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  ASSERT_NE(z, nullptr);
-  std::vector<std::unique_ptr<std::string>> kept;  // libzip reads the buffers at close
-  for (const auto& [name, content] : members) {
-    kept.push_back(std::make_unique<std::string>(content));
-    zip_source_t* src = zip_source_buffer(z, kept.back()->data(), kept.back()->size(), 0);
-    ASSERT_NE(src, nullptr);
-    ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0) << name;
-  }
-  ASSERT_EQ(zip_close(z), 0);
 }
 
 // The built-in pictures, each of its own size so that tests can tell which one is shown.

@@ -1,0 +1,45 @@
+// Files for tests: whole files written and read as bytes, and zip archives made with libzip.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korva::testing {
+
+namespace fs = std::filesystem;
+
+inline void WriteFile(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A zip archive made from (member name, content) pairs.
+inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, std::string>>& members) {
+  int err = 0;
+  zip_t* z = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  std::vector<std::unique_ptr<std::string>> kept;  // libzip reads the buffers only at close
+  for (const auto& [name, content] : members) {
+    kept.push_back(std::make_unique<std::string>(content));
+    zip_source_t* src = zip_source_buffer(z, kept.back()->data(), kept.back()->size(), 0);
+    ASSERT_NE(src, nullptr);
+    ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0) << name;
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+}  // namespace korva::testing
