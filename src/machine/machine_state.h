@@ -25,7 +25,30 @@ struct RunConditions {
   bool TraceStopOnNop = false;     // a traced run stops at NOP steps
   bool SingleStepActive = false;   // the single-step panel is answering
   bool InModuleProgram = false;    // a library-module program is current (always AOS)
+  bool TraceKeyboard = false;      // with TraceOn, keys and imported data are printed as traced
   std::array<int, 10> CalculatorFlags{};  // flag 8 on makes an error stop a run
+};
+
+// The number of data registers, 0..999.
+inline constexpr int kDataRegisters = 1000;
+// The image of a register that holds 0 (and of one never written).
+inline constexpr const char* kZeroRegisterImage = "0000000000000000";
+
+// Controls outside the display that show the entry mode: the pop-up menu item mnu(17) whose
+// caption names the mode, and on the register panel the labels NumReg(10) and NumReg(11) of
+// x and t (Y in RPN) and the two cycle buttons ChgRPN(0..1) of the stack.
+struct EntryModeControls {
+  EntryModeControls() {
+    mnu17.Caption = "Convention langage AOS [ALT W]";
+    NumReg10.Caption = "X";
+    NumReg11.Caption = "T";
+    for (Control& c : ChgRPN) c.Visible = false;
+  }
+  Control mnu17;
+  Control NumReg10;
+  Control NumReg11;
+  std::array<Control, 2> ChgRPN{};
+  bool operator==(const EntryModeControls&) const = default;
 };
 
 struct MachineState {
@@ -73,6 +96,19 @@ struct MachineState {
 
   // Entry mode: "AOS" or "RPN".
   std::string CalcMode = "AOS";
+  EntryModeControls entryControls;
+
+  // The data registers as 16-character images (13 mantissa digits, 2 exponent digits, a
+  // sign digit); read and written through MapRegisterIndex, ReadDataRegister and
+  // WriteDataRegister (machine/registers.h).
+  std::array<std::string, kDataRegisters> DataRegisters;
+  // Added to every register number before it becomes an index (OP 53 sets it).
+  int RegisterOffset = 0;
+  // The hierarchy registers H0..H9 (HIR).
+  std::array<double, 10> HirRegisters{};
+
+  // The last operand instruction as the trace prints it ("STO 05", "OP  17").
+  std::string TraceLine;
 
   RunConditions run;
 };

@@ -1,0 +1,36 @@
+// The data registers: the 16-character image of a number, the mapping of a register number
+// to an index (register offset and the wrap into the partition), and reads and writes.
+//
+// An image holds 13 mantissa digits d1..d13 (read d1.d2..d13), two exponent digits and a
+// sign digit: "0" both signs positive, "2" negative mantissa, "4" negative exponent, "6"
+// both negative. 5.5 is written 5500000000000 00 4: a value from 1 up to 10 with a fraction
+// carries the negative-exponent sign with exponent 00.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+class Korva;
+
+// The image of v: its text with 15 significant digits, cut (not rounded) to 13. Throws
+// CalculatorError when v is not finite or its exponent needs three digits (1E100 and up,
+// non-zero below 1E-99): such a value has no image that reads back as itself.
+std::string RegisterImage(double v);
+// The value of an image. Sign digits "1", "3", "5", "7" read like "0", "2", "4", "6" and
+// any other character like "0"; blank exponent digits read "00"; an image that is blank or
+// holds anything but digits once its outer blanks are removed reads 0.
+double RegisterImageValue(std::string_view image);
+
+// Register number n (with RegisterOffset added) as a register index, wrapped once into
+// 0..LastDataRegister. A large offset can give an index beyond the partition or outside
+// 0..999; reads and writes of such an index fail.
+int MapRegisterIndex(const Korva& k, int n);
+// The value of register index i; throws CalculatorError for an index outside 0..999.
+double ReadDataRegister(const Korva& k, int i);
+// Replaces the image of register index i; throws CalculatorError (and writes nothing) for
+// an index outside 0..999 or a value without an image.
+void WriteDataRegister(Korva& k, int i, double v);
+
+}  // namespace korva
