@@ -1,23 +1,75 @@
 #include "machine/entry_mode.h"
 
+#include <string>
+
 #include "keyboard/mnemonic_table.h"
+#include "machine/function_keys.h"
+#include "machine/number_entry.h"
 #include "machine/number_text.h"
+#include "machine/rpn_stack.h"
 #include "shell/korva.h"
 
 namespace korva {
 
+namespace {
+
+// Replaces the first whole word `from` of a menu caption by `to`.
+void ReplaceModeWord(std::string& caption, const std::string& from, const std::string& to) {
+  std::string padded = " " + caption + " ";
+  if (const std::size_t p = padded.find(from); p != std::string::npos) padded.replace(p, from.size(), to);
+  const std::size_t first = padded.find_first_not_of(' ');
+  const std::size_t last = padded.find_last_not_of(' ');
+  caption = first == std::string::npos ? "" : padded.substr(first, last - first + 1);
+}
+
+// The code the key dispatch or the run loop is executing, once the keyboard state holds it.
+template <class Keyboard>
+std::string_view CurrentKeyCode(const Keyboard& keyboard) {
+  if constexpr (requires { keyboard.KeyCode; }) {
+    return keyboard.KeyCode;
+  } else {
+    return {};
+  }
+}
+
+}  // namespace
+
 void ApplyEntryMode(Korva& k) {
   MachineState& m = k.machine;
+  EntryModeControls& c = m.entryControls;
+  ReplaceModeWord(c.mnu17.Caption, "RPN", "AOS");
+  c.NumReg10.Caption = "X";
+  c.NumReg11.Caption = "T";
+  for (Control& b : c.ChgRPN) b.Visible = false;
   // The pending AOS operations go; the level keeps its value (in RPN it is the no-lift flag).
   for (auto& level : m.Pile) level.clear();
   m.display.LabelRPN.Visible = false;
   if (m.CalcMode == "RPN") {
+    ReplaceModeWord(c.mnu17.Caption, "AOS", "RPN");
     m.PileRPN.fill("0");
     m.PileRPN[0] = NumberText(k, m.XRegister);
     m.PileRPN[1] = NumberText(k, m.TRegister);
+    for (Control& b : c.ChgRPN) b.Visible = true;
+    c.NumReg11.Caption = "Y";
     m.display.LabelRPN.Visible = true;
   }
   LoadMnemonicTable(k);
 }
+
+void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
+  RpnSaveLastX(k);
+  const bool inv = InvPending(k);
+  const bool rpn = (keyCode == "2A" && !inv) || (keyCode == "2B" && inv);
+  const std::string mode = rpn ? "RPN" : "AOS";
+  if (mode != k.machine.CalcMode) {
+    k.machine.CalcMode = mode;
+    ApplyEntryMode(k);
+  }
+  k.machine.display.Indicateur1.Caption.clear();
+  ClearInv(k);
+  k.keyboard.ShiftState = 0;
+}
+
+void SwitchRpnAlgInstruction(Korva& k) { SwitchRpnAlgInstruction(k, CurrentKeyCode(k.keyboard)); }
 
 }  // namespace korva
