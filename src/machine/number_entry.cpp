@@ -181,6 +181,7 @@ void ClearKey(Korva& k) {
   d.Virgule.Visible = false;
 
   d.Indicateur1.Caption.clear();
+  k.keyboard.ShiftState = 0;
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
   k.keyboard.pending.PendingMnemonic.clear();
