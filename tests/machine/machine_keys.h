@@ -7,19 +7,63 @@
 
 #include "machine/aos.h"
 #include "machine/display.h"
+#include "machine/function_keys.h"
 #include "machine/number_entry.h"
+#include "machine/operand_executor.h"
+#include "program/program_memory.h"
 #include "shell/korva.h"
 
 namespace korva::testing {
 
+// Runs an operand instruction as a completed prompt does: "STO", 5.
+inline void Operand(Korva& k, const std::string& mnemonic, int n) {
+  k.keyboard.pending.PendingMnemonic = FixedText(mnemonic, 3);
+  ExecuteOperandInstruction(k, n);
+}
+
+// The function keys by their mnemonics ("FRC" is INT on the third layer).
+inline bool FunctionKey(Korva& k, const std::string& key) {
+  if (key == "X/T") ExchangeXTKey(k);
+  else if (key == "1/X") ReciprocalKey(k);
+  else if (key == "IXI") AbsoluteValueKey(k);
+  else if (key == "LNX") NaturalLogKey(k);
+  else if (key == "LOG") CommonLogKey(k);
+  else if (key == "X2") SquareKey(k);
+  else if (key == "SQR") SquareRootKey(k);
+  else if (key == "INT") IntegerPartKey(k);
+  else if (key == "FRC") {
+    k.keyboard.ShiftState = 3;
+    IntegerPartKey(k);
+  } else if (key == "PI") PiKey(k);
+  else if (key == "DMS") DmsConversionKey(k);
+  else if (key == "P/R") PolarRectKey(k);
+  else if (key == "SIN") SineKey(k);
+  else if (key == "COS") CosineKey(k);
+  else if (key == "TAN") TangentKey(k);
+  else if (key == "X!") FactorialInstruction(k);
+  else if (key == "RND") RandomNumberInstruction(k);
+  else if (key == "DEG") DegModeKey(k);
+  else if (key == "RAD") RadModeKey(k);
+  else if (key == "GRD") GradModeKey(k);
+  else if (key == "STA") SigmaPlusKey(k);
+  else if (key == "AVR") MeanKey(k);
+  else if (key == "CMS") ClearMemoriesKey(k);
+  else return false;
+  return true;
+}
+
 // Keys separated by blanks: digits ("12" keys 1 then 2), ".", "+/-", "EE", "ENG", "INV",
-// "CE", "CLR", "+", "-", "*", "/", "^", "(", ")", "=", "%", "MOD". After INV, "/" is the
+// "CE", "CLR", "+", "-", "*", "/", "^", "(", ")", "=", "%", "MOD", the function keys above,
+// and operand instructions written "STO:05", "OP:17", "ST*:03". After INV, "/" is the
 // modulo and "^" the root, as the dispatch maps them.
 inline void Keys(Korva& k, const std::string& keys) {
   std::istringstream in(keys);
   std::string key;
   while (in >> key) {
-    if (key[0] >= '0' && key[0] <= '9') {
+    if (const size_t colon = key.find(':'); colon != std::string::npos && colon > 0) {
+      Operand(k, key.substr(0, colon), std::stoi(key.substr(colon + 1)));
+    } else if (FunctionKey(k, key)) {
+    } else if (key[0] >= '0' && key[0] <= '9') {
       for (char c : key) EnterDigit(k, c - '0');
     } else if (key == ".") {
       DecimalPointKey(k);
