@@ -52,7 +52,7 @@ inline bool FunctionKey(Korva& k, const std::string& key) {
   return true;
 }
 
-// Keys separated by blanks: digits ("12" keys 1 then 2), ".", "+/-", "EE", "ENG", "INV",
+// Keys separated by blanks: digits and points ("12" keys 1 then 2, "3.25" four keys), "+/-", "EE", "ENG", "INV",
 // "CE", "CLR", "+", "-", "*", "/", "^", "(", ")", "=", "%", "MOD", the function keys above,
 // and operand instructions written "STO:05", "OP:17", "ST*:03". After INV, "/" is the
 // modulo and "^" the root, as the dispatch maps them.
@@ -63,10 +63,8 @@ inline void Keys(Korva& k, const std::string& keys) {
     if (const size_t colon = key.find(':'); colon != std::string::npos && colon > 0) {
       Operand(k, key.substr(0, colon), std::stoi(key.substr(colon + 1)));
     } else if (FunctionKey(k, key)) {
-    } else if (key[0] >= '0' && key[0] <= '9') {
-      for (char c : key) EnterDigit(k, c - '0');
-    } else if (key == ".") {
-      DecimalPointKey(k);
+    } else if ((key[0] >= '0' && key[0] <= '9') || key[0] == '.') {
+      for (char c : key) c == '.' ? DecimalPointKey(k) : EnterDigit(k, c - '0');
     } else if (key == "+/-") {
       ChangeSignKey(k);
     } else if (key == "EE") {
