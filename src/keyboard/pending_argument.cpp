@@ -1,8 +1,138 @@
 #include "keyboard/pending_argument.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "machine/number_entry.h"
+#include "machine/operand_executor.h"
+#include "machine/rpn_stack.h"
+#include "program/program_memory.h"
 #include "shell/korva.h"
 
 namespace korva {
+
+namespace {
+
+// Which counter a prompt arms, and the underscores it shows for its operand.
+enum class Operand { Digit, Register, Address, FlagAddress, RegisterAddress };
+
+std::string_view Shape(Operand o) {
+  switch (o) {
+    case Operand::Digit: return "_";
+    case Operand::Register: return "__";
+    case Operand::Address: return "___";
+    case Operand::FlagAddress: return "_ ___";
+    case Operand::RegisterAddress: return "__ ___";
+  }
+  return "";
+}
+
+int& CounterOf(PendingArgument& p, Operand o) {
+  switch (o) {
+    case Operand::Digit: return p.PendingDigitArg;
+    case Operand::Register: return p.PendingRegisterArg;
+    case Operand::Address: return p.PendingAddressArg;
+    case Operand::FlagAddress: return p.PendingFlagAddressArg;
+    case Operand::RegisterAddress: return p.PendingRegisterAddressArg;
+  }
+  return p.PendingDigitArg;
+}
+
+std::string& Prompt(Korva& k) { return k.machine.display.Indicateur3.Caption; }
+
+struct PromptOptions {
+  bool endsEntry = true;
+  bool invOff = false;
+};
+
+void OpenPrompt(Korva& k, std::string_view mnemonic, Operand operand, PromptOptions options = {}) {
+  if (options.invOff) ClearInv(k);
+  PendingArgument& p = k.keyboard.pending;
+  p.PendingMnemonic = std::string(mnemonic);
+  Prompt(k) = std::string(mnemonic) + " " + std::string(Shape(operand));
+  CounterOf(p, operand) = 1;
+  if (options.endsEntry) EndNumberEntry(k);
+}
+
+std::size_t CharCount(std::string_view s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Trim(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return "";
+  const std::size_t e = s.find_last_not_of(' ');
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// What stands before the digits of the prompt ("STO", "SBR IND", "IFF 5", "DSZ 53"): the
+// prompt before its first underscore cut back to its last blank, or the pending mnemonic
+// when the prompt has no underscore. A head of fewer than three characters keeps the
+// mnemonic's blank, so that OP and EQ are followed by two blanks as their prompts are.
+std::string PromptHead(Korva& k) {
+  const std::string& prompt = Prompt(k);
+  const std::size_t underscore = prompt.find('_');
+  std::string head;
+  if (underscore == std::string::npos) {
+    head = Trim(k.keyboard.pending.PendingMnemonic);
+  } else {
+    std::string_view before(prompt.data(), underscore);
+    const std::size_t blank = before.rfind(' ');
+    if (blank != std::string_view::npos) before = before.substr(0, blank);
+    head = Trim(before);
+  }
+  if (CharCount(head) < 3) head = FixedText(head, 3);
+  return head;
+}
+
+// n with `width` digits, leading zeros kept as keyed.
+std::string Digits(int n, std::size_t width) {
+  std::string s = std::to_string(n);
+  if (s.size() < width) s.insert(0, width - s.size(), '0');
+  return s;
+}
+
+bool OneOf(std::string_view m, std::initializer_list<std::string_view> set) {
+  return std::find(set.begin(), set.end(), m) != set.end();
+}
+
+const std::string& TableEntry(const Korva& k, int code) {
+  return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+}
+
+// The indirect form that the digit after "... IND" gives, chosen by the prompt's first
+// three characters; empty when the pending mnemonic stays as it is.
+std::string IndirectCorrection(const Korva& k, const std::string& h) {
+  auto is = [&](int code, std::initializer_list<std::string_view> also) {
+    return h == TableEntry(k, code) || OneOf(h, also);
+  };
+  if (is(58, {})) return "FX*";
+  if (is(86, {})) return "SF*";
+  if (is(67, {"EQ ", "X=T"})) return "EQ*";
+  if (is(77, {"GE ", "X>T"})) return "GE*";
+  if (is(128, {"LE "})) return "LE*";
+  if (is(129, {"NEQ"})) return "NE*";
+  if (is(130, {"GR "})) return "GR*";
+  if (is(131, {"LT "})) return "LT*";
+  if (is(132, {"EZR"})) return "EZ*";
+  if (is(133, {"NZR"})) return "NZ*";
+  return "";
+}
+
+// Shows the completed instruction for TempoMs, then runs it.
+void ShowThenExecute(Korva& k, const std::string& shown, int operand, bool emptyPrompt) {
+  Prompt(k) = shown;
+  WaitShowing(k, k.shell.TempoMs);
+  if (emptyPrompt) Prompt(k).clear();
+  ExecuteOperandInstruction(k, operand);
+  k.keyboard.pending.ArgAccumulator = 0;
+}
+
+}  // namespace
 
 void ClearPendingArguments(Korva& k) {
   PendingArgument& p = k.keyboard.pending;
@@ -11,6 +141,216 @@ void ClearPendingArguments(Korva& k) {
   p.PendingAddressArg = 0;
   p.PendingFlagAddressArg = 0;
   p.PendingRegisterAddressArg = 0;
+}
+
+bool AnyPromptCounterSet(const Korva& k) {
+  const PendingArgument& p = k.keyboard.pending;
+  return p.PendingDigitArg != 0 || p.PendingRegisterArg != 0 || p.PendingAddressArg != 0 ||
+         p.PendingFlagAddressArg != 0 || p.PendingRegisterAddressArg != 0;
+}
+
+void CancelPendingPrompt(Korva& k) {
+  ClearPendingArguments(k);
+  k.keyboard.pending.PendingMnemonic.clear();
+  Prompt(k).clear();
+}
+
+void PromptSto(Korva& k) { OpenPrompt(k, "STO", Operand::Register); }
+void PromptRcl(Korva& k) { OpenPrompt(k, "RCL", Operand::Register); }
+void PromptSum(Korva& k) { OpenPrompt(k, "SUM", Operand::Register); }
+void PromptPrd(Korva& k) { OpenPrompt(k, "PRD", Operand::Register); }
+void PromptExc(Korva& k) { OpenPrompt(k, "EXC", Operand::Register); }
+void PromptInc(Korva& k) { OpenPrompt(k, "INC", Operand::Register); }
+void PromptDec(Korva& k) { OpenPrompt(k, "DEC", Operand::Register); }
+void PromptHir(Korva& k) { OpenPrompt(k, "HIR", Operand::Register); }
+void PromptLib(Korva& k) { OpenPrompt(k, "LIB", Operand::Register); }
+void PromptPgm(Korva& k) { OpenPrompt(k, "PGM", Operand::Register, {.invOff = true}); }
+void PromptLpg(Korva& k) { OpenPrompt(k, "LPG", Operand::Register, {.invOff = true}); }
+void PromptLdp(Korva& k) { OpenPrompt(k, "LDP", Operand::Register, {.invOff = true}); }
+void PromptOp(Korva& k) { OpenPrompt(k, "OP ", Operand::Register, {.invOff = true}); }
+void PromptOpIndirect(Korva& k) { OpenPrompt(k, "OP*", Operand::Register, {.invOff = true}); }
+
+void PromptStf(Korva& k) {
+  OpenPrompt(k, "STF", Operand::Digit);
+  if (RpnActive(k)) k.machine.ParenLevelOrNoLift = 1;
+}
+
+void PromptGto(Korva& k) { OpenPrompt(k, "GTO", Operand::Address); }
+void PromptSbr(Korva& k) { OpenPrompt(k, "SBR", Operand::Address, {.endsEntry = false}); }
+void PromptEq(Korva& k) { OpenPrompt(k, "EQ ", Operand::Address); }
+void PromptGe(Korva& k) { OpenPrompt(k, "GE ", Operand::Address); }
+void PromptLe(Korva& k) { OpenPrompt(k, "LE ", Operand::Address); }
+void PromptGr(Korva& k) { OpenPrompt(k, "GR ", Operand::Address); }
+void PromptLt(Korva& k) { OpenPrompt(k, "LT ", Operand::Address); }
+void PromptNeq(Korva& k) { OpenPrompt(k, "NEQ", Operand::Address); }
+void PromptEzr(Korva& k) { OpenPrompt(k, "EZR", Operand::Address); }
+void PromptNzr(Korva& k) { OpenPrompt(k, "NZR", Operand::Address); }
+void PromptStx(Korva& k) { OpenPrompt(k, "STX", Operand::Address); }
+void PromptRcx(Korva& k) { OpenPrompt(k, "RCX", Operand::Address); }
+void PromptSmx(Korva& k) { OpenPrompt(k, "SMX", Operand::Address); }
+void PromptPdx(Korva& k) { OpenPrompt(k, "PDX", Operand::Address); }
+void PromptExx(Korva& k) { OpenPrompt(k, "EXX", Operand::Address); }
+void PromptIff(Korva& k) { OpenPrompt(k, "IFF", Operand::FlagAddress); }
+void PromptCaseIndirect(Korva& k) { OpenPrompt(k, "CA*", Operand::FlagAddress); }
+void PromptCas(Korva& k) { OpenPrompt(k, "CAS", Operand::RegisterAddress); }
+void PromptDsz(Korva& k) { OpenPrompt(k, "DSZ", Operand::RegisterAddress); }
+
+void IndirectKey(Korva& k) {
+  PendingArgument& p = k.keyboard.pending;
+  const std::string m = p.PendingMnemonic;
+  const std::string starred = FixedText(m, 2) + "*";
+  if (OneOf(m, {"STO", "RCL", "EXC", "SUM", "PRD", "GTO", "PGM", "OP ", "LPG", "LDP", "INC", "DEC"})) {
+    p.PendingMnemonic = m == "SUM" ? "SM*" : starred;
+    p.PendingDigitArg = 0;
+    p.PendingAddressArg = 0;
+    p.PendingRegisterArg = 1;
+    Prompt(k) = p.PendingMnemonic + " __";
+  } else if (OneOf(m, {"CAS", "DSZ", "IFF"})) {
+    p.PendingMnemonic = starred;
+    p.PendingDigitArg = 0;
+    p.PendingAddressArg = 0;
+    p.PendingRegisterArg = 0;
+    // IFF keeps its flag-and-address counter; the register-and-address counter, taken
+    // first, reads the register and the address.
+    p.PendingRegisterAddressArg = 1;
+    Prompt(k) = p.PendingMnemonic + " __ ___";
+  } else if (!m.empty() && (m == TableEntry(k, 67) || m == TableEntry(k, 77) ||
+                            OneOf(m, {"SBR", "EQ ", "X=T", "GE ", "X>T", "LE ", "NEQ", "GR ", "LT ",
+                                      "EZR", "NZR", "FIX", "STF"}))) {
+    p.PendingDigitArg = 0;
+    p.PendingAddressArg = 0;
+    p.PendingRegisterArg = 1;
+    Prompt(k) = m + " IND __";
+    p.PendingMnemonic = starred;
+  }
+}
+
+void DigitKey(Korva& k, int digit) {
+  PendingArgument& p = k.keyboard.pending;
+  const std::string d = std::to_string(digit);
+
+  if (Prompt(k).find("IND") != std::string::npos) {
+    const std::string corrected = IndirectCorrection(k, FixedText(Prompt(k), 3));
+    if (!corrected.empty()) p.PendingMnemonic = corrected;
+  }
+  const std::string head = PromptHead(k);
+  const std::string h3 = FixedText(head, 3);
+
+  if (p.PendingRegisterAddressArg != 0) {
+    switch (p.PendingRegisterAddressArg) {
+      case 1:
+        p.ArgAccumulator = 10 * digit;
+        Prompt(k) = h3 + " " + d + "_ ___";
+        p.PendingRegisterAddressArg = 2;
+        break;
+      case 2:
+        p.ArgFirstPart = p.ArgAccumulator + digit;
+        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " ___";
+        p.PendingRegisterAddressArg = 3;
+        break;
+      case 3:
+        p.ArgAccumulator = 10 * digit;
+        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + d + "__";
+        p.PendingRegisterAddressArg = 4;
+        break;
+      case 4:
+        p.ArgAccumulator += digit;
+        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(p.ArgAccumulator, 2) + "_";
+        p.PendingRegisterAddressArg = 5;
+        break;
+      case 5: {
+        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
+        p.PendingRegisterAddressArg = 0;
+        p.PendingFlagAddressArg = 0;
+        const int address = p.ArgAccumulator;
+        ShowThenExecute(k, h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(address, 3), address, true);
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (p.PendingFlagAddressArg != 0) {
+    switch (p.PendingFlagAddressArg) {
+      case 1:
+        p.ArgFirstPart = digit;
+        Prompt(k) = h3 + " " + d + " ___";
+        p.PendingFlagAddressArg = 2;
+        break;
+      case 2:
+        p.ArgAccumulator = 10 * digit;
+        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + d + "__";
+        p.PendingFlagAddressArg = 3;
+        break;
+      case 3:
+        p.ArgAccumulator += digit;
+        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(p.ArgAccumulator, 2) + "_";
+        p.PendingFlagAddressArg = 4;
+        break;
+      case 4: {
+        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
+        p.PendingFlagAddressArg = 0;
+        const int address = p.ArgAccumulator;
+        ShowThenExecute(k, h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(address, 3), address, true);
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (p.PendingAddressArg != 0) {
+    switch (p.PendingAddressArg) {
+      case 1:
+        p.ArgAccumulator = 10 * digit;
+        Prompt(k) = head + " " + d + "__";
+        p.PendingAddressArg = 2;
+        break;
+      case 2:
+        p.ArgAccumulator += digit;
+        Prompt(k) = head + " " + Digits(p.ArgAccumulator, 2) + "_";
+        p.PendingAddressArg = 3;
+        break;
+      case 3: {
+        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
+        p.PendingAddressArg = 0;
+        const int address = p.ArgAccumulator;
+        ShowThenExecute(k, head + " " + Digits(address, 3), address, true);
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (p.PendingRegisterArg != 0) {
+    switch (p.PendingRegisterArg) {
+      case 1:
+        p.ArgAccumulator = 10 * digit;
+        Prompt(k) = head + " " + d + "_";
+        p.PendingRegisterArg = 2;
+        break;
+      case 2: {
+        p.PendingRegisterArg = 0;
+        const int reg = p.ArgAccumulator + digit;
+        ShowThenExecute(k, head + " " + Digits(reg, 2), reg, false);
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (p.PendingDigitArg != 0) {
+    if (p.PendingDigitArg == 1) {
+      p.PendingDigitArg = 0;
+      ShowThenExecute(k, head + " " + d, digit, false);
+    }
+  } else {
+    EnterDigit(k, digit);
+  }
+}
+
+void WaitShowing(Korva& k, int ms) {
+  constexpr int kSliceMs = 10;
+  k.host.ProcessEvents();
+  for (int left = ms; left > 0; left -= kSliceMs) {
+    k.host.SleepMs(std::min(left, kSliceMs));
+    k.host.ProcessEvents();
+  }
 }
 
 }  // namespace korva

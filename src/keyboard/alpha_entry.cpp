@@ -1,0 +1,10 @@
+#include "keyboard/alpha_entry.h"
+
+#include "shell/korva.h"
+
+namespace korva {
+
+// Not built yet: a key in the alphanumeric mode does nothing and says nothing.
+void AlphaKeyEntry(Korva& /*k*/) {}
+
+}  // namespace korva

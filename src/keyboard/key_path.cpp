@@ -1,0 +1,93 @@
+#include "keyboard/key_path.h"
+
+#include "keyboard/alpha_entry.h"
+#include "keyboard/calc_mode_dispatch.h"
+#include "keyboard/key_position.h"
+#include "keyboard/pending_argument.h"
+#include "program/program_keys.h"
+#include "shell/korva.h"
+#include "shell/sounds.h"
+
+namespace korva {
+
+namespace {
+
+bool IsDigitCode(const std::string& code) { return code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9'; }
+
+// The cover over the labels of user key column 0..4 that carries the code, or -1.
+int CoverColumn(const std::string& code) {
+  static constexpr const char* kPrimary[] = {"11", "12", "13", "14", "15"};
+  static constexpr const char* kSecond[] = {"16", "17", "18", "19", "10"};
+  for (int i = 0; i < 5; ++i) {
+    if (code == kPrimary[i] || code == kSecond[i]) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool UserKeyCovered(const Korva& k, const std::string& code) {
+  const int column = CoverColumn(code);
+  return column >= 0 && k.skins.CacheFonc[static_cast<std::size_t>(column)].Visible;
+}
+
+bool PressKey(Korva& k) {
+  Control& typed = k.machine.display.ChpSaisie;
+  typed.Caption.clear();
+  typed.Visible = false;
+
+  KeyPositionToCode(k);
+  const std::string code = k.keyboard.KeyCode;
+
+  if (k.machine.run.ProgramRunning && code != "91") return false;
+  if (k.keyboard.KeyWaitState == 1) return KeyWhileProgramWaits(k, kCalculatorKey, code);
+  if (UserKeyCovered(k, code)) return false;
+  if (code == "ZZ") return false;
+
+  PlayEventSound(k, kSoundKey);
+  const bool alpha = k.keyboard.AlphaMode;
+  if (k.keyboard.LrnMode) {
+    if (!alpha) {
+      HandleLearnModeKey(k);
+    } else if (code != "YY") {
+      AlphaKeyEntry(k);
+    }
+  } else if (alpha && code != "YY") {
+    AlphaKeyEntry(k);
+  } else {
+    ExecuteKeyCalcMode(k);
+  }
+  return true;
+}
+
+bool KeyWhileProgramWaits(Korva& k, int source, std::string code) {
+  if (code.size() == 1) code.insert(0, "0");
+
+  if (IsDigitCode(code)) {
+    DigitKey(k, code[1] - '0');
+    if (k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
+    k.keyboard.KeyWaitState = 2;
+    RunStopKey(k);
+    return true;
+  }
+  if (source != kCalculatorKey) return false;
+
+  if (CoverColumn(code) >= 0) {
+    if (UserKeyCovered(k, code)) return false;
+    k.keyboard.KeyWaitState = 0;
+    ExecuteKeyCalcMode(k);
+    return true;
+  }
+  if (code == "25" || code == "31" || code == "81") {
+    k.keyboard.KeyWaitState = 0;
+    ExecuteKeyCalcMode(k);
+    return true;
+  }
+  if (code == "91") {
+    k.keyboard.KeyWaitState = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace korva

@@ -1,0 +1,290 @@
+#include "keyboard/key_position.h"
+
+#include <array>
+#include <string_view>
+
+#include "keyboard/calc_mode_dispatch.h"
+#include "keyboard/key_path.h"
+#include "keyboard/keyboard_overlays.h"
+#include "keyboard/pending_argument.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+// An open interval of a coordinate and what it stands for.
+struct Span {
+  int from;
+  int to;
+  int index;
+};
+
+constexpr bool Inside(int v, const Span& s) { return s.from < v && v < s.to; }
+
+constexpr std::array<Span, 6> kColumnSpans{{
+    {129, 531, 10}, {600, 1245, 0}, {1465, 2110, 1}, {2330, 2975, 2}, {3195, 3840, 3}, {4060, 4705, 4},
+}};
+constexpr std::array<Span, 9> kRowSpans{{
+    {480, 915, 0}, {1160, 1595, 1}, {1840, 2275, 2}, {2520, 2955, 3}, {3200, 3635, 4},
+    {3880, 4315, 5}, {4560, 4995, 6}, {5240, 5675, 7}, {5920, 6355, 8},
+}};
+// The upper label strip of the top row, on skins with double labels.
+constexpr Span kUpperStrip{200, 480, 0};
+
+constexpr std::array<Span, 5> kCardColumns{{
+    {-1000000, 970, 0}, {970, 1870, 1}, {1930, 2830, 2}, {2900, 3770, 3}, {3860, 4725, 4},
+}};
+constexpr Span kCardUpperBand{320, 570, 2};  // labels of A'..E'
+constexpr Span kCardLowerBand{660, 910, 0};  // labels of A..E
+
+constexpr int kKeyPitchX = 865;
+constexpr int kKeyPitchY = 680;
+
+// Each key's codes on the primary, 2nd and third layers; an empty code means that the key
+// gives its primary code on that layer.
+struct KeyCodes {
+  std::string_view primary;
+  std::string_view second;
+  std::string_view third;
+};
+
+constexpr std::array<std::array<KeyCodes, 5>, 9> kCodeGrid{{
+    {{{"11", "16", "3A"}, {"12", "17", "3B"}, {"13", "18", "3C"}, {"14", "19", "3D"}, {"15", "10", "3E"}}},
+    {{{"21", "", ""}, {"22", "82", ""}, {"23", "28", ""}, {"24", "29", ""}, {"25", "20", "1F"}}},
+    {{{"31", "36", "1D"}, {"32", "37", ""}, {"33", "38", "1X"}, {"34", "39", ""}, {"35", "30", ""}}},
+    {{{"41", "46", "1L"}, {"42", "47", "1H"}, {"43", "48", "1I"}, {"44", "49", "1J"}, {"45", "40", "1K"}}},
+    {{{"51", "56", ""}, {"52", "57", "2G"}, {"53", "58", "2H"}, {"54", "59", "1Y"}, {"55", "50", "1M"}}},
+    {{{"61", "66", "1R"}, {"07", "67", "1N"}, {"08", "68", "2A"}, {"09", "69", "2B"}, {"65", "60", ""}}},
+    {{{"71", "76", "1P"}, {"04", "77", "2C"}, {"05", "78", "2F"}, {"06", "79", "2E"}, {"75", "70", "1V"}}},
+    {{{"81", "86", ""}, {"01", "87", "2D"}, {"02", "88", "1G"}, {"03", "89", "1C"}, {"85", "80", "1T"}}},
+    {{{"91", "96", "1A"}, {"00", "97", "2I"}, {"93", "98", "1E"}, {"94", "99", ""}, {"95", "90", "1B"}}},
+}};
+
+bool OnGrid(int row, int column) { return row >= 0 && row <= 8 && column >= 0 && column <= 4; }
+
+std::string TrimBlanks(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return "";
+  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+// The 2nd key pressed on the 2nd layer: "26" after an indirect SBR; else a second 2nd
+// switches the third layer ("XX"), or with a branch waiting for its label gives the third
+// layer to that label ("YY"); after "XX" it is a plain 2nd again.
+std::string SecondKeyOnSecondLayer(Korva& k) {
+  if (k.machine.display.Indicateur3.Caption == "SB*") return "26";
+  if (k.keyboard.KeyCode == "XX") return "21";
+  if (IsBranchPending(k)) return "YY";
+  CancelPendingPrompt(k);
+  return "XX";
+}
+
+// INV on the third layer switches the alphanumeric mode on; the key itself types nothing.
+void SwitchAlphaModeOn(Korva& k) {
+  DisplayControls& d = k.machine.display;
+  ShowAlphaKeyboardOverlay(k);
+  k.keyboard.AlphaMode = true;
+  k.keyboard.KeyCode.clear();
+  d.Indicateur1.Caption.clear();
+  if (IsBranchPending(k)) {
+    // An alphanumeric label follows the branch.
+    d.Indicateur3.Caption = TrimBlanks(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
+  } else {
+    d.Indicateur2.Caption = "Alpha";
+    d.Indicateur3.Caption = k.keyboard.AlphaRegister;
+  }
+  FaceControl& third = k.skins.Picture4;
+  if (third.Visible) {
+    third.Tag = "1";  // shown again when the alphanumeric mode ends
+    third.Visible = false;
+  }
+  k.keyboard.ShiftState = 0;
+}
+
+// Presses the key of the current position with the layer `shift`. A press that no handler
+// takes leaves the layer as it was before it, so that a dropped right click does not give
+// the next key its 2nd function unseen.
+void PressWithLayer(Korva& k, int shift) {
+  const int before = k.keyboard.ShiftState;
+  k.keyboard.ShiftState = shift;
+  if (!PressKey(k)) k.keyboard.ShiftState = before;
+}
+
+}  // namespace
+
+KeyPosition CurrentKeyPosition(const Korva& k) {
+  return {k.keyboard.KeyRow, k.keyboard.KeyColumn, k.keyboard.ShiftState};
+}
+
+void SetKeyPosition(Korva& k, const KeyPosition& position) {
+  k.keyboard.KeyRow = position.KeyRow;
+  k.keyboard.KeyColumn = position.KeyColumn;
+  k.keyboard.ShiftState = position.ShiftState;
+}
+
+void KeyPositionToCode(Korva& k) {
+  KeyboardState& kb = k.keyboard;
+  const int row = kb.KeyRow;
+  const int column = kb.KeyColumn;
+  const int shift = kb.ShiftState;
+  std::string code;
+
+  if (row == 1 && column == 10) {
+    if (!IsBranchPending(k)) CancelPendingPrompt(k);
+    code = "YY";
+  } else if (!OnGrid(row, column)) {
+    code = "ZZ";
+  } else if (row == 1 && column == 0) {
+    if (shift == 2) {
+      code = SecondKeyOnSecondLayer(k);
+    } else if (shift == 3 && !k.skins.Picture4.Visible) {
+      code = "XX";
+    } else {
+      code = "21";
+    }
+  } else if (row == 1 && column == 1 && shift == 3) {
+    SwitchAlphaModeOn(k);
+    return;
+  } else {
+    const KeyCodes& key = kCodeGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (row == 0) {
+      if (shift == 2 || k.skins.KeyHitZone == "T") {
+        code = key.second;
+      } else if (shift == 3) {
+        code = key.third;
+      } else {
+        code = key.primary;
+      }
+    } else if (shift == 2) {
+      code = key.second;
+    } else if (shift == 3 && !key.third.empty()) {
+      code = key.third;
+    } else {
+      code = key.primary;
+    }
+  }
+  kb.KeyCode = code;
+}
+
+void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+  SkinsState& s = k.skins;
+  KeyboardState& kb = k.keyboard;
+  FaceControl& frame = s.carre;
+
+  frame.Visible = false;
+  frame.Width = s.carrebase.Width;
+  frame.Height = s.carrebase.Height;
+  frame.BorderWidth = s.carrebase.BorderWidth;
+  frame.BorderVisible = s.carrebase.BorderVisible;
+  kb.KeyboardPointer = FacePointer::Default;
+
+  kb.KeyColumn = 9;
+  kb.KeyRow = 9;
+  for (const Span& c : kColumnSpans) {
+    if (Inside(x, c)) kb.KeyColumn = c.index;
+  }
+  if (s.KeyHitZone != "X") {
+    s.KeyHitZone = "B";
+    if (Inside(y, kUpperStrip)) {
+      kb.KeyRow = 0;
+      s.KeyHitZone = "T";
+    }
+  }
+  for (const Span& r : kRowSpans) {
+    if (Inside(y, r)) kb.KeyRow = r.index;
+  }
+
+  const bool upperStrip = kb.KeyRow == 0 && s.KeyHitZone == "T";
+  if (OnGrid(kb.KeyRow, kb.KeyColumn) && !upperStrip &&
+      s.KeyOperable[static_cast<std::size_t>(kb.KeyRow)][static_cast<std::size_t>(kb.KeyColumn)] == 0) {
+    kb.KeyRow = 9;
+    kb.KeyColumn = 9;
+  }
+
+  const int row = kb.KeyRow;
+  const int column = kb.KeyColumn;
+  if (OnGrid(row, column) && !(row == 0 && s.CacheFonc[static_cast<std::size_t>(column)].Visible)) {
+    frame.Left = s.carrebase.Left + (column == 0 ? 8 : kKeyPitchX * column);
+    frame.Top = s.carrebase.Top + kKeyPitchY * row;
+    if (row == 0 && s.KeyHitZone == "T") {
+      frame.Height = 220;
+      frame.Top = 240;
+    } else if (row == 0 && s.KeyHitZone == "B") {
+      frame.Height = 435;
+      frame.Top = 480;
+    }
+    frame.Visible = true;
+    kb.KeyboardPointer = FacePointer::Key;
+  }
+  if (column == 10 && row == 1 && s.Picture4.Visible) {
+    frame.Left = 20;
+    frame.Top = 1160;
+    frame.Visible = true;
+    kb.KeyboardPointer = FacePointer::Key;
+  }
+  k.host.ProcessEvents();
+}
+
+void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y) {
+  Picture1cMouseMove(k, button, shift, x, y);
+  PressWithLayer(k, (button & kRightButton) != 0 ? 2 : k.keyboard.ShiftState);
+}
+
+void Picture4MouseMove(Korva& k) {
+  FaceControl& frame = k.skins.carre;
+  frame.Visible = false;
+  frame.Left = 70;
+  frame.Top = 1170;
+  frame.Width = 545;
+  frame.Height = 405;
+  frame.Visible = true;
+}
+
+void Picture4Click(Korva& k) {
+  k.keyboard.KeyColumn = 10;
+  k.keyboard.KeyRow = 1;
+  PressWithLayer(k, k.keyboard.ShiftState);
+}
+
+void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+  KeyboardState& kb = k.keyboard;
+  kb.CardPointer = FacePointer::Default;
+  int column = -1;
+  for (const Span& c : kCardColumns) {
+    if (Inside(x, c)) column = c.index;
+  }
+  kb.KeyRow = 0;
+  const Span* band = Inside(y, kCardUpperBand) ? &kCardUpperBand : Inside(y, kCardLowerBand) ? &kCardLowerBand : nullptr;
+  if (band && column >= 0) {
+    const int index = column + (band == &kCardUpperBand ? 10 : 15);
+    if (LabelEtiActive(k, index)) {
+      kb.CardPointer = FacePointer::Key;
+      kb.KeyColumn = column;
+      kb.CardBandShift = band->index;
+      return;
+    }
+    kb.CardPointer = FacePointer::NoDrop;
+  }
+  kb.KeyColumn = -99;
+}
+
+void ImgCard2MouseDown(Korva& k, int button, int shift, int x, int y) {
+  ImgCard2MouseMove(k, button, shift, x, y);
+  if (k.keyboard.KeyColumn >= 0) PressWithLayer(k, k.keyboard.CardBandShift);
+}
+
+bool LabelEtiActive(const Korva& k, int index) {
+  if (index < 0 || index >= static_cast<int>(k.skins.LabelEti.size())) return false;
+  return !TrimBlanks(k.skins.LabelEti[static_cast<std::size_t>(index)].Caption).empty();
+}
+
+void LabelEtiClick(Korva& k, int index) {
+  if (!LabelEtiActive(k, index)) return;
+  k.keyboard.KeyRow = 0;
+  const bool secondLayer = index < 5 || (index >= 10 && index < 15);
+  k.keyboard.KeyColumn = index % 5;
+  PressWithLayer(k, secondLayer ? 2 : 0);
+}
+
+}  // namespace korva

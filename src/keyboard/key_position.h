@@ -1,0 +1,54 @@
+// Key positions and key codes: the mouse on the keyboard picture Picture1c, the program
+// card picture ImgCard2, the user-key labels LabelEti(0..19) and the 3rd key Picture4 becomes
+// a key position (row, column, layer, and in the top row a click zone), the outline carre
+// follows the key under the pointer, and a key position becomes its two-character code.
+//
+// Coordinates are twips in the control's own coordinates; every bound of the geometry is
+// strict, so a pointer exactly on a bound is outside.
+#pragma once
+
+#include <string>
+
+#include "keyboard/mnemonic_to_code.h"
+
+namespace korva {
+
+class Korva;
+
+// Mouse buttons and modifier keys as the handlers receive them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// The key position of the keyboard state, and setting it (PC keys and typed mnemonics set
+// the position of the key they stand for, then press it).
+KeyPosition CurrentKeyPosition(const Korva& k);
+void SetKeyPosition(Korva& k, const KeyPosition& position);
+
+// The two-character code of the current key position, written to KeyCode: "11".."99",
+// the digits "00".."09", the program's own codes, the two toggles of the third layer "XX"
+// and "YY", "26" (2nd after an indirect SBR), "ZZ" for no key, and an empty code when INV
+// on the third layer has just switched the alphanumeric mode on. The 2nd key on the 2nd
+// layer and the 3rd key may cancel the pending prompt.
+void KeyPositionToCode(Korva& k);
+
+// The keyboard hit test: key position, click zone, outline and pointer for a pointer at
+// (x, y) over Picture1c.
+void Picture1cMouseMove(Korva& k, int button, int shift, int x, int y);
+// A press on Picture1c: the hit test, the 2nd layer for the right button, then the key.
+void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y);
+
+// The 3rd key: the outline over it, and its click.
+void Picture4MouseMove(Korva& k);
+void Picture4Click(Korva& k);
+
+// The card picture: its hit test over the label bands, and its click.
+void ImgCard2MouseMove(Korva& k, int button, int shift, int x, int y);
+void ImgCard2MouseDown(Korva& k, int button, int shift, int x, int y);
+
+// A click on user-key label `index` (0..19); an inactive label does nothing.
+void LabelEtiClick(Korva& k, int index);
+// A user-key label is active when it carries a text.
+bool LabelEtiActive(const Korva& k, int index);
+
+}  // namespace korva

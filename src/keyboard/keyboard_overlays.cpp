@@ -1,0 +1,10 @@
+#include "keyboard/keyboard_overlays.h"
+
+#include "shell/korva.h"
+
+namespace korva {
+
+// Not built yet: the keyboard keeps its own picture.
+void ShowAlphaKeyboardOverlay(Korva& /*k*/) {}
+
+}  // namespace korva

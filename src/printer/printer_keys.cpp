@@ -1,0 +1,15 @@
+#include "printer/printer_keys.h"
+
+#include "shell/korva.h"
+
+// Reachable from the keyboard already; each does nothing and says nothing until the paper
+// and the print file are built.
+namespace korva {
+
+void PrintDisplayValue(Korva&) {}
+void PaperAdvanceKey(Korva&) {}
+void ListProgramOrRegisters(Korva&) {}
+void PrintTraceKey(Korva&) {}
+void PrintTraceResult(Korva&) {}
+
+}  // namespace korva

@@ -1,0 +1,10 @@
+#include "shell/sounds.h"
+
+#include "shell/korva.h"
+
+namespace korva {
+
+// No sound files are configured yet, so sounds are off and nothing plays.
+void PlayEventSound(Korva& /*k*/, int /*slot*/) {}
+
+}  // namespace korva
