@@ -13,23 +13,14 @@ namespace korva {
 
 namespace {
 
-// Replaces the first whole word `from` of a menu caption by `to`.
+// Replaces the first `from` in a menu caption by `to`; the caption is searched with a
+// blank at each end and trimmed afterwards.
 void ReplaceModeWord(std::string& caption, const std::string& from, const std::string& to) {
   std::string padded = " " + caption + " ";
   if (const std::size_t p = padded.find(from); p != std::string::npos) padded.replace(p, from.size(), to);
   const std::size_t first = padded.find_first_not_of(' ');
   const std::size_t last = padded.find_last_not_of(' ');
   caption = first == std::string::npos ? "" : padded.substr(first, last - first + 1);
-}
-
-// The code the key dispatch or the run loop is executing, once the keyboard state holds it.
-template <class Keyboard>
-std::string_view CurrentKeyCode(const Keyboard& keyboard) {
-  if constexpr (requires { keyboard.KeyCode; }) {
-    return keyboard.KeyCode;
-  } else {
-    return {};
-  }
 }
 
 }  // namespace
@@ -70,6 +61,6 @@ void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
   k.keyboard.ShiftState = 0;
 }
 
-void SwitchRpnAlgInstruction(Korva& k) { SwitchRpnAlgInstruction(k, CurrentKeyCode(k.keyboard)); }
+void SwitchRpnAlgInstruction(Korva& k) { SwitchRpnAlgInstruction(k, k.keyboard.KeyCode); }
 
 }  // namespace korva

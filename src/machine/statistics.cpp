@@ -14,6 +14,7 @@
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
 #include "printer/op_functions.h"
+#include "printer/printer_keys.h"
 #include "shell/korva.h"
 
 namespace korva {
@@ -100,9 +101,11 @@ void KeepClipboardCopy(Korva& k, const std::string& text) {
 
 // An imported value on the paper: as the keyboard trace shows a key, or as PRT prints x.
 void PrintImportedValue(Korva& k, int code, bool asTrace) {
-  std::string line = FormatXForPrinter(k);
-  if (asTrace) line += "    " + k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
-  PrintPaperLine(k, line);
+  if (asTrace) {
+    PrintPaperLine(k, FormatXForPrinter(k) + "    " + k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)]);
+  } else {
+    PrintDisplayValue(k);
+  }
 }
 
 }  // namespace

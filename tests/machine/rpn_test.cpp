@@ -143,7 +143,8 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   k.machine.display.Indicateur2.Caption = "INV";
   SwitchRpnAlgInstruction(k, "2B");
   EXPECT_EQ(k.machine.CalcMode, "RPN");
-  SwitchRpnAlgInstruction(k, "2B");
+  k.keyboard.KeyCode = "2B";  // the code being executed, as the dispatch leaves it
+  SwitchRpnAlgInstruction(k);
   EXPECT_EQ(k.machine.CalcMode, "AOS");
 }
 
