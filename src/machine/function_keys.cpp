@@ -9,6 +9,7 @@
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
+#include "program/program_keys.h"
 #include "shell/korva.h"
 
 namespace korva {
@@ -396,6 +397,11 @@ void RandomNumberInstruction(Korva& k) {
     m.XRegister = std::floor((x - t + 1) * static_cast<double>(r) + t);
   }
   DisplayNumber(k, m.XRegister);
+  // A shown register panel follows the draw at once, with the listing beside it.
+  if (k.host.IsPanelShown("TraceReg")) {
+    ShowRegisterPanel(k);
+    FillProgramListing(k);
+  }
   EndNumberEntry(k);
 }
 
