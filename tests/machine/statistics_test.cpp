@@ -73,6 +73,25 @@ TEST(Statistics, ConstantDataHaveNoDeviation) {
   EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));
 }
 
+TEST(Statistics, ANegativeVarianceOfYBlinksWithTheDeviationShown) {
+  testing::FakeHost host;
+  Korva k(host);
+  // Sums no series can give: R2 - R1²/n = -2 for y, 5 - 3 = 2 for x.
+  const double sums[] = {3, 1, 3, 3, 5, 0};
+  for (int i = 1; i <= 6; ++i) WriteDataRegister(k, i, sums[i - 1]);
+  Keys(k, "INV AVR");
+  EXPECT_TRUE(host.TimerRunning(TimerId::Timer1));
+  EXPECT_EQ(k.machine.XRegister, 1);  // no error value replaces it
+  EXPECT_EQ(k.machine.TRegister, 1);
+
+  testing::FakeHost host2;
+  Korva k2(host2);
+  for (int i = 1; i <= 6; ++i) WriteDataRegister(k2, i, sums[i - 1]);
+  WriteDataRegister(k2, 5, 1);  // and of x: an error
+  Keys(k2, "INV AVR");
+  EXPECT_EQ(k2.machine.XRegister, kErrorValue);
+}
+
 TEST(Statistics, MeanErrors) {
   for (const char* keys : {"AVR", "INV AVR", "5 STA INV AVR"}) {
     testing::FakeHost host;
