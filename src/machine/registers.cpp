@@ -46,7 +46,7 @@ std::string RegisterImage(double v) {
     exponentNegative = exponent < 0;
     exponent = std::abs(exponent);
   } else if (a.size() == 1) {
-    digits.assign(a);  // the whole numbers 0..9
+    digits.push_back(a[0]);  // the whole numbers 0..9
   } else if (const std::size_t point = a.find('.'); a[0] != '0' && (point == std::string_view::npos || point > 1)) {
     // 10 and more: the exponent counts the digits after the first one before the point.
     exponent = static_cast<int>((point == std::string_view::npos ? a.size() : point) - 1);
