@@ -342,6 +342,9 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
   DisplayControls& d = k.machine.display;
   d.Indicateur3.Caption = TrimRight(pending + " " + label);
   ClearLayers(k);
+  // Shown before it runs, as a completed operand is: the executor empties the prompt label,
+  // and a subroutine call returns only when the subroutine has stopped.
+  WaitShowing(k, k.shell.TempoMs);
 
   const int step = FindLabelOrFail(k, label);
   if (step != 0) {
@@ -349,7 +352,6 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
   } else {
     p.PendingMnemonic.clear();  // the next key is not taken as a label
   }
-  WaitShowing(k, k.shell.TempoMs);
   d.Indicateur3.Caption.clear();
   return true;
 }

@@ -1,0 +1,238 @@
+// Whole key sequences clicked on the keyboard, and the guards of the key path: a running
+// program, a program waiting for a key, covered user keys, no key, learn and alpha modes.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "config/paths.h"
+#include "keyboard/keyboard_fixture.h"
+#include "machine/calculator_error.h"
+#include "machine/registers.h"
+#include "program/program_memory.h"
+#include "shell/korva.h"
+#include "support/test_files.h"
+
+namespace korva {
+namespace {
+
+using testing::KeyboardTest;
+
+struct SequenceCase {
+  const char* keys;
+  double x;
+};
+
+TEST_F(KeyboardTest, KeySequencesCompute) {
+  const SequenceCase cases[] = {
+      {"2 + 3 * 4 =", 14},
+      {"2 + ( 3 + CLR 4 =", 4},          // CLR drops the pending operations
+      {"5 STO + 3 =", 8},                // + cancels STO and adds
+      {"8 INV y^x 3 =", 2},              // INV y^x is the root
+      {"2 y^x 10 =", 1024},
+      {"7 INV / 3 =", 1},                // INV / is the modulo
+      {"7 2nd 2nd / 3 =", 1},            // and so is MOD on the third layer
+      {"100 2nd lnx", 2},                // 2nd lnx is log
+      {"100 2nd lnx +/-", -2},           // the layer goes after one key
+      {"1 . 5 EE 3 +/- =", 0.0015},
+      {"9 CE 4 - 1 =", 3},
+      {"( 1 + 2 ) * 3 =", 9},
+  };
+  for (const SequenceCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Click("CLR");
+    Keys(c.keys);
+    EXPECT_DOUBLE_EQ(k.machine.XRegister, c.x);
+    EXPECT_EQ(Layer(), "");
+  }
+}
+
+TEST_F(KeyboardTest, ResultIsShownOnTheDisplay) {
+  Keys("2 + 3 * 4 =");
+  EXPECT_EQ(Shown(), "14.");
+}
+
+TEST_F(KeyboardTest, SecondAndThirdLayers) {
+  Click("2nd");
+  EXPECT_EQ(Layer(), "2nd");
+  Click("2nd");
+  EXPECT_EQ(Layer(), "3rd");
+  EXPECT_EQ(k.keyboard.ShiftState, 3);
+  Click("2nd");
+  EXPECT_EQ(Layer(), "");
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+
+  // The 3rd key switches the third layer on and off.
+  Click("3rd");
+  EXPECT_EQ(Layer(), "3rd");
+  Click("3rd");
+  EXPECT_EQ(Layer(), "");
+
+  // A right click on 2nd is a second press of 2nd.
+  Click("R:2nd");
+  EXPECT_EQ(Layer(), "3rd");
+  Click("2nd");
+  EXPECT_EQ(Layer(), "");
+
+  // INV stays on across the layers until the function that honours it.
+  Keys("8 INV 2nd 2nd 2nd");
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "INV");
+  EXPECT_EQ(Layer(), "");
+  Keys("y^x 3 =");
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
+}
+
+TEST_F(KeyboardTest, SecondKeyOfASkinWithAThirdKey) {
+  std::string templ = (std::filesystem::temp_directory_path() / "korva-keys-XXXXXX").string();
+  const std::filesystem::path skins = ::mkdtemp(templ.data());
+  testing::WriteFile(skins / "Mine4.bmp", "BM");
+  k.config.ResourceFolders[kSkins] = skins.string();
+  k.skins.SkinName = "Mine";
+  k.skins.Picture4.Visible = true;
+
+  Click("2nd");
+  EXPECT_EQ(Layer(), "2nd");
+  Click("2nd");  // both layers go off: the third layer is the 3rd key's
+  EXPECT_EQ(Layer(), "");
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  Picture4Click(k);
+  EXPECT_EQ(Layer(), "3rd");
+  std::filesystem::remove_all(skins);
+}
+
+TEST_F(KeyboardTest, RightClickPressesTheSecondFunction) {
+  Keys("100");
+  Click("R:lnx");
+  EXPECT_EQ(k.keyboard.KeyCode, "28");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
+  EXPECT_EQ(Layer(), "");
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+}
+
+TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
+  Keys("5");
+  k.machine.run.ProgramRunning = true;
+  Keys("3 + CLR");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
+  Click("R:sqrt");  // a dropped right click leaves no 2nd layer behind
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.KeyCode, "39");
+
+  Click("R/S");
+  EXPECT_EQ(k.keyboard.KeyCode, "91");
+  k.machine.run.ProgramRunning = false;
+  Keys("3");  // the refused keys left the entry as it was
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 53);
+}
+
+TEST_F(KeyboardTest, AWaitingProgramTakesDigitsAndFewKeys) {
+  k.keyboard.KeyWaitState = 1;
+  Click("7");  // answers the wait
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
+  EXPECT_EQ(k.keyboard.KeyWaitState, 2);
+
+  k.keyboard.KeyWaitState = 1;
+  Keys("x2 STO 2nd +");  // ignored: the program keeps waiting
+  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
+  EXPECT_EQ(Layer(), "");
+  EXPECT_EQ(Prompt(), "");
+
+  Click("R/S");  // abandons the wait, nothing runs
+  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
+
+  k.keyboard.KeyWaitState = 1;
+  Click("CLR");  // clears as usual
+  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 0);
+
+  k.keyboard.KeyWaitState = 1;
+  Click("R:A");  // a new run at A' (no such label here: the display blinks)
+  EXPECT_EQ(k.keyboard.KeyCode, "16");
+  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
+
+  // Typed characters: a digit answers, anything else is ignored.
+  k.keyboard.KeyWaitState = 1;
+  EXPECT_FALSE(KeyWhileProgramWaits(k, kTypedCharacter, "A"));
+  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_TRUE(KeyWhileProgramWaits(k, kTypedCharacter, "4"));
+  EXPECT_EQ(k.keyboard.KeyWaitState, 2);
+}
+
+TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
+  Keys("5");
+  k.skins.CacheFonc[0].Visible = true;
+  Click("A");
+  Click("R:A");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);  // no run, no error
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+
+  k.keyboard.KeyWaitState = 1;
+  Click("A");  // also while a program waits
+  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  k.keyboard.KeyWaitState = 0;
+
+  // The third-layer code of the key is not covered.
+  Keys("2nd 2nd A");
+  EXPECT_EQ(k.keyboard.KeyCode, "3A");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
+
+  // A click between keys is no key and changes nothing.
+  Click("CLR");
+  Keys("5 2nd");
+  Picture1cMouseDown(k, kLeftButton, 0, 1300, 4700);
+  EXPECT_EQ(k.keyboard.KeyCode, "ZZ");
+  EXPECT_EQ(Layer(), "2nd");
+  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  Picture1cMouseDown(k, kRightButton, 0, 1300, 4700);
+  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
+}
+
+TEST_F(KeyboardTest, UserKeysRunFromTheirLabel) {
+  // Without the label: the display blinks and no key stays refused.
+  Keys("5 B");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
+  EXPECT_FALSE(k.machine.run.ProgramRunning);
+  EXPECT_EQ(Prompt(), "");
+
+  // With the label the run starts from it; when it returns the calculator takes keys.
+  Click("CLR");
+  SetStep(k, 0, "76", "LBL");
+  SetStep(k, 1, "12", "B  ");
+  k.program.area.UserLastStep = 1;
+  host.shown.clear();
+  Keys("5 B");
+  ASSERT_FALSE(host.shown.empty());
+  EXPECT_EQ(host.shown.front().prompt, "B  ");
+  EXPECT_FALSE(k.machine.run.ProgramRunning);
+  EXPECT_EQ(Prompt(), "");
+  Keys("+ 1 =");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 6);
+}
+
+TEST_F(KeyboardTest, LearnAndAlphaModesTakeTheirKeys) {
+  Keys("5");
+  k.keyboard.LrnMode = true;
+  Keys("3 +");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
+  k.keyboard.LrnMode = false;
+
+  // 2nd, 2nd, INV: the alphanumeric mode; its keys type, "YY" still switches the layer.
+  Keys("2nd 2nd INV");
+  EXPECT_TRUE(k.keyboard.AlphaMode);
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  Keys("3 +");
+  EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
+  Click("3rd");
+  EXPECT_EQ(Layer(), "3rd");
+}
+
+}  // namespace
+}  // namespace korva

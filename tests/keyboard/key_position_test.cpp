@@ -1,0 +1,273 @@
+// Key positions: the code of a position on each layer, the keyboard hit test with its
+// outline, the card picture and the user-key labels.
+#include <gtest/gtest.h>
+
+#include "keyboard/calc_mode_dispatch.h"
+#include "keyboard/key_path.h"
+#include "keyboard/key_position.h"
+#include "keyboard/keyboard_fixture.h"
+#include "machine/machine_state.h"
+#include "shell/korva.h"
+
+namespace korva {
+namespace {
+
+using testing::KeyboardTest;
+
+struct CodeCase {
+  int row;
+  int column;
+  int shift;
+  const char* zone;
+  const char* code;
+};
+
+TEST_F(KeyboardTest, CodeOfEveryRowAndLayer) {
+  const CodeCase cases[] = {
+      // The user keys: the upper strip of double labels gives the 2nd code, also over the
+      // third layer.
+      {0, 0, 0, "X", "11"}, {0, 0, 2, "X", "16"}, {0, 0, 3, "X", "3A"}, {0, 4, 2, "X", "10"},
+      {0, 4, 3, "B", "3E"}, {0, 0, 0, "T", "16"}, {0, 0, 3, "T", "16"}, {0, 2, 0, "B", "13"},
+      // Keys with and without a code on the third layer.
+      {1, 1, 2, "X", "82"}, {1, 2, 2, "X", "28"}, {1, 2, 3, "X", "23"}, {1, 4, 3, "X", "1F"},
+      {2, 0, 3, "X", "1D"}, {2, 1, 3, "X", "32"}, {2, 2, 3, "X", "1X"}, {2, 4, 2, "X", "30"},
+      {3, 1, 0, "X", "42"}, {3, 4, 2, "X", "40"}, {3, 4, 3, "X", "1K"}, {3, 0, 3, "X", "1L"},
+      {4, 0, 3, "X", "51"}, {4, 3, 3, "X", "1Y"}, {4, 4, 0, "X", "55"}, {4, 4, 3, "X", "1M"},
+      // Digits always have two characters.
+      {5, 1, 0, "X", "07"}, {5, 2, 3, "X", "2A"}, {5, 4, 3, "X", "65"}, {6, 2, 2, "X", "78"},
+      {6, 2, 3, "X", "2F"}, {6, 3, 3, "X", "2E"}, {7, 0, 2, "X", "86"}, {7, 3, 3, "X", "1C"},
+      {8, 1, 0, "X", "00"}, {8, 1, 3, "X", "2I"}, {8, 3, 3, "X", "94"}, {8, 4, 2, "X", "90"},
+      // No key: the 3rd key's column outside its row, between keys, the card away from its
+      // labels. The 3rd key gives "YY" whether or not it is shown.
+      {2, 10, 0, "X", "ZZ"}, {9, 9, 0, "X", "ZZ"}, {0, -99, 0, "X", "ZZ"}, {3, 9, 0, "X", "ZZ"},
+      {1, 10, 0, "X", "YY"}, {1, 10, 2, "X", "YY"},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << "," << c.column << " layer " << c.shift << " zone " << c.zone);
+    k.skins.KeyHitZone = c.zone;
+    SetKeyPosition(k, {c.row, c.column, c.shift});
+    KeyPositionToCode(k);
+    EXPECT_EQ(k.keyboard.KeyCode, c.code);
+  }
+}
+
+TEST_F(KeyboardTest, SecondKeyCodes) {
+  struct Case {
+    int shift;
+    const char* previous;
+    const char* prompt;
+    bool thirdKeyShown;
+    const char* code;
+  };
+  const Case cases[] = {
+      {0, "33", "", false, "21"},
+      {2, "21", "", false, "XX"},          // a second 2nd: the third-layer toggle
+      {2, "XX", "", false, "21"},          // after the toggle it is a plain 2nd again
+      {2, "21", "GTO ___", false, "YY"},   // a branch waits for its label
+      {2, "21", "EQ  ___", false, "YY"},
+      {2, "21", "SB*", false, "26"},
+      {3, "XX", "", false, "XX"},          // the third layer goes off
+      {3, "XX", "", true, "21"},           // with the 3rd key shown, 2nd is only 2nd
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "layer " << c.shift << " after " << c.previous << " prompt " << c.prompt);
+    k.keyboard.KeyCode = c.previous;
+    k.machine.display.Indicateur3.Caption = c.prompt;
+    k.skins.Picture4.Visible = c.thirdKeyShown;
+    SetKeyPosition(k, {1, 0, c.shift});
+    KeyPositionToCode(k);
+    EXPECT_EQ(k.keyboard.KeyCode, c.code);
+  }
+}
+
+TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
+  k.keyboard.pending.PendingMnemonic = "STO";
+  k.keyboard.pending.PendingRegisterArg = 1;
+  k.machine.display.Indicateur3.Caption = "STO __";
+  SetKeyPosition(k, {1, 0, 2});
+  KeyPositionToCode(k);
+  EXPECT_EQ(k.keyboard.KeyCode, "XX");
+  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
+  EXPECT_EQ(Prompt(), "");
+
+  k.keyboard.pending.PendingMnemonic = "GTO";
+  k.keyboard.pending.PendingAddressArg = 1;
+  k.machine.display.Indicateur3.Caption = "GTO ___";
+  k.keyboard.KeyCode = "21";
+  KeyPositionToCode(k);
+  EXPECT_EQ(k.keyboard.KeyCode, "YY");
+  EXPECT_EQ(k.keyboard.pending.PendingAddressArg, 1);
+  EXPECT_EQ(Prompt(), "GTO ___");
+
+  // The 3rd key cancels a prompt that is not a branch.
+  k.machine.display.Indicateur3.Caption = "STO __";
+  k.keyboard.pending.PendingMnemonic = "STO";
+  SetKeyPosition(k, {1, 10, 0});
+  KeyPositionToCode(k);
+  EXPECT_EQ(k.keyboard.KeyCode, "YY");
+  EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
+  k.skins.Picture4.Visible = true;
+  k.keyboard.AlphaRegister = "HELLO     ";
+  SetKeyPosition(k, {1, 1, 3});
+  KeyPositionToCode(k);
+  EXPECT_TRUE(k.keyboard.AlphaMode);
+  EXPECT_EQ(k.keyboard.KeyCode, "");
+  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
+  EXPECT_EQ(Prompt(), "HELLO     ");
+  EXPECT_FALSE(k.skins.Picture4.Visible);
+  EXPECT_EQ(k.skins.Picture4.Tag, "1");
+
+  // After a branch an alphanumeric label follows it.
+  k.keyboard.AlphaMode = false;
+  k.machine.display.Indicateur2.Caption.clear();
+  k.machine.display.Indicateur3.Caption = "SBR ___";
+  SetKeyPosition(k, {1, 1, 3});
+  KeyPositionToCode(k);
+  EXPECT_EQ(Prompt(), "SBR ~__");
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+}
+
+struct HitCase {
+  const char* what;
+  int x;
+  int y;
+  const char* zoneBefore;
+  int row;
+  int column;
+  const char* zoneAfter;
+  bool framed;
+  int frameLeft;
+  int frameTop;
+  int frameHeight;
+};
+
+TEST_F(KeyboardTest, HitTestAndOutline) {
+  // The built-in key frame: over row 0, column 0 at (600, 480), 645 x 435.
+  const HitCase cases[] = {
+      {"key 5", 2600, 4700, "X", 6, 2, "X", true, 600 + 2 * 865, 480 + 6 * 680, 435},
+      {"column 0 sits 8 twips in", 700, 1300, "X", 1, 0, "X", true, 608, 480 + 680, 435},
+      {"between two columns", 1300, 4700, "X", 6, 9, "X", false, 0, 0, 0},
+      {"between two rows", 2600, 1000, "X", 9, 2, "X", false, 0, 0, 0},
+      {"on a bound", 600, 4700, "X", 6, 9, "X", false, 0, 0, 0},
+      {"label strip of single labels", 900, 300, "X", 9, 0, "X", false, 0, 0, 0},
+      {"upper strip of double labels", 900, 300, "B", 0, 0, "T", true, 608, 240, 220},
+      {"user key with double labels", 900, 700, "T", 0, 0, "B", true, 608, 480, 435},
+      {"3rd key hidden", 330, 1300, "X", 1, 10, "X", false, 0, 0, 0},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    k.skins.KeyHitZone = c.zoneBefore;
+    k.skins.carre.Visible = true;
+    Picture1cMouseMove(k, 0, 0, c.x, c.y);
+    EXPECT_EQ(k.keyboard.KeyRow, c.row);
+    EXPECT_EQ(k.keyboard.KeyColumn, c.column);
+    EXPECT_EQ(k.skins.KeyHitZone, c.zoneAfter);
+    EXPECT_EQ(k.skins.carre.Visible, c.framed);
+    EXPECT_EQ(k.keyboard.KeyboardPointer, c.framed ? FacePointer::Key : FacePointer::Default);
+    if (c.framed) {
+      EXPECT_EQ(k.skins.carre.Left, c.frameLeft);
+      EXPECT_EQ(k.skins.carre.Top, c.frameTop);
+      EXPECT_EQ(k.skins.carre.Height, c.frameHeight);
+      EXPECT_EQ(k.skins.carre.Width, 645);
+    }
+  }
+}
+
+TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
+  // An inoperative key is no key; the upper strip above it is never inoperative.
+  k.skins.KeyOperable[0][1] = 0;
+  k.skins.KeyOperable[3][1] = 0;
+  Picture1cMouseMove(k, 0, 0, 1800, 2700);
+  EXPECT_EQ(k.keyboard.KeyRow, 9);
+  EXPECT_EQ(k.keyboard.KeyColumn, 9);
+  EXPECT_FALSE(k.skins.carre.Visible);
+  k.skins.KeyHitZone = "B";
+  Picture1cMouseMove(k, 0, 0, 1800, 300);
+  EXPECT_EQ(k.keyboard.KeyRow, 0);
+  EXPECT_EQ(k.keyboard.KeyColumn, 1);
+  EXPECT_TRUE(k.skins.carre.Visible);
+
+  // A covered user key keeps its position but gets no outline.
+  k.skins.KeyHitZone = "X";
+  k.skins.CacheFonc[2].Visible = true;
+  Picture1cMouseMove(k, 0, 0, 2600, 700);
+  EXPECT_EQ(k.keyboard.KeyRow, 0);
+  EXPECT_EQ(k.keyboard.KeyColumn, 2);
+  EXPECT_FALSE(k.skins.carre.Visible);
+
+  // The 3rd key, when shown, is framed.
+  k.skins.Picture4.Visible = true;
+  Picture1cMouseMove(k, 0, 0, 330, 1300);
+  EXPECT_TRUE(k.skins.carre.Visible);
+  EXPECT_EQ(k.skins.carre.Left, 20);
+  EXPECT_EQ(k.skins.carre.Top, 1160);
+  Picture4MouseMove(k);
+  EXPECT_TRUE(k.skins.carre.Visible);
+  EXPECT_EQ(k.skins.carre.Left, 70);
+  EXPECT_EQ(k.skins.carre.Top, 1170);
+  EXPECT_EQ(k.skins.carre.Width, 545);
+  EXPECT_EQ(k.skins.carre.Height, 405);
+}
+
+TEST_F(KeyboardTest, CardPictureBands) {
+  k.skins.LabelEti[11].Caption = "Rate";   // B' on the upper band
+  k.skins.LabelEti[17].Caption = "Total";  // C on the lower band
+  struct Case {
+    int x;
+    int y;
+    int column;
+    FacePointer pointer;
+  };
+  const Case cases[] = {
+      {1400, 450, 1, FacePointer::Key},      // B'
+      {2400, 800, 2, FacePointer::Key},      // C
+      {2400, 450, -99, FacePointer::NoDrop}, // C' has no text
+      {1400, 620, -99, FacePointer::Default},  // between the bands
+      {1900, 800, -99, FacePointer::Default},  // between two labels
+      {4800, 800, -99, FacePointer::Default},  // right of the last label
+  };
+  k.keyboard.ShiftState = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    ImgCard2MouseMove(k, 0, 0, c.x, c.y);
+    EXPECT_EQ(k.keyboard.KeyRow, 0);
+    EXPECT_EQ(k.keyboard.KeyColumn, c.column);
+    EXPECT_EQ(k.keyboard.CardPointer, c.pointer);
+    EXPECT_EQ(k.keyboard.ShiftState, 3);  // moving over the card keeps the layer
+  }
+}
+
+TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
+  k.skins.LabelEti[11].Caption = "Rate";
+  k.skins.LabelEti[17].Caption = "Total";
+  k.skins.LabelEti[3].Caption = "Sum";
+
+  ImgCard2MouseDown(k, kLeftButton, 0, 1400, 450);
+  EXPECT_EQ(k.keyboard.KeyCode, "17");
+  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 800);
+  EXPECT_EQ(k.keyboard.KeyCode, "13");
+  k.keyboard.KeyCode = "none";
+  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 450);  // a label without text presses nothing
+  EXPECT_EQ(k.keyboard.KeyCode, "none");
+
+  struct Case {
+    int index;
+    const char* code;
+  };
+  for (const Case& c : {Case{3, "19"}, Case{11, "17"}, Case{17, "13"}}) {
+    LabelEtiClick(k, c.index);
+    EXPECT_EQ(k.keyboard.KeyCode, c.code) << c.index;
+  }
+  LabelEtiClick(k, 12);  // no text: inactive
+  EXPECT_EQ(k.keyboard.KeyCode, "13");
+  LabelEtiClick(k, 25);  // no such label
+  EXPECT_EQ(k.keyboard.KeyCode, "13");
+}
+
+}  // namespace
+}  // namespace korva
