@@ -1,6 +1,8 @@
 #include "machine/operand_executor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "keyboard/pending_argument.h"
@@ -153,8 +155,9 @@ void FixFamily(Korva& k, std::string_view mn, int n, bool inv) {
     k.keyboard.pending.PendingDigitArg = 0;
     ClearInv(k);
   }
+  // The common end shows x in the new format. A display of its own before it would let
+  // that second display push the stack in RPN.
   MarkNoLift(k);
-  DisplayNumber(k, m.XRegister);
   EndNumberEntry(k);
 }
 

@@ -332,6 +332,9 @@ TEST(OperandExecutor, NoLiftInRpn) {
   EXPECT_EQ(k.machine.PileRPN[0], "5");  // RCL pushes at once
   EXPECT_EQ(k.machine.PileRPN[1], "3");
   EXPECT_EQ(k.machine.PileRPN[2], "5");
+  Keys(k, "FIX:02");
+  EXPECT_EQ(k.machine.PileRPN[1], "3");  // FIX does not push either
+  EXPECT_EQ(DisplayText(k), "5.00");
   Keys(k, "OP:10");
   EXPECT_EQ(k.machine.PileRPN[5], "5");  // OP saves LASTX
   EXPECT_EQ(k.machine.PileRPN[0], "1");
