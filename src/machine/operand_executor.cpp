@@ -123,13 +123,16 @@ void RegisterFamily(Korva& k, std::string_view mn, int n, bool inv) {
     m.XRegister = N(k, value);
     ShownX(k);
     MarkNoLift(k);
-  } else if (Is(mn, {"INC", "DEC"})) {
-    const bool up = (mn == "INC") != inv;
-    SetR(k, n, DecimalSum(R(k, n), up ? 1 : -1));
-  } else if (Is(mn, {"IN*", "DE*"})) {
-    const bool up = (mn == "IN*") != inv;
-    const int r = IndirectRegister(k, n);
-    SetR(k, r, N(k, R(k, r) + (up ? 1 : -1)));
+  } else if (Is(mn, {"INC", "DEC", "IN*", "DE*"})) {
+    const bool up = (mn == "INC" || mn == "IN*") != inv;
+    if (Is(mn, {"INC", "DEC"})) {
+      SetR(k, n, DecimalSum(R(k, n), up ? 1 : -1));
+    } else {
+      const int r = IndirectRegister(k, n);
+      SetR(k, r, N(k, R(k, r) + (up ? 1 : -1)));
+    }
+    // x is as it was: redisplaying it must not lift the stack (as OP 2n and 3n do not).
+    MarkNoLift(k);
   } else {
     // The product family: PRD, PDX direct; PD*, PR* and the table's code 64 indirect.
     const int r = Is(mn, {"PRD", "PDX"}) ? n : IndirectRegister(k, n);

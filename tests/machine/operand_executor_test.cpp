@@ -332,6 +332,8 @@ TEST(OperandExecutor, NoLiftInRpn) {
   EXPECT_EQ(k.machine.PileRPN[0], "5");  // RCL pushes at once
   EXPECT_EQ(k.machine.PileRPN[1], "3");
   EXPECT_EQ(k.machine.PileRPN[2], "5");
+  Keys(k, "INC:05 INV DEC:05");
+  EXPECT_EQ(k.machine.PileRPN[1], "3");  // nor INC and DEC, which leave x as it was
   Keys(k, "FIX:02");
   EXPECT_EQ(k.machine.PileRPN[1], "3");  // FIX does not push either
   EXPECT_EQ(DisplayText(k), "5.00");
