@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "config/paths.h"
+#include "keyboard/key_position.h"
 #include "machine/ui/display_widget.h"
 #include "platform/twips.h"
 #include "shell/korva.h"
@@ -33,9 +34,9 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   picture1c_ = Add(FaceViewKind::PictureBox, s.Picture1c, "Picture1c", picture1_);
   for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) {
     const std::string name = "CacheFonc" + std::to_string(i);
-    Add(FaceViewKind::PictureBox, s.CacheFonc[i], name.c_str(), picture1c_);
+    covers_.push_back(Add(FaceViewKind::PictureBox, s.CacheFonc[i], name.c_str(), picture1c_));
   }
-  Add(FaceViewKind::PictureBox, s.Picture4, "Picture4", picture1c_);
+  picture4_ = Add(FaceViewKind::PictureBox, s.Picture4, "Picture4", picture1c_);
   Add(FaceViewKind::Shape, s.carre, "carre", picture1c_);
   display_ = new DisplayWidget(k_, picture1_);
   display_->raise();
@@ -43,6 +44,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::PictureBox, s.Picture20, "Picture20", window_);
   Add(FaceViewKind::PictureBox, s.Etiq, "Etiq", window_);
 
+  ConnectKeyPath();
   connect(&timer_, &QTimer::timeout, this, &CalculatorFace::Sync);
   timer_.start(kRefreshMs);
   Sync();
@@ -56,6 +58,82 @@ FaceControlView* CalculatorFace::Add(FaceViewKind kind, const FaceControl& contr
   view->setObjectName(QString::fromLatin1(name));
   views_.push_back(view);
   return view;
+}
+
+namespace {
+
+// Buttons and modifier keys as the key path counts them.
+int ButtonCode(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code |= kLeftButton;
+  if (buttons & Qt::RightButton) code |= kRightButton;
+  if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+  return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+  int code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+Qt::CursorShape CursorOf(FacePointer pointer) {
+  switch (pointer) {
+    case FacePointer::Key: return Qt::PointingHandCursor;
+    case FacePointer::NoDrop: return Qt::ForbiddenCursor;
+    case FacePointer::Default: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+void CalculatorFace::ConnectKeyPath() {
+  // The keyboard picture, and the covers over its user-key labels, whose points are the
+  // keyboard's points shifted by the cover's place.
+  std::vector<FaceControlView*> keyboardViews{picture1c_};
+  keyboardViews.insert(keyboardViews.end(), covers_.begin(), covers_.end());
+  for (FaceControlView* view : keyboardViews) {
+    auto onKeyboard = [this, view](QPoint twips) {
+      if (view == picture1c_) return twips;
+      return twips + QPoint(view->shown().Left, view->shown().Top);
+    };
+    connect(view, &FaceControlView::pointerMoved, this,
+            [this, onKeyboard](QPoint twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+              const QPoint p = onKeyboard(twips);
+              Picture1cMouseMove(k_, ButtonCode(buttons), ShiftCode(modifiers), p.x(), p.y());
+              AfterPointer();
+            });
+    connect(view, &FaceControlView::pointerPressed, this,
+            [this, onKeyboard](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+              const QPoint p = onKeyboard(twips);
+              Picture1cMouseDown(k_, ButtonCode(button), ShiftCode(modifiers), p.x(), p.y());
+              AfterPointer();
+            });
+  }
+  picture4_->setCursor(Qt::PointingHandCursor);
+  connect(picture4_, &FaceControlView::pointerMoved, this, [this](QPoint, Qt::MouseButtons, Qt::KeyboardModifiers) {
+    Picture4MouseMove(k_);
+    AfterPointer();
+  });
+  connect(picture4_, &FaceControlView::pointerPressed, this,
+          [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+            if (button != Qt::LeftButton) return;
+            Picture4Click(k_);
+            AfterPointer();
+          });
+}
+
+// The face follows what the pointer changed at once, the outline and the display included.
+void CalculatorFace::AfterPointer() {
+  const Qt::CursorShape shape = CursorOf(k_.keyboard.KeyboardPointer);
+  if (picture1c_->cursor().shape() != shape) {
+    picture1c_->setCursor(shape);
+    for (FaceControlView* cover : covers_) cover->setCursor(shape);
+  }
+  Sync();
 }
 
 void CalculatorFace::UpdatePrinterPicture() {

@@ -41,6 +41,10 @@ class CalculatorFace : public QObject {
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
   void UpdatePrinterPicture();
+  // Mouse moves and presses on the keyboard, the user-key covers and the 3rd key go to the
+  // key path; the keyboard shows the pointer the hit test chose.
+  void ConnectKeyPath();
+  void AfterPointer();
 
   Korva& k_;
   QWidget* window_;
@@ -51,6 +55,8 @@ class CalculatorFace : public QObject {
   FaceControlView* picture1_ = nullptr;
   FaceControlView* picture1c_ = nullptr;
   FaceControlView* carte_ = nullptr;
+  FaceControlView* picture4_ = nullptr;
+  std::vector<FaceControlView*> covers_;  // CacheFonc(0..4)
   DisplayWidget* display_ = nullptr;
   QTimer timer_;
 };
