@@ -39,6 +39,8 @@ TEST_F(KeyboardTest, KeySequencesCompute) {
       {"1 . 5 EE 3 +/- =", 0.0015},
       {"9 CE 4 - 1 =", 3},
       {"( 1 + 2 ) * 3 =", 9},
+      {"2 . 75 2nd )", 2},                // INT
+      {"2 . 75 2nd 2nd )", 0.75},         // FRC: INT with the third layer still set
   };
   for (const SequenceCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -47,6 +49,15 @@ TEST_F(KeyboardTest, KeySequencesCompute) {
     EXPECT_DOUBLE_EQ(k.machine.XRegister, c.x);
     EXPECT_EQ(Layer(), "");
   }
+}
+
+TEST_F(KeyboardTest, WriOnTheErrorValueDoesNothing) {
+  k.machine.XRegister = kErrorValue;
+  Keys("INV 2nd R/S");
+  EXPECT_EQ(k.keyboard.KeyCode, "96");
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "INV");
+  Keys("2 2nd R/S");
+  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 }
 
 TEST_F(KeyboardTest, ResultIsShownOnTheDisplay) {
