@@ -61,7 +61,7 @@ bool PressKey(Korva& k) {
 }
 
 bool KeyWhileProgramWaits(Korva& k, int source, std::string code) {
-  if (code.size() == 1) code.insert(0, "0");
+  if (code.size() == 1) code = "0" + code;
 
   if (IsDigitCode(code)) {
     DigitKey(k, code[1] - '0');
