@@ -1,8 +1,9 @@
-// The program-file routines that the key dispatch calls: the register banks of the card
-// instruction WRI.
+// The program-file routines that the key dispatch and the interpreter call: the register
+// banks of the card instruction WRI, and the library programs and modules.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -13,5 +14,16 @@ class Korva;
 // range or a missing file blinks the display without changing x.
 void WriteRegisterBankFile(Korva& k, const std::string& model, int n);
 void ReadRegisterBankFile(Korva& k, const std::string& model, int n);
+
+// Every call into the library programs and modules, indirect numbers already read:
+//   "PGM" n   program n of the plugged module (0: leave the library program)
+//   "LPG" n   sibling program n of the current program as a library (0: leave it)
+//   "LDP" n   chain to program file n
+//   "LIB" n   select module n (0..99)
+//   "RTN" n   a return into library program n, reloaded with the loader of the top return
+//             entry's kind ("S" sibling, else plugged module); the entry is still stacked
+// from the keyboard, typed entry and runs; InModuleProgram tells a call made inside a
+// library program.
+void LibraryProgramCall(Korva& k, std::string_view instruction, int number);
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "keyboard/pending_argument.h"
+#include "machine/branch_instructions.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
@@ -206,9 +207,11 @@ Ending OpFamily(Korva& k, std::string_view mn, int n) {
   return Ending::Common;
 }
 
-// The branch, test, flag, subroutine and program-call families share this frame; until
-// they are connected every other mnemonic goes to the common end.
-Ending BranchFamily(Korva&, std::string_view, int) { return Ending::Common; }
+// The branch, test, flag, subroutine and program-call families share this frame; every
+// other mnemonic goes to the common end.
+Ending BranchFamily(Korva& k, std::string_view mn, int n) {
+  return ExecuteBranchInstruction(k, mn, n) ? Ending::Common : Ending::None;
+}
 
 Ending RunFamily(Korva& k, std::string_view mn, int n) {
   const bool inv = InvPending(k);

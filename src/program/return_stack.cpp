@@ -8,4 +8,31 @@ void ClearReturnStack(Korva& k) {
   k.program.returns = ReturnStack{};
 }
 
+bool PushReturnAddress(Korva& k, int returnStep) {
+  ReturnStack& r = k.program.returns;
+  if (r.ReturnStackTop >= kReturnStackEntries) return false;
+  const RunCallState& call = k.program.call;
+  const auto top = static_cast<std::size_t>(++r.ReturnStackTop);
+  r.ReturnSteps[top] = returnStep;
+  r.ReturnProgramNumbers[top] = call.RunningProgramNumber;
+  r.ReturnKinds[top] = call.ReturnKind;
+  // A call made in the module area while it holds a copy of user memory returns to the same
+  // place in user memory.
+  if (call.ReturnKind == "P" && call.RunningProgramNumber == "00" && returnStep > 1000) {
+    r.ReturnSteps[top] = returnStep - 1000;
+    r.ReturnKinds[top] = "F";
+  }
+  return true;
+}
+
+void PopReturnAddress(Korva& k) {
+  ReturnStack& r = k.program.returns;
+  if (r.ReturnStackTop < 1) return;
+  const auto top = static_cast<std::size_t>(r.ReturnStackTop);
+  r.ReturnSteps[top] = 0;
+  r.ReturnProgramNumbers[top] = "00";
+  r.ReturnKinds[top] = " ";
+  --r.ReturnStackTop;
+}
+
 }  // namespace korva

@@ -1,5 +1,6 @@
-// The subroutine return stack of program runs. (The run flag, the ten user flags and
-// whether a module program is current are the run conditions of machine_state.h.)
+// The subroutine return stack of program runs and the call state around it. (The run
+// flag, the ten user flags and whether a module program is current are the run conditions
+// of machine_state.h; the key-wait state is the keyboard's.)
 #pragma once
 
 #include <array>
@@ -17,10 +18,36 @@ struct ReturnStack {
   std::array<std::string, kReturnStackEntries + 1> ReturnKinds;           // "F", "P", "S", " " empty
   int ReturnStackTop = 0;                                                 // 0 = empty
 
-  ReturnStack() { ReturnProgramNumbers.fill("  "); ReturnKinds.fill(" "); }
+  ReturnStack() { ReturnProgramNumbers.fill("00"); ReturnKinds.fill(" "); }
+};
+
+// What a run keeps besides the return stack.
+struct RunCallState {
+  // [Parametres] Pause: how long PAU (and a letter display) holds the display.
+  int PauseMs = 500;
+  // The kind recorded with the next push: "F" a user-label key step, "P" a plugged-module
+  // program, "S" a sibling program loaded as a library.
+  std::string ReturnKind = " ";
+  // The library program whose code is executing, "00" for user memory.
+  std::string RunningProgramNumber = "00";
+  // The library program in the module area, "00" for none (set by the module loaders).
+  std::string LoadedProgramNumber = "00";
+  // While a call into another library program is resolved: its return steps, and whether
+  // its label is still being looked for.
+  int PgmReturnStep = 0;
+  bool PgmCallPending = false;
+  // True (the calculator's -1) while no printout or plot is in progress; a printout sets it
+  // false, and R/S sets it back to stop the printout.
+  bool PrintStopFlag = true;
 };
 
 // Empties the return stack: every entry cleared, top index 0.
 void ClearReturnStack(Korva& k);
+// Pushes one return step with RunningProgramNumber and ReturnKind. False (and nothing
+// pushed) when all 200 entries are in use.
+bool PushReturnAddress(Korva& k, int returnStep);
+// Clears the top entry and lowers the top index; the caller reads the entry first. Nothing
+// on an empty stack.
+void PopReturnAddress(Korva& k);
 
 }  // namespace korva

@@ -1,0 +1,488 @@
+#include "program/learn_mode.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "config/text_codec.h"
+#include "keyboard/mnemonic_table.h"
+#include "keyboard/pending_argument.h"
+#include "keyboard/step_decoding.h"
+#include "machine/calculator_error.h"
+#include "machine/display.h"
+#include "machine/led_glyphs.h"
+#include "machine/number_entry.h"
+#include "machine/rpn_stack.h"
+#include "printer/op_functions.h"
+#include "program/program_keys.h"
+#include "program/program_memory.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+// Instruction codes the grouping names.
+enum Code : int {
+  kInv = 22, kSbStar = 26, kPgm = 36, kInd = 40, kSto = 42, kRcl = 43, kSum = 44, kExc = 48,
+  kPrd = 49, kFix = 58, kGto = 61, kPgStar = 62, kExStar = 63, kPdStar = 64, kEq = 67, kOp = 69,
+  kSbr = 71, kStStar = 72, kRcStar = 73, kSmStar = 74, kLbl = 76, kGe = 77, kHir = 82,
+  kGtStar = 83, kOpStar = 84, kStf = 86, kIff = 87, kRtn = 92, kDsz = 97, kLib = 103, kStx = 107,
+  kRcx = 108, kSmx = 109, kPdx = 110, kExx = 111, kCas = 113, kCaStar = 114, kLpg = 115,
+  kLpStar = 116, kLdp = 117, kLdStar = 118, kInc = 119, kInStar = 120, kDec = 121, kDeStar = 122,
+  kLe = 128, kNzr = 133,
+};
+using Codes = std::initializer_list<int>;
+
+// How a stored mnemonic names instructions: by the built-in form or the table's current
+// entry (a user's verb, an RPN form), so that programs keyed under either group alike.
+class Names {
+ public:
+  explicit Names(const Korva& k) : table_(k.keyboard.mnemonics.MnemonicTable) {}
+
+  bool Is(const std::string& m, int code) const {
+    if (m.find_first_not_of(' ') == std::string::npos) return false;
+    const auto c = static_cast<std::size_t>(code);
+    return m == DefaultMnemonics()[c] || m == table_[c];
+  }
+  bool Any(const std::string& m, Codes codes) const {
+    return std::any_of(codes.begin(), codes.end(), [&](int code) { return Is(m, code); });
+  }
+  bool Test(const std::string& m) const {
+    if (Is(m, kEq) || Is(m, kGe)) return true;
+    for (int code = kLe; code <= kNzr; ++code) {
+      if (Is(m, code)) return true;
+    }
+    return m == "X=T" || m == "X>T" || m == "X=Y" || m == "X>Y";
+  }
+  // A register number follows in one step.
+  bool RegisterInstruction(const std::string& m) const {
+    return Any(m, {kPgm, kLpg, kLdp, kLib, kSto, kRcl, kSum, kInc, kDec, kPrd, kExc, kOp, kHir, kPgStar,
+                   kLpStar, kLdStar, kStStar, kRcStar, kSmStar, kInStar, kDeStar, kExStar, kOpStar, kSbStar,
+                   kPdStar, kGtStar});
+  }
+  // An address follows in two steps.
+  bool AddressInstruction(const std::string& m) const {
+    return Any(m, {kGto, kSbr, kStx, kRcx, kSmx, kPdx, kExx, kInd}) || m == "INX" || Test(m);
+  }
+
+ private:
+  const MnemonicArray& table_;
+};
+
+struct Counters {
+  int R, A, F, RA;
+};
+
+Counters SaveCounters(const PendingArgument& p) {
+  return {p.PendingRegisterArg, p.PendingAddressArg, p.PendingFlagAddressArg, p.PendingRegisterAddressArg};
+}
+
+// The five counters as they were (PendingDigitArg plays no part in learn mode).
+void RestoreCounters(PendingArgument& p, const Counters& c, int digit) {
+  p.PendingRegisterArg = c.R;
+  p.PendingAddressArg = c.A;
+  p.PendingFlagAddressArg = c.F;
+  p.PendingRegisterAddressArg = c.RA;
+  p.PendingDigitArg = digit;
+}
+
+const std::string& StoredMnemonic(const Korva& k, int step) {
+  static const std::string none;
+  if (!IsProgramStep(step)) return none;
+  return k.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
+}
+
+// The code as the listing and the display write it: empty gives "00", one character gets a
+// "0" before it.
+std::string CodeColumn(std::string_view stored) {
+  std::string code = Trim(stored);
+  if (code.empty()) return "00";
+  if (code.size() == 1) code.insert(0, "0");
+  return code;
+}
+
+// Stage 1 of a learn-mode key: the counters follow the instructions before the pointer.
+void CountOperands(Korva& k) {
+  const Names names(k);
+  PendingArgument& a = k.keyboard.pending;
+  const int p = k.program.ProgramPointer;
+  const int q = p - k.program.area.AreaFirstStep;  // steps of the area before the pointer
+  const std::string& m1 = StoredMnemonic(k, p - 1);
+  const std::string& m2 = q > 1 ? StoredMnemonic(k, p - 2) : StoredMnemonic(k, -1);
+  const std::string& m3 = q > 2 ? StoredMnemonic(k, p - 3) : StoredMnemonic(k, -1);
+  const bool overInd = IsProgramStep(p) && Trim(k.program.memory.StepCodes[static_cast<std::size_t>(p)]) == "40";
+
+  if (names.RegisterInstruction(m1)) ++a.PendingRegisterArg;
+  if (names.AddressInstruction(m1)) ++a.PendingAddressArg;
+  if (names.Any(m1, {kCas, kCaStar})) ++a.PendingRegisterAddressArg;
+  if (!overInd && names.Is(m1, kDsz)) ++a.PendingRegisterAddressArg;
+  if (!overInd && names.Is(m1, kIff)) ++a.PendingFlagAddressArg;
+
+  if (q > 1 && (names.Is(m2, kLbl) || names.Test(m2))) {
+    // m1 names the label of the LBL or test before it: its own count is undone.
+    if (names.Any(m1, {kPgm, kSto, kRcl, kSum, kInc, kDec, kPrd, kExc, kOp, kHir, kLpg, kLib, kLdp})) {
+      a.PendingRegisterArg = 0;
+    } else if (names.Any(m1, {kStx, kRcx, kSmx, kPdx, kExx}) || names.Test(m1) || names.Any(m1, {kGto, kSbr})) {
+      a.PendingAddressArg = 0;
+    } else if (names.Any(m1, {kCas, kCaStar, kDsz})) {
+      a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
+    } else if (names.Is(m1, kIff)) {
+      a.PendingAddressArg = a.PendingFlagAddressArg = 0;
+    }
+  }
+  if (q > 1 && names.Is(m1, kInd)) {
+    if (names.Any(m2, {kFix, kStf, kSbr}) || names.Test(m2)) {
+      a.PendingAddressArg = 0;
+      ++a.PendingRegisterArg;
+    } else if (names.Is(m2, kIff)) {
+      a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterArg = 0;
+      ++a.PendingRegisterAddressArg;
+    } else if (names.Any(m2, {kCas, kCaStar})) {
+      a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
+    } else if (names.Is(m2, kDsz)) {
+      a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
+      ++a.PendingRegisterArg;
+    }
+  }
+  if (q > 2 && names.Is(m2, kInd)) {
+    if (names.Any(m3, {kCas, kCaStar, kIff})) {
+      a.PendingAddressArg = 0;
+    } else if (names.Is(m3, kDsz)) {
+      a.PendingAddressArg = 1;
+    }
+  }
+}
+
+// An instruction key written while an operand was being keyed has filled that operand (a
+// label after GTO, SBR or a test, a key after a register instruction): the digits keyed
+// next start steps of their own.
+void StoreFillingStep(Korva& k, int code) {
+  StoreProgramStep(k, code);
+  ClearPendingArguments(k);
+}
+
+// IND after an instruction that has a merged indirect form replaces that instruction's
+// step with the merged code; after any other it is a step of its own.
+void IndirectKeyInLearnMode(Korva& k) {
+  SelectProgramBounds(k, false);
+  ProgramState& p = k.program;
+  PendingArgument& a = k.keyboard.pending;
+  if (p.ProgramPointer > p.area.AreaFirstStep) {
+    const Names names(k);
+    const std::string& m1 = StoredMnemonic(k, p.ProgramPointer - 1);
+    struct Merge {
+      int instruction;
+      int merged;
+      int* counter;
+    };
+    const Merge merges[] = {
+        {kPgm, kPgStar, &a.PendingRegisterArg},  {kExc, kExStar, &a.PendingRegisterArg},
+        {kPrd, kPdStar, &a.PendingRegisterArg},  {kSto, kStStar, &a.PendingRegisterArg},
+        {kRcl, kRcStar, &a.PendingRegisterArg},  {kSum, kSmStar, &a.PendingRegisterArg},
+        {kGtStar, kGtStar, &a.PendingAddressArg}, {kGto, kGtStar, &a.PendingAddressArg},
+        {kOp, kOpStar, &a.PendingRegisterArg},   {kSbr, kSbStar, &a.PendingAddressArg},
+        {kCas, kCaStar, &a.PendingRegisterAddressArg}, {kLpg, kLpStar, &a.PendingRegisterArg},
+        {kLdp, kLdStar, &a.PendingRegisterArg},  {kInc, kInStar, &a.PendingRegisterArg},
+        {kDec, kDeStar, &a.PendingRegisterArg},
+    };
+    for (const Merge& merge : merges) {
+      if (!names.Is(m1, merge.instruction)) continue;
+      --p.ProgramPointer;
+      *merge.counter = 0;
+      StoreProgramStep(k, merge.merged);
+      return;
+    }
+  }
+  StoreProgramStep(k, kInd);
+}
+
+// The limit the pointer moves up to while steps are written.
+int WriteLimit(const Korva& k) {
+  if (k.machine.run.InModuleProgram) return 1990;
+  return std::min(k.program.partition.LastProgramStep + 1, kUserSteps - 1);
+}
+
+void ToggleLayer(Korva& k, int layer, const char* caption) {
+  if (k.keyboard.ShiftState == layer) {
+    k.keyboard.ShiftState = 0;
+    k.machine.display.Indicateur1.Caption.clear();
+  } else {
+    k.keyboard.ShiftState = layer;
+    k.machine.display.Indicateur1.Caption = caption;
+  }
+}
+
+int CellGlyph(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  return LetterGlyph(LetterGlyphIndex(std::string(1, c)));
+}
+
+}  // namespace
+
+void RegenerateMnemonics(Korva& k, int fromStep) {
+  const bool module = k.machine.run.InModuleProgram;
+  if (module && k.machine.CalcMode == "RPN") return;  // listed as stored
+  const ProgramArea& area = k.program.area;
+  const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
+  const int last = module ? std::min(area.ModuleLastStep, kModuleLastStep)
+                          : std::min(k.program.partition.LastProgramStep, kUserSteps - 1);
+  PendingArgument& pending = k.keyboard.pending;
+  const Counters counters = SaveCounters(pending);
+  const int digit = pending.PendingDigitArg;
+  auto& memory = k.program.memory;
+  {
+    MnemonicWalk walk(k);
+    for (int i = std::max(first, 0); i <= last; ++i) {
+      walk.EnterStep(i);
+      if (i < fromStep) continue;
+      const auto s = static_cast<std::size_t>(i);
+      if (memory.StepMnemonics[s][0] == '~') continue;
+      SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(memory.StepCodes[s]), i));
+    }
+  }
+  RestoreCounters(pending, counters, digit);
+}
+
+void EnterLearnMode(Korva& k) {
+  MachineState& m = k.machine;
+  DisplayControls& d = m.display;
+  ProgramState& p = k.program;
+  ProgramArea& area = p.area;
+  ClearInv(k);
+  EndNumberEntry(k);
+  StopDisplayBlink(k);
+  k.host.ProcessEvents();
+  if (m.run.InModuleProgram && !area.ModuleCodeVisible) return;
+
+  d.ChpSaisie.Caption.clear();
+  d.ChpSaisie.Visible = false;
+  p.listing.Fcher.Visible = false;
+  k.keyboard.LrnMode = true;
+  d.D[10].Visible = false;
+
+  if (m.run.InModuleProgram) {
+    area.AreaFirstStep = area.ModuleFirstStep;
+    area.AreaLastStep = area.ModuleLastStep;
+    if (p.ProgramPointer < area.ModuleFirstStep) p.ProgramPointer = kModuleFirstStep;
+  } else {
+    area.AreaFirstStep = area.UserFirstStep;
+    area.AreaLastStep = area.UserLastStep;
+    if (p.ProgramPointer > area.UserLastStep) p.ProgramPointer = 0;
+  }
+  if (p.ProgramPointer > area.AreaLastStep) p.ProgramPointer = area.AreaLastStep;
+  if (p.ProgramPointer < 0) p.ProgramPointer = 0;
+
+  // The window's width mode decides whether the listing has room beside the calculator.
+  ProgramListing& listing = p.listing;
+  if (k.shell.WidthMode != 2) {
+    listing.Chercher.Visible = true;
+    listing.Prog.Left = 5520;
+  } else {
+    listing.Chercher.Visible = false;
+    listing.Prog.Left = 10000;
+  }
+  if (p.ExtendedLrn) FillProgramListing(k);
+  ShowLearnStep(k);
+}
+
+void LeaveLearnMode(Korva& k) {
+  MachineState& m = k.machine;
+  ProgramListing& listing = k.program.listing;
+  k.keyboard.LrnMode = false;
+  SelectProgramBounds(k, false);
+  m.display.D[10].Visible = true;
+  for (Control* c : {&listing.Chercher, &listing.Fcher, &listing.Prog, &listing.PicProg, &listing.ProgCom}) {
+    c->Visible = false;
+  }
+  k.keyboard.pending.ArgAccumulator = 0;
+  ClearPendingArguments(k);
+  if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
+  DisplayNumber(k, m.XRegister);
+  EndNumberEntry(k);
+  m.display.Indicateur3.Caption.clear();
+  k.program.Indicateur3RightAligned = false;
+}
+
+void HandleLearnModeKey(Korva& k) {
+  ProgramState& p = k.program;
+  PendingArgument& a = k.keyboard.pending;
+  const std::string code = k.keyboard.KeyCode;
+
+  if (p.ProgramPointer > p.area.AreaFirstStep && code != "31" && code != "21") CountOperands(k);
+
+  if (code == "31") {
+    LeaveLearnMode(k);
+  } else if (code == "41") {
+    SelectProgramBounds(k, true);
+    const int limit = k.machine.run.InModuleProgram && p.area.ModuleCodeVisible
+                          ? kModuleLastStep
+                          : std::min(p.partition.LastProgramStep, kUserSteps - 1);
+    if (p.ProgramPointer < limit) {
+      ClearPendingArguments(k);
+      ++p.ProgramPointer;
+      ++p.area.AreaLastStep;
+    }
+    ShowLearnStep(k);
+  } else if (code == "51") {
+    SelectProgramBounds(k, true);
+    if (p.ProgramPointer > p.area.AreaFirstStep) {
+      ClearPendingArguments(k);
+      --p.ProgramPointer;
+    }
+    ShowLearnStep(k);
+  } else if (code == "46" || code == "56") {
+    // INS and DEL, with the fix-up of the branch addresses, are not in place yet.
+  } else if (code == "21") {
+    ToggleLayer(k, 2, "2nd");
+  } else if (code == "XX" || code == "YY") {
+    ToggleLayer(k, 3, "3rd");
+  } else if (code == "26") {
+    a.PendingRegisterArg = 0;
+    StoreFillingStep(k, kSbStar);
+  } else if (code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9') {
+    AssembleLrnKeystroke(k, code[1] - '0');
+  } else if (code == "71") {
+    SelectProgramBounds(k, false);
+    if (p.ProgramPointer > p.area.AreaFirstStep && Names(k).Is(StoredMnemonic(k, p.ProgramPointer - 1), kInv)) {
+      // INV SBR is RTN, written over the INV step.
+      --p.ProgramPointer;
+      StoreFillingStep(k, kRtn);
+    } else {
+      StoreFillingStep(k, kSbr);
+    }
+  } else if (code == "40") {
+    IndirectKeyInLearnMode(k);
+  } else if (const auto instruction = LetterCodeToInstruction(code)) {
+    StoreFillingStep(k, *instruction);
+  } else if (code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
+             std::isdigit(static_cast<unsigned char>(code[1]))) {
+    StoreFillingStep(k, (code[0] - '0') * 10 + (code[1] - '0'));
+  }
+
+  if (code != "21" && code != "XX" && code != "YY") {
+    k.keyboard.ShiftState = 0;
+    k.machine.display.Indicateur1.Caption.clear();
+  }
+}
+
+void AssembleLrnKeystroke(Korva& k, int digit) {
+  PendingArgument& a = k.keyboard.pending;
+  int& acc = a.ArgAccumulator;
+  auto store = [&](int value) {
+    StoreProgramStep(k, value);
+    acc = 0;
+  };
+  if (a.PendingRegisterAddressArg != 0) {
+    switch (a.PendingRegisterAddressArg) {
+      case 1: acc = digit * 10; break;
+      case 2: store(acc + digit); a.PendingRegisterAddressArg = 3; break;
+      case 3: StoreProgramStep(k, digit); a.PendingRegisterAddressArg = 4; break;
+      case 4: acc = digit * 10; a.PendingRegisterAddressArg = 5; break;
+      case 5: store(acc + digit); a.PendingRegisterAddressArg = 0; break;
+      default: break;
+    }
+  } else if (a.PendingFlagAddressArg != 0) {
+    switch (a.PendingFlagAddressArg) {
+      case 1:
+      case 2: StoreProgramStep(k, digit); ++a.PendingFlagAddressArg; break;
+      case 3: acc = digit * 10; a.PendingFlagAddressArg = 4; break;
+      case 4: store(acc + digit); a.PendingFlagAddressArg = 0; break;
+      default: break;
+    }
+  } else if (a.PendingAddressArg != 0) {
+    switch (a.PendingAddressArg) {
+      case 1: StoreProgramStep(k, digit); a.PendingAddressArg = 2; break;
+      case 2: acc = digit * 10; a.PendingAddressArg = 3; break;
+      case 3: store(acc + digit); a.PendingAddressArg = 0; break;
+      default: break;
+    }
+  } else if (a.PendingRegisterArg == 1) {
+    acc = digit * 10;
+  } else {
+    store(acc + digit);
+    a.PendingRegisterArg = 0;
+  }
+  k.host.ProcessEvents();
+}
+
+void StoreProgramStep(Korva& k, int code) {
+  ProgramState& p = k.program;
+  PendingArgument& pending = k.keyboard.pending;
+  const Counters counters = SaveCounters(pending);
+  const int digit = pending.PendingDigitArg;
+  const int step = p.ProgramPointer;
+  if (!IsProgramStep(step) || code < 0 || code >= kInstructionCodes) return;
+
+  const std::string text = code < 100 ? std::to_string(code) : InstructionToLetterCode(code);
+  SetStepCode(k, step, text);
+  // The grouping, R/S and the label searches read the mnemonics: they follow the code now.
+  RegenerateMnemonics(k, step);
+  k.machine.display.Indicateur3.Caption = StepCodeToMnemonic(k, FixedText(text, 2), step);
+
+  int limit = 0;
+  if (k.machine.run.InModuleProgram) {
+    p.area.ModuleLastStep = std::max(p.area.ModuleLastStep, step);
+    limit = WriteLimit(k);
+  } else {
+    p.area.UserLastStep = std::max(p.area.UserLastStep, step);
+    limit = WriteLimit(k);
+  }
+  if (p.ExtendedLrn) FillProgramListing(k);
+  RestoreCounters(pending, counters, digit);
+  if (p.ProgramPointer < limit) ++p.ProgramPointer;
+  ShowLearnStep(k);
+}
+
+void ShowLearnStep(Korva& k) {
+  MachineState& m = k.machine;
+  DisplayControls& d = m.display;
+  ProgramState& p = k.program;
+  const int step = p.ProgramPointer;
+
+  d.moins.Visible = false;
+  m.DisplayNegative = false;
+  d.Virgule.Visible = false;
+
+  std::string number = std::to_string(step);
+  if (number.size() == 4) number = number.substr(1);
+  if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+  for (int i : {0, 1, 2, 3, 7}) d.D[static_cast<std::size_t>(i)].Glyph = kBlankDigitGlyph;
+  for (int i = 0; i < 3; ++i) d.D[static_cast<std::size_t>(4 + i)].Glyph = CellGlyph(number[number.size() - 3 + i]);
+
+  const bool inMemory = IsProgramStep(step);
+  const std::string code = CodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
+  d.D[8].Glyph = CellGlyph(code[0]);
+  d.D[9].Glyph = CellGlyph(code[1]);
+
+  const std::string mnemonic = Trim(inMemory ? p.memory.StepMnemonics[static_cast<std::size_t>(step)] : "");
+  if (!mnemonic.empty() && !IsNumberText(mnemonic)) {
+    d.Indicateur3.Caption = mnemonic;
+    p.Indicateur3RightAligned = true;
+  } else {
+    d.Indicateur3.Caption.clear();
+  }
+
+  const bool module = m.run.InModuleProgram;
+  ProgramListing& listing = p.listing;
+  const int line = module ? step - kModuleFirstStep : step;
+  if (line >= 0 && line == static_cast<int>(listing.Lines.size())) {
+    listing.Lines.push_back(number + "  " + code + "     ");
+    ++listing.Generation;
+  }
+  if (p.ExtendedLrn) {
+    const int selected = module && p.area.ModuleCodeVisible ? step - kModuleFirstStep : step;
+    if (selected >= 0 && selected < static_cast<int>(listing.Lines.size())) {
+      listing.ListIndex = selected;
+      listing.ScrollLine = selected;
+    }
+    k.host.ProcessEvents();
+    if (m.run.TraceOn && m.run.TraceKeyboard && listing.ListIndex >= 0 &&
+        listing.ListIndex < static_cast<int>(listing.Lines.size())) {
+      PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");
+    }
+  }
+}
+
+}  // namespace korva

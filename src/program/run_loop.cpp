@@ -1,0 +1,933 @@
+#include "program/run_loop.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "config/text_codec.h"
+#include "files/files_keys.h"
+#include "keyboard/calc_mode_dispatch.h"
+#include "keyboard/pending_argument.h"
+#include "machine/aos.h"
+#include "machine/calculator_error.h"
+#include "machine/display.h"
+#include "machine/function_keys.h"
+#include "machine/number_entry.h"
+#include "machine/number_text.h"
+#include "machine/operand_executor.h"
+#include "machine/registers.h"
+#include "machine/rpn_stack.h"
+#include "printer/op_functions.h"
+#include "printer/printer_keys.h"
+#include "program/labels.h"
+#include "program/program_keys.h"
+#include "program/program_memory.h"
+#include "program/trace.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+// The mnemonics of the indirect tests, by the test's code.
+struct TestForms {
+  std::string_view code;
+  int instruction;
+  std::string_view indirect;
+};
+constexpr TestForms kTests[] = {
+    {"67", 67, "EQ*"},  {"77", 77, "GE*"},  {"2C", 128, "LE*"}, {"2D", 129, "NE*"},
+    {"2E", 130, "GR*"}, {"2F", 131, "LT*"}, {"2G", 132, "EZ*"}, {"2H", 133, "NZ*"},
+};
+
+// The register instructions whose operand is the next step's two digits.
+struct RegisterForm {
+  std::string_view code;
+  std::string_view mnemonic;  // empty: the table's entry of code 64
+};
+constexpr RegisterForm kRegisterForms[] = {
+    {"42", "STO"}, {"43", "RCL"}, {"44", "SUM"}, {"48", "EXC"}, {"49", "PRD"}, {"72", "ST*"},
+    {"73", "RC*"}, {"74", "SM*"}, {"63", "EX*"}, {"64", ""},    {"82", "HIR"}, {"1D", "LIB"},
+    {"1T", "INC"}, {"1U", "IN*"}, {"1V", "DEC"}, {"1W", "DE*"},
+};
+
+// The extended-register instructions: a three-digit register in two steps.
+constexpr RegisterForm kExtendedForms[] = {
+    {"1H", "STX"}, {"1I", "RCX"}, {"1J", "SMX"}, {"1K", "PDX"}, {"1L", "EXX"},
+};
+
+// The key handlers that program steps run as the keys do.
+struct KeyStep {
+  std::string_view code;
+  void (*run)(Korva&);
+  bool keepsText;  // a text on the display stays
+};
+const KeyStep kKeySteps[] = {
+    {"20", PercentKey, false},
+    {"22", InvKeyToggle, false},
+    {"27", InvKeyToggle, false},
+    {"23", NaturalLogKey, false},
+    {"24", ClearEntryKey, false},
+    {"25", ClearKey, false},
+    {"28", CommonLogKey, false},
+    {"29", [](Korva& k) { k.machine.TRegister = 0; }, false},
+    {"30", TangentKey, false},
+    {"32", ExchangeXTKey, false},
+    {"33", SquareKey, false},
+    {"34", SquareRootKey, false},
+    {"35", ReciprocalKey, false},
+    {"37", PolarRectKey, false},
+    {"38", SineKey, false},
+    {"39", CosineKey, false},
+    {"47", ClearMemoriesKey, false},
+    {"50", AbsoluteValueKey, false},
+    {"52", ExponentEntryKey, false},
+    {"57", EngKey, false},
+    {"59",
+     [](Korva& k) {
+       k.keyboard.ShiftState = 0;  // INT, never its third-layer form
+       IntegerPartKey(k);
+     },
+     false},
+    {"60", DegModeKey, false},
+    {"68", NopInstruction, true},
+    {"70", RadModeKey, false},
+    {"78", SigmaPlusKey, false},
+    {"79", MeanKey, false},
+    {"80", GradModeKey, false},
+    {"88", DmsConversionKey, false},
+    {"89", PiKey, false},
+    {"90", ListProgramOrRegisters, false},
+    {"93", DecimalPointKey, true},
+    {"94", ChangeSignKey, true},
+    {"96", WriteRegisterBankKey, true},
+    {"98", PaperAdvanceKey, true},
+    {"99", PrintDisplayValue, true},
+    {"1B", SoundInstruction, true},
+    {"1C", RandomNumberInstruction, true},
+    {"1E", CutPaperInstruction, true},
+    {"1F", FunctionMaskInstruction, true},
+    {"1G", NowInstruction, true},
+    {"1X", FactorialInstruction, false},
+    {"1Y",
+     [](Korva& k) {
+       k.keyboard.ShiftState = 3;  // the third layer of INT gives the fractional part
+       IntegerPartKey(k);
+     },
+     false},
+    {"2A", [](Korva& k) { SwitchRpnAlgInstruction(k, "2A"); }, false},
+    {"2B", [](Korva& k) { SwitchRpnAlgInstruction(k, "2B"); }, false},
+};
+
+// The AOS operators: the step's code and the operator it applies.
+struct OperatorStep {
+  std::string_view code;
+  std::string_view op;
+  std::string_view invOp;  // the operator with INV on; empty when INV plays no part
+};
+constexpr OperatorStep kOperators[] = {
+    {"45", "^", kOpRoot}, {"53", "(", ""}, {"54", ")", ""}, {"55", "/", kOpModulo}, {"65", "*", ""},
+    {"75", "-", ""},      {"85", "+", ""}, {"95", "=", ""}, {"1M", kOpModulo, kOpModulo},
+};
+
+// Steps that are only traced (2nd, LRN, IND, SST, INS, BST, DEL and an R/S code whose
+// mnemonic is not R/S).
+constexpr std::string_view kTracedOnly[] = {"21", "31", "40", "41", "46", "51", "56", "91"};
+
+// The user-label keys stored as steps.
+constexpr std::string_view kUserLabelCodes[] = {"11", "12", "13", "14", "15", "16", "17", "18",
+                                                "19", "10", "3A", "3B", "3C", "3D", "3E"};
+
+template <class Table>
+const auto* FindCode(const Table& table, std::string_view code) {
+  for (const auto& entry : table) {
+    if (entry.code == code) return &entry;
+  }
+  return static_cast<decltype(&table[0])>(nullptr);
+}
+
+bool Contains(std::initializer_list<std::string_view> set, std::string_view code) {
+  for (std::string_view c : set) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+template <std::size_t N>
+bool Contains(const std::string_view (&set)[N], std::string_view code) {
+  for (std::string_view c : set) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+// The code of a step without its blanks, in a small fixed buffer.
+std::string_view TrimView(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return std::string_view(s).substr(b, e - b);
+}
+
+// A whole number written in decimal digits, or -1.
+int DecimalValue(std::string_view text) {
+  if (text.empty() || text.size() > 5) return -1;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+// The last `count` characters of a UTF-8 text.
+std::string LastChars(const std::string& text, std::size_t count) {
+  const std::size_t chars = CharCount(text);
+  if (chars <= count) return text;
+  std::size_t skip = chars - count;
+  std::size_t i = 0;
+  while (i < text.size() && skip > 0) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    --skip;
+  }
+  return text.substr(i);
+}
+
+// v to the nearest whole number, halves to the even neighbour, as a 16-bit integer.
+int NearestEven16(double v) {
+  if (!(v >= -32768.5 && v <= 32767.5)) throw CalculatorError();
+  const double r = std::nearbyint(v);
+  if (!(r >= -32768 && r <= 32767)) throw CalculatorError();
+  return static_cast<int>(r);
+}
+
+// Where a branch goes: a label by name, or an absolute address in two steps.
+struct Target {
+  bool label = false;
+  std::string name;  // the label's name as stored, three characters
+  int address = 0;
+  int steps = 0;     // operand steps it takes
+  bool valid = true; // false: a damaged address step
+};
+
+// How one step ended: the run goes on at next_, has ended, or stops with the pointer on
+// next_ (a missing label, INP, a damaged program).
+enum class Outcome { Next, Ended, Stopped };
+
+class Runner {
+ public:
+  explicit Runner(Korva& k) : k_(k), m_(k.machine), mem_(k.program.memory) {}
+
+  void Run(RunStart start);
+
+ private:
+  // Steps outside program memory read as cleared steps.
+  const std::string& Code(int i) const {
+    return IsProgramStep(i) ? mem_.StepCodes[static_cast<std::size_t>(i)] : kCleared;
+  }
+  const std::string& Mnemonic(int i) const {
+    return IsProgramStep(i) ? mem_.StepMnemonics[static_cast<std::size_t>(i)] : kBlank;
+  }
+  std::string_view CodeText(int i) const { return TrimView(Code(i)); }
+  // The code of an operand step as a number ("5 " and "05" give 5); -1 when it is none.
+  int CodeValue(int i) const { return DecimalValue(CodeText(i)); }
+  bool IsInd(int i) const { return CodeText(i) == "40"; }
+
+  bool InModule() const { return m_.run.InModuleProgram; }
+  // While a library program is current its addresses are its own steps.
+  int Offset(int a) const { return InModule() && a >= 0 && a < kModuleFirstStep ? a + kModuleFirstStep : a; }
+  double Register(int r) const { return ReadDataRegister(k_, MapRegisterIndex(k_, r)); }
+  bool Inv() const { return InvPending(k_); }
+  const std::string& Table(int code) const {
+    return k_.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+  }
+
+  template <class Text>
+  void Trace(int step, Text&& text) {
+    if (m_.run.TraceOn) TraceStep(k_, std::to_string(step), text());
+  }
+
+  Outcome Execute(int s);
+  Outcome ExecuteCode(int s, std::string_view code);
+  void TextStep(int s);
+  void Operand(std::string_view mnemonic, int n) {
+    k_.keyboard.pending.PendingMnemonic = std::string(mnemonic);
+    ExecuteOperandInstruction(k_, n);
+  }
+  // The operand of step i; false for a damaged program, which then stops with the
+  // calculator error (Damaged).
+  bool ReadOperand(int i, int& value) {
+    value = CodeValue(i);
+    return value >= 0;
+  }
+  Outcome Damaged(int s) {
+    StopWithError();
+    return Stop(s);
+  }
+  Outcome Stop(int pointer) {
+    next_ = pointer;
+    return Outcome::Stopped;
+  }
+  Target ReadTarget(int t) const;
+  std::string TargetText(const Target& target) const {
+    return target.label ? std::string(TrimView(target.name)) : std::to_string(target.address);
+  }
+  // The step of a label's name; 0 when it is missing, and the run has then stopped.
+  int FindLabel(const Target& target) { return FindLabelOrFail(k_, target.name); }
+
+  Outcome Goto(int s);
+  Outcome ComparisonTest(int s, const TestForms& test);
+  Outcome FlagTest(int s);
+  Outcome Decrement(int s);
+  Outcome Compare(int s, bool indirect);
+  Outcome UserLabelCall(int s);
+  Outcome Subroutine(int s);
+  Outcome IndirectSubroutine(int s);
+  Outcome Return(int s);
+  Outcome LibraryProgram(int s, std::string_view code);
+  bool Push(int returnStep);
+  void RefreshModuleListing() {
+    if (InModule() && k_.host.IsPanelShown("Prog")) FillProgramListing(k_);
+  }
+  void SetX(double v) {
+    m_.XRegister = v;
+    EndNumberEntry(k_);
+  }
+
+  void StopWithError();
+  void NormalEnd(int e);
+  void KeyWaitEnd(int e);
+  void EndSteps(int e);
+  void StopExit();
+
+  Korva& k_;
+  MachineState& m_;
+  ProgramMemory& mem_;
+  int next_ = 0;      // where the run goes on after the step
+  int fallback_ = 0;  // where it goes on when an error interrupts the step
+
+  static inline const std::string kCleared{kEmptyStepCode};
+  static inline const std::string kBlank{kBlankMnemonic};
+};
+
+void Runner::StopWithError() {
+  m_.run.ProgramRunning = false;
+  SignalCalculatorError(k_);
+  m_.display.IndicEXE.Visible = false;
+  m_.display.Indicateur0.Visible = true;
+}
+
+void Runner::StopExit() {
+  DisplayControls& d = m_.display;
+  d.IndicEXE.Visible = false;
+  d.Indicateur0.Visible = true;
+  d.Indicateur2.Visible = true;
+}
+
+void Runner::EndSteps(int e) {
+  DisplayControls& d = m_.display;
+  ProgramState& p = k_.program;
+  p.ProgramPointer = e + 1;
+  // An error latched inside a library program is reported as any other.
+  if (InModule() && p.ProgramPointer < kModuleFirstStep) p.ProgramPointer += kModuleFirstStep;
+  p.call.PrintStopFlag = true;
+  m_.DisplayWhileRunning = !m_.LedTextHeld;
+  if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
+  // Still marked running: x is drawn only when the display may be, so a text that an
+  // instruction left on the display stays.
+  if (k_.keyboard.KeyWaitState != 1) DisplayNumber(k_, m_.XRegister);
+  d.IndicEXE.Visible = false;
+  d.Indicateur0.Visible = true;
+  d.Indicateur2.Visible = true;
+  m_.run.ProgramRunning = false;
+  m_.TraceLine.clear();
+  EndNumberEntry(k_);
+  if (m_.RunErrorPending) {
+    m_.RunErrorPending = false;
+    k_.keyboard.pending.PendingMnemonic = "R/S";
+    SignalCalculatorError(k_);
+  }
+  k_.keyboard.pending.PendingMnemonic.clear();
+}
+
+void Runner::NormalEnd(int e) {
+  k_.program.listing.Prog.Visible = false;
+  EndSteps(e);
+}
+
+void Runner::KeyWaitEnd(int e) {
+  k_.keyboard.KeyWaitState = 1;
+  EndSteps(e);
+}
+
+bool Runner::Push(int returnStep) {
+  if (PushReturnAddress(k_, returnStep)) return true;
+  // A 201st nested call: the calculator error, and the run stops where the call stands.
+  StopWithError();
+  return false;
+}
+
+Target Runner::ReadTarget(int t) const {
+  Target target;
+  const std::string& mnemonic = Mnemonic(t);
+  const int value = CodeValue(t);
+  if (mnemonic[0] == '~' || value < 0 || value > 9) {
+    target.label = true;
+    target.name = mnemonic;
+    target.steps = 1;
+    return target;
+  }
+  const int low = CodeValue(t + 1);
+  target.valid = low >= 0;
+  target.address = value * 100 + (low < 0 ? 0 : low);
+  target.steps = 2;
+  return target;
+}
+
+void Runner::Run(RunStart start) {
+  ProgramState& p = k_.program;
+  RunConditions& run = m_.run;
+  DisplayControls& d = m_.display;
+
+  SelectProgramBounds(k_, false);
+  const int lastStart = p.area.AreaLastStep + (start == RunStart::Call && !InModule() ? 1 : 0);
+  if (p.ProgramPointer > lastStart || p.ProgramPointer < 0) {
+    run.ProgramRunning = false;
+    SignalCalculatorError(k_);
+    p.ProgramPointer = p.area.AreaLastStep;
+    d.IndicEXE.Visible = false;
+    p.call.PrintStopFlag = true;
+    return;
+  }
+  m_.RunErrorPending = false;
+  p.call.PrintStopFlag = true;
+  if (k_.keyboard.KeyWaitState != 0) {
+    // Resumed after a key wait: the return stack and the display state go on.
+    k_.keyboard.KeyWaitState = 0;
+  } else {
+    m_.DisplayWhileRunning = false;
+    m_.LedTextHeld = false;
+    // A run started inside a library program keeps the returns into its caller.
+    if (!InModule()) ClearReturnStack(k_);
+  }
+
+  int s = p.ProgramPointer;
+  for (;;) {
+    if (!IsProgramStep(s)) {
+      // A jump or return outside program memory: the pointer stays on the step that made it.
+      StopWithError();
+      StopExit();
+      return;
+    }
+    // Past the last used step of user memory the run ends, whatever led there.
+    if (s > p.area.UserLastStep && s < kUserSteps) {
+      Trace(s, [] { return std::string("R/S"); });
+      NormalEnd(s);
+      return;
+    }
+    if (s < kModuleFirstStep) p.call.RunningProgramNumber = "00";
+    p.ProgramPointer = s;
+    if (!run.ProgramRunning) {
+      StopExit();
+      return;
+    }
+    d.IndicEXE.Visible = true;
+    d.Indicateur0.Visible = false;
+    d.Indicateur2.Visible = false;
+
+    next_ = s + 1;
+    fallback_ = s + 1;
+    bool yield = true;
+    Outcome outcome = Outcome::Next;
+    try {
+      if (Mnemonic(s)[0] == '~') {
+        TextStep(s);
+        yield = false;
+      } else {
+        outcome = Execute(s);
+      }
+    } catch (const CalculatorError&) {
+      // An error that no handler trapped: latched or a stop, as flag 8 says.
+      SignalCalculatorError(k_);
+      next_ = fallback_;
+    }
+    if (outcome == Outcome::Ended) return;
+    if (outcome == Outcome::Stopped) {
+      p.ProgramPointer = next_;
+      StopExit();
+      return;
+    }
+    if (yield) k_.host.ProcessEvents();
+    s = next_;
+  }
+}
+
+void Runner::TextStep(int s) {
+  std::string& alpha = k_.keyboard.AlphaRegister;
+  const std::string& before = Mnemonic(s - 1);
+  const bool afterText = s > 0 && before[0] == '~';
+  if (!afterText || FindLabelQuiet(k_, before) != 0) alpha = std::string(10, ' ');
+  const std::string& mnemonic = Mnemonic(s);
+  std::string text = Trim(alpha) + mnemonic.substr(1);
+  text = Trim(LastChars(text, 10));
+  alpha = FixedText(text, 10);
+}
+
+Outcome Runner::Execute(int s) {
+  const std::string& mnemonic = Mnemonic(s);
+  const std::string_view trimmed = TrimView(mnemonic);
+  if (trimmed == "R/S") {
+    Trace(s, [] { return std::string("R/S"); });
+    NormalEnd(s);
+    return Outcome::Ended;
+  }
+  if (IsNumberText(trimmed)) {
+    Trace(s, [&] { return std::string(trimmed); });
+    const int value = DecimalValue(trimmed);
+    if (value >= 0) DigitKey(k_, value);
+    return Outcome::Next;
+  }
+  return ExecuteCode(s, CodeText(s));
+}
+
+Outcome Runner::ExecuteCode(int s, std::string_view code) {
+  const std::string& mnemonic = Mnemonic(s);
+  auto traceMnemonic = [&] { Trace(s, [&] { return std::string(TrimView(mnemonic)); }); };
+
+  if (const KeyStep* key = FindCode(kKeySteps, code)) {
+    if (!key->keepsText) m_.LedTextHeld = false;
+    traceMnemonic();
+    key->run(k_);
+    return Outcome::Next;
+  }
+  if (const OperatorStep* op = FindCode(kOperators, code)) {
+    if (code != "95") m_.LedTextHeld = false;
+    traceMnemonic();
+    if (!op->invOp.empty() && (Inv() || code == "1M")) {
+      ClearInv(k_);
+      AosApplyOperator(k_, op->invOp);
+    } else {
+      AosApplyOperator(k_, op->op);
+    }
+    return Outcome::Next;
+  }
+  if (Contains(kTracedOnly, code)) {
+    if (code == "40") m_.LedTextHeld = false;
+    traceMnemonic();
+    return Outcome::Next;
+  }
+
+  // Register instructions through the executor.
+  if (const RegisterForm* form = FindCode(kRegisterForms, code)) {
+    m_.LedTextHeld = false;
+    int n = 0;
+    if (!ReadOperand(s + 1, n)) return Damaged(s);
+    const std::string mn = form->mnemonic.empty() ? Table(64) : std::string(form->mnemonic);
+    Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
+    next_ = fallback_ = s + 2;
+    Operand(mn, n);
+    return Outcome::Next;
+  }
+  if (const RegisterForm* form = FindCode(kExtendedForms, code)) {
+    m_.LedTextHeld = false;
+    int high = 0, low = 0;
+    if (!ReadOperand(s + 1, high) || !ReadOperand(s + 2, low)) return Damaged(s);
+    Trace(s + 1, [&] { return std::string(form->mnemonic) + " " + std::string(CodeText(s + 2)); });
+    next_ = fallback_ = s + 3;
+    Operand(form->mnemonic, high * 100 + low);
+    return Outcome::Next;
+  }
+  if (code == "86" || code == "58") {
+    m_.LedTextHeld = false;
+    const bool fix = code == "58";
+    if (fix && Inv()) {
+      Trace(s - 1, [] { return std::string("FIX "); });
+      Operand("FIX", 9);
+      return Outcome::Next;
+    }
+    const std::string_view name = fix ? "FIX" : "STF";
+    int n = 0;
+    if (IsInd(s + 1)) {
+      if (!ReadOperand(s + 2, n)) return Damaged(s);
+      Trace(s + 1, [&] { return std::string(name) + " IND " + std::string(CodeText(s + 2)); });
+      next_ = fallback_ = s + 3;
+      Operand(fix ? "FX*" : "SF*", n);
+    } else {
+      if (!ReadOperand(s + 1, n)) return Damaged(s);
+      Trace(s, [&] { return std::string(name) + " " + std::string(CodeText(s + 1)); });
+      next_ = fallback_ = s + 2;
+      Operand(name, n);
+    }
+    return Outcome::Next;
+  }
+  if (code == "69" || code == "84") {
+    int n = 0;
+    if (!ReadOperand(s + 1, n)) return Damaged(s);
+    next_ = fallback_ = s + 2;
+    if (code == "69") {
+      Trace(s, [&] { return "OP " + std::string(CodeText(s + 1)); });
+      Operand("OP ", n);
+      if (n == 56 && m_.run.ProgramRunning) {
+        KeyWaitEnd(s + 1);
+        return Outcome::Ended;
+      }
+    } else {
+      traceMnemonic();
+      Trace(s, [&] { return "OP*" + std::string(CodeText(s + 1)); });
+      Operand("OP*", n);
+    }
+    return Outcome::Next;
+  }
+  if (code == "83") {
+    m_.LedTextHeld = false;
+    int n = 0;
+    if (!ReadOperand(s + 1, n)) return Damaged(s);
+    const std::string mn = Table(83);
+    Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
+    k_.program.ProgramPointer = s + 2;  // stays when the executor fails
+    fallback_ = s + 2;
+    Operand(mn, n);
+    next_ = Offset(k_.program.ProgramPointer);
+    return Outcome::Next;
+  }
+
+  // Branches, tests, loops and calls, read inline.
+  if (code == "61") return Goto(s);
+  for (const TestForms& test : kTests) {
+    if (test.code == code) return ComparisonTest(s, test);
+  }
+  if (code == "87") return FlagTest(s);
+  if (code == "97") return Decrement(s);
+  if (code == "1N" || code == "1O") return Compare(s, code == "1O");
+  if (Contains(kUserLabelCodes, code)) return UserLabelCall(s);
+  if (code == "71") return Subroutine(s);
+  if (code == "26") return IndirectSubroutine(s);
+  if (code == "92") return Return(s);
+  if (Contains({"36", "62", "1P", "1Q", "1R", "1S"}, code)) return LibraryProgram(s, code);
+
+  // Steps of their own.
+  if (code == "66") {
+    traceMnemonic();
+    m_.DisplayWhileRunning = !m_.LedTextHeld;
+    if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
+    DisplayNumber(k_, m_.XRegister);
+    PauseInstruction(k_);
+    if (!m_.LedTextHeld) m_.DisplayWhileRunning = false;
+    return Outcome::Next;
+  }
+  if (code == "81") {
+    m_.LedTextHeld = false;
+    traceMnemonic();
+    ResetKey(k_);
+    next_ = 0;
+    return Outcome::Next;
+  }
+  if (code == "1A") {
+    traceMnemonic();
+    KeyInstruction(k_);
+    KeyWaitEnd(s);
+    return Outcome::Ended;
+  }
+  if (code == "2I") {
+    traceMnemonic();
+    InputInstruction(k_);  // stops the run for the user's input; R/S resumes after the step
+    return Stop(s + 1);
+  }
+  if (code == "76") {
+    m_.LedTextHeld = false;
+    traceMnemonic();
+    Trace(s + 1, [&] { return std::string(TrimView(Mnemonic(s + 1))); });
+    next_ = s + 2;
+    return Outcome::Next;
+  }
+  // A cleared step or a code without an instruction: nothing, and no trace.
+  return Outcome::Next;
+}
+
+Outcome Runner::Goto(int s) {
+  m_.LedTextHeld = false;
+  const Target target = ReadTarget(s + 1);
+  if (!target.valid) return Damaged(s);
+  Trace(s, [&] { return "GTO " + TargetText(target); });
+  if (target.label) {
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(0);
+    if (Inv()) SetX(step);
+    next_ = step - 1;
+  } else {
+    if (Inv()) SetX(target.address);
+    next_ = Offset(target.address);
+  }
+  return Outcome::Next;
+}
+
+Outcome Runner::ComparisonTest(int s, const TestForms& test) {
+  m_.LedTextHeld = false;
+  ProgramState& p = k_.program;
+  const std::string mt = Table(test.instruction);
+  k_.keyboard.pending.PendingMnemonic = mt;
+  if (!IsInd(s + 1)) {
+    const Target target = ReadTarget(s + 1);
+    if (!target.valid) return Damaged(s);
+    Trace(s, [&] { return std::string(TrimView(mt)) + " " + TargetText(target); });
+    if (target.label) {
+      const int step = FindLabel(target);
+      if (step == 0) return Stop(s);
+      p.ProgramPointer = s + 1;
+      fallback_ = s + 2;
+      ExecuteOperandInstruction(k_, step - 2);
+    } else {
+      p.ProgramPointer = s + 2;
+      fallback_ = s + 3;
+      ExecuteOperandInstruction(k_, Offset(target.address) - 1);
+    }
+    next_ = p.ProgramPointer + 1;
+    return Outcome::Next;
+  }
+  int r = 0;
+  if (!ReadOperand(s + 2, r)) return Damaged(s);
+  k_.keyboard.pending.PendingMnemonic = std::string(test.indirect);
+  Trace(s + 1, [&] { return std::string(TrimView(mt)) + " IND " + std::string(CodeText(s + 2)); });
+  p.ProgramPointer = s + 3;
+  fallback_ = s + 3;
+  ExecuteOperandInstruction(k_, r);
+  next_ = p.ProgramPointer == s + 3 ? s + 3 : Offset(p.ProgramPointer);
+  return Outcome::Next;
+}
+
+Outcome Runner::FlagTest(int s) {
+  PendingArgument& pending = k_.keyboard.pending;
+  const bool indirect = IsInd(s + 1);
+  const int t = indirect ? s + 3 : s + 2;
+  int flag = 0;
+  if (!ReadOperand(indirect ? s + 2 : s + 1, flag)) return Damaged(s);
+  const Target target = ReadTarget(t);
+  fallback_ = t + target.steps;
+  if (indirect) flag = NearestEven16(Register(flag));
+  pending.PendingMnemonic = "IFF";
+  pending.ArgFirstPart = flag;
+  if (!target.valid) return Damaged(s);
+  Trace(t - 2, [&] {
+    return std::string(indirect ? "IFF IND " : "IFF ") + std::to_string(flag) + " " + TargetText(target);
+  });
+  int jump = 0;
+  if (target.label) {
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(s);
+    jump = step - 1;
+  } else {
+    jump = Offset(target.address);
+  }
+  pending.ArgAccumulator = jump;
+  next_ = fallback_;
+  // The flags are ten: another number is the error it is on the keyboard.
+  if (flag < 0 || flag > 9) throw CalculatorError();
+  const bool on = m_.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
+  bool taken = on;
+  if (m_.display.Indicateur2.Caption.substr(0, 3) == "INV") {
+    taken = !on;
+    ClearInv(k_);
+  }
+  if (taken) next_ = jump;
+  return Outcome::Next;
+}
+
+Outcome Runner::Decrement(int s) {
+  PendingArgument& pending = k_.keyboard.pending;
+  const bool indirect = IsInd(s + 1);
+  const int t = indirect ? s + 3 : s + 2;
+  int r = 0;
+  if (!ReadOperand(indirect ? s + 2 : s + 1, r)) return Damaged(s);
+  const Target target = ReadTarget(t);
+  fallback_ = t + target.steps;
+  if (indirect) r = NearestEven16(Register(r));
+  pending.PendingMnemonic = "DSZ";
+  pending.ArgFirstPart = r;
+  if (!target.valid) return Damaged(s);
+  Trace(t - 2, [&] {
+    return std::string(indirect ? "DSZ IND " : "DSZ ") + std::to_string(r) + " " + TargetText(target);
+  });
+  int jump = 0;
+  if (target.label) {
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(s);  // the register is left as it was
+    jump = step - 1;
+  } else {
+    jump = Offset(target.address);
+  }
+  pending.ArgAccumulator = jump;
+  next_ = fallback_;
+
+  // Toward zero from either side; the loop runs while the count is not zero, whatever the
+  // target's form, so a negative count is never wiped.
+  const int index = MapRegisterIndex(k_, r);
+  const double count = ReadDataRegister(k_, index);
+  WriteDataRegister(k_, index, count < 0 ? count + 1 : count - 1);
+  k_.host.ProcessEvents();
+  const bool zero = ReadDataRegister(k_, index) == 0;
+  bool taken = !zero;
+  if (Inv()) {
+    taken = zero;
+    ClearInv(k_);
+  }
+  if (taken) next_ = jump;
+  return Outcome::Next;
+}
+
+Outcome Runner::Compare(int s, bool indirect) {
+  PendingArgument& pending = k_.keyboard.pending;
+  const int t = s + 2;
+  int r = 0;
+  if (!ReadOperand(s + 1, r)) return Damaged(s);
+  const Target target = ReadTarget(t);
+  fallback_ = t + target.steps;
+  if (indirect) r = NearestEven16(Register(r));
+  pending.PendingMnemonic = indirect ? "CA*" : "CAS";
+  pending.ArgFirstPart = r;
+  if (!target.valid) return Damaged(s);
+  Trace(s, [&] {
+    return std::string(indirect ? "CA* " : "CAS ") + std::to_string(r) + " " + TargetText(target);
+  });
+  int jump = 0;
+  if (target.label) {
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(s);
+    jump = step - 1;
+  } else {
+    jump = Offset(target.address);
+  }
+  pending.ArgAccumulator = jump;
+  next_ = fallback_;
+
+  const double value = Register(r);
+  // A label target compares the numbers' texts (15 significant digits), an address the
+  // numbers themselves.
+  const bool equal = target.label ? Trim(NumberText(k_, m_.XRegister)) == Trim(NumberText(k_, value))
+                                  : m_.XRegister == value;
+  bool taken = equal;
+  if (Inv()) {
+    taken = !equal;
+    ClearInv(k_);
+  }
+  if (taken) next_ = jump;
+  return Outcome::Next;
+}
+
+Outcome Runner::UserLabelCall(int s) {
+  m_.LedTextHeld = false;
+  const std::string& mnemonic = Mnemonic(s);
+  Trace(s, [&] { return std::string(TrimView(mnemonic)); });
+  k_.program.call.ReturnKind = "F";
+  k_.program.call.RunningProgramNumber = "00";
+  if (!Push(s + 1)) return Stop(s);
+  const int step = FindLabelOrFail(k_, mnemonic);
+  if (step == 0) return Stop(0);
+  RefreshModuleListing();
+  next_ = step - 1;
+  return Outcome::Next;
+}
+
+Outcome Runner::Subroutine(int s) {
+  m_.LedTextHeld = false;
+  if (IsInd(s + 1)) return IndirectSubroutine(s);
+  RunCallState& call = k_.program.call;
+  call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
+  const Target target = ReadTarget(s + 1);
+  if (!target.valid) return Damaged(s);
+  Trace(s, [&] { return "SBR " + TargetText(target); });
+  if (target.label) {
+    if (!Push(s + 2)) return Stop(s);
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(0);
+    if (Inv()) SetX(step);
+    next_ = step - 1;
+  } else {
+    if (!Push(s + 3)) return Stop(s);
+    if (Inv()) SetX(target.address);
+    next_ = Offset(target.address);
+  }
+  RefreshModuleListing();
+  return Outcome::Next;
+}
+
+Outcome Runner::IndirectSubroutine(int s) {
+  m_.LedTextHeld = false;
+  RunCallState& call = k_.program.call;
+  // SBR IND r (code 71, then IND and the register) or the merged SB* r (code 26).
+  const bool merged = CodeText(s) == "26";
+  const int registerStep = merged ? s + 1 : s + 2;
+  int r = 0;
+  if (!ReadOperand(registerStep, r)) return Damaged(s);
+  Trace(merged ? s : s + 1, [&] { return "SB* " + std::string(CodeText(registerStep)); });
+  call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
+  fallback_ = registerStep + 1;
+  if (!Push(registerStep + 1)) return Stop(s);
+  const int target = NearestEven16(Register(r));
+  if (!merged && Inv()) SetX(target);
+  next_ = Offset(target);
+  if (!merged) RefreshModuleListing();
+  return Outcome::Next;
+}
+
+Outcome Runner::Return(int s) {
+  ProgramState& p = k_.program;
+  ReturnStack& returns = p.returns;
+  Trace(s, [&] { return std::string(TrimView(Mnemonic(s))); });
+  if (returns.ReturnStackTop < 1) {
+    NormalEnd(s);
+    return Outcome::Ended;
+  }
+  const auto top = static_cast<std::size_t>(returns.ReturnStackTop);
+  const std::string number = returns.ReturnProgramNumbers[top];
+  if (number != "00" && number != p.call.LoadedProgramNumber) {
+    LibraryProgramCall(k_, "RTN", DecimalValue(number));
+  }
+  const int r = returns.ReturnSteps[top];
+  PopReturnAddress(k_);
+  if (r - 1 <= p.partition.LastProgramStep) {
+    // Back into user memory.
+    m_.display.Indicateur0.Caption.clear();
+    m_.run.InModuleProgram = false;
+    RpnLiftStack(k_);
+  }
+  if (k_.host.IsPanelShown("Prog")) FillProgramListing(k_);
+  next_ = r;
+  return Outcome::Next;
+}
+
+Outcome Runner::LibraryProgram(int s, std::string_view code) {
+  m_.LedTextHeld = false;
+  PendingArgument& pending = k_.keyboard.pending;
+  const bool starred = code == "62" || code == "1Q" || code == "1S";
+  const std::string_view name = code == "36" || code == "62" ? "PGM" : code == "1P" || code == "1Q" ? "LPG" : "LDP";
+  int m = 0;
+  if (!ReadOperand(s + 1, m)) return Damaged(s);
+  next_ = fallback_ = s + 2;
+  if (starred) m = NearestEven16(Register(m));
+  const std::string shown = starred ? std::string(name.substr(0, 2)) + "*" : std::string(name);
+  pending.PendingMnemonic = shown;
+  pending.ArgFirstPart = m;
+  Trace(s, [&] { return shown + " " + std::string(CodeText(s + 1)); });
+  if (!InModule()) {
+    Operand(name, m);
+    if (name == "LDP") {
+      NormalEnd(s + 1);
+      return Outcome::Ended;
+    }
+    return Outcome::Next;
+  }
+  // Inside a library program LDP does nothing; a call of another library program is the
+  // module loader's.
+  if (name != "LDP") LibraryProgramCall(k_, name, m);
+  return Outcome::Next;
+}
+
+}  // namespace
+
+void RunProgram(Korva& k, RunStart start) {
+  Runner runner(k);
+  runner.Run(start);
+}
+
+}  // namespace korva
