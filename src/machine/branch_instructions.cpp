@@ -66,10 +66,12 @@ void ModuleJump(Korva& k, int a) {
   k.program.ProgramPointer = a;
 }
 
-// A jump to a step read from a register: it must be a step of program memory.
-void JumpToRegisterValue(Korva& k, int target) {
-  if (!IsProgramStep(target)) FailOutsideProgramMemory(k);
-  k.program.ProgramPointer = target;
+// The step a register's value names as a jump target (its whole part); a value that names
+// no step of program memory ends a run with the error.
+int RegisterJumpTarget(Korva& k, double v) {
+  const double w = std::floor(v);
+  if (!(w >= 0 && w <= kLastStep)) FailOutsideProgramMemory(k);
+  return static_cast<int>(w);
 }
 
 struct Test {
@@ -135,7 +137,7 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
 
   // Go to.
   if (Is(mn, {"GT*", "GO*"}) || IsEntry(k, mn, 83)) {
-    JumpToRegisterValue(k, WholePart16(R(k, n)));
+    k.program.ProgramPointer = RegisterJumpTarget(k, R(k, n));
     MarkNoLift(k);
     return true;
   }
@@ -156,13 +158,9 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
   // The tests of x against t and against 0.
   bool indirect = false;
   if (const Test* test = FindTest(k, mn, indirect)) {
-    const int target = indirect ? WholePart16(R(k, n)) : n;
+    const double target = indirect ? R(k, n) : n;
     if (test->holds(m.XRegister, m.TRegister) != inv) {
-      if (indirect) {
-        JumpToRegisterValue(k, target);
-      } else {
-        k.program.ProgramPointer = target;
-      }
+      k.program.ProgramPointer = indirect ? RegisterJumpTarget(k, target) : n;
     }
     MarkNoLift(k);
     EndNumberEntry(k);
@@ -171,7 +169,7 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
 
   // Subroutine calls, and the run from a user label.
   if (mn == "SBR" || mn == "SB*") {
-    const int start = mn == "SB*" ? WholePart16(R(k, n)) : n;
+    const int start = mn == "SB*" ? RegisterJumpTarget(k, R(k, n)) : n;
     if (!IsProgramStep(start)) FailOutsideProgramMemory(k);
     RunSubroutine(k, start);
     MarkNoLift(k);

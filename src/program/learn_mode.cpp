@@ -260,6 +260,10 @@ void EnterLearnMode(Korva& k) {
   d.ChpSaisie.Visible = false;
   p.listing.Fcher.Visible = false;
   k.keyboard.LrnMode = true;
+  // The operand accumulator is shared with the prompts and the branches of a run: what they
+  // left in it must not be added to the first digit keyed.
+  k.keyboard.pending.ArgAccumulator = 0;
+  ClearPendingArguments(k);
   d.D[10].Visible = false;
 
   if (m.run.InModuleProgram) {

@@ -863,7 +863,10 @@ Outcome Runner::IndirectSubroutine(int s) {
   call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
   fallback_ = registerStep + 1;
   if (!Push(registerStep + 1)) return Stop(s);
-  const int target = NearestEven16(Register(r));
+  // The register names the step to call; one outside program memory stops the run.
+  const double value = std::nearbyint(Register(r));
+  if (!(value >= 0 && value <= kLastStep)) return Damaged(s);
+  const int target = static_cast<int>(value);
   if (!merged && Inv()) SetX(target);
   next_ = Offset(target);
   if (!merged) RefreshModuleListing();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -16,7 +17,10 @@ namespace korva::testing {
 
 class FakeHost : public Host {
  public:
-  void ProcessEvents() override { ++eventsProcessed; }
+  void ProcessEvents() override {
+    ++eventsProcessed;
+    if (onProcessEvents) onProcessEvents();
+  }
   void SleepMs(int ms) override {
     sleeps.push_back(ms);
     nowMs += ms;
@@ -67,7 +71,9 @@ class FakeHost : public Host {
   std::vector<Started> started;
   std::vector<std::string> opened;
 
-  // What tests set up.
+  // What tests set up. onProcessEvents runs each time the core lets events run, as the
+  // events a user causes meanwhile would (an R/S pressed during a run).
+  std::function<void()> onProcessEvents;
   std::deque<Answer> answers;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;
