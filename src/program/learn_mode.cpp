@@ -240,6 +240,9 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
       const auto s = static_cast<std::size_t>(i);
       if (memory.StepMnemonics[s][0] == '~') continue;
       SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(memory.StepCodes[s]), i));
+      // The steps after an RPN or ALG step take their forms, also when the step was just
+      // brought up to date.
+      if (memory.StepMnemonics[s] == "RPN" || memory.StepMnemonics[s] == "ALG") walk.EnterStep(i);
     }
   }
   RestoreCounters(pending, counters, digit);

@@ -111,6 +111,9 @@ void FillProgramListing(Korva& k) {
       const auto s = static_cast<std::size_t>(i);
       if (regenerate && p.memory.StepMnemonics[s][0] != '~') {
         SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(p.memory.StepCodes[s]), i));
+        // The steps after an RPN or ALG step take their forms, also when the step was just
+        // brought up to date.
+        if (p.memory.StepMnemonics[s] == "RPN" || p.memory.StepMnemonics[s] == "ALG") walk.EnterStep(i);
       }
       std::string line = ListingLine(k, i);
       if (comments && i < kUserSteps) {
