@@ -176,9 +176,16 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
     return true;
   }
   if (mn == "ABC") {
+    // The run was asked for before the label was shown; an R/S pressed meanwhile has
+    // cleared it again, and then the program does not start.
+    const bool cancelled = !m.run.ProgramRunning;
     EndNumberEntry(k);
     m.display.Indicateur3.Caption.clear();
-    RunSubroutine(k, n);
+    if (cancelled) {
+      k.program.ProgramPointer = n;
+    } else {
+      RunSubroutine(k, n);
+    }
     if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
     return true;
   }

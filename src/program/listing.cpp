@@ -157,7 +157,8 @@ void PositionProgramListing(Korva& k) {
 }
 
 void ProgMouseDown(Korva& k, int button, int line) {
-  if (button != kLeftButton) return;
+  // A running program keeps its pointer: only R/S acts on a run.
+  if (button != kLeftButton || k.machine.run.ProgramRunning) return;
   ProgramListing& listing = k.program.listing;
   if (line < 0 || line >= LineCount(listing)) return;
   ClearPendingArguments(k);
@@ -237,7 +238,7 @@ void Text1Change(Korva& k, std::string_view text) { k.program.listing.Text1 = Up
 
 void Picture7Click(Korva& k) {
   ProgramState& p = k.program;
-  if (p.ProgramPointer == 0) return;
+  if (p.ProgramPointer == 0 || k.machine.run.ProgramRunning) return;
   PlayEventSound(k, kSoundKey);
   SelectProgramBounds(k, false);
   const std::string text = Trim(p.listing.Text1);
@@ -251,6 +252,7 @@ void Picture7Click(Korva& k) {
 
 void Picture8Click(Korva& k) {
   ProgramState& p = k.program;
+  if (k.machine.run.ProgramRunning) return;
   SelectProgramBounds(k, false);
   if (p.ProgramPointer == p.area.AreaLastStep) return;
   PlayEventSound(k, kSoundKey);

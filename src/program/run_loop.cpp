@@ -288,7 +288,7 @@ class Runner {
   Outcome LibraryProgram(int s, std::string_view code);
   bool Push(int returnStep);
   void RefreshModuleListing() {
-    if (InModule() && k_.host.IsPanelShown("Prog")) FillProgramListing(k_);
+    if (InModule() && k_.program.listing.Prog.Visible) FillProgramListing(k_);
   }
   void SetX(double v) {
     m_.XRegister = v;
@@ -894,7 +894,7 @@ Outcome Runner::Return(int s) {
     m_.run.InModuleProgram = false;
     RpnLiftStack(k_);
   }
-  if (k_.host.IsPanelShown("Prog")) FillProgramListing(k_);
+  if (k_.program.listing.Prog.Visible) FillProgramListing(k_);
   next_ = r;
   return Outcome::Next;
 }

@@ -175,6 +175,15 @@ TEST_F(RunTest, RunStopStopsARunningProgramAtOnce) {
   EXPECT_GT(Reg(1), counted);
   host.onProcessEvents = nullptr;
 
+  // R/S while the user key shows its label, before the run starts: nothing runs.
+  SetReg(1, 0);
+  PressRunStopAfter(1);
+  Keys("A");
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Reg(1), 0);
+  EXPECT_EQ(k.program.ProgramPointer, 2);
+  host.onProcessEvents = nullptr;
+
   // While the program runs, every key but R/S is refused.
   Program("LBL A 1 SUM 0 1 RCL 0 1 x=t B GTO A LBL B R/S");
   SetReg(1, 0);

@@ -1,10 +1,12 @@
 #include "shell/ui/korva_window.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScreen>
 
 #include "platform/qt_host.h"
 #include "platform/twips.h"
+#include "program/ui/program_listing_panel.h"
 #include "shell/korva.h"
 #include "skins/ui/calculator_face.h"
 
@@ -17,6 +19,8 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
   host_.Attach(&calculator_, this);
   face_ = new CalculatorFace(calculator_, this);
+  listing_ = new ProgramListingPanel(calculator_, this);
+  host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   PlaceOnScreen();
 }
 

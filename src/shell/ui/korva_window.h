@@ -8,6 +8,7 @@ namespace korva {
 class Korva;
 class QtHost;
 class CalculatorFace;
+class ProgramListingPanel;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -17,6 +18,8 @@ class KorvaWindow : public QWidget {
   Korva& calculator() { return calculator_; }
   // The calculator's face: pictures, display, card reader, label strip, printer picture.
   CalculatorFace* face() const { return face_; }
+  // The program listing beside the calculator, with its search and comment panels.
+  ProgramListingPanel* listing() const { return listing_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -28,6 +31,7 @@ class KorvaWindow : public QWidget {
   Korva& calculator_;
   QtHost& host_;
   CalculatorFace* face_ = nullptr;
+  ProgramListingPanel* listing_ = nullptr;
 };
 
 }  // namespace korva

@@ -1,0 +1,236 @@
+#include "program/ui/program_listing_panel.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "keyboard/key_position.h"
+#include "platform/twips.h"
+#include "program/listing.h"
+#include "shell/korva.h"
+
+namespace korva {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+void Place(QWidget* w, const Control& c) {
+  const QRect r = TwipsRect(c.Left, c.Top, c.Width, c.Height);
+  if (w->geometry() != r) w->setGeometry(r);
+  if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+}
+
+int ButtonCode(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code |= kLeftButton;
+  if (buttons & Qt::RightButton) code |= kRightButton;
+  if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+  return code;
+}
+
+QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoDefault(false);
+  return b;
+}
+
+// Keeps a line edit showing the core's text without moving the caret while they agree.
+void Follow(QLineEdit* edit, const std::string& text) {
+  const QString q = Q(text);
+  if (edit->text() != q) {
+    edit->setText(q);
+    edit->setCursorPosition(static_cast<int>(q.size()));
+  }
+}
+
+}  // namespace
+
+ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(window), k_(k) {
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPixelSize(12);
+
+  prog_ = new QListWidget(window);
+  prog_->setObjectName(QStringLiteral("Prog"));
+  prog_->setFont(fixed);
+  prog_->setUniformItemSizes(true);
+  prog_->setSelectionMode(QAbstractItemView::SingleSelection);
+  prog_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  prog_->hide();
+  connect(prog_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    ProgMouseDown(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));
+    Sync();
+  });
+  connect(prog_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+    ProgClick(k_);
+    Sync();
+  });
+  connect(prog_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+    ProgDblClick(k_);
+    Sync();
+  });
+
+  picProg_ = SmallButton("PicProg", QString(), window);
+  picProg_->hide();
+  connect(picProg_, &QPushButton::clicked, this, [this] {
+    PicProgClick(k_);
+    Sync();
+  });
+
+  chercher_ = SmallButton("Chercher", Q(k_.program.listing.Chercher.Caption), window);
+  chercher_->hide();
+  connect(chercher_, &QPushButton::pressed, this, [this] {
+    ChercherMouseDown(k_, kLeftButton);
+    Sync();
+  });
+
+  fcher_ = new QFrame(window);
+  fcher_->setObjectName(QStringLiteral("Fcher"));
+  fcher_->setFrameShape(QFrame::Box);
+  fcher_->setAutoFillBackground(true);
+  fcher_->hide();
+  auto* searchLayout = new QVBoxLayout(fcher_);
+  searchLayout->setContentsMargins(3, 2, 3, 2);
+  searchLayout->setSpacing(2);
+  searchLabel_ = new QLabel(fcher_);
+  searchLabel_->setObjectName(QStringLiteral("Lang3"));
+  text1_ = new QLineEdit(fcher_);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setMaxLength(3);
+  auto* searchButtons = new QHBoxLayout();
+  auto* previous = SmallButton("Picture7", QStringLiteral("<"), fcher_);
+  auto* next = SmallButton("Picture8", QStringLiteral(">"), fcher_);
+  auto* closeSearch = SmallButton("Picture9", QStringLiteral("x"), fcher_);
+  for (QPushButton* b : {previous, next, closeSearch}) searchButtons->addWidget(b);
+  searchLayout->addWidget(searchLabel_);
+  searchLayout->addWidget(text1_);
+  searchLayout->addLayout(searchButtons);
+  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Text1Change(k_, S(text));
+    Sync();
+  });
+  connect(previous, &QPushButton::clicked, this, [this] {
+    Picture7Click(k_);
+    Sync();
+  });
+  connect(next, &QPushButton::clicked, this, [this] {
+    Picture8Click(k_);
+    Sync();
+  });
+  connect(closeSearch, &QPushButton::clicked, this, [this] {
+    Picture9Click(k_);
+    Sync();
+  });
+
+  progCom_ = new QFrame(window);
+  progCom_->setObjectName(QStringLiteral("ProgCom"));
+  progCom_->setFrameShape(QFrame::Box);
+  progCom_->setAutoFillBackground(true);
+  progCom_->hide();
+  auto* commentLayout = new QVBoxLayout(progCom_);
+  commentLayout->setContentsMargins(3, 2, 3, 2);
+  commentLayout->setSpacing(2);
+  commentLabel_ = new QLabel(progCom_);
+  commentLabel_->setObjectName(QStringLiteral("Lang24"));
+  text6_ = new QLineEdit(progCom_);
+  text6_->setObjectName(QStringLiteral("Text6"));
+  auto* commentButtons = new QHBoxLayout();
+  auto* ok = SmallButton("Picture26", QStringLiteral("OK"), progCom_);
+  auto* closeComment = SmallButton("Picture25", QStringLiteral("x"), progCom_);
+  commentButtons->addStretch();
+  commentButtons->addWidget(ok);
+  commentButtons->addWidget(closeComment);
+  commentLayout->addWidget(commentLabel_);
+  commentLayout->addWidget(text6_);
+  commentLayout->addLayout(commentButtons);
+  connect(text6_, &QLineEdit::textEdited, this, [this](const QString& text) { k_.program.listing.Text6 = S(text); });
+  connect(text6_, &QLineEdit::returnPressed, this, [this] {
+    Picture26Click(k_);
+    Sync();
+  });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    Picture26Click(k_);
+    Sync();
+  });
+  connect(closeComment, &QPushButton::clicked, this, [this] {
+    Picture25Click(k_);
+    Sync();
+  });
+
+  for (QWidget* w : std::initializer_list<QWidget*>{prog_, picProg_, chercher_, fcher_, progCom_}) w->raise();
+
+  connect(&timer_, &QTimer::timeout, this, &ProgramListingPanel::Sync);
+  timer_.start(kRefreshMs);
+  Sync();
+}
+
+void ProgramListingPanel::SyncLines() {
+  const ProgramListing& listing = k_.program.listing;
+  if (listing.Generation != shownGeneration_) {
+    shownGeneration_ = listing.Generation;
+    const QSignalBlocker block(prog_);
+    prog_->setUpdatesEnabled(false);
+    const int count = static_cast<int>(listing.Lines.size());
+    // Lines are rewritten in place, so a rebuild of a long listing stays cheap.
+    while (prog_->count() > count) delete prog_->takeItem(prog_->count() - 1);
+    for (int i = 0; i < count; ++i) {
+      const QString text = Q(listing.Lines[static_cast<std::size_t>(i)]);
+      if (i < prog_->count()) {
+        QListWidgetItem* item = prog_->item(i);
+        if (item->text() != text) item->setText(text);
+      } else {
+        prog_->addItem(text);
+      }
+    }
+    prog_->setUpdatesEnabled(true);
+    if (listing.ScrollLine >= 0 && listing.ScrollLine < count) {
+      prog_->scrollToItem(prog_->item(listing.ScrollLine), QAbstractItemView::EnsureVisible);
+    }
+  }
+  if (prog_->currentRow() != listing.ListIndex) {
+    const QSignalBlocker block(prog_);
+    if (listing.ListIndex >= 0 && listing.ListIndex < prog_->count()) {
+      prog_->setCurrentRow(listing.ListIndex);
+      prog_->scrollToItem(prog_->currentItem(), QAbstractItemView::EnsureVisible);
+    } else {
+      prog_->setCurrentRow(-1);
+    }
+  }
+}
+
+void ProgramListingPanel::Sync() {
+  ProgramListing& listing = k_.program.listing;
+  SyncLines();
+  Place(prog_, listing.Prog);
+  Place(picProg_, listing.PicProg);
+  picProg_->setText(listing.PicProg.Picture == "picprg(0)" ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
+  Place(chercher_, listing.Chercher);
+  chercher_->setText(Q(listing.Chercher.Caption));
+  Place(fcher_, listing.Fcher);
+  searchLabel_->setText(Q(listing.Fcher.Caption));
+  Follow(text1_, listing.Text1);
+  Place(progCom_, listing.ProgCom);
+  commentLabel_->setText(Q(listing.ProgCom.Caption));
+  if (!text6_->hasFocus() || text6_->text() != Q(listing.Text6)) Follow(text6_, listing.Text6);
+
+  if (listing.FocusRequest == "Text1" && !fcher_->isHidden()) {
+    text1_->setFocus();
+    listing.FocusRequest.clear();
+  } else if (listing.FocusRequest == "Text6" && !progCom_->isHidden()) {
+    text6_->setFocus();
+    text6_->selectAll();
+    listing.FocusRequest.clear();
+  }
+}
+
+}  // namespace korva

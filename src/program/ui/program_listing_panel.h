@@ -1,0 +1,52 @@
+// The program listing beside the calculator: the list box Prog, its wide/narrow button
+// PicProg, the search button Chercher with the search panel Fcher, and the comment editor
+// ProgCom. The widgets show the core's model (k.program.listing) and hand the user's
+// clicks and typing to the core's handlers; they decide nothing themselves.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace korva {
+
+class Korva;
+
+class ProgramListingPanel : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the panel's widgets as children of window.
+  ProgramListingPanel(Korva& k, QWidget* window);
+
+  // Follows the core now (the panel also follows it on its own, every few milliseconds).
+  void Sync();
+
+  QListWidget* list() const { return prog_; }
+  QPushButton* searchButton() const { return chercher_; }
+
+  static constexpr int kRefreshMs = 20;
+
+ private:
+  void SyncLines();
+
+  Korva& k_;
+  QListWidget* prog_ = nullptr;
+  QPushButton* picProg_ = nullptr;
+  QPushButton* chercher_ = nullptr;
+  QFrame* fcher_ = nullptr;
+  QLabel* searchLabel_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QFrame* progCom_ = nullptr;
+  QLabel* commentLabel_ = nullptr;
+  QLineEdit* text6_ = nullptr;
+  int shownGeneration_ = -1;
+  QTimer timer_;
+};
+
+}  // namespace korva
