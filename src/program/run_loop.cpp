@@ -1,6 +1,8 @@
 #include "program/run_loop.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -44,15 +46,16 @@ constexpr TestForms kTests[] = {
 struct RegisterForm {
   std::string_view code;
   std::string_view mnemonic;  // empty: the table's entry of code 64
+  std::string text = std::string(mnemonic);
 };
-constexpr RegisterForm kRegisterForms[] = {
+const RegisterForm kRegisterForms[] = {
     {"42", "STO"}, {"43", "RCL"}, {"44", "SUM"}, {"48", "EXC"}, {"49", "PRD"}, {"72", "ST*"},
     {"73", "RC*"}, {"74", "SM*"}, {"63", "EX*"}, {"64", ""},    {"82", "HIR"}, {"1D", "LIB"},
     {"1T", "INC"}, {"1U", "IN*"}, {"1V", "DEC"}, {"1W", "DE*"},
 };
 
 // The extended-register instructions: a three-digit register in two steps.
-constexpr RegisterForm kExtendedForms[] = {
+const RegisterForm kExtendedForms[] = {
     {"1H", "STX"}, {"1I", "RCX"}, {"1J", "SMX"}, {"1K", "PDX"}, {"1L", "EXX"},
 };
 
@@ -138,27 +141,81 @@ constexpr std::string_view kTracedOnly[] = {"21", "31", "40", "41", "46", "51", 
 constexpr std::string_view kUserLabelCodes[] = {"11", "12", "13", "14", "15", "16", "17", "18",
                                                 "19", "10", "3A", "3B", "3C", "3D", "3E"};
 
-template <class Table>
-const auto* FindCode(const Table& table, std::string_view code) {
-  for (const auto& entry : table) {
-    if (entry.code == code) return &entry;
+// What a step's code does, found by a table rather than by comparing texts: a run looks it
+// up for every step.
+enum class Action : unsigned char {
+  None, Key, Operator, TracedOnly, Register, Extended, StfFix, Op, GtStar, Goto, Test, Iff, Dsz,
+  Cas, UserLabel, Sbr, SbStar, Rtn, Library, Pause, Reset, KeyWait, Input, Label,
+};
+struct Slot {
+  Action action = Action::None;
+  unsigned char index = 0;  // the entry in the action's own table
+};
+
+// The slot of a code of one or two characters: "0".."9" then "0".."9" or "A".."Z"; -1
+// for any other text. A one-character code c is the code "0c".
+int SlotIndex(std::string_view code) {
+  char high = '0', low = 0;
+  if (code.size() == 1) {
+    low = code[0];
+  } else if (code.size() == 2) {
+    high = code[0];
+    low = code[1];
+  } else {
+    return -1;
   }
-  return static_cast<decltype(&table[0])>(nullptr);
+  if (high < '0' || high > '9') return -1;
+  int column = 0;
+  if (low >= '0' && low <= '9') {
+    column = low - '0';
+  } else if (low >= 'A' && low <= 'Z') {
+    column = 10 + (low - 'A');
+  } else {
+    return -1;
+  }
+  return (high - '0') * 36 + column;
 }
 
-bool Contains(std::initializer_list<std::string_view> set, std::string_view code) {
-  for (std::string_view c : set) {
-    if (c == code) return true;
-  }
-  return false;
+const std::array<Slot, 360>& Slots() {
+  static const std::array<Slot, 360> slots = [] {
+    std::array<Slot, 360> t{};
+    auto set = [&t](std::string_view code, Action action, std::size_t index = 0) {
+      t[static_cast<std::size_t>(SlotIndex(code))] = {action, static_cast<unsigned char>(index)};
+    };
+    for (std::size_t i = 0; i < std::size(kKeySteps); ++i) set(kKeySteps[i].code, Action::Key, i);
+    for (std::size_t i = 0; i < std::size(kOperators); ++i) set(kOperators[i].code, Action::Operator, i);
+    for (std::string_view code : kTracedOnly) set(code, Action::TracedOnly);
+    for (std::size_t i = 0; i < std::size(kRegisterForms); ++i) set(kRegisterForms[i].code, Action::Register, i);
+    for (std::size_t i = 0; i < std::size(kExtendedForms); ++i) set(kExtendedForms[i].code, Action::Extended, i);
+    for (std::size_t i = 0; i < std::size(kTests); ++i) set(kTests[i].code, Action::Test, i);
+    for (std::string_view code : kUserLabelCodes) set(code, Action::UserLabel);
+    for (std::string_view code : {"36", "62", "1P", "1Q", "1R", "1S"}) set(code, Action::Library);
+    set("86", Action::StfFix);
+    set("58", Action::StfFix);
+    set("69", Action::Op);
+    set("84", Action::Op);
+    set("83", Action::GtStar);
+    set("61", Action::Goto);
+    set("87", Action::Iff);
+    set("97", Action::Dsz);
+    set("1N", Action::Cas);
+    set("1O", Action::Cas);
+    set("71", Action::Sbr);
+    set("26", Action::SbStar);
+    set("92", Action::Rtn);
+    set("66", Action::Pause);
+    set("81", Action::Reset);
+    set("1A", Action::KeyWait);
+    set("2I", Action::Input);
+    set("76", Action::Label);
+    return t;
+  }();
+  return slots;
 }
 
-template <std::size_t N>
-bool Contains(const std::string_view (&set)[N], std::string_view code) {
-  for (std::string_view c : set) {
-    if (c == code) return true;
-  }
-  return false;
+Slot SlotOf(std::string_view code) {
+  const int i = SlotIndex(code);
+  return i < 0 ? Slot{} : Slots()[static_cast<std::size_t>(i)];
 }
 
 // The code of a step without its blanks, in a small fixed buffer.
@@ -494,152 +551,153 @@ Outcome Runner::Execute(int s) {
 Outcome Runner::ExecuteCode(int s, std::string_view code) {
   const std::string& mnemonic = Mnemonic(s);
   auto traceMnemonic = [&] { Trace(s, [&] { return std::string(TrimView(mnemonic)); }); };
+  const Slot slot = SlotOf(code);
 
-  if (const KeyStep* key = FindCode(kKeySteps, code)) {
-    if (!key->keepsText) m_.LedTextHeld = false;
-    traceMnemonic();
-    key->run(k_);
-    return Outcome::Next;
-  }
-  if (const OperatorStep* op = FindCode(kOperators, code)) {
-    if (code != "95") m_.LedTextHeld = false;
-    traceMnemonic();
-    if (!op->invOp.empty() && (Inv() || code == "1M")) {
-      ClearInv(k_);
-      AosApplyOperator(k_, op->invOp);
-    } else {
-      AosApplyOperator(k_, op->op);
-    }
-    return Outcome::Next;
-  }
-  if (Contains(kTracedOnly, code)) {
-    if (code == "40") m_.LedTextHeld = false;
-    traceMnemonic();
-    return Outcome::Next;
-  }
-
-  // Register instructions through the executor.
-  if (const RegisterForm* form = FindCode(kRegisterForms, code)) {
-    m_.LedTextHeld = false;
-    int n = 0;
-    if (!ReadOperand(s + 1, n)) return Damaged(s);
-    const std::string mn = form->mnemonic.empty() ? Table(64) : std::string(form->mnemonic);
-    Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
-    next_ = fallback_ = s + 2;
-    Operand(mn, n);
-    return Outcome::Next;
-  }
-  if (const RegisterForm* form = FindCode(kExtendedForms, code)) {
-    m_.LedTextHeld = false;
-    int high = 0, low = 0;
-    if (!ReadOperand(s + 1, high) || !ReadOperand(s + 2, low)) return Damaged(s);
-    Trace(s + 1, [&] { return std::string(form->mnemonic) + " " + std::string(CodeText(s + 2)); });
-    next_ = fallback_ = s + 3;
-    Operand(form->mnemonic, high * 100 + low);
-    return Outcome::Next;
-  }
-  if (code == "86" || code == "58") {
-    m_.LedTextHeld = false;
-    const bool fix = code == "58";
-    if (fix && Inv()) {
-      Trace(s - 1, [] { return std::string("FIX "); });
-      Operand("FIX", 9);
+  switch (slot.action) {
+    case Action::Key: {
+      const KeyStep& key = kKeySteps[slot.index];
+      if (!key.keepsText) m_.LedTextHeld = false;
+      traceMnemonic();
+      key.run(k_);
       return Outcome::Next;
     }
-    const std::string_view name = fix ? "FIX" : "STF";
-    int n = 0;
-    if (IsInd(s + 1)) {
-      if (!ReadOperand(s + 2, n)) return Damaged(s);
-      Trace(s + 1, [&] { return std::string(name) + " IND " + std::string(CodeText(s + 2)); });
-      next_ = fallback_ = s + 3;
-      Operand(fix ? "FX*" : "SF*", n);
-    } else {
-      if (!ReadOperand(s + 1, n)) return Damaged(s);
-      Trace(s, [&] { return std::string(name) + " " + std::string(CodeText(s + 1)); });
-      next_ = fallback_ = s + 2;
-      Operand(name, n);
-    }
-    return Outcome::Next;
-  }
-  if (code == "69" || code == "84") {
-    int n = 0;
-    if (!ReadOperand(s + 1, n)) return Damaged(s);
-    next_ = fallback_ = s + 2;
-    if (code == "69") {
-      Trace(s, [&] { return "OP " + std::string(CodeText(s + 1)); });
-      Operand("OP ", n);
-      if (n == 56 && m_.run.ProgramRunning) {
-        KeyWaitEnd(s + 1);
-        return Outcome::Ended;
-      }
-    } else {
+    case Action::Operator: {
+      const OperatorStep& op = kOperators[slot.index];
+      if (code != "95") m_.LedTextHeld = false;
       traceMnemonic();
-      Trace(s, [&] { return "OP*" + std::string(CodeText(s + 1)); });
-      Operand("OP*", n);
+      if (!op.invOp.empty() && (Inv() || code == "1M")) {
+        ClearInv(k_);
+        AosApplyOperator(k_, op.invOp);
+      } else {
+        AosApplyOperator(k_, op.op);
+      }
+      return Outcome::Next;
     }
-    return Outcome::Next;
-  }
-  if (code == "83") {
-    m_.LedTextHeld = false;
-    int n = 0;
-    if (!ReadOperand(s + 1, n)) return Damaged(s);
-    const std::string mn = Table(83);
-    Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
-    k_.program.ProgramPointer = s + 2;  // stays when the executor fails
-    fallback_ = s + 2;
-    Operand(mn, n);
-    next_ = Offset(k_.program.ProgramPointer);
-    return Outcome::Next;
-  }
+    case Action::TracedOnly:
+      if (code == "40") m_.LedTextHeld = false;
+      traceMnemonic();
+      return Outcome::Next;
 
-  // Branches, tests, loops and calls, read inline.
-  if (code == "61") return Goto(s);
-  for (const TestForms& test : kTests) {
-    if (test.code == code) return ComparisonTest(s, test);
-  }
-  if (code == "87") return FlagTest(s);
-  if (code == "97") return Decrement(s);
-  if (code == "1N" || code == "1O") return Compare(s, code == "1O");
-  if (Contains(kUserLabelCodes, code)) return UserLabelCall(s);
-  if (code == "71") return Subroutine(s);
-  if (code == "26") return IndirectSubroutine(s);
-  if (code == "92") return Return(s);
-  if (Contains({"36", "62", "1P", "1Q", "1R", "1S"}, code)) return LibraryProgram(s, code);
+    // Register instructions through the executor.
+    case Action::Register: {
+      const RegisterForm& form = kRegisterForms[slot.index];
+      m_.LedTextHeld = false;
+      int n = 0;
+      if (!ReadOperand(s + 1, n)) return Damaged(s);
+      const std::string& mn = form.mnemonic.empty() ? Table(64) : form.text;
+      Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
+      next_ = fallback_ = s + 2;
+      Operand(mn, n);
+      return Outcome::Next;
+    }
+    case Action::Extended: {
+      const RegisterForm& form = kExtendedForms[slot.index];
+      m_.LedTextHeld = false;
+      int high = 0, low = 0;
+      if (!ReadOperand(s + 1, high) || !ReadOperand(s + 2, low)) return Damaged(s);
+      Trace(s + 1, [&] { return form.text + " " + std::string(CodeText(s + 2)); });
+      next_ = fallback_ = s + 3;
+      Operand(form.text, high * 100 + low);
+      return Outcome::Next;
+    }
+    case Action::StfFix: {
+      m_.LedTextHeld = false;
+      const bool fix = code == "58";
+      if (fix && Inv()) {
+        Trace(s - 1, [] { return std::string("FIX "); });
+        Operand("FIX", 9);
+        return Outcome::Next;
+      }
+      const std::string_view name = fix ? "FIX" : "STF";
+      int n = 0;
+      if (IsInd(s + 1)) {
+        if (!ReadOperand(s + 2, n)) return Damaged(s);
+        Trace(s + 1, [&] { return std::string(name) + " IND " + std::string(CodeText(s + 2)); });
+        next_ = fallback_ = s + 3;
+        Operand(fix ? "FX*" : "SF*", n);
+      } else {
+        if (!ReadOperand(s + 1, n)) return Damaged(s);
+        Trace(s, [&] { return std::string(name) + " " + std::string(CodeText(s + 1)); });
+        next_ = fallback_ = s + 2;
+        Operand(name, n);
+      }
+      return Outcome::Next;
+    }
+    case Action::Op: {
+      int n = 0;
+      if (!ReadOperand(s + 1, n)) return Damaged(s);
+      next_ = fallback_ = s + 2;
+      if (code == "69") {
+        Trace(s, [&] { return "OP " + std::string(CodeText(s + 1)); });
+        Operand("OP ", n);
+        if (n == 56 && m_.run.ProgramRunning) {
+          KeyWaitEnd(s + 1);
+          return Outcome::Ended;
+        }
+      } else {
+        traceMnemonic();
+        Trace(s, [&] { return "OP*" + std::string(CodeText(s + 1)); });
+        Operand("OP*", n);
+      }
+      return Outcome::Next;
+    }
+    case Action::GtStar: {
+      m_.LedTextHeld = false;
+      int n = 0;
+      if (!ReadOperand(s + 1, n)) return Damaged(s);
+      const std::string mn = Table(83);
+      Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
+      k_.program.ProgramPointer = s + 2;  // stays when the executor fails
+      fallback_ = s + 2;
+      Operand(mn, n);
+      next_ = Offset(k_.program.ProgramPointer);
+      return Outcome::Next;
+    }
 
-  // Steps of their own.
-  if (code == "66") {
-    traceMnemonic();
-    m_.DisplayWhileRunning = !m_.LedTextHeld;
-    if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
-    DisplayNumber(k_, m_.XRegister);
-    PauseInstruction(k_);
-    if (!m_.LedTextHeld) m_.DisplayWhileRunning = false;
-    return Outcome::Next;
-  }
-  if (code == "81") {
-    m_.LedTextHeld = false;
-    traceMnemonic();
-    ResetKey(k_);
-    next_ = 0;
-    return Outcome::Next;
-  }
-  if (code == "1A") {
-    traceMnemonic();
-    KeyInstruction(k_);
-    KeyWaitEnd(s);
-    return Outcome::Ended;
-  }
-  if (code == "2I") {
-    traceMnemonic();
-    InputInstruction(k_);  // stops the run for the user's input; R/S resumes after the step
-    return Stop(s + 1);
-  }
-  if (code == "76") {
-    m_.LedTextHeld = false;
-    traceMnemonic();
-    Trace(s + 1, [&] { return std::string(TrimView(Mnemonic(s + 1))); });
-    next_ = s + 2;
-    return Outcome::Next;
+    // Branches, tests, loops and calls, read inline.
+    case Action::Goto: return Goto(s);
+    case Action::Test: return ComparisonTest(s, kTests[slot.index]);
+    case Action::Iff: return FlagTest(s);
+    case Action::Dsz: return Decrement(s);
+    case Action::Cas: return Compare(s, code == "1O");
+    case Action::UserLabel: return UserLabelCall(s);
+    case Action::Sbr: return Subroutine(s);
+    case Action::SbStar: return IndirectSubroutine(s);
+    case Action::Rtn: return Return(s);
+    case Action::Library: return LibraryProgram(s, code);
+
+    // Steps of their own.
+    case Action::Pause:
+      traceMnemonic();
+      m_.DisplayWhileRunning = !m_.LedTextHeld;
+      if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
+      DisplayNumber(k_, m_.XRegister);
+      PauseInstruction(k_);
+      if (!m_.LedTextHeld) m_.DisplayWhileRunning = false;
+      return Outcome::Next;
+    case Action::Reset:
+      m_.LedTextHeld = false;
+      traceMnemonic();
+      ResetKey(k_);
+      next_ = 0;
+      return Outcome::Next;
+    case Action::KeyWait:
+      traceMnemonic();
+      KeyInstruction(k_);
+      KeyWaitEnd(s);
+      return Outcome::Ended;
+    case Action::Input:
+      traceMnemonic();
+      InputInstruction(k_);  // stops the run for the user's input; R/S resumes after the step
+      return Stop(s + 1);
+    case Action::Label:
+      m_.LedTextHeld = false;
+      traceMnemonic();
+      Trace(s + 1, [&] { return std::string(TrimView(Mnemonic(s + 1))); });
+      next_ = s + 2;
+      return Outcome::Next;
+    case Action::None:
+      break;
   }
   // A cleared step or a code without an instruction: nothing, and no trace.
   return Outcome::Next;
