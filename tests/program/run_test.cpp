@@ -254,6 +254,30 @@ TEST_F(RunTest, KeyWaitsKeepTheReturnStack) {
   EXPECT_EQ(k.keyboard.KeyWaitState, 0);
   EXPECT_EQ(X(), 5);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
+
+  // OP 56 waits as well, and the run goes on after its operand.
+  Program("LBL A OP 5 6 + 1 = R/S");
+  Keys("CLR A");
+  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.program.ProgramPointer, 4);
+  Keys("2");
+  EXPECT_EQ(X(), 3);
+
+  // R/S only ends the wait.
+  Keys("CLR A R/S");
+  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(RunTest, AStopInsideASubroutineGoesOnWithAnEmptyReturnStack) {
+  Program("LBL A SBR B 5 R/S LBL B 3 R/S 4 INV SBR");
+  Keys("A");
+  EXPECT_EQ(X(), 3);
+  EXPECT_EQ(k.program.returns.ReturnStackTop, 1);
+  Keys("R/S");  // the run starts afresh: RTN finds no caller and ends it
+  EXPECT_EQ(X(), 4);
+  EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
+  EXPECT_EQ(k.program.ProgramPointer, 12);
 }
 
 TEST_F(RunTest, NestedCallsStopAtTheTwoHundredAndFirst) {

@@ -66,6 +66,8 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   prog_->setUniformItemSizes(true);
   prog_->setSelectionMode(QAbstractItemView::SingleSelection);
   prog_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The keys go to the calculator, which moves the pointer; the list only shows it.
+  prog_->setFocusPolicy(Qt::NoFocus);
   prog_->hide();
   connect(prog_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
     ProgMouseDown(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));

@@ -1,9 +1,11 @@
 // A program keyed with mouse clicks on the face runs: learn mode lists it beside the
-// calculator, a user key runs it, and R/S clicked while a program loops stops it.
+// calculator, a user key runs it, and R/S clicked while a program loops stops it. Set
+// KORVA_GRAB_LISTING to a file name to keep a picture of the window in learn mode.
 #include <QListWidget>
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -72,6 +74,10 @@ class ProgramRun : public QObject {
     QCOMPARE(listing->item(2)->text(), QStringLiteral("002  33  X2 "));
     QCOMPARE(listing->currentRow(), 7);
     QCOMPARE(QString::fromStdString(korva::DisplayText(*calculator_)), QStringLiteral("007 00"));
+    if (const char* keep = std::getenv("KORVA_GRAB_LISTING")) {
+      window_->face()->Sync();
+      window_->grab().save(QString::fromLocal8Bit(keep));
+    }
 
     // A click on a line moves the pointer there.
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, Qt::NoModifier,
