@@ -141,9 +141,9 @@ TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
 
 TEST_F(KeyboardTest, AWaitingProgramTakesDigitsAndFewKeys) {
   k.keyboard.KeyWaitState = 1;
-  Click("7");  // answers the wait
+  Click("7");  // answers the wait; the resumed run (of an empty program) ends the wait
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
-  EXPECT_EQ(k.keyboard.KeyWaitState, 2);
+  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
 
   k.keyboard.KeyWaitState = 1;
   Keys("x2 STO 2nd +");  // ignored: the program keeps waiting

@@ -104,9 +104,12 @@ void DisplayWidget::paintEvent(QPaintEvent*) {
   p.setFont(small);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   for (const Control& label : d.LblAffich) PaintCaption(p, label, Qt::AlignHCenter | Qt::AlignBottom);
-  for (const Control* label : {&d.Indicateur1, &d.Indicateur2, &d.Indicateur3, &d.ChpSaisie, &d.LabelRPN}) {
+  for (const Control* label : {&d.Indicateur1, &d.Indicateur2, &d.ChpSaisie, &d.LabelRPN}) {
     PaintCaption(p, *label, Qt::AlignLeft | Qt::AlignVCenter);
   }
+  // Learn mode shows its step number and code against the right edge of the prompt label.
+  PaintCaption(p, d.Indicateur3,
+               (k_.program.Indicateur3RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   PaintCaption(p, d.Indicateur0, Qt::AlignHCenter | Qt::AlignTop);
 
   const int dx = shown_.keyboardLeft;
