@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_programs.h"
 #include "machine/registers.h"
 #include "program/learn_mode.h"
 #include "program/program_memory.h"
@@ -32,11 +33,10 @@ void Run(Korva& k, int start) {
   korva::RunProgram(k);
 }
 
-// LBL A, 1, SUM 01, DSZ 00 A, R/S: four steps executed per pass.
 void BM_CountingLoop(benchmark::State& state) {
   korva::testing::FakeHost host;
   Korva k(host);
-  LoadProgram(k, {"76", "11", "1", "44", "1", "97", "0", "11", "91"});
+  LoadProgram(k, korva::bench::kCountingLoop);
   const int passes = static_cast<int>(state.range(0));
   for (auto _ : state) {
     korva::WriteDataRegister(k, 0, passes);
@@ -45,21 +45,15 @@ void BM_CountingLoop(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   if (korva::ReadDataRegister(k, 1) != passes) state.SkipWithError("the loop did not count");
-  state.counters["steps/s"] = benchmark::Counter(4.0 * passes * static_cast<double>(state.iterations()),
+  state.counters["steps/s"] = benchmark::Counter(1.0 * korva::bench::kCountingLoopStepsPerPass * passes * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CountingLoop)->Arg(1000);
 
-// The sum over k of the cube root of e^(sin(atan k)):
-//   LBL A, 0, STO 02, 1, STO 01, LBL B, RCL 01, INV TAN, SIN, INV LNX, INV YX, 3, =,
-//   SUM 02, 1, SUM 01, DSZ 00 B, RCL 02, R/S
-// fifteen steps executed per pass.
 void BM_SummationBenchmark(benchmark::State& state) {
   korva::testing::FakeHost host;
   Korva k(host);
-  LoadProgram(k, {"76", "11", "0",  "42", "2",  "1",  "42", "1",  "76", "12", "43", "1",  "22", "30", "38",
-                  "22", "23", "22", "45", "3",  "95", "44", "2",  "1",  "44", "1",  "97", "0",  "12", "43",
-                  "2",  "91"});
+  LoadProgram(k, korva::bench::kSummation);
   const int passes = static_cast<int>(state.range(0));
   for (auto _ : state) {
     korva::WriteDataRegister(k, 0, passes);
@@ -69,7 +63,7 @@ void BM_SummationBenchmark(benchmark::State& state) {
   double expected = 0;
   for (int i = 1; i <= passes; ++i) expected += std::cbrt(std::exp(std::sin(std::atan(i))));
   if (std::fabs(k.machine.XRegister - expected) > 1e-9 * expected) state.SkipWithError("a wrong sum");
-  state.counters["steps/s"] = benchmark::Counter(15.0 * passes * static_cast<double>(state.iterations()),
+  state.counters["steps/s"] = benchmark::Counter(1.0 * korva::bench::kSummationStepsPerPass * passes * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SummationBenchmark)->Arg(100);
