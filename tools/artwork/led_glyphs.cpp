@@ -165,16 +165,16 @@ std::map<std::string, Segment> Elements(const Frame& f) {
 }
 
 // A glyph: either segment names, or a 5 x 7 dot matrix (rows top to bottom, '#' lit).
-struct GlyphSpec {
+struct GlyphDrawing {
   std::string segments;            // blank-separated element names
   std::vector<std::string> matrix;  // empty unless a dot-matrix figure
 };
 
-GlyphSpec Seg(const char* s) { return {s, {}}; }
-GlyphSpec Dots(std::vector<std::string> rows) { return {"", std::move(rows)}; }
+GlyphDrawing Seg(const char* s) { return {s, {}}; }
+GlyphDrawing Dots(std::vector<std::string> rows) { return {"", std::move(rows)}; }
 
-const GlyphSpec& DigitSpec(int d) {
-  static const std::array<GlyphSpec, 10> digits = {
+const GlyphDrawing& DigitSpec(int d) {
+  static const std::array<GlyphDrawing, 10> digits = {
       Seg("a b c d e f"), Seg("b c"),       Seg("a b g e d"),   Seg("a b g c d"),     Seg("f g b c"),
       Seg("a f g c d"),   Seg("a f g e d c"), Seg("a b c"),     Seg("a b c d e f g"), Seg("a b c d f g"),
   };
@@ -182,8 +182,8 @@ const GlyphSpec& DigitSpec(int d) {
 }
 
 // Shapes of the letters and symbols of the display alphabet.
-std::map<char32_t, GlyphSpec> SymbolShapes() {
-  std::map<char32_t, GlyphSpec> s;
+std::map<char32_t, GlyphDrawing> SymbolShapes() {
+  std::map<char32_t, GlyphDrawing> s;
   s[U'A'] = Seg("a b c e f g");
   s[U'B'] = Seg("a b c d i l g2");
   s[U'C'] = Seg("a d e f");
@@ -332,15 +332,15 @@ struct LitShape {
   bool dot;
 };
 
-std::vector<LitShape> LitShapes(const GlyphSpec& spec, const Frame& f) {
+std::vector<LitShape> LitShapes(const GlyphDrawing& drawing, const Frame& f) {
   std::vector<LitShape> out;
-  if (!spec.matrix.empty()) {
+  if (!drawing.matrix.empty()) {
     const double r = 21;
     const double W = f.width - 8;
     const double H = f.height;
-    for (std::size_t row = 0; row < spec.matrix.size(); ++row) {
-      for (std::size_t col = 0; col < spec.matrix[row].size(); ++col) {
-        if (spec.matrix[row][col] != '#') continue;
+    for (std::size_t row = 0; row < drawing.matrix.size(); ++row) {
+      for (std::size_t col = 0; col < drawing.matrix[row].size(); ++col) {
+        if (drawing.matrix[row][col] != '#') continue;
         const double u = 4 + r + col * (W - 2 * r) / 4.0;
         const double v = r + row * (H - 2 * r) / 6.0;
         QPainterPath p;
@@ -351,7 +351,7 @@ std::vector<LitShape> LitShapes(const GlyphSpec& spec, const Frame& f) {
     return out;
   }
   const auto elements = Elements(f);
-  for (const std::string& name : Split(spec.segments)) {
+  for (const std::string& name : Split(drawing.segments)) {
     const auto it = elements.find(name);
     if (it == elements.end()) continue;
     const bool dot = name == "dp" || name == "p" || name == "pu" || name == "pl";
