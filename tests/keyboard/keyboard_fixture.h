@@ -17,6 +17,7 @@
 #include "machine/number_entry.h"
 #include "shell/korva.h"
 #include "support/fake_host.h"
+#include "support/key_names.h"
 
 namespace korva::testing {
 
@@ -46,32 +47,6 @@ class PacingHost : public FakeHost {
   std::vector<Shown> shown;
 };
 
-struct KeyPlace {
-  int row;
-  int column;
-};
-
-// The primary key names of the keyboard and where their keys are.
-inline const std::map<std::string, KeyPlace>& KeyPlaces() {
-  static const std::map<std::string, KeyPlace> places = {
-      {"A", {0, 0}},    {"B", {0, 1}},    {"C", {0, 2}},   {"D", {0, 3}},    {"E", {0, 4}},
-      {"2nd", {1, 0}},  {"INV", {1, 1}},  {"lnx", {1, 2}}, {"CE", {1, 3}},   {"CLR", {1, 4}},
-      {"LRN", {2, 0}},  {"x<>t", {2, 1}}, {"x2", {2, 2}},  {"sqrt", {2, 3}}, {"1/x", {2, 4}},
-      {"SST", {3, 0}},  {"STO", {3, 1}},  {"RCL", {3, 2}}, {"SUM", {3, 3}},  {"y^x", {3, 4}},
-      {"BST", {4, 0}},  {"EE", {4, 1}},   {"(", {4, 2}},   {")", {4, 3}},    {"/", {4, 4}},
-      {"GTO", {5, 0}},  {"7", {5, 1}},    {"8", {5, 2}},   {"9", {5, 3}},    {"*", {5, 4}},
-      {"SBR", {6, 0}},  {"4", {6, 1}},    {"5", {6, 2}},   {"6", {6, 3}},    {"-", {6, 4}},
-      {"RST", {7, 0}},  {"1", {7, 1}},    {"2", {7, 2}},   {"3", {7, 3}},    {"+", {7, 4}},
-      {"R/S", {8, 0}},  {"0", {8, 1}},    {".", {8, 2}},   {"+/-", {8, 3}},  {"=", {8, 4}},
-      {"3rd", {1, 10}},
-  };
-  return places;
-}
-
-// The centre of a key in twips of the keyboard picture.
-inline int KeyCentreX(int column) { return column == 10 ? 330 : 922 + 865 * column; }
-inline int KeyCentreY(int row) { return 697 + 680 * row; }
-
 class KeyboardTest : public ::testing::Test {
  protected:
   KeyboardTest() {
@@ -84,10 +59,11 @@ class KeyboardTest : public ::testing::Test {
   void Click(const std::string& name) {
     const bool right = name.rfind("R:", 0) == 0;
     const std::string key = right ? name.substr(2) : name;
-    const auto it = KeyPlaces().find(key);
-    ASSERT_NE(it, KeyPlaces().end()) << "no key named " << key;
-    Picture1cMouseDown(k, right ? kRightButton : kLeftButton, 0, KeyCentreX(it->second.column),
-                       KeyCentreY(it->second.row));
+    const auto it = KeyNames().find(key);
+    ASSERT_NE(it, KeyNames().end()) << "no key named " << key;
+    ASSERT_EQ(it->second.ShiftState, 0) << key << " is not a key's primary name";
+    Picture1cMouseDown(k, right ? kRightButton : kLeftButton, 0, KeyCentreX(it->second.KeyColumn),
+                       KeyCentreY(it->second.KeyRow));
   }
 
   // Clicks keys separated by blanks; a number token ("12") clicks its digits.

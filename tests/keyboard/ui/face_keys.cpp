@@ -14,32 +14,16 @@
 #include "shell/ui/korva_window.h"
 #include "skins/face_design.h"
 #include "skins/ui/calculator_face.h"
+#include "support/key_names.h"
 
 namespace {
 
-struct Key {
-  const char* name;
-  int row;
-  int column;
-};
-
-constexpr Key kKeys[] = {
-    {"2nd", 1, 0}, {"lnx", 1, 2}, {"CLR", 1, 4}, {"7", 5, 1}, {"8", 5, 2}, {"9", 5, 3}, {"*", 5, 4},
-    {"4", 6, 1},   {"5", 6, 2},   {"6", 6, 3},   {"-", 6, 4}, {"1", 7, 1}, {"2", 7, 2}, {"3", 7, 3},
-    {"+", 7, 4},   {"0", 8, 1},   {".", 8, 2},   {"=", 8, 4},
-};
-
 // The centre of a key, in pixels of the keyboard picture.
-QPoint KeyCentre(int row, int column) {
-  return korva::TwipsPoint(922 + 865 * column, 697 + 680 * row);
-}
-
 QPoint KeyCentre(const char* name) {
-  for (const Key& key : kKeys) {
-    if (std::string(key.name) == name) return KeyCentre(key.row, key.column);
-  }
-  qFatal("no key %s", name);
-  return {};
+  const auto it = korva::testing::KeyNames().find(name);
+  if (it == korva::testing::KeyNames().end()) qFatal("no key %s", name);
+  return korva::TwipsPoint(korva::testing::KeyCentreX(it->second.KeyColumn),
+                           korva::testing::KeyCentreY(it->second.KeyRow));
 }
 
 }  // namespace

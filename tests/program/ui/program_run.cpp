@@ -20,28 +20,16 @@
 #include "shell/korva.h"
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
+#include "support/key_names.h"
 
 namespace {
 
-struct Key {
-  int row;
-  int column;
-};
-
-const std::map<std::string, Key>& Keys() {
-  static const std::map<std::string, Key> keys = {
-      {"A", {0, 0}},   {"B", {0, 1}},   {"CLR", {1, 4}}, {"LRN", {2, 0}}, {"x2", {2, 2}},
-      {"SUM", {3, 3}}, {"GTO", {5, 0}}, {"SBR", {6, 0}}, {"RST", {7, 0}}, {"1", {7, 1}},
-      {"3", {7, 3}},   {"+", {7, 4}},   {"R/S", {8, 0}}, {"0", {8, 1}},   {"=", {8, 4}},
-  };
-  return keys;
-}
-
 // The centre of a key, in pixels of the keyboard picture.
 QPoint KeyCentre(const std::string& name) {
-  const auto it = Keys().find(name);
-  if (it == Keys().end()) qFatal("no key %s", name.c_str());
-  return korva::TwipsPoint(922 + 865 * it->second.column, 697 + 680 * it->second.row);
+  const auto it = korva::testing::KeyNames().find(name);
+  if (it == korva::testing::KeyNames().end()) qFatal("no key %s", name.c_str());
+  return korva::TwipsPoint(korva::testing::KeyCentreX(it->second.KeyColumn),
+                           korva::testing::KeyCentreY(it->second.KeyRow));
 }
 
 }  // namespace
