@@ -335,6 +335,12 @@ class Runner {
 
   Outcome Goto(int s);
   Outcome ComparisonTest(int s, const TestForms& test);
+  // The two-part operand of IFF, DSZ and CAS: a flag or register from step `at` (read
+  // through a register when indirect), then a label or address from step t. Fills the
+  // executor's pending operands, next_ (the step after the operand) and the jump step;
+  // anything but Outcome::Next ends the step as it is.
+  Outcome TwoPartOperand(int s, int at, int t, bool indirect, const char* mnemonic, const char* traceHead,
+                         int traceStep, int& first, Target& target, int& jump);
   Outcome FlagTest(int s);
   Outcome Decrement(int s);
   Outcome Compare(int s, bool indirect);
@@ -754,31 +760,39 @@ Outcome Runner::ComparisonTest(int s, const TestForms& test) {
   return Outcome::Next;
 }
 
-Outcome Runner::FlagTest(int s) {
+Outcome Runner::TwoPartOperand(int s, int at, int t, bool indirect, const char* mnemonic, const char* traceHead,
+                               int traceStep, int& first, Target& target, int& jump) {
   PendingArgument& pending = k_.keyboard.pending;
-  const bool indirect = IsInd(s + 1);
-  const int t = indirect ? s + 3 : s + 2;
-  int flag = 0;
-  if (!ReadOperand(indirect ? s + 2 : s + 1, flag)) return Damaged(s);
-  const Target target = ReadTarget(t);
+  if (!ReadOperand(at, first)) return Damaged(s);
+  target = ReadTarget(t);
   fallback_ = t + target.steps;
-  if (indirect) flag = NearestEven16(Register(flag));
-  pending.PendingMnemonic = "IFF";
-  pending.ArgFirstPart = flag;
+  if (indirect) first = NearestEven16(Register(first));
+  pending.PendingMnemonic = mnemonic;
+  pending.ArgFirstPart = first;
   if (!target.valid) return Damaged(s);
-  Trace(t - 2, [&] {
-    return std::string(indirect ? "IFF IND " : "IFF ") + std::to_string(flag) + " " + TargetText(target);
-  });
-  int jump = 0;
+  Trace(traceStep, [&] { return traceHead + std::to_string(first) + " " + TargetText(target); });
   if (target.label) {
     const int step = FindLabel(target);
-    if (step == 0) return Stop(s);
+    if (step == 0) return Stop(s);  // a DSZ register is left as it was
     jump = step - 1;
   } else {
     jump = Offset(target.address);
   }
   pending.ArgAccumulator = jump;
   next_ = fallback_;
+  return Outcome::Next;
+}
+
+Outcome Runner::FlagTest(int s) {
+  const bool indirect = IsInd(s + 1);
+  const int t = indirect ? s + 3 : s + 2;
+  int flag = 0;
+  int jump = 0;
+  Target target;
+  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, "IFF",
+                                       indirect ? "IFF IND " : "IFF ", t - 2, flag, target, jump);
+      o != Outcome::Next)
+    return o;
   // The flags are ten: another number is the error it is on the keyboard.
   if (flag < 0 || flag > 9) throw CalculatorError();
   const bool on = m_.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
@@ -792,30 +806,15 @@ Outcome Runner::FlagTest(int s) {
 }
 
 Outcome Runner::Decrement(int s) {
-  PendingArgument& pending = k_.keyboard.pending;
   const bool indirect = IsInd(s + 1);
   const int t = indirect ? s + 3 : s + 2;
   int r = 0;
-  if (!ReadOperand(indirect ? s + 2 : s + 1, r)) return Damaged(s);
-  const Target target = ReadTarget(t);
-  fallback_ = t + target.steps;
-  if (indirect) r = NearestEven16(Register(r));
-  pending.PendingMnemonic = "DSZ";
-  pending.ArgFirstPart = r;
-  if (!target.valid) return Damaged(s);
-  Trace(t - 2, [&] {
-    return std::string(indirect ? "DSZ IND " : "DSZ ") + std::to_string(r) + " " + TargetText(target);
-  });
   int jump = 0;
-  if (target.label) {
-    const int step = FindLabel(target);
-    if (step == 0) return Stop(s);  // the register is left as it was
-    jump = step - 1;
-  } else {
-    jump = Offset(target.address);
-  }
-  pending.ArgAccumulator = jump;
-  next_ = fallback_;
+  Target target;
+  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, "DSZ",
+                                       indirect ? "DSZ IND " : "DSZ ", t - 2, r, target, jump);
+      o != Outcome::Next)
+    return o;
 
   // Toward zero from either side; the loop runs while the count is not zero, whatever the
   // target's form, so a negative count is never wiped.
@@ -834,29 +833,13 @@ Outcome Runner::Decrement(int s) {
 }
 
 Outcome Runner::Compare(int s, bool indirect) {
-  PendingArgument& pending = k_.keyboard.pending;
-  const int t = s + 2;
   int r = 0;
-  if (!ReadOperand(s + 1, r)) return Damaged(s);
-  const Target target = ReadTarget(t);
-  fallback_ = t + target.steps;
-  if (indirect) r = NearestEven16(Register(r));
-  pending.PendingMnemonic = indirect ? "CA*" : "CAS";
-  pending.ArgFirstPart = r;
-  if (!target.valid) return Damaged(s);
-  Trace(s, [&] {
-    return std::string(indirect ? "CA* " : "CAS ") + std::to_string(r) + " " + TargetText(target);
-  });
   int jump = 0;
-  if (target.label) {
-    const int step = FindLabel(target);
-    if (step == 0) return Stop(s);
-    jump = step - 1;
-  } else {
-    jump = Offset(target.address);
-  }
-  pending.ArgAccumulator = jump;
-  next_ = fallback_;
+  Target target;
+  if (const Outcome o = TwoPartOperand(s, s + 1, s + 2, indirect, indirect ? "CA*" : "CAS",
+                                       indirect ? "CA* " : "CAS ", s, r, target, jump);
+      o != Outcome::Next)
+    return o;
 
   const double value = Register(r);
   // A label target compares the numbers' texts (15 significant digits), an address the

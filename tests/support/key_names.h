@@ -40,4 +40,13 @@ inline const std::map<std::string, KeyPosition>& KeyNames() {
 inline int KeyCentreX(int column) { return column == 10 ? 330 : 922 + 865 * column; }
 inline int KeyCentreY(int row) { return 697 + 680 * row; }
 
+// The centre of the named key in twips of the keyboard picture; false for an unknown name.
+inline bool FindKeyCentre(const std::string& name, int& x, int& y) {
+  const auto it = KeyNames().find(name);
+  if (it == KeyNames().end()) return false;
+  x = KeyCentreX(it->second.KeyColumn);
+  y = KeyCentreY(it->second.KeyRow);
+  return true;
+}
+
 }  // namespace korva::testing

@@ -20,10 +20,9 @@ namespace {
 
 // The centre of a key, in pixels of the keyboard picture.
 QPoint KeyCentre(const char* name) {
-  const auto it = korva::testing::KeyNames().find(name);
-  if (it == korva::testing::KeyNames().end()) qFatal("no key %s", name);
-  return korva::TwipsPoint(korva::testing::KeyCentreX(it->second.KeyColumn),
-                           korva::testing::KeyCentreY(it->second.KeyRow));
+  int x = 0, y = 0;
+  if (!korva::testing::FindKeyCentre(name, x, y)) qFatal("no key %s", name);
+  return korva::TwipsPoint(x, y);
 }
 
 }  // namespace

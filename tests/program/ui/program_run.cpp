@@ -26,10 +26,9 @@ namespace {
 
 // The centre of a key, in pixels of the keyboard picture.
 QPoint KeyCentre(const std::string& name) {
-  const auto it = korva::testing::KeyNames().find(name);
-  if (it == korva::testing::KeyNames().end()) qFatal("no key %s", name.c_str());
-  return korva::TwipsPoint(korva::testing::KeyCentreX(it->second.KeyColumn),
-                           korva::testing::KeyCentreY(it->second.KeyRow));
+  int x = 0, y = 0;
+  if (!korva::testing::FindKeyCentre(name, x, y)) qFatal("no key %s", name.c_str());
+  return korva::TwipsPoint(x, y);
 }
 
 }  // namespace
