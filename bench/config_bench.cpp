@@ -9,7 +9,7 @@
 
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace {

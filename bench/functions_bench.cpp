@@ -6,7 +6,7 @@
 #include "machine/function_keys.h"
 #include "machine/operand_executor.h"
 #include "machine/registers.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -67,7 +67,7 @@ void BM_StoreSumRecall(benchmark::State& state) {
   korva::testing::FakeHost host;
   Korva k(host);
   auto run = [&](const char* mnemonic, int n) {
-    k.keyboard.pending.PendingMnemonic = mnemonic;
+    k.instructions.pending.PendingMnemonic = mnemonic;
     korva::ExecuteOperandInstruction(k, n);
   };
   for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace {

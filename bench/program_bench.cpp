@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_table.h"
+#include "instructions/mnemonic_to_code.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "program/learn_mode.h"
 #include "program/program_memory.h"
 #include "program/run_loop.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace {

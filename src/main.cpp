@@ -6,7 +6,7 @@
 
 #include "config/environment.h"
 #include "platform/qt_host.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
 

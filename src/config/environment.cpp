@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 
 namespace korva {
 namespace {

@@ -1,7 +1,7 @@
 #include "config/ini_file.h"
 
-#include "config/file_io.h"
-#include "config/text_codec.h"
+#include "base/file_io.h"
+#include "base/text_codec.h"
 
 namespace korva {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "config/file_io.h"
-#include "config/text_codec.h"
-#include "shell/korva.h"
+#include "base/file_io.h"
+#include "base/text_codec.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {

@@ -3,7 +3,7 @@
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -1,6 +1,6 @@
 #include "config/paths.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 #include "config/settings_store.h"
-#include "config/text_codec.h"
-#include "shell/korva.h"
+#include "base/text_codec.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {

@@ -9,12 +9,12 @@
 #include <system_error>
 #include <vector>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 #include "config/ini_file.h"
 #include "config/key_store.h"
 #include "config/paths.h"
-#include "config/text_codec.h"
-#include "shell/korva.h"
+#include "base/text_codec.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {

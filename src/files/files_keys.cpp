@@ -1,6 +1,6 @@
 #include "files/files_keys.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 // Reachable from the keyboard and from runs already; each does nothing and says nothing
 // until the register bank files and the library modules are built.

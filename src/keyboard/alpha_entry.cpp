@@ -1,6 +1,6 @@
 #include "keyboard/alpha_entry.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "files/files_keys.h"
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/pending_argument.h"
-#include "keyboard/step_decoding.h"
+#include "instructions/mnemonic_table.h"
+#include "keyboard/prompts.h"
+#include "instructions/step_decoding.h"
 #include "machine/aos.h"
 #include "machine/display.h"
 #include "machine/function_keys.h"
@@ -21,7 +21,7 @@
 #include "program/labels.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/skin_loader.h"
 
 namespace korva {
@@ -325,8 +325,8 @@ bool IsBranchPending(const Korva& k) {
 }
 
 bool ExecuteBranchWithLabelKey(Korva& k) {
-  PendingArgument& p = k.keyboard.pending;
-  const auto& table = k.keyboard.mnemonics.MnemonicTable;
+  PendingArgument& p = k.instructions.pending;
+  const auto& table = k.instructions.mnemonics.MnemonicTable;
   const std::string pending = p.PendingMnemonic;
   const bool takesLabel = !pending.empty() &&
                           (pending == table[67] || pending == table[77] ||
@@ -365,7 +365,7 @@ void RunFromUserLabel(Korva& k, std::string_view label) {
   EndNumberEntry(k);
   WaitShowing(k, k.shell.TempoMs);
 
-  k.keyboard.pending.PendingMnemonic = "ABC";
+  k.instructions.pending.PendingMnemonic = "ABC";
   const int step = FindLabelOrFail(k, label);
   if (step != 0) {
     ExecuteOperandInstruction(k, step + 1);
@@ -425,7 +425,7 @@ void InputInstruction(Korva& k) {
   DisplayControls& d = k.machine.display;
   k.machine.LedTextHeld = true;
   OpDisplayAlphaRegister(k);
-  k.keyboard.pending.PendingMnemonic.clear();
+  k.instructions.pending.PendingMnemonic.clear();
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   k.machine.run.ProgramRunning = false;  // a running program stops for the user's input

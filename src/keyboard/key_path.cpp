@@ -3,10 +3,10 @@
 #include "keyboard/alpha_entry.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_position.h"
-#include "keyboard/pending_argument.h"
+#include "keyboard/prompts.h"
 #include "program/program_keys.h"
-#include "shell/korva.h"
-#include "shell/sounds.h"
+#include "core/korva.h"
+#include "config/sounds.h"
 
 namespace korva {
 

@@ -6,8 +6,8 @@
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/keyboard_overlays.h"
-#include "keyboard/pending_argument.h"
-#include "shell/korva.h"
+#include "keyboard/prompts.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_to_code.h"
 
 namespace korva {
 

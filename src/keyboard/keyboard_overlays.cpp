@@ -1,6 +1,6 @@
 #include "keyboard/keyboard_overlays.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -1,10 +1,8 @@
-// The state of the keyboard and instruction set of one calculator.
+// The state of the keyboard of one calculator.
 #pragma once
 
 #include <string>
 
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/pending_argument.h"
 
 namespace korva {
 
@@ -13,8 +11,6 @@ namespace korva {
 enum class FacePointer { Default, Key, NoDrop };
 
 struct KeyboardState {
-  PendingArgument pending;
-
   // The key position: KeyRow 0..8 (9 none), KeyColumn 0..4 (9 none, 10 the 3rd key, -99 the
   // card picture away from an active label) and the layer ShiftState: 0 primary, 2 the 2nd
   // layer, 3 the program's own third layer. Read and set as one KeyPosition with
@@ -50,7 +46,6 @@ struct KeyboardState {
   // its value with "I" and clears this.
   bool TraceInvPending = false;
 
-  MnemonicTableState mnemonics;
 };
 
 }  // namespace korva

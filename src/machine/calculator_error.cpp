@@ -5,7 +5,7 @@
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "program/run_state.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -35,7 +35,7 @@ void SignalCalculatorError(Korva& k) {
   m.display.Indicateur3.Caption.clear();
   k.host.StartTimer(TimerId::Timer1, 100);
   // The end of a run reports a latched error with "R/S" pending, keeping the run's x.
-  if (k.keyboard.pending.PendingMnemonic != "R/S") m.XRegister = kErrorValue;
+  if (k.instructions.pending.PendingMnemonic != "R/S") m.XRegister = kErrorValue;
   ToggleDisplayBlink(k);
   k.host.SleepMs(10);
   k.host.ProcessEvents();
@@ -52,7 +52,7 @@ void ToggleDisplayBlink(Korva& k) {
   } else {
     DisplayNumber(k, m.XRegister);
     EndNumberEntry(k);
-    k.keyboard.pending.PendingMnemonic.clear();
+    k.instructions.pending.PendingMnemonic.clear();
     d.IndicEXE.Visible = false;
     d.Indicateur0.Visible = true;
     // A lighting phase stops any run.

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "keyboard/pending_argument.h"
+#include "instructions/pending_argument.h"
 #include "machine/calculator_error.h"
 #include "machine/display_layout.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -353,7 +353,7 @@ void EngKey(Korva& k) {
 
 void FixKey(Korva& k) {
   MachineState& m = k.machine;
-  PendingArgument& p = k.keyboard.pending;
+  PendingArgument& p = k.instructions.pending;
   if (!InvPending(k)) {
     p.PendingMnemonic = "FIX";
     m.display.Indicateur3.Caption = "FIX _";

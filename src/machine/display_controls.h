@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "shell/control.h"
+#include "core/control.h"
 
 namespace korva {
 

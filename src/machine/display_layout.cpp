@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

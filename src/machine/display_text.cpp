@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "machine/display_layout.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

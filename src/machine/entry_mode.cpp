@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -10,7 +10,7 @@
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
 #include "program/program_keys.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

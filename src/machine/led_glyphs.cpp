@@ -5,7 +5,7 @@
 
 #include "config/paths.h"
 #include "machine/display.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/picture_file.h"
 #include "skins/skin_values.h"
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "keyboard/pending_argument.h"
+#include "instructions/pending_argument.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/display_layout.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -184,7 +184,7 @@ void ClearKey(Korva& k) {
   k.keyboard.ShiftState = 0;
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
-  k.keyboard.pending.PendingMnemonic.clear();
+  k.instructions.pending.PendingMnemonic.clear();
 
   for (auto& level : m.Pile) level.clear();
   if (!RpnActive(k)) m.ParenLevelOrNoLift = 0;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "keyboard/pending_argument.h"
-#include "machine/branch_instructions.h"
+#include "instructions/pending_argument.h"
+#include "program/branch_instructions.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
@@ -15,7 +15,7 @@
 #include "machine/rpn_stack.h"
 #include "printer/op_functions.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -156,7 +156,7 @@ void FixFamily(Korva& k, std::string_view mn, int n, bool inv) {
     m.FixDigits = 99;
     m.display.LumFix.Visible = false;
     m.display.LabFix.Visible = false;
-    k.keyboard.pending.PendingDigitArg = 0;
+    k.instructions.pending.PendingDigitArg = 0;
     ClearInv(k);
   }
   // The common end shows x in the new format. A display of its own before it would let
@@ -200,7 +200,7 @@ Ending OpFamily(Korva& k, std::string_view mn, int n) {
   if (mn == "OP*") n = WholePart16(R(k, n));
   ExecuteOpFunction(k, n);
   if (n == 55 || n == 56 || n == 85) {
-    k.keyboard.pending.PendingMnemonic.clear();
+    k.instructions.pending.PendingMnemonic.clear();
     return Ending::LastStepOnly;
   }
   EndNumberEntry(k);
@@ -215,7 +215,7 @@ Ending BranchFamily(Korva& k, std::string_view mn, int n) {
 
 Ending RunFamily(Korva& k, std::string_view mn, int n) {
   const bool inv = InvPending(k);
-  const std::string& productEntry = k.keyboard.mnemonics.MnemonicTable[kProductIndirectCode];
+  const std::string& productEntry = k.instructions.mnemonics.MnemonicTable[kProductIndirectCode];
   if (Is(mn, {"STO", "STX", "ST*", "RCL", "RCX", "RC*", "SUM", "SMX", "SM*", "PRD", "PDX", "PD*", "PR*", "EXC",
               "EXX", "EX*", "INC", "IN*", "DEC", "DE*"}) ||
       mn == productEntry) {
@@ -237,7 +237,7 @@ Ending RunFamily(Korva& k, std::string_view mn, int n) {
 void CommonEnd(Korva& k, Ending ending) {
   MachineState& m = k.machine;
   if (ending == Ending::Common) {
-    k.keyboard.pending.PendingMnemonic.clear();
+    k.instructions.pending.PendingMnemonic.clear();
     if (m.LedShowsText) {
       RpnLiftStack(k);
     } else {
@@ -264,7 +264,7 @@ std::string OperandTraceLine(const std::string& mnemonic, int n) {
 }
 
 void ExecuteOperandInstruction(Korva& k, int n) {
-  const std::string mnemonic = FixedText(k.keyboard.pending.PendingMnemonic, 3);
+  const std::string mnemonic = FixedText(k.instructions.pending.PendingMnemonic, 3);
   k.machine.TraceLine = OperandTraceLine(mnemonic, n);
   TrapCalculatorErrors(k, [&] { CommonEnd(k, RunFamily(k, mnemonic, n)); });
 }

@@ -8,7 +8,7 @@
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

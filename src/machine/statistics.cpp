@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 #include "config/settings_store.h"
-#include "config/text_codec.h"
+#include "base/text_codec.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/function_keys.h"
@@ -15,7 +15,7 @@
 #include "machine/rpn_stack.h"
 #include "printer/op_functions.h"
 #include "printer/printer_keys.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -102,7 +102,7 @@ void KeepClipboardCopy(Korva& k, const std::string& text) {
 // An imported value on the paper: as the keyboard trace shows a key, or as PRT prints x.
 void PrintImportedValue(Korva& k, int code, bool asTrace) {
   if (asTrace) {
-    PrintPaperLine(k, FormatXForPrinter(k) + "    " + k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)]);
+    PrintPaperLine(k, FormatXForPrinter(k) + "    " + k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)]);
   } else {
     PrintDisplayValue(k);
   }

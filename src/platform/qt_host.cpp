@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <chrono>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/timers.h"
 
 namespace korva {
@@ -53,6 +53,11 @@ void QtHost::ProcessEvents() {
   if (now - lastEventsMs_ < 2) return;
   lastEventsMs_ = now;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::PollRunInput() {
+  // Until the input hold lands, the same as ProcessEvents.
+  ProcessEvents();
 }
 
 void QtHost::SleepMs(int ms) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "shell/host.h"
+#include "core/host.h"
 
 class QTimer;
 class QSoundEffect;
@@ -31,6 +31,7 @@ class QtHost final : public QObject, public Host {
   void RegisterPanel(const QString& name, QWidget* panel);
 
   void ProcessEvents() override;
+  void PollRunInput() override;
   void SleepMs(int ms) override;
   std::int64_t NowMs() override;
   double Random() override;

@@ -6,7 +6,7 @@
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/registers.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -1,6 +1,6 @@
 #include "printer/printer_keys.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 // Reachable from the keyboard already; each does nothing and says nothing until the paper
 // and the print file are built.

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "config/text_codec.h"
-#include "keyboard/mnemonic_table.h"
+#include "base/text_codec.h"
+#include "instructions/mnemonic_table.h"
 #include "program/program_links.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -25,7 +25,7 @@ enum Code : int {
 // built-in forms.
 class MnemonicReader {
  public:
-  explicit MnemonicReader(const Korva& k) : table_(k.keyboard.mnemonics.MnemonicTable) {}
+  explicit MnemonicReader(const Korva& k) : table_(k.instructions.mnemonics.MnemonicTable) {}
 
   bool Is(const std::string& m, int code) const {
     const auto c = static_cast<std::size_t>(code);

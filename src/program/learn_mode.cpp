@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "config/text_codec.h"
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/pending_argument.h"
-#include "keyboard/step_decoding.h"
+#include "base/text_codec.h"
+#include "instructions/mnemonic_table.h"
+#include "instructions/pending_argument.h"
+#include "instructions/step_decoding.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/led_glyphs.h"
@@ -17,7 +17,7 @@
 #include "printer/op_functions.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -39,7 +39,7 @@ using Codes = std::initializer_list<int>;
 // entry (a user's verb, an RPN form), so that programs keyed under either group alike.
 class Names {
  public:
-  explicit Names(const Korva& k) : table_(k.keyboard.mnemonics.MnemonicTable) {}
+  explicit Names(const Korva& k) : table_(k.instructions.mnemonics.MnemonicTable) {}
 
   bool Is(const std::string& m, int code) const {
     if (m.find_first_not_of(' ') == std::string::npos) return false;
@@ -106,7 +106,7 @@ std::string CodeColumn(std::string_view stored) {
 // Stage 1 of a learn-mode key: the counters follow the instructions before the pointer.
 void CountOperands(Korva& k) {
   const Names names(k);
-  PendingArgument& a = k.keyboard.pending;
+  PendingArgument& a = k.instructions.pending;
   const int p = k.program.ProgramPointer;
   const int q = p - k.program.area.AreaFirstStep;  // steps of the area before the pointer
   const std::string& m1 = StoredMnemonic(k, p - 1);
@@ -168,7 +168,7 @@ void StoreFillingStep(Korva& k, int code) {
 void IndirectKeyInLearnMode(Korva& k) {
   SelectProgramBounds(k, false);
   ProgramState& p = k.program;
-  PendingArgument& a = k.keyboard.pending;
+  PendingArgument& a = k.instructions.pending;
   if (p.ProgramPointer > p.area.AreaFirstStep) {
     const Names names(k);
     const std::string& m1 = StoredMnemonic(k, p.ProgramPointer - 1);
@@ -228,7 +228,7 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
   const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
   const int last = module ? std::min(area.ModuleLastStep, kModuleLastStep)
                           : std::min(k.program.partition.LastProgramStep, kUserSteps - 1);
-  PendingArgument& pending = k.keyboard.pending;
+  PendingArgument& pending = k.instructions.pending;
   const Counters counters = SaveCounters(pending);
   const int digit = pending.PendingDigitArg;
   auto& memory = k.program.memory;
@@ -265,7 +265,7 @@ void EnterLearnMode(Korva& k) {
   k.keyboard.LrnMode = true;
   // The operand accumulator is shared with the prompts and the branches of a run: what they
   // left in it must not be added to the first digit keyed.
-  k.keyboard.pending.ArgAccumulator = 0;
+  k.instructions.pending.ArgAccumulator = 0;
   ClearPendingArguments(k);
   d.D[10].Visible = false;
 
@@ -303,7 +303,7 @@ void LeaveLearnMode(Korva& k) {
   for (Control* c : {&listing.Chercher, &listing.Fcher, &listing.Prog, &listing.PicProg, &listing.ProgCom}) {
     c->Visible = false;
   }
-  k.keyboard.pending.ArgAccumulator = 0;
+  k.instructions.pending.ArgAccumulator = 0;
   ClearPendingArguments(k);
   if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
   DisplayNumber(k, m.XRegister);
@@ -314,7 +314,7 @@ void LeaveLearnMode(Korva& k) {
 
 void HandleLearnModeKey(Korva& k) {
   ProgramState& p = k.program;
-  PendingArgument& a = k.keyboard.pending;
+  PendingArgument& a = k.instructions.pending;
   const std::string code = k.keyboard.KeyCode;
 
   if (p.ProgramPointer > p.area.AreaFirstStep && code != "31" && code != "21") CountOperands(k);
@@ -375,7 +375,7 @@ void HandleLearnModeKey(Korva& k) {
 }
 
 void AssembleLrnKeystroke(Korva& k, int digit) {
-  PendingArgument& a = k.keyboard.pending;
+  PendingArgument& a = k.instructions.pending;
   int& acc = a.ArgAccumulator;
   auto store = [&](int value) {
     StoreProgramStep(k, value);
@@ -416,7 +416,7 @@ void AssembleLrnKeystroke(Korva& k, int digit) {
 
 void StoreProgramStep(Korva& k, int code) {
   ProgramState& p = k.program;
-  PendingArgument& pending = k.keyboard.pending;
+  PendingArgument& pending = k.instructions.pending;
   const Counters counters = SaveCounters(pending);
   const int digit = pending.PendingDigitArg;
   const int step = p.ProgramPointer;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "config/text_codec.h"
+#include "base/text_codec.h"
 #include "keyboard/key_position.h"
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/pending_argument.h"
+#include "instructions/mnemonic_table.h"
+#include "instructions/pending_argument.h"
 #include "program/learn_mode.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
-#include "shell/sounds.h"
+#include "core/korva.h"
+#include "config/sounds.h"
 
 namespace korva {
 
@@ -103,7 +103,7 @@ void FillProgramListing(Korva& k) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
   {
-    PendingArgument& pending = k.keyboard.pending;
+    PendingArgument& pending = k.instructions.pending;
     const PendingArgument saved = pending;
     MnemonicWalk walk(k);
     for (int i = first; i <= last; ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/control.h"
+#include "core/control.h"
 
 namespace korva {
 

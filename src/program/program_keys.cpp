@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "keyboard/pending_argument.h"
+#include "instructions/pending_argument.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
 #include "program/program_links.h"
 #include "program/program_memory.h"
 #include "program/run_loop.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 // Learn mode (EnterLearnMode, HandleLearnModeKey) is in learn_mode.cpp, the listing
 // (FillProgramListing) in listing.cpp.

@@ -4,7 +4,7 @@
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva::program_links {
 

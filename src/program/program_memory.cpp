@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/text_codec.h"
-#include "keyboard/pending_argument.h"
+#include "base/text_codec.h"
+#include "instructions/pending_argument.h"
 #include "program/program_links.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

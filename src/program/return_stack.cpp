@@ -1,6 +1,6 @@
 #include "program/run_state.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "config/text_codec.h"
+#include "base/text_codec.h"
 #include "files/files_keys.h"
 #include "keyboard/calc_mode_dispatch.h"
-#include "keyboard/pending_argument.h"
+#include "instructions/pending_argument.h"
+#include "keyboard/prompts.h"
 #include "machine/aos.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
@@ -25,7 +26,7 @@
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "program/trace.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -297,7 +298,7 @@ class Runner {
   double Register(int r) const { return ReadDataRegister(k_, MapRegisterIndex(k_, r)); }
   bool Inv() const { return InvPending(k_); }
   const std::string& Table(int code) const {
-    return k_.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+    return k_.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
   }
 
   template <class Text>
@@ -309,7 +310,7 @@ class Runner {
   Outcome ExecuteCode(int s, std::string_view code);
   void TextStep(int s);
   void Operand(std::string_view mnemonic, int n) {
-    k_.keyboard.pending.PendingMnemonic = std::string(mnemonic);
+    k_.instructions.pending.PendingMnemonic = std::string(mnemonic);
     ExecuteOperandInstruction(k_, n);
   }
   // The operand of step i; false for a damaged program, which then stops with the
@@ -408,10 +409,10 @@ void Runner::EndSteps(int e) {
   EndNumberEntry(k_);
   if (m_.RunErrorPending) {
     m_.RunErrorPending = false;
-    k_.keyboard.pending.PendingMnemonic = "R/S";
+    k_.instructions.pending.PendingMnemonic = "R/S";
     SignalCalculatorError(k_);
   }
-  k_.keyboard.pending.PendingMnemonic.clear();
+  k_.instructions.pending.PendingMnemonic.clear();
 }
 
 void Runner::NormalEnd(int e) {
@@ -730,7 +731,7 @@ Outcome Runner::ComparisonTest(int s, const TestForms& test) {
   m_.LedTextHeld = false;
   ProgramState& p = k_.program;
   const std::string mt = Table(test.instruction);
-  k_.keyboard.pending.PendingMnemonic = mt;
+  k_.instructions.pending.PendingMnemonic = mt;
   if (!IsInd(s + 1)) {
     const Target target = ReadTarget(s + 1);
     if (!target.valid) return Damaged(s);
@@ -751,7 +752,7 @@ Outcome Runner::ComparisonTest(int s, const TestForms& test) {
   }
   int r = 0;
   if (!ReadOperand(s + 2, r)) return Damaged(s);
-  k_.keyboard.pending.PendingMnemonic = std::string(test.indirect);
+  k_.instructions.pending.PendingMnemonic = std::string(test.indirect);
   Trace(s + 1, [&] { return std::string(TrimView(mt)) + " IND " + std::string(CodeText(s + 2)); });
   p.ProgramPointer = s + 3;
   fallback_ = s + 3;
@@ -762,7 +763,7 @@ Outcome Runner::ComparisonTest(int s, const TestForms& test) {
 
 Outcome Runner::TwoPartOperand(int s, int at, int t, bool indirect, const char* mnemonic, const char* traceHead,
                                int traceStep, int& first, Target& target, int& jump) {
-  PendingArgument& pending = k_.keyboard.pending;
+  PendingArgument& pending = k_.instructions.pending;
   if (!ReadOperand(at, first)) return Damaged(s);
   target = ReadTarget(t);
   fallback_ = t + target.steps;
@@ -942,7 +943,7 @@ Outcome Runner::Return(int s) {
 
 Outcome Runner::LibraryProgram(int s, std::string_view code) {
   m_.LedTextHeld = false;
-  PendingArgument& pending = k_.keyboard.pending;
+  PendingArgument& pending = k_.instructions.pending;
   const bool starred = code == "62" || code == "1Q" || code == "1S";
   const std::string_view name = code == "36" || code == "62" ? "PGM" : code == "1P" || code == "1Q" ? "LPG" : "LDP";
   int m = 0;

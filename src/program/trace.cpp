@@ -1,6 +1,6 @@
 #include "program/trace.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -6,11 +6,11 @@
 #include "config/load_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 #include "machine/led_glyphs.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/skin_loader.h"
 
 namespace korva {

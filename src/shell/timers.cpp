@@ -1,7 +1,7 @@
 #include "shell/timers.h"
 
 #include "machine/calculator_error.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

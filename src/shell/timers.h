@@ -1,7 +1,7 @@
 // Timer ticks delivered back from the host into the calculator.
 #pragma once
 
-#include "shell/host.h"
+#include "core/host.h"
 
 namespace korva {
 

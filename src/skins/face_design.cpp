@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -13,7 +13,7 @@
 #include "machine/display_layout.h"
 #include "machine/entry_mode.h"
 #include "machine/led_glyphs.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/card_reader.h"
 #include "skins/face_design.h"
 #include "skins/picture_file.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/skin_values.h"
 
 namespace korva {

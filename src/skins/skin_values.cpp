@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "config/paths.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

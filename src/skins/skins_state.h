@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/control.h"
+#include "core/control.h"
 
 namespace korva {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
 

@@ -12,7 +12,7 @@
 #include "machine/calculator_error.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/test_files.h"
 
 namespace korva {

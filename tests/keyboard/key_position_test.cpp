@@ -7,7 +7,7 @@
 #include "keyboard/key_position.h"
 #include "keyboard/keyboard_fixture.h"
 #include "machine/machine_state.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -81,28 +81,28 @@ TEST_F(KeyboardTest, SecondKeyCodes) {
 }
 
 TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
-  k.keyboard.pending.PendingMnemonic = "STO";
-  k.keyboard.pending.PendingRegisterArg = 1;
+  k.instructions.pending.PendingMnemonic = "STO";
+  k.instructions.pending.PendingRegisterArg = 1;
   k.machine.display.Indicateur3.Caption = "STO __";
   SetKeyPosition(k, {1, 0, 2});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "XX");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(Prompt(), "");
 
-  k.keyboard.pending.PendingMnemonic = "GTO";
-  k.keyboard.pending.PendingAddressArg = 1;
+  k.instructions.pending.PendingMnemonic = "GTO";
+  k.instructions.pending.PendingAddressArg = 1;
   k.machine.display.Indicateur3.Caption = "GTO ___";
   k.keyboard.KeyCode = "21";
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "YY");
-  EXPECT_EQ(k.keyboard.pending.PendingAddressArg, 1);
+  EXPECT_EQ(k.instructions.pending.PendingAddressArg, 1);
   EXPECT_EQ(Prompt(), "GTO ___");
 
   // The 3rd key cancels a prompt that is not a branch.
   k.machine.display.Indicateur3.Caption = "STO __";
-  k.keyboard.pending.PendingMnemonic = "STO";
+  k.instructions.pending.PendingMnemonic = "STO";
   SetKeyPosition(k, {1, 10, 0});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "YY");

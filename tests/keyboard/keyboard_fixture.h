@@ -15,7 +15,7 @@
 #include "keyboard/key_position.h"
 #include "machine/display_text.h"
 #include "machine/number_entry.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/key_names.h"
 
@@ -27,7 +27,7 @@ class PacingHost : public FakeHost {
  public:
   void SleepMs(int ms) override {
     if (k) {
-      const Shown now{k->machine.display.Indicateur3.Caption, k->keyboard.pending.PendingMnemonic};
+      const Shown now{k->machine.display.Indicateur3.Caption, k->instructions.pending.PendingMnemonic};
       if (shown.empty() || !(shown.back() == now)) shown.push_back(now);
     }
     FakeHost::SleepMs(ms);

@@ -1,6 +1,6 @@
 // The mnemonic table: built-ins, the user's verbs in RAVuvo.ini or the key store, the RPN
 // forms, the migration of old files, and walks over steps that switch the seven forms.
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "config/config_fixture.h"
 #include "config/key_store.h"
-#include "config/text_codec.h"
+#include "base/text_codec.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -23,7 +23,7 @@ using testing::ReadFile;
 using testing::WriteFile;
 
 const std::string& Entry(const Korva& k, int code) {
-  return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
 }
 
 TEST(MnemonicTableDefaults, EveryEntryIsThreeCharactersAndSpotChecksHold) {
@@ -63,7 +63,7 @@ class ConventionsTest : public ConfigTest {
 TEST_F(ConventionsTest, NoFileGivesDefaultsAndRpnModeGivesTheSevenRpnForms) {
   UseIniStore();
   LoadMnemonicTable(k);
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, DefaultMnemonics());
 
   k.machine.CalcMode = "RPN";
   LoadMnemonicTable(k);
@@ -105,7 +105,7 @@ TEST_F(ConventionsTest, BrokenFilesLeaveTheDefaults) {
   for (const auto& bytes : broken) {
     WriteFile(Conventions(), bytes);
     LoadMnemonicTable(k);
-    EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
+    EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, DefaultMnemonics());
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(ConventionsTest, KeyStoreLeavesAFileThatIsNoIniWhereItIs) {
   EXPECT_EQ(ReadFile(Conventions()), picture);
   EXPECT_FALSE(fs::exists(Scratch()));
   EXPECT_EQ(RegistryQueryValue(k, "Software\\Korva\\Emulateur\\Language\\Verbs", "V07"), std::nullopt);
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, DefaultMnemonics());
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, DefaultMnemonics());
 }
 
 // A walk over steps switches the seven forms from the step after an RPN or ALG step, and
@@ -171,7 +171,7 @@ TEST_F(ConventionsTest, WalkSwitchesFormsPerStepAndRestoresTheTable) {
   UseIniStore();
   WriteFile(Conventions(), "[Verbs]\r\nV67=X=T\r\nV95=EGL\r\n");
   LoadMnemonicTable(k);
-  const MnemonicArray before = k.keyboard.mnemonics.MnemonicTable;
+  const MnemonicArray before = k.instructions.mnemonics.MnemonicTable;
 
   // 0 "=", 1 RPN, 2 "=", 3 ALG, 4 "=".
   const char* codes[] = {"95", "2A", "95", "2B", "95"};
@@ -187,19 +187,19 @@ TEST_F(ConventionsTest, WalkSwitchesFormsPerStepAndRestoresTheTable) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"EGL", "X=T", "RPN", "X=T", "[E]", "X=Y", "ALG", "X=Y",
                                             "EGL", "X=T"}));
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, before);
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTableMode, "   ");
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, before);
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTableMode, "   ");
 
   // A writer that starts in the AOS forms, in RPN mode: the table keeps its RPN forms after.
   k.machine.CalcMode = "RPN";
   LoadMnemonicTable(k);
-  const MnemonicArray rpn = k.keyboard.mnemonics.MnemonicTable;
+  const MnemonicArray rpn = k.instructions.mnemonics.MnemonicTable;
   {
     MnemonicWalk walk(k, "ALG");
     walk.EnterStep(0);
     EXPECT_EQ(KeyCodeToMnemonic(k, "95", 0), "EGL");
   }
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable, rpn);
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, rpn);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Written mnemonics back to key codes and to the keys that carry them.
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_to_code.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "keyboard/mnemonic_table.h"
-#include "shell/korva.h"
+#include "instructions/mnemonic_table.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -16,7 +16,7 @@ using testing::FakeHost;
 
 void UseRpnForms(Korva& k) {
   for (const auto& form : RpnMnemonicForms) {
-    k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(form.code)] = form.rpn;
+    k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(form.code)] = form.rpn;
   }
 }
 
@@ -39,13 +39,13 @@ TEST(MnemonicToKeyCode, EverySpellingFamily) {
   for (const auto& [text, code] : cases) {
     EXPECT_EQ(MnemonicToKeyCode(k, text), code) << text;
   }
-  EXPECT_FALSE(k.keyboard.mnemonics.textReport.ProgramTextError);
+  EXPECT_FALSE(k.instructions.mnemonics.textReport.ProgramTextError);
 }
 
 TEST(MnemonicToKeyCode, UnknownTextIsReportedWhereAReportIsOpen) {
   FakeHost host;
   Korva k(host);
-  auto& report = k.keyboard.mnemonics.textReport;
+  auto& report = k.instructions.mnemonics.textReport;
   k.program.ProgramPointer = 12;
   EXPECT_EQ(MnemonicToKeyCode(k, "FOO"), "00");
   EXPECT_TRUE(report.ProgramTextError);
@@ -69,10 +69,10 @@ TEST(MnemonicToKeyCode, TableEntriesFollowTheModeAndTheUserVerbs) {
   EXPECT_EQ(MnemonicToKeyCode(k, "DWN"), "53");
 
   // A user verb equal to another code's spelling is found at the lower code.
-  k.keyboard.mnemonics.MnemonicTable[20] = "CLX";
+  k.instructions.mnemonics.MnemonicTable[20] = "CLX";
   EXPECT_EQ(MnemonicToKeyCode(k, "CLX"), "20");
   // A verb of two characters reads back from its trimmed form.
-  k.keyboard.mnemonics.MnemonicTable[61] = "GT ";
+  k.instructions.mnemonics.MnemonicTable[61] = "GT ";
   EXPECT_EQ(MnemonicToKeyCode(k, "GT"), "61");
   EXPECT_EQ(MnemonicToKeyCode(k, "GTO"), "61");  // the built-in still counts
 }

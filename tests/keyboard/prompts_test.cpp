@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "keyboard/keyboard_fixture.h"
-#include "keyboard/pending_argument.h"
+#include "keyboard/prompts.h"
 #include "machine/calculator_error.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(KeyboardTest, CompletedOperandIsShownForTempoThenRuns) {
     EXPECT_EQ(host.shown[0].mnemonic, c.mnemonic);
     EXPECT_EQ(host.TotalSleep(), k.shell.TempoMs);
     EXPECT_FALSE(AnyPromptCounterSet(k));
-    EXPECT_EQ(k.keyboard.pending.ArgAccumulator, 0);
+    EXPECT_EQ(k.instructions.pending.ArgAccumulator, 0);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(KeyboardTest, KeysThatCancelAPrompt) {
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 8);
   EXPECT_DOUBLE_EQ(ReadDataRegister(k, 5), 0);
   EXPECT_EQ(Prompt(), "");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
 
   // SBR leaves the number being keyed alone; GTO ends it.
   Keys("CLR 5 SBR SST 3");
@@ -140,11 +140,11 @@ TEST_F(KeyboardTest, KeysThatCancelAPrompt) {
   // A cancelled prompt leaves nothing for IND to revive.
   Keys("CLR STO x2 2nd y^x");
   EXPECT_EQ(Prompt(), "");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
 
   // A counter beyond its last value takes no digit.
   Keys("CLR 6");
-  k.keyboard.pending.PendingRegisterArg = 3;
+  k.instructions.pending.PendingRegisterArg = 3;
   DigitKey(k, 5);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 6);
 }
@@ -185,7 +185,7 @@ TEST_F(KeyboardTest, LabelKeysCompleteABranch) {
   // A label the program does not hold: the display blinks, nothing waits for a label.
   Keys("CLR 5 SBR B");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
   Keys("CLR 2");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
 }

@@ -1,14 +1,14 @@
 // Step codes to mnemonics: an operand is told from an instruction by the steps before it.
-#include "keyboard/step_decoding.h"
+#include "instructions/step_decoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -99,8 +99,8 @@ TEST(StepCodeToMnemonic, ModuleProgramsStartAfresh) {
 TEST(StepCodeToMnemonic, UserVerbsAreRecognisedInStoredMnemonics) {
   FakeHost host;
   Korva k(host);
-  k.keyboard.mnemonics.MnemonicTable[61] = "GO ";
-  k.keyboard.mnemonics.MnemonicTable[67] = "X=T";
+  k.instructions.mnemonics.MnemonicTable[61] = "GO ";
+  k.instructions.mnemonics.MnemonicTable[67] = "X=T";
   EXPECT_EQ(Decode(k, {"61", "1 ", "23", "67", "11"}), (std::vector<std::string>{"GO ", "01", "23", "X=T", "A  "}));
 }
 
@@ -108,24 +108,24 @@ TEST(StepCodeToMnemonic, TableAnswersClearTheCountersUnlessThereIsNoStepContext)
   FakeHost host;
   Korva k(host);
   auto arm = [&] {
-    k.keyboard.pending.PendingRegisterArg = 2;
-    k.keyboard.pending.PendingAddressArg = 1;
+    k.instructions.pending.PendingRegisterArg = 2;
+    k.instructions.pending.PendingAddressArg = 1;
   };
   arm();
   EXPECT_EQ(StepCodeToMnemonic(k, "42", kNoStepContext), "STO");
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 2);
-  EXPECT_EQ(k.keyboard.pending.PendingAddressArg, 1);
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 2);
+  EXPECT_EQ(k.instructions.pending.PendingAddressArg, 1);
 
   EXPECT_EQ(StepCodeToMnemonic(k, "107", -1), "STX");  // a code written as a number
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
-  EXPECT_EQ(k.keyboard.pending.PendingAddressArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingAddressArg, 0);
 
   // An operand answer leaves them.
   SetStep(k, 0, "42", "STO");
   SetStep(k, 1, "5 ", "   ");
   arm();
   EXPECT_EQ(StepCodeToMnemonic(k, "5", 1), "5");
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 2);
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 2);
 }
 
 TEST(StepCodeToMnemonic, CodesWithoutAnEntryComeBackUnchanged) {

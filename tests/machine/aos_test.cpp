@@ -9,7 +9,7 @@
 #include "machine/display_text.h"
 #include "machine/entry_mode.h"
 #include "machine/machine_keys.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {

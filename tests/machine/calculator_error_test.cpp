@@ -9,7 +9,7 @@
 #include "machine/display_text.h"
 #include "machine/machine_keys.h"
 #include "machine/number_entry.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/timers.h"
 #include "support/fake_host.h"
 
@@ -149,12 +149,12 @@ TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
 
 TEST_F(ErrorTest, ReportedRunErrorKeepsTheRunsX) {
   ShowResult(k, 5e-12);
-  k.keyboard.pending.PendingMnemonic = "R/S";
+  k.instructions.pending.PendingMnemonic = "R/S";
   k.machine.display.Virgule.Visible = false;
   SignalCalculatorError(k);
   EXPECT_EQ(k.machine.XRegister, 5e-12);
   EXPECT_EQ(DisplayText(k), "5. -12");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
   // The blank phase leaves the exponent sign cell as it is.
   Tick();
   for (size_t i = 0; i <= 9; ++i) EXPECT_EQ(k.machine.display.D[i].Glyph, kBlankDigitGlyph);

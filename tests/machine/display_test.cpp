@@ -10,7 +10,7 @@
 #include "machine/display_text.h"
 #include "machine/machine_keys.h"
 #include "machine/number_entry.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/timers.h"
 #include "support/fake_host.h"
 
@@ -188,8 +188,8 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
   FixKey(k);
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "FIX");
-  EXPECT_EQ(k.keyboard.pending.PendingDigitArg, 1);
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "FIX");
+  EXPECT_EQ(k.instructions.pending.PendingDigitArg, 1);
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "FIX _");
 
   SetFix(k, 2);
@@ -197,7 +197,7 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   FixKey(k);
   EXPECT_EQ(k.machine.FixDigits, 99);
   EXPECT_FALSE(k.machine.display.LumFix.Visible);
-  EXPECT_EQ(k.keyboard.pending.PendingDigitArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingDigitArg, 0);
 }
 
 TEST_F(DisplayTest, EngRoundsToTheFixDecimalsFirst) {

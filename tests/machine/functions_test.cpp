@@ -9,7 +9,7 @@
 #include "machine/function_keys.h"
 #include "machine/machine_keys.h"
 #include "machine/number_text.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {

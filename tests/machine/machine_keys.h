@@ -11,13 +11,13 @@
 #include "machine/number_entry.h"
 #include "machine/operand_executor.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva::testing {
 
 // Runs an operand instruction as a completed prompt does: "STO", 5.
 inline void Operand(Korva& k, const std::string& mnemonic, int n) {
-  k.keyboard.pending.PendingMnemonic = FixedText(mnemonic, 3);
+  k.instructions.pending.PendingMnemonic = FixedText(mnemonic, 3);
   ExecuteOperandInstruction(k, n);
 }
 

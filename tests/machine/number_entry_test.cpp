@@ -6,7 +6,7 @@
 #include "machine/machine_keys.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -158,14 +158,14 @@ TEST(NumberEntry, ClrClearsPromptAndPendingState) {
   k.machine.display.Indicateur1.Caption = "2nd";
   k.machine.display.Indicateur2.Caption = "INV";
   k.machine.display.Indicateur3.Caption = "STO 5_";
-  k.keyboard.pending.PendingMnemonic = "STO";
-  k.keyboard.pending.PendingRegisterArg = 2;
+  k.instructions.pending.PendingMnemonic = "STO";
+  k.instructions.pending.PendingRegisterArg = 2;
   ClearKey(k);
   EXPECT_EQ(k.machine.display.Indicateur1.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "");
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(k.machine.ParenLevelOrNoLift, 0);
   for (const auto& level : k.machine.Pile) EXPECT_TRUE(level.empty());
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "machine/number_text.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {

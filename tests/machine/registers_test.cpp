@@ -7,7 +7,7 @@
 #include "machine/calculator_error.h"
 #include "machine/function_keys.h"
 #include "machine/registers.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {

@@ -10,7 +10,7 @@
 #include "machine/machine_keys.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -127,7 +127,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.machine.entryControls.NumReg11.Caption, "Y");
   EXPECT_TRUE(k.machine.entryControls.ChgRPN[0].Visible);
   EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable[95], "[E]");
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "[E]");
   EXPECT_EQ(k.keyboard.ShiftState, 0);
 
   k.machine.display.Indicateur2.Caption = "INV";
@@ -137,7 +137,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.machine.entryControls.NumReg11.Caption, "T");
   EXPECT_FALSE(k.machine.entryControls.ChgRPN[1].Visible);
   EXPECT_FALSE(k.machine.display.LabelRPN.Visible);
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable[95], "=  ");
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "=  ");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
   k.machine.display.Indicateur2.Caption = "INV";

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 #include "machine/display_text.h"
 #include "machine/function_keys.h"
 #include "machine/machine_keys.h"
 #include "machine/registers.h"
 #include "machine/statistics.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {

@@ -1,6 +1,6 @@
 // The branch, test, flag and loop instructions of the operand executor in calculator mode:
 // they only place the program pointer (and count, set flags), as the keys leave them.
-#include "machine/branch_instructions.h"
+#include "program/branch_instructions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "machine/operand_executor.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -44,7 +44,7 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
       {"x=t fails", [](Korva& k) { XT(k, 3, 4); }, "EQ ", 0, 100, kUnmoved},
       {"INV x=t", [](Korva& k) { XT(k, 3, 3), Inv(k); }, "EQ ", 0, 100, kUnmoved},
       {"x=t in a module program", [](Korva& k) { XT(k, 3, 3), k.machine.run.InModuleProgram = true; }, "EQ ", 0, 100, 100},
-      {"RPN x=y", [](Korva& k) { XT(k, 1, 1), k.keyboard.mnemonics.MnemonicTable[67] = "X=Y"; }, "X=Y", 0, 30, 30},
+      {"RPN x=y", [](Korva& k) { XT(k, 1, 1), k.instructions.mnemonics.MnemonicTable[67] = "X=Y"; }, "X=Y", 0, 30, 30},
       {"x>=t", [](Korva& k) { XT(k, 4, 3); }, "GE ", 0, 40, 40},
       {"INV x>=t", [](Korva& k) { XT(k, 2, 3), Inv(k); }, "GE ", 0, 40, 40},
       {"LE", [](Korva& k) { XT(k, 3, 3); }, "LE ", 0, 41, 41},
@@ -74,8 +74,8 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
     Korva k{host};
     k.program.ProgramPointer = kUnmoved;
     c.setup(k);
-    k.keyboard.pending.PendingMnemonic = c.mnemonic;
-    k.keyboard.pending.ArgFirstPart = c.firstPart;
+    k.instructions.pending.PendingMnemonic = c.mnemonic;
+    k.instructions.pending.ArgFirstPart = c.firstPart;
     ExecuteOperandInstruction(k, c.operand);
     EXPECT_EQ(k.program.ProgramPointer, c.pointer);
     EXPECT_NE(k.machine.XRegister, kErrorValue);
@@ -86,8 +86,8 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
 class BranchTest : public ::testing::Test {
  protected:
   void Execute(const char* mnemonic, int n, int firstPart = 0) {
-    k.keyboard.pending.PendingMnemonic = mnemonic;
-    k.keyboard.pending.ArgFirstPart = firstPart;
+    k.instructions.pending.PendingMnemonic = mnemonic;
+    k.instructions.pending.ArgFirstPart = firstPart;
     ExecuteOperandInstruction(k, n);
   }
   bool Failed() const { return k.machine.XRegister == kErrorValue; }
@@ -151,10 +151,10 @@ TEST_F(BranchTest, LibraryCallsGoToTheModulesAndLibStopsOnLongNumbers) {
   Execute("LIB", 1);
   EXPECT_FALSE(Failed());
   Inv(k);
-  k.keyboard.pending.PendingMnemonic = "LIB";
+  k.instructions.pending.PendingMnemonic = "LIB";
   ExecuteOperandInstruction(k, 100);  // more than two digits: nothing more, no common end
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "INV");
-  EXPECT_EQ(k.keyboard.pending.PendingMnemonic, "LIB");
+  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "LIB");
 }
 
 }  // namespace

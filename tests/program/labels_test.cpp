@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 #include "machine/machine_state.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -104,8 +104,8 @@ TEST_F(LabelsTest, BranchListLinesFollowTheSteps) {
 }
 
 TEST_F(LabelsTest, BranchListReadsUserVerbsAndModuleSteps) {
-  k.keyboard.mnemonics.MnemonicTable[61] = "GO ";
-  k.keyboard.mnemonics.MnemonicTable[67] = "X=T";
+  k.instructions.mnemonics.MnemonicTable[61] = "GO ";
+  k.instructions.mnemonics.MnemonicTable[67] = "X=T";
   Program({{"61", "GO"}, {"02", "02"}, {"00", "00"}, {"67", "X=T"}, {"11", "A"}, {"67", "X=Y"}, {"11", "A"}});
   AnalyzeProgramBranches(k);
   EXPECT_EQ(k.program.List3, (std::vector<std::string>{"| 200 | 000 61 GO | ", "| A   | 003 67 X=T| ",

@@ -60,7 +60,7 @@ TEST_F(ListingTest, StepsAfterRpnAndAlgListInTheirForms) {
   EXPECT_EQ(Mnemonic(3), "CLX");
   EXPECT_EQ(Mnemonic(5), "EQ ");
   // The table is back as it was before the listing.
-  EXPECT_EQ(k.keyboard.mnemonics.MnemonicTable[67], "EQ ");
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[67], "EQ ");
 }
 
 TEST_F(ListingTest, CommentsShowInTheWideListingFromItsSecondBuild) {

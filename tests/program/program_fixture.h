@@ -15,7 +15,7 @@
 #include "machine/display_text.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/key_names.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "keyboard/pending_argument.h"
-#include "shell/korva.h"
+#include "keyboard/prompts.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 
 namespace korva {
@@ -116,7 +116,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   k.machine.run.CalculatorFlags.fill(1);
   k.program.returns.ReturnStackTop = 3;
   k.program.returns.ReturnSteps[3] = 77;
-  k.keyboard.pending.PendingRegisterArg = 1;
+  k.instructions.pending.PendingRegisterArg = 1;
   k.machine.display.Indicateur2.Caption = "INV";
   k.machine.display.Indicateur3.Caption = "STO __";
   k.shell.ProgramFilePath = "/home/u/prog.t59";
@@ -138,7 +138,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   for (int flag : k.machine.run.CalculatorFlags) EXPECT_EQ(flag, 0);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
   EXPECT_EQ(k.program.returns.ReturnSteps[3], 0);
-  EXPECT_EQ(k.keyboard.pending.PendingRegisterArg, 0);
+  EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
   EXPECT_EQ(k.shell.ProgramFilePath, "");

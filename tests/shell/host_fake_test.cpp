@@ -2,7 +2,7 @@
 // its timers run only when a test fires them.
 #include <gtest/gtest.h>
 
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/timers.h"
 #include "support/fake_host.h"
 

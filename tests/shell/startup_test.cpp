@@ -7,7 +7,7 @@
 #include "config/config_fixture.h"
 #include "config/paths.h"
 #include "machine/display_text.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/startup.h"
 
 namespace korva {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "config/paths.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/host.h"
+#include "core/host.h"
 
 namespace korva::testing {
 
@@ -20,6 +20,10 @@ class FakeHost : public Host {
   void ProcessEvents() override {
     ++eventsProcessed;
     if (onProcessEvents) onProcessEvents();
+  }
+  void PollRunInput() override {
+    ++inputPolls;
+    if (onPollRunInput) onPollRunInput();
   }
   void SleepMs(int ms) override {
     sleeps.push_back(ms);
@@ -58,6 +62,7 @@ class FakeHost : public Host {
 
   // What the core asked for.
   int eventsProcessed = 0;
+  int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
   std::map<TimerId, int> timers;
@@ -74,6 +79,8 @@ class FakeHost : public Host {
   // What tests set up. onProcessEvents runs each time the core lets events run, as the
   // events a user causes meanwhile would (an R/S pressed during a run).
   std::function<void()> onProcessEvents;
+  // onPollRunInput runs each time the run loop lets user input in.
+  std::function<void()> onPollRunInput;
   std::deque<Answer> answers;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_to_code.h"
 
 namespace korva::testing {
 

@@ -15,7 +15,7 @@
 #include "program/learn_mode.h"
 #include "program/program_memory.h"
 #include "program/run_loop.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/ui/korva_window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "machine/led_glyphs.h"
 #include "platform/twips.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -14,7 +14,7 @@
 #include "keyboard/key_position.h"
 #include "platform/twips.h"
 #include "program/listing.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

@@ -7,7 +7,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/ui/calculator_face.h"
 
 namespace korva {

@@ -6,7 +6,7 @@
 #include "keyboard/key_position.h"
 #include "machine/ui/display_widget.h"
 #include "platform/twips.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "skins/face_design.h"
 #include "skins/skin_values.h"
 #include "skins/ui/face_control_view.h"

@@ -10,7 +10,7 @@
 #include "machine/number_entry.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/ui/korva_window.h"
 #include "skins/face_design.h"
 #include "skins/ui/calculator_face.h"

@@ -17,7 +17,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/key_names.h"

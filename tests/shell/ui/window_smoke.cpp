@@ -3,7 +3,7 @@
 
 #include "platform/qt_host.h"
 #include "platform/twips.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 #include "shell/ui/korva_window.h"
 
 class WindowSmoke : public QObject {

@@ -1,4 +1,4 @@
-#include "keyboard/pending_argument.h"
+#include "keyboard/prompts.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "machine/operand_executor.h"
 #include "machine/rpn_stack.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -49,7 +49,7 @@ struct PromptOptions {
 
 void OpenPrompt(Korva& k, std::string_view mnemonic, Operand operand, PromptOptions options = {}) {
   if (options.invOff) ClearInv(k);
-  PendingArgument& p = k.keyboard.pending;
+  PendingArgument& p = k.instructions.pending;
   p.PendingMnemonic = std::string(mnemonic);
   Prompt(k) = std::string(mnemonic) + " " + std::string(Shape(operand));
   CounterOf(p, operand) = 1;
@@ -78,7 +78,7 @@ std::string PromptHead(Korva& k) {
   const std::size_t underscore = prompt.find('_');
   std::string head;
   if (underscore == std::string::npos) {
-    head = Trim(k.keyboard.pending.PendingMnemonic);
+    head = Trim(k.instructions.pending.PendingMnemonic);
   } else {
     std::string_view before(prompt.data(), underscore);
     const std::size_t blank = before.rfind(' ');
@@ -101,7 +101,7 @@ bool OneOf(std::string_view m, std::initializer_list<std::string_view> set) {
 }
 
 const std::string& TableEntry(const Korva& k, int code) {
-  return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
 }
 
 // The indirect form that the digit after "... IND" gives, chosen by the prompt's first
@@ -129,29 +129,14 @@ void ShowThenExecute(Korva& k, const std::string& shown, int operand, bool empty
   WaitShowing(k, k.shell.TempoMs);
   if (emptyPrompt) Prompt(k).clear();
   ExecuteOperandInstruction(k, operand);
-  k.keyboard.pending.ArgAccumulator = 0;
+  k.instructions.pending.ArgAccumulator = 0;
 }
 
 }  // namespace
 
-void ClearPendingArguments(Korva& k) {
-  PendingArgument& p = k.keyboard.pending;
-  p.PendingDigitArg = 0;
-  p.PendingRegisterArg = 0;
-  p.PendingAddressArg = 0;
-  p.PendingFlagAddressArg = 0;
-  p.PendingRegisterAddressArg = 0;
-}
-
-bool AnyPromptCounterSet(const Korva& k) {
-  const PendingArgument& p = k.keyboard.pending;
-  return p.PendingDigitArg != 0 || p.PendingRegisterArg != 0 || p.PendingAddressArg != 0 ||
-         p.PendingFlagAddressArg != 0 || p.PendingRegisterAddressArg != 0;
-}
-
 void CancelPendingPrompt(Korva& k) {
   ClearPendingArguments(k);
-  k.keyboard.pending.PendingMnemonic.clear();
+  k.instructions.pending.PendingMnemonic.clear();
   Prompt(k).clear();
 }
 
@@ -196,7 +181,7 @@ void PromptCas(Korva& k) { OpenPrompt(k, "CAS", Operand::RegisterAddress); }
 void PromptDsz(Korva& k) { OpenPrompt(k, "DSZ", Operand::RegisterAddress); }
 
 void IndirectKey(Korva& k) {
-  PendingArgument& p = k.keyboard.pending;
+  PendingArgument& p = k.instructions.pending;
   const std::string m = p.PendingMnemonic;
   const std::string starred = FixedText(m, 2) + "*";
   if (OneOf(m, {"STO", "RCL", "EXC", "SUM", "PRD", "GTO", "PGM", "OP ", "LPG", "LDP", "INC", "DEC"})) {
@@ -226,7 +211,7 @@ void IndirectKey(Korva& k) {
 }
 
 void DigitKey(Korva& k, int digit) {
-  PendingArgument& p = k.keyboard.pending;
+  PendingArgument& p = k.instructions.pending;
   const std::string d = std::to_string(digit);
 
   if (Prompt(k).find("IND") != std::string::npos) {

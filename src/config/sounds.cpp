@@ -1,6 +1,6 @@
-#include "shell/sounds.h"
+#include "config/sounds.h"
 
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 

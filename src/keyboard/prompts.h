@@ -6,28 +6,14 @@
 
 #include <string>
 
+#include "instructions/pending_argument.h"
+
 namespace korva {
 
 class Korva;
 
-struct PendingArgument {
-  // The instruction waiting for its operand, three characters ("STO", "OP ", "ST*"); empty
-  // when none.
-  std::string PendingMnemonic;
-  // The five prompt counters, 0 = idle; cleared together.
-  int PendingDigitArg = 0;            // one digit (STF, FIX): 1 waiting
-  int PendingRegisterArg = 0;         // two digits: 1, 2
-  int PendingAddressArg = 0;          // three digits: 1..3
-  int PendingFlagAddressArg = 0;      // flag and address (IFF): 1..4
-  int PendingRegisterAddressArg = 0;  // register and address (DSZ, CAS): 1..5
-  int ArgAccumulator = 0;             // the operand being built
-  int ArgFirstPart = 0;               // first part of a two-part operand
-};
 
-// Clears the five prompt counters and nothing else.
-void ClearPendingArguments(Korva& k);
-// True while any of the five counters is set.
-bool AnyPromptCounterSet(const Korva& k);
+
 // Cancels the prompt so that nothing of it is left: the counters, PendingMnemonic and the
 // prompt label Indicateur3.
 void CancelPendingPrompt(Korva& k);

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_to_code.h"
 
 namespace korva {
 

@@ -1,4 +1,4 @@
-#include "config/file_io.h"
+#include "base/file_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "config/text_codec.h"
+#include "base/text_codec.h"
 
 namespace korva {
 namespace {

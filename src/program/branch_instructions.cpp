@@ -1,4 +1,4 @@
-#include "machine/branch_instructions.h"
+#include "program/branch_instructions.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/files_keys.h"
-#include "keyboard/pending_argument.h"
+#include "instructions/pending_argument.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
@@ -14,7 +14,7 @@
 #include "machine/rpn_stack.h"
 #include "program/program_memory.h"
 #include "program/run_loop.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -28,7 +28,7 @@ bool Is(std::string_view mnemonic, std::initializer_list<std::string_view> names
 }
 
 const std::string& Entry(const Korva& k, int code) {
-  return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
+  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
 }
 
 // A table entry that a user has blanked names nothing.
@@ -132,7 +132,7 @@ void FailOutsideProgramMemory(Korva& k) {
 
 bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
   MachineState& m = k.machine;
-  PendingArgument& p = k.keyboard.pending;
+  PendingArgument& p = k.instructions.pending;
   const bool inv = InvPending(k);
 
   // Go to.

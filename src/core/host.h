@@ -27,9 +27,14 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Lets pending window events run (the nested event loop that lets R/S and the blink
-  // timer act while long work runs on the one thread).
+  // Repaints: lets paint and timer events run (the blink, a shown prompt) while the core is
+  // busy, but holds user input until the core is idle again, so that no key ever runs in
+  // the middle of another.
   virtual void ProcessEvents() = 0;
+  // Lets user input in as well. Only the run loop and the single-step poll call it, so
+  // that R/S and the stop controls act while a program runs (the key path refuses the
+  // rest).
+  virtual void PollRunInput() = 0;
   // Pacing: waits this long (the fake returns at once).
   virtual void SleepMs(int ms) = 0;
   // A millisecond clock.

@@ -1,12 +1,12 @@
-#include "keyboard/mnemonic_to_code.h"
+#include "instructions/mnemonic_to_code.h"
 
 #include <array>
 #include <cstdio>
 
-#include "config/text_codec.h"
-#include "keyboard/mnemonic_table.h"
+#include "base/text_codec.h"
+#include "instructions/mnemonic_table.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -61,7 +61,7 @@ bool Accepts(const Korva& k, int code, std::string_view text) {
   // The current entry: a user verb or an RPN form. An entry of one or two characters
   // (a user verb such as "GT") is found by the text without its padding blanks, so that a
   // program saved with that verb reads back.
-  if (TrimView(k.keyboard.mnemonics.MnemonicTable[c]) == text) return true;
+  if (TrimView(k.instructions.mnemonics.MnemonicTable[c]) == text) return true;
   if (code != 21 && TrimView(DefaultMnemonics()[c]) == text) return true;  // 21 is "2nd"
   if (code <= 9) {
     const char twoDigits[3] = {'0', static_cast<char>('0' + code), '\0'};
@@ -158,7 +158,7 @@ std::string MnemonicToKeyCode(Korva& k, std::string_view text) {
       if (Accepts(k, code, t)) return CodeOfInstruction(code);
     }
   }
-  auto& report = k.keyboard.mnemonics.textReport;
+  auto& report = k.instructions.mnemonics.textReport;
   report.ProgramTextError = true;
   if (report.ReportOpen) {
     report.ReportLines.push_back(" Step " + PointerText(k.program.ProgramPointer) + " unknow " +
@@ -172,7 +172,7 @@ KeyPosition MnemonicToKeyPosition(const Korva& k, std::string_view text) {
   const std::size_t count = CharCount(text);
   std::string padded(text);
   if (count < 3) padded.append(3 - count, ' ');
-  const auto& table = k.keyboard.mnemonics.MnemonicTable;
+  const auto& table = k.instructions.mnemonics.MnemonicTable;
   for (const KeyCell& cell : kKeyCells) {
     bool accepted = cell.tableCode >= 0 && table[static_cast<std::size_t>(cell.tableCode)] == padded;
     for (std::string_view spelling : cell.texts) {

@@ -1,12 +1,12 @@
-#include "keyboard/step_decoding.h"
+#include "instructions/step_decoding.h"
 
 #include <initializer_list>
 #include <optional>
 
-#include "keyboard/mnemonic_table.h"
-#include "keyboard/pending_argument.h"
+#include "instructions/mnemonic_table.h"
+#include "instructions/pending_argument.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -73,7 +73,7 @@ std::optional<int> InstructionOfCode(std::string_view code) {
 class StepContext {
  public:
   StepContext(const Korva& k, int p)
-      : table_(k.keyboard.mnemonics.MnemonicTable),
+      : table_(k.instructions.mnemonics.MnemonicTable),
         mnemonics_(k.program.memory.StepMnemonics),
         codes_(k.program.memory.StepCodes),
         p_(p) {}
@@ -159,7 +159,7 @@ std::string StepCodeToMnemonic(Korva& k, std::string_view code, int step) {
   const auto instruction = InstructionOfCode(code);
   if (!instruction) return std::string(code);
   if (step != kNoStepContext) ClearPendingArguments(k);
-  return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(*instruction)];
+  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(*instruction)];
 }
 
 }  // namespace korva

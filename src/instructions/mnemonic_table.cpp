@@ -1,15 +1,15 @@
-#include "keyboard/mnemonic_table.h"
+#include "instructions/mnemonic_table.h"
 
 #include <cstdio>
 #include <string>
 
-#include "config/file_io.h"
+#include "base/file_io.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
-#include "config/text_codec.h"
-#include "keyboard/step_decoding.h"
+#include "base/text_codec.h"
+#include "instructions/step_decoding.h"
 #include "program/program_memory.h"
-#include "shell/korva.h"
+#include "core/korva.h"
 
 namespace korva {
 namespace {
@@ -145,7 +145,7 @@ int RpnFormIndex(int code) {
 }
 
 void SetSevenEntries(Korva& k, const std::array<std::string, 7>& entries) {
-  auto& table = k.keyboard.mnemonics.MnemonicTable;
+  auto& table = k.instructions.mnemonics.MnemonicTable;
   for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
     table[static_cast<std::size_t>(RpnMnemonicForms[i].code)] = entries[i];
   }
@@ -154,13 +154,13 @@ void SetSevenEntries(Korva& k, const std::array<std::string, 7>& entries) {
 std::array<std::string, 7> SevenEntries(const Korva& k) {
   std::array<std::string, 7> entries;
   for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
-    entries[i] = k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(RpnMnemonicForms[i].code)];
+    entries[i] = k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(RpnMnemonicForms[i].code)];
   }
   return entries;
 }
 
 void SetRpnForms(Korva& k) {
-  auto& table = k.keyboard.mnemonics.MnemonicTable;
+  auto& table = k.instructions.mnemonics.MnemonicTable;
   for (const auto& form : RpnMnemonicForms) table[static_cast<std::size_t>(form.code)] = form.rpn;
 }
 
@@ -180,7 +180,7 @@ const MnemonicArray& DefaultMnemonics() {
   return table;
 }
 
-void LoadDefaultMnemonics(Korva& k) { k.keyboard.mnemonics.MnemonicTable = DefaultMnemonics(); }
+void LoadDefaultMnemonics(Korva& k) { k.instructions.mnemonics.MnemonicTable = DefaultMnemonics(); }
 
 std::string ConventionsSource(Korva& k) {
   if (GetConfigStore(k) == "Register") return "Register";
@@ -190,7 +190,7 @@ std::string ConventionsSource(Korva& k) {
 }
 
 void LoadMnemonicTable(Korva& k) {
-  auto& state = k.keyboard.mnemonics;
+  auto& state = k.instructions.mnemonics;
   LoadDefaultMnemonics(k);
 
   const std::string iniName = JoinPath(k.config.DataFolder, kConventionsFile);
@@ -220,16 +220,16 @@ void LoadMnemonicTable(Korva& k) {
 }
 
 void ApplyModeMnemonics(Korva& k) {
-  if (k.keyboard.mnemonics.MnemonicTableMode == "RPN") {
+  if (k.instructions.mnemonics.MnemonicTableMode == "RPN") {
     SetRpnForms(k);
   } else {
-    SetSevenEntries(k, k.keyboard.mnemonics.AosForms);
+    SetSevenEntries(k, k.instructions.mnemonics.AosForms);
   }
 }
 
 void SetMnemonicEntry(Korva& k, int code, std::string_view text) {
   if (code < 0 || code >= kInstructionCodes) return;
-  auto& state = k.keyboard.mnemonics;
+  auto& state = k.instructions.mnemonics;
   state.MnemonicTable[static_cast<std::size_t>(code)] = FixedText(text, 3);
   const int form = RpnFormIndex(code);
   if (form >= 0 && k.machine.CalcMode != "RPN") {
@@ -238,17 +238,17 @@ void SetMnemonicEntry(Korva& k, int code, std::string_view text) {
 }
 
 MnemonicWalk::MnemonicWalk(Korva& k, std::string_view startMode)
-    : k_(k), savedEntries_(SevenEntries(k)), savedMode_(k.keyboard.mnemonics.MnemonicTableMode) {
-  k_.keyboard.mnemonics.MnemonicTableMode = FixedText(startMode, 3);
+    : k_(k), savedEntries_(SevenEntries(k)), savedMode_(k.instructions.mnemonics.MnemonicTableMode) {
+  k_.instructions.mnemonics.MnemonicTableMode = FixedText(startMode, 3);
 }
 
 MnemonicWalk::~MnemonicWalk() {
   SetSevenEntries(k_, savedEntries_);
-  k_.keyboard.mnemonics.MnemonicTableMode = savedMode_;
+  k_.instructions.mnemonics.MnemonicTableMode = savedMode_;
 }
 
 void MnemonicWalk::EnterStep(int step) {
-  auto& mode = k_.keyboard.mnemonics.MnemonicTableMode;
+  auto& mode = k_.instructions.mnemonics.MnemonicTableMode;
   if (mode != "   ") ApplyModeMnemonics(k_);
   if (!IsProgramStep(step)) return;
   const std::string& stored = k_.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
@@ -284,7 +284,7 @@ std::string InstructionToLetterCode(int instruction) {
 std::string KeyCodeToMnemonic(Korva& k, std::string_view code, int step) {
   if (IsDecimalCode(code)) return StepCodeToMnemonic(k, code, step);
   if (const auto instruction = LetterCodeToInstruction(code)) {
-    return k.keyboard.mnemonics.MnemonicTable[static_cast<std::size_t>(*instruction)];
+    return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(*instruction)];
   }
   return std::string(code);
 }

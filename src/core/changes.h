@@ -1,0 +1,32 @@
+// What the views of one calculator show, and a change counter for each.
+//
+// The core bumps a view's counter whenever it changes something that view shows; the main
+// window's frame timer compares the counters with the ones it last painted and repaints
+// only what changed, at most once a frame. Nothing is deep-compared and nothing is read
+// from disk while the calculator is idle.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace korva {
+
+enum class View : unsigned char {
+  Display,    // the LED cells, lamps and indicator captions
+  Face,       // the skin pictures, the key outline, pointers, the card reader
+  Listing,    // the program listing panel and its search and comment boxes
+  Registers,  // the register panel
+  Paper,      // the printer's paper tape
+  Panels,     // which side panels are open and where
+};
+inline constexpr std::size_t kViewCount = 6;
+
+struct ChangeCounters {
+  std::array<std::uint32_t, kViewCount> counts{};
+
+  void Touch(View v) { ++counts[static_cast<std::size_t>(v)]; }
+  std::uint32_t Of(View v) const { return counts[static_cast<std::size_t>(v)]; }
+};
+
+}  // namespace korva

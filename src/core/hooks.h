@@ -1,0 +1,38 @@
+// The calls by which a lower layer reaches a higher one.
+//
+// Code only includes headers of its own layer and the layers below it (src/README.md).
+// Where a lower layer must make something happen in a higher one (an error stops the run
+// of the program layer, a change refreshes a panel), it calls one of these hooks; the
+// subsystem that owns the work installs it when the calculator is built (InstallHooks,
+// shell/calculator.h). An unset hook does nothing.
+#pragma once
+
+namespace korva {
+
+class Korva;
+
+struct Hooks {
+  using Call = void (*)(Korva&);
+
+  // --- the machine ---------------------------------------------------------------
+  // A calculator error during a run: the run layer stops the run and empties the return
+  // stack.
+  Call StopRunOnError = nullptr;
+
+
+  // --- the instruction set and programs --------------------------------------------
+
+
+  // --- printer, files, skins ---------------------------------------------------------
+
+
+  // --- the shell ------------------------------------------------------------------
+
+};
+
+// Calls a hook when it is set.
+inline void CallHook(Hooks::Call hook, Korva& k) {
+  if (hook) hook(k);
+}
+
+}  // namespace korva

@@ -1,0 +1,11 @@
+// The calculator object's constructor: the one place that knows every layer, so it is
+// where the hooks by which lower layers reach higher ones are installed.
+#include "core/korva.h"
+
+namespace korva {
+
+Korva::Korva(Host& h) : host(h) {
+  // Each subsystem installs its own hooks here.
+}
+
+}  // namespace korva
