@@ -14,18 +14,23 @@ namespace korva {
 
 enum class View : unsigned char {
   Display,    // the LED cells, lamps and indicator captions
-  Face,       // the skin pictures, the key outline, pointers, the card reader
+  Face,       // the skin pictures, the card reader, the label strip, the printer picture
   Listing,    // the program listing panel and its search and comment boxes
   Registers,  // the register panel
   Paper,      // the printer's paper tape
   Panels,     // which side panels are open and where
+  Pointer,    // the pointer over the keyboard and the key outline (no picture changes)
 };
-inline constexpr std::size_t kViewCount = 6;
+inline constexpr std::size_t kViewCount = 7;
 
 struct ChangeCounters {
   std::array<std::uint32_t, kViewCount> counts{};
 
   void Touch(View v) { ++counts[static_cast<std::size_t>(v)]; }
+  // Something that may change every view: a user's action, a new skin, the power-on.
+  void TouchAll() {
+    for (std::uint32_t& c : counts) ++c;
+  }
   std::uint32_t Of(View v) const { return counts[static_cast<std::size_t>(v)]; }
 };
 

@@ -331,6 +331,7 @@ void DigitKey(Korva& k, int digit) {
 
 void WaitShowing(Korva& k, int ms) {
   constexpr int kSliceMs = 10;
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
   for (int left = ms; left > 0; left -= kSliceMs) {
     k.host.SleepMs(std::min(left, kSliceMs));

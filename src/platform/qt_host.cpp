@@ -46,18 +46,31 @@ void QtHost::Attach(Korva* calculator, QWidget* window) {
 
 void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
 
-void QtHost::ProcessEvents() {
-  // A fast run asks after every step; letting events run every couple of milliseconds is
-  // enough for R/S and the blink to act, and keeps runs fast.
+// A fast run asks after every step; letting events run every couple of milliseconds is
+// enough for R/S, the blink and the frame timer to act, and keeps runs fast.
+bool QtHost::Due(std::int64_t& lastMs) {
   const std::int64_t now = NowMs();
-  if (now - lastEventsMs_ < 2) return;
-  lastEventsMs_ = now;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (now - lastMs < kEventsEveryMs) return false;
+  lastMs = now;
+  return true;
+}
+
+void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
+  ++insideCore_;
+  QCoreApplication::processEvents(flags);
+  --insideCore_;
+}
+
+void QtHost::ProcessEvents() {
+  // Held input is not lost: Qt delivers it the next time events run without the
+  // exclusion, at the latest when the core is idle and the main loop runs again.
+  if (Due(lastEventsMs_)) Pump(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtHost::PollRunInput() {
-  // Until the input hold lands, the same as ProcessEvents.
-  ProcessEvents();
+  if (!Due(lastInputMs_)) return;
+  lastEventsMs_ = lastInputMs_;
+  Pump(QEventLoop::AllEvents);
 }
 
 void QtHost::SleepMs(int ms) {
@@ -102,14 +115,20 @@ std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().t
 
 void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
 
+// A message box runs its own event loop while the core waits for the answer.
 void QtHost::ShowMessage(const std::string& text, const std::string& title) {
+  ++insideCore_;
   QMessageBox::information(window_, Q(title), Q(text));
+  --insideCore_;
 }
 
 Answer QtHost::Ask(const std::string& text, const std::string& title, bool withCancel) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
-  switch (QMessageBox::question(window_, Q(title), Q(text), buttons)) {
+  ++insideCore_;
+  const auto answer = QMessageBox::question(window_, Q(title), Q(text), buttons);
+  --insideCore_;
+  switch (answer) {
     case QMessageBox::Yes:
       return Answer::Yes;
     case QMessageBox::No:

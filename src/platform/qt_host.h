@@ -2,6 +2,7 @@
 // programs for the calculator core.
 #pragma once
 
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,6 +30,9 @@ class QtHost final : public QObject, public Host {
   void Attach(Korva* calculator, QWidget* window);
   // Names a panel so that IsPanelShown can answer for it.
   void RegisterPanel(const QString& name, QWidget* panel);
+  // Whether the core is in the middle of something (a wait, a rebuild, a run) and has let
+  // events run from inside it: what happens now must not end the core's work under it.
+  bool InsideCore() const { return insideCore_ > 0; }
 
   void ProcessEvents() override;
   void PollRunInput() override;
@@ -49,6 +53,10 @@ class QtHost final : public QObject, public Host {
 
  private:
   QTimer* TimerFor(TimerId id);
+  bool Due(std::int64_t& lastMs);
+  void Pump(QEventLoop::ProcessEventsFlags flags);
+
+  static constexpr std::int64_t kEventsEveryMs = 2;
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;
@@ -57,6 +65,8 @@ class QtHost final : public QObject, public Host {
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
   std::int64_t lastEventsMs_ = -1000;
+  std::int64_t lastInputMs_ = -1000;
+  int insideCore_ = 0;
 };
 
 }  // namespace korva

@@ -283,7 +283,7 @@ void EnterLearnMode(Korva& k) {
 
   // The window's width mode decides whether the listing has room beside the calculator.
   ProgramListing& listing = p.listing;
-  if (k.shell.WidthMode != 2) {
+  if (k.shell.WidthMode != WindowWidth::CalculatorOnly) {
     listing.Chercher.Visible = true;
     listing.Prog.Left = 5520;
   } else {

@@ -134,7 +134,7 @@ void FillProgramListing(Korva& k) {
   listing.Lines = std::move(lines);
   ++listing.Generation;
 
-  if (k.shell.WidthMode == 0 && k.keyboard.LrnMode && p.ShowComments && !module) {
+  if (k.shell.WidthMode == WindowWidth::Full && k.keyboard.LrnMode && p.ShowComments && !module) {
     listing.Prog.Width = k.shell.WideListingWidth;
     listing.PicProg.Left = k.shell.WideListingWidth + 5550;
     listing.PicProg.Visible = true;

@@ -522,7 +522,7 @@ void Runner::Run(RunStart start) {
       StopExit();
       return;
     }
-    if (yield) k_.host.ProcessEvents();
+    if (yield) k_.host.PollRunInput();
     s = next_;
   }
 }
@@ -971,6 +971,7 @@ Outcome Runner::LibraryProgram(int s, std::string_view code) {
 }  // namespace
 
 void RunProgram(Korva& k, RunStart start) {
+  k.changes.Touch(View::Display);
   Runner runner(k);
   runner.Run(start);
 }

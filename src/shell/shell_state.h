@@ -5,27 +5,48 @@
 
 namespace korva {
 
-struct ShellState {
+// How much of the main window shows ([Parametres] Largeur, /W0../W2).
+enum class WindowWidth {
+  Full,            // the calculator, the listing and the side panels
+  Medium,          // the calculator and the card drawer
+  CalculatorOnly,  // the calculator alone
+};
+
+// The screen height the window is laid out for ([Parametres] Ecran, /H0, /H1).
+enum class ScreenHeight {
+  H600,
+  H680,
+};
+
+// What the shell keeps: the settings and the continuous memory restore it.
+struct ShellSaved {
+  // The base delay of printing, tracing and loading ([Special] Tempo).
+  int TempoMs = 500;
+  WindowWidth WidthMode = WindowWidth::Full;
+  ScreenHeight ScreenHeightMode = ScreenHeight::H600;
+  // The program file opened last (named on the command line, or loaded since).
+  std::string ProgramFilePath;
+
+  bool operator==(const ShellSaved&) const = default;
+};
+
+// What the shell only shows or uses while it runs.
+struct ShellState : ShellSaved {
   // The locale's decimal separator, read at start-up; every number-to-text and
   // text-to-number conversion that the user sees uses it.
   char DecimalSeparator = '.';
-  // The base delay of printing, tracing and loading ([Special] Tempo).
-  int TempoMs = 500;
 
   // Window layout constants (twips).
   int PanelOpenLeft = 6400;
   int PanelClosedLeft = 12900;
   int WideListingWidth = 7455;
   int LastModuleSlot = 15;
-  // 0 full window, 1 medium, 2 calculator only ([Parametres] Largeur, /W0../W2).
-  int WidthMode = 0;
-  // 600 or 680 ([Parametres] Ecran, /H0, /H1).
-  int ScreenHeightMode = 600;
   // /I: start hidden in the tray.
   bool StartMinimised = false;
-  std::string PopupMenuOpen = "False";
-  // The program file named on the command line, opened once the program files can be read.
-  std::string ProgramFilePath;
+  // Whether the window's pop-up menu is open.
+  bool PopupMenuOpen = false;
+  // The user closed the window while the calculator was busy; it closes once idle.
+  bool CloseRequested = false;
 };
 
 }  // namespace korva

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text_codec.h"
 #include "config/load_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
@@ -17,12 +18,8 @@ namespace korva {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
+// ASCII only, so that a switch found in the upper-cased text is at the same place in the
+// text.
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return s;
@@ -42,10 +39,11 @@ CommandLine ParseCommandLine(const std::string& commandLine) {
   CommandLine cl;
   std::string text = Trim(commandLine);
   if (text.empty()) return cl;
+  constexpr WindowWidth kWidths[] = {WindowWidth::Full, WindowWidth::Medium, WindowWidth::CalculatorOnly};
   for (int w = 0; w <= 2; ++w)
-    if (TakeSwitch(text, "/W" + std::to_string(w))) cl.WidthMode = w;
-  if (TakeSwitch(text, "/H0")) cl.ScreenHeightMode = 600;
-  if (TakeSwitch(text, "/H1")) cl.ScreenHeightMode = 680;
+    if (TakeSwitch(text, "/W" + std::to_string(w))) cl.WidthMode = kWidths[w];
+  if (TakeSwitch(text, "/H0")) cl.ScreenHeightMode = ScreenHeight::H600;
+  if (TakeSwitch(text, "/H1")) cl.ScreenHeightMode = ScreenHeight::H680;
   if (TakeSwitch(text, "/TI59")) cl.Model = "9";
   if (TakeSwitch(text, "/TI58")) cl.Model = "8";
   if (TakeSwitch(text, "/I")) cl.StartMinimised = true;
@@ -69,16 +67,9 @@ void StartUp(Korva& k) {
 
   ClearProgramSteps(k, 0, 2004);
 
-  // Defaults before the settings are read.
-  k.machine.DecimalPointPosition = 99;
-  k.machine.FixDigits = 99;
-  k.shell.TempoMs = 500;
-  k.shell.ScreenHeightMode = 600;
+  // The defaults are the state's own (its member initialisers); the settings then change
+  // what they name.
   MarkAllKeysOperable(k);
-  auto& d = k.machine.display;
-  d.Indicateur1.Caption.clear();
-  d.Indicateur2.Caption.clear();
-  d.Indicateur3.Caption.clear();
 
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
 
@@ -89,21 +80,13 @@ void StartUp(Korva& k) {
 }
 
 void FormLoad(Korva& k, const std::string& commandLine) {
-  k.program.partition.LastProgramStep = 989;
-  k.program.partition.LastDataRegister = 999;
-  k.shell.LastModuleSlot = 15;
-  k.shell.PanelOpenLeft = 6400;
-  k.shell.PanelClosedLeft = 12900;
-  k.shell.WideListingWidth = 7455;
-  k.shell.PopupMenuOpen = "False";
-
   StartUp(k);
   LoadMnemonicTable(k);
   ApplySkin(k);
 
   const CommandLine cl = ParseCommandLine(commandLine);
-  if (cl.WidthMode >= 0) k.shell.WidthMode = cl.WidthMode;
-  if (cl.ScreenHeightMode >= 0) k.shell.ScreenHeightMode = cl.ScreenHeightMode;
+  if (cl.WidthMode) k.shell.WidthMode = *cl.WidthMode;
+  if (cl.ScreenHeightMode) k.shell.ScreenHeightMode = *cl.ScreenHeightMode;
   if (!cl.Model.empty()) {
     k.program.partition.CalculatorModel = cl.Model;
     k.program.partition.LastProgramStep = 989;
@@ -115,8 +98,17 @@ void FormLoad(Korva& k, const std::string& commandLine) {
   // The power-on clear; the calculator then shows a result ("0."), as after any operation.
   ClearKey(k);
   EndNumberEntry(k);
+  k.changes.TouchAll();
 }
 
 void FormUnload(Korva& k) { RemovePrivateTempFolder(k); }
+
+ShellSaved SaveShellState(const Korva& k) { return k.shell; }
+
+void RestoreShellState(Korva& k, const ShellSaved& saved) {
+  static_cast<ShellSaved&>(k.shell) = saved;
+  // The width and height modes lay the window out anew.
+  k.changes.TouchAll();
+}
 
 }  // namespace korva

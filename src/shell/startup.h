@@ -1,7 +1,10 @@
 // Start-up and shut-down of one calculator.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "shell/shell_state.h"
 
 namespace korva {
 
@@ -9,8 +12,8 @@ class Korva;
 
 // What the command line asks for: the switches, each honoured once, and a program file.
 struct CommandLine {
-  int WidthMode = -1;         // /W0, /W1, /W2; -1 when absent
-  int ScreenHeightMode = -1;  // /H0 = 600, /H1 = 680; -1 when absent
+  std::optional<WindowWidth> WidthMode;          // /W0, /W1, /W2
+  std::optional<ScreenHeight> ScreenHeightMode;  // /H0 = 600, /H1 = 680
   std::string Model;          // "9" for /TI59, "8" for /TI58, "" when absent
   bool StartMinimised = false;
   std::string ProgramFile;    // "" when none
@@ -28,5 +31,9 @@ void FormLoad(Korva& k, const std::string& commandLine);
 void StartUp(Korva& k);
 // The main window's Unload: what must happen before the program ends.
 void FormUnload(Korva& k);
+
+// What the shell keeps, for the continuous memory, and putting it back.
+ShellSaved SaveShellState(const Korva& k);
+void RestoreShellState(Korva& k, const ShellSaved& saved);
 
 }  // namespace korva

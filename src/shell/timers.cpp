@@ -9,6 +9,7 @@ void OnTimerTick(Korva& k, TimerId id) {
   switch (id) {
     case TimerId::Timer1:
       Timer1Timer(k);
+      k.changes.Touch(View::Display);
       break;
     case TimerId::EcranWait:
       // The wait window's animation.

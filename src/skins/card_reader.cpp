@@ -184,7 +184,7 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Tag = "1";
     return;
   }
-  drawer.Visible = (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && drawer.Enabled;
+  drawer.Visible = k.shell.WidthMode != WindowWidth::CalculatorOnly && drawer.Enabled;
   tab.Width = 3000;
   const std::uint32_t colour = drawer.ForeColor;
   SetBackColor(tab, colour);

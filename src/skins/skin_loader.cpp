@@ -132,7 +132,7 @@ void CentreConfigOnModule(SkinsState& s) {
 }
 
 bool DrawerMayShow(const Korva& k) {
-  return (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && k.skins.carte.Enabled;
+  return k.shell.WidthMode != WindowWidth::CalculatorOnly && k.skins.carte.Enabled;
 }
 
 void ShowLogoPicture(Korva& k) {
@@ -434,7 +434,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte2.Visible = false;
   s.carte2.Enabled = false;
   s.carte2.Tag.clear();
-  if (k.shell.WidthMode == 2) {
+  if (k.shell.WidthMode == WindowWidth::CalculatorOnly) {
     s.carte.Visible = false;
   } else if (s.carte.Enabled) {
     s.carte.Visible = true;

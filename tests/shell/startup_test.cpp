@@ -16,23 +16,27 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CommandLine, SwitchesAndProgramFile) {
+  using W = WindowWidth;
+  using H = ScreenHeight;
   struct Case {
     const char* text;
-    int width, height;
+    std::optional<W> width;
+    std::optional<H> height;
     const char* model;
     bool minimised;
     const char* file;
   };
   const Case cases[] = {
-      {"", -1, -1, "", false, ""},
-      {"/w2 /h1", 2, 680, "", false, ""},
-      {"/TI58 /i", -1, -1, "8", true, ""},
-      {"/ti59 /TI58", -1, -1, "8", false, ""},          // the model switches in their order
-      {"/W0/W2", 2, -1, "", false, ""},                  // both honoured, in their order
-      {"/W1 prog.t59", 1, -1, "", false, "prog.t59"},
-      {"\"/home/u/my progs/a.t59\" tail", -1, -1, "", false, "/home/u/my progs/a.t59"},
-      {"/home/u/my progs/a.t59", -1, -1, "", false, "/home/u/my progs/a.t59"},  // no quote: whole
-      {"a.t59 /w1 /w1", 1, -1, "", false, "a.t59  /w1"},  // each switch once: its first occurrence
+      {"", {}, {}, "", false, ""},
+      {"/w2 /h1", W::CalculatorOnly, H::H680, "", false, ""},
+      {"/h0", {}, H::H600, "", false, ""},
+      {"/TI58 /i", {}, {}, "8", true, ""},
+      {"/ti59 /TI58", {}, {}, "8", false, ""},               // the model switches in their order
+      {"/W0/W2", W::CalculatorOnly, {}, "", false, ""},      // both honoured, in their order
+      {"/W1 prog.t59", W::Medium, {}, "", false, "prog.t59"},
+      {"\"/home/u/my progs/a.t59\" tail", {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {"/home/u/my progs/a.t59", {}, {}, "", false, "/home/u/my progs/a.t59"},  // no quote: whole
+      {"a.t59 /w1 /w1", W::Medium, {}, "", false, "a.t59  /w1"},  // each switch once: its first occurrence
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,5 +1,10 @@
 // A host for tests: no window, no waits. It records what the core asked for so that tests
 // can check it, and lets tests fire timers and answer questions.
+//
+// It also holds user input as the window does: input queued with QueueInput while the core
+// is busy is not run by ProcessEvents (a wait or a rebuild), is run by PollRunInput (the
+// run loop lets it in), and is otherwise run by DeliverHeldInput (the event loop, once the
+// core is idle again).
 #pragma once
 
 #include <cstdint>
@@ -21,9 +26,25 @@ class FakeHost : public Host {
     ++eventsProcessed;
     if (onProcessEvents) onProcessEvents();
   }
+  // Does what ProcessEvents does, then lets the held input in.
   void PollRunInput() override {
     ++inputPolls;
+    ++eventsProcessed;
+    if (onProcessEvents) onProcessEvents();
     if (onPollRunInput) onPollRunInput();
+    DeliverHeldInput();
+  }
+
+  // A user action that arrives now; it runs when the core next lets input in.
+  void QueueInput(std::function<void()> input) { heldInput.push_back(std::move(input)); }
+  // The event loop once the core is idle: the held input runs, oldest first, and so does
+  // input queued meanwhile.
+  void DeliverHeldInput() {
+    while (!heldInput.empty()) {
+      std::function<void()> input = std::move(heldInput.front());
+      heldInput.pop_front();
+      input();
+    }
   }
   void SleepMs(int ms) override {
     sleeps.push_back(ms);
@@ -79,8 +100,10 @@ class FakeHost : public Host {
   // What tests set up. onProcessEvents runs each time the core lets events run, as the
   // events a user causes meanwhile would (an R/S pressed during a run).
   std::function<void()> onProcessEvents;
-  // onPollRunInput runs each time the run loop lets user input in.
+  // onPollRunInput runs each time the run loop lets user input in (after onProcessEvents).
   std::function<void()> onPollRunInput;
+  // User input not yet let in.
+  std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;

@@ -57,8 +57,6 @@ DisplayWidget::DisplayWidget(Korva& k, QWidget* parent) : QWidget(parent), k_(k)
   setObjectName(QStringLiteral("Affichage"));
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
   setAttribute(Qt::WA_NoSystemBackground, true);
-  connect(&timer_, &QTimer::timeout, this, &DisplayWidget::Sync);
-  timer_.start(kRefreshMs);
   Sync();
 }
 

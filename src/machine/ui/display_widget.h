@@ -2,11 +2,10 @@
 // indicator, digit-position numbers, indicator labels and the lamps on the keyboard) from
 // the pictures of the loaded glyph set, and nothing else.
 //
-// The core does not tell when the model changes: the widget compares it with the copy it
-// painted, often enough for the eye, and repaints only when they differ.
+// The main window's frame tells it when the core changed the display; it then repaints,
+// unless the model is still the one it painted.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "machine/display_controls.h"
@@ -24,8 +23,6 @@ class DisplayWidget : public QWidget {
 
   // Follows the model now: repaints when it changed since the last paint.
   void Sync();
-
-  static constexpr int kRefreshMs = 20;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,7 +42,6 @@ class DisplayWidget : public QWidget {
   Shown shown_;
   bool synced_ = false;
   PictureStore pictures_;
-  QTimer timer_;
 };
 
 }  // namespace korva

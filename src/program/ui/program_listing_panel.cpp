@@ -71,29 +71,29 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   prog_->hide();
   connect(prog_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
     ProgMouseDown(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));
-    Sync();
+    Told();
   });
   connect(prog_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
     ProgClick(k_);
-    Sync();
+    Told();
   });
   connect(prog_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
     ProgDblClick(k_);
-    Sync();
+    Told();
   });
 
   picProg_ = SmallButton("PicProg", QString(), window);
   picProg_->hide();
   connect(picProg_, &QPushButton::clicked, this, [this] {
     PicProgClick(k_);
-    Sync();
+    Told();
   });
 
   chercher_ = SmallButton("Chercher", Q(k_.program.listing.Chercher.Caption), window);
   chercher_->hide();
   connect(chercher_, &QPushButton::pressed, this, [this] {
     ChercherMouseDown(k_, kLeftButton);
-    Sync();
+    Told();
   });
 
   fcher_ = new QFrame(window);
@@ -119,19 +119,19 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   searchLayout->addLayout(searchButtons);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     Text1Change(k_, S(text));
-    Sync();
+    Told();
   });
   connect(previous, &QPushButton::clicked, this, [this] {
     Picture7Click(k_);
-    Sync();
+    Told();
   });
   connect(next, &QPushButton::clicked, this, [this] {
     Picture8Click(k_);
-    Sync();
+    Told();
   });
   connect(closeSearch, &QPushButton::clicked, this, [this] {
     Picture9Click(k_);
-    Sync();
+    Told();
   });
 
   progCom_ = new QFrame(window);
@@ -158,23 +158,25 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   connect(text6_, &QLineEdit::textEdited, this, [this](const QString& text) { k_.program.listing.Text6 = S(text); });
   connect(text6_, &QLineEdit::returnPressed, this, [this] {
     Picture26Click(k_);
-    Sync();
+    Told();
   });
   connect(ok, &QPushButton::clicked, this, [this] {
     Picture26Click(k_);
-    Sync();
+    Told();
   });
   connect(closeComment, &QPushButton::clicked, this, [this] {
     Picture25Click(k_);
-    Sync();
+    Told();
   });
 
   for (QWidget* w : std::initializer_list<QWidget*>{prog_, picProg_, chercher_, fcher_, progCom_}) w->raise();
 
-  connect(&timer_, &QTimer::timeout, this, &ProgramListingPanel::Sync);
-  timer_.start(kRefreshMs);
   Sync();
 }
+
+// An action on the listing may change the listing, the display and the panels; the next
+// frame repaints them.
+void ProgramListingPanel::Told() { k_.changes.TouchAll(); }
 
 void ProgramListingPanel::SyncLines() {
   const ProgramListing& listing = k_.program.listing;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 class QFrame;
 class QLabel;
@@ -24,16 +23,16 @@ class ProgramListingPanel : public QObject {
   // Builds the panel's widgets as children of window.
   ProgramListingPanel(Korva& k, QWidget* window);
 
-  // Follows the core now (the panel also follows it on its own, every few milliseconds).
+  // Follows the core now; the main window's frame calls it when the listing or the panels
+  // changed.
   void Sync();
 
   QListWidget* list() const { return prog_; }
   QPushButton* searchButton() const { return chercher_; }
 
-  static constexpr int kRefreshMs = 20;
-
  private:
   void SyncLines();
+  void Told();
 
   Korva& k_;
   QListWidget* prog_ = nullptr;
@@ -46,7 +45,6 @@ class ProgramListingPanel : public QObject {
   QLabel* commentLabel_ = nullptr;
   QLineEdit* text6_ = nullptr;
   int shownGeneration_ = -1;
-  QTimer timer_;
 };
 
 }  // namespace korva

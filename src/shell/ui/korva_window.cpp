@@ -1,13 +1,15 @@
 #include "shell/ui/korva_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 
+#include "core/korva.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
-#include "core/korva.h"
+#include "shell/closing.h"
 #include "skins/ui/calculator_face.h"
 
 namespace korva {
@@ -18,10 +20,14 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   setWindowTitle(QStringLiteral("Korva"));
   setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
   host_.Attach(&calculator_, this);
+  // Both follow the core once as they are built.
   face_ = new CalculatorFace(calculator_, this);
   listing_ = new ProgramListingPanel(calculator_, this);
+  painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   PlaceOnScreen();
+  connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
+  frame_.start(kFrameMs);
 }
 
 void KorvaWindow::PlaceOnScreen() {
@@ -29,6 +35,38 @@ void KorvaWindow::PlaceOnScreen() {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   move(area.left() + (area.width() - width()) / 2, area.top());
+}
+
+bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != painted_.Of(v); }
+
+void KorvaWindow::Frame() {
+  if (closeWhenIdle_ && !host_.InsideCore()) {
+    closeWhenIdle_ = false;
+    close();
+    return;
+  }
+  if (calculator_.changes.counts == painted_.counts) return;
+  if (Moved(View::Face) || Moved(View::Paper)) {
+    face_->SyncFace(true);
+  } else if (Moved(View::Pointer)) {
+    face_->SyncFace(false);
+  }
+  if (Moved(View::Display)) face_->SyncDisplay();
+  if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
+  painted_ = calculator_.changes;
+}
+
+void KorvaWindow::closeEvent(QCloseEvent* event) {
+  if (host_.InsideCore()) {
+    // The core let events run from inside its work; closing now would leave that work
+    // going with no window.
+    StopRunForClose(calculator_);
+    closeWhenIdle_ = true;
+    event->ignore();
+    return;
+  }
+  frame_.stop();
+  event->accept();
 }
 
 }  // namespace korva

@@ -1,7 +1,16 @@
 // The main window `Korva`: assembled from the widgets that each subsystem's ui/ owns.
+//
+// One frame timer repaints what the core changed: it compares the calculator's change
+// counters with those it painted last, and asks only the views whose counter moved to
+// follow the core, at most once a frame.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+
+#include "core/changes.h"
+
+class QCloseEvent;
 
 namespace korva {
 
@@ -27,11 +36,26 @@ class KorvaWindow : public QWidget {
   static constexpr int kDesignHeightTwips = 9000;
   void PlaceOnScreen();
 
+  // One frame: repaints the views whose change counter moved since the last frame, and
+  // closes the window when a close waited for the core to be idle.
+  void Frame();
+  static constexpr int kFrameMs = 16;
+
+ protected:
+  // Closing while the core is busy (a run, a wait) asks the run to stop as R/S does; the
+  // window closes at the first frame after the core has returned.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  bool Moved(View v) const;
+
   Korva& calculator_;
   QtHost& host_;
   CalculatorFace* face_ = nullptr;
   ProgramListingPanel* listing_ = nullptr;
+  ChangeCounters painted_;
+  QTimer frame_;
+  bool closeWhenIdle_ = false;
 };
 
 }  // namespace korva

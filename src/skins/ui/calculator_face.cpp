@@ -45,8 +45,6 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::PictureBox, s.Etiq, "Etiq", window_);
 
   ConnectKeyPath();
-  connect(&timer_, &QTimer::timeout, this, &CalculatorFace::Sync);
-  timer_.start(kRefreshMs);
   Sync();
 }
 
@@ -104,36 +102,37 @@ void CalculatorFace::ConnectKeyPath() {
             [this, onKeyboard](QPoint twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
               const QPoint p = onKeyboard(twips);
               Picture1cMouseMove(k_, ButtonCode(buttons), ShiftCode(modifiers), p.x(), p.y());
-              AfterPointer();
+              AfterPointer(false);
             });
     connect(view, &FaceControlView::pointerPressed, this,
             [this, onKeyboard](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
               const QPoint p = onKeyboard(twips);
               Picture1cMouseDown(k_, ButtonCode(button), ShiftCode(modifiers), p.x(), p.y());
-              AfterPointer();
+              AfterPointer(true);
             });
   }
   picture4_->setCursor(Qt::PointingHandCursor);
   connect(picture4_, &FaceControlView::pointerMoved, this, [this](QPoint, Qt::MouseButtons, Qt::KeyboardModifiers) {
     Picture4MouseMove(k_);
-    AfterPointer();
+    AfterPointer(false);
   });
   connect(picture4_, &FaceControlView::pointerPressed, this,
           [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
             if (button != Qt::LeftButton) return;
             Picture4Click(k_);
-            AfterPointer();
+            AfterPointer(true);
           });
 }
 
-// The face follows what the pointer changed at once, the outline and the display included.
-void CalculatorFace::AfterPointer() {
-  const Qt::CursorShape shape = CursorOf(k_.keyboard.KeyboardPointer);
-  if (picture1c_->cursor().shape() != shape) {
-    picture1c_->setCursor(shape);
-    for (FaceControlView* cover : covers_) cover->setCursor(shape);
+// A move changes the pointer and the key outline; a key pressed may change anything the
+// calculator shows. The next frame repaints it (what the core changes while it waits or
+// runs, it tells itself).
+void CalculatorFace::AfterPointer(bool pressed) {
+  if (pressed) {
+    k_.changes.TouchAll();
+  } else {
+    k_.changes.Touch(View::Pointer);
   }
-  Sync();
 }
 
 void CalculatorFace::UpdatePrinterPicture() {
@@ -148,6 +147,22 @@ void CalculatorFace::UpdatePrinterPicture() {
 }
 
 void CalculatorFace::Sync() {
+  SyncFace(true);
+  SyncDisplay();
+}
+
+void CalculatorFace::SyncDisplay() { display_->Sync(); }
+
+void CalculatorFace::SyncFace(bool recheckPictures) {
+  const Qt::CursorShape shape = CursorOf(k_.keyboard.KeyboardPointer);
+  if (picture1c_->cursor().shape() != shape) {
+    picture1c_->setCursor(shape);
+    for (FaceControlView* cover : covers_) cover->setCursor(shape);
+  }
+  if (recheckPictures) {
+    pictures_.Recheck();
+    UpdatePrinterPicture();
+  }
   background_control_ = k_.skins.ImgFond;
   background_control_.Left = 0;
   background_control_.Top = 0;
@@ -155,9 +170,7 @@ void CalculatorFace::Sync() {
   background_control_.Height = PxToTwips(window_->height());
   background_control_.Visible = true;
   background_control_.Picture = TrimBlanks(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
-  UpdatePrinterPicture();
   for (FaceControlView* view : views_) view->Sync();
-  display_->Sync();
 }
 
 }  // namespace korva

@@ -1,11 +1,11 @@
 // The calculator face in the main window: the upper body with the display and the reader
 // tab, the keyboard with the user-key covers, the 3rd key and the key frame, the card
 // drawer with its caption and logo, the help icon, the program label strip and the printer
-// picture beside the calculator. Every widget follows the core state it shows.
+// picture beside the calculator. Every widget follows the core state it shows when the
+// main window's frame says it changed.
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -28,15 +28,19 @@ class CalculatorFace : public QObject {
   CalculatorFace(Korva& k, QWidget* window);
   ~CalculatorFace() override;
 
-  // Follows the core now (the face also follows it on its own, every few milliseconds).
+  // Follows the core now: the face and the display.
   void Sync();
+  // Follows the skin's controls, the pointer and the key outline; with recheckPictures,
+  // also the printer picture beside the calculator, and picture files are looked at
+  // again, so one rewritten in place shows anew.
+  void SyncFace(bool recheckPictures);
+  // Follows the display model.
+  void SyncDisplay();
 
   FaceControlView* upperBody() const { return picture1_; }
   FaceControlView* keyboard() const { return picture1c_; }
   FaceControlView* cardDrawer() const { return carte_; }
   DisplayWidget* display() const { return display_; }
-
-  static constexpr int kRefreshMs = 20;
 
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
@@ -44,7 +48,7 @@ class CalculatorFace : public QObject {
   // Mouse moves and presses on the keyboard, the user-key covers and the 3rd key go to the
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
-  void AfterPointer();
+  void AfterPointer(bool pressed);
 
   Korva& k_;
   QWidget* window_;
@@ -58,7 +62,6 @@ class CalculatorFace : public QObject {
   FaceControlView* picture4_ = nullptr;
   std::vector<FaceControlView*> covers_;  // CacheFonc(0..4)
   DisplayWidget* display_ = nullptr;
-  QTimer timer_;
 };
 
 }  // namespace korva

@@ -10,13 +10,6 @@
 
 namespace korva {
 
-namespace {
-
-// A file that did not change is not looked at again for this long.
-constexpr qint64 kRecheckMs = 500;
-
-}  // namespace
-
 QSizeF PictureTwips(const QImage& image) {
   if (image.isNull()) return {};
   return {static_cast<qreal>(PixelsToTwips(image.width(), image.dotsPerMeterX())),
@@ -26,12 +19,13 @@ QSizeF PictureTwips(const QImage& image) {
 const QImage& PictureStore::Get(const std::string& path) {
   static const QImage kNone;
   if (path.empty()) return kNone;
-  Entry& e = entries_[path];
-  if (e.checked.isValid() && e.checked.elapsed() < kRecheckMs) return e.image;
+  const auto [it, added] = entries_.try_emplace(path);
+  Entry& e = it->second;
+  if (e.checked) return e.image;
   const QFileInfo info(QString::fromStdString(path));
   const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
   const qint64 size = info.exists() ? info.size() : -1;
-  if (!e.checked.isValid() || modified != e.modified || size != e.size) {
+  if (added || modified != e.modified || size != e.size) {
     e.image = QImage();
     if (IsPictureFile(path)) {
       QImageReader reader(QString::fromStdString(path));
@@ -41,7 +35,7 @@ const QImage& PictureStore::Get(const std::string& path) {
     e.modified = modified;
     e.size = size;
   }
-  e.checked.start();
+  e.checked = true;
   return e.image;
 }
 

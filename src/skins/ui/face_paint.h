@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -26,11 +25,18 @@ inline QColor ToQColor(std::uint32_t bgr) {
 // inch when it states none).
 QSizeF PictureTwips(const QImage& image);
 
-// Pictures read from files, kept while the file stays the same.
+// Pictures read from files. A path is read once; the file is looked at again only after
+// Recheck (the core told that what the pictures show changed), so nothing is read from
+// disk while the calculator is idle.
 class PictureStore {
  public:
   // The picture at path; a null image when the file is missing or not a picture.
   const QImage& Get(const std::string& path);
+  // The next Get of each path reads its file again if it changed (a picture rewritten in
+  // place).
+  void Recheck() {
+    for (auto& [path, entry] : entries_) entry.checked = false;
+  }
   void Clear() { entries_.clear(); }
 
  private:
@@ -38,7 +44,7 @@ class PictureStore {
     QImage image;
     qint64 modified = 0;
     qint64 size = -1;
-    QElapsedTimer checked;
+    bool checked = false;
   };
   std::map<std::string, Entry> entries_;
 };
