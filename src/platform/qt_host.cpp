@@ -47,11 +47,12 @@ void QtHost::Attach(Korva* calculator, QWidget* window) {
 void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
 
 // A fast run asks after every step; letting events run every couple of milliseconds is
-// enough for R/S, the blink and the frame timer to act, and keeps runs fast.
-bool QtHost::Due(std::int64_t& lastMs) {
+// enough for R/S, the blink and the frame timer to act, and keeps runs fast. The waits and
+// the run's poll share the pace, so a step that waits does not double the events run.
+bool QtHost::Due() {
   const std::int64_t now = NowMs();
-  if (now - lastMs < kEventsEveryMs) return false;
-  lastMs = now;
+  if (now - lastEventsMs_ < kEventsEveryMs) return false;
+  lastEventsMs_ = now;
   return true;
 }
 
@@ -64,13 +65,11 @@ void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
 void QtHost::ProcessEvents() {
   // Held input is not lost: Qt delivers it the next time events run without the
   // exclusion, at the latest when the core is idle and the main loop runs again.
-  if (Due(lastEventsMs_)) Pump(QEventLoop::ExcludeUserInputEvents);
+  if (Due()) Pump(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtHost::PollRunInput() {
-  if (!Due(lastInputMs_)) return;
-  lastEventsMs_ = lastInputMs_;
-  Pump(QEventLoop::AllEvents);
+  if (Due()) Pump(QEventLoop::AllEvents);
 }
 
 void QtHost::SleepMs(int ms) {

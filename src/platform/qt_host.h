@@ -53,7 +53,7 @@ class QtHost final : public QObject, public Host {
 
  private:
   QTimer* TimerFor(TimerId id);
-  bool Due(std::int64_t& lastMs);
+  bool Due();
   void Pump(QEventLoop::ProcessEventsFlags flags);
 
   static constexpr std::int64_t kEventsEveryMs = 2;
@@ -65,7 +65,6 @@ class QtHost final : public QObject, public Host {
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
   std::int64_t lastEventsMs_ = -1000;
-  std::int64_t lastInputMs_ = -1000;
   int insideCore_ = 0;
 };
 
