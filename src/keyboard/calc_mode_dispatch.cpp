@@ -447,6 +447,12 @@ void WriteRegisterBankKey(Korva& k) {
   EndNumberEntry(k);
 }
 
+// ADV from the keyboard: the paper advances and the trace line is forgotten.
+void PaperAdvanceFromKey(Korva& k) {
+  PaperAdvanceKey(k);
+  k.machine.TraceLine.clear();
+}
+
 void NowInstruction(Korva& k) { OpDateTime(k); }
 void CutPaperInstruction(Korva& k) { OpCutPaper(k); }
 void SoundInstruction(Korva& k) { OpPlaySoundFile(k); }

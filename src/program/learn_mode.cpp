@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text_codec.h"
+#include "instructions/handlers.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/pending_argument.h"
 #include "instructions/step_decoding.h"
@@ -246,6 +247,11 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
     }
   }
   RestoreCounters(pending, counters, digit);
+}
+
+// LRN from calculator mode: learn mode, once a partition leaves program steps.
+void LearnKey(Korva& k) {
+  if (k.program.partition.LastProgramStep != 0) EnterLearnMode(k);
 }
 
 void EnterLearnMode(Korva& k) {

@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "base/text_codec.h"
+#include "instructions/handlers.h"
 #include "instructions/pending_argument.h"
+#include "program/program_keys.h"
 #include "program/program_links.h"
 #include "core/korva.h"
 
@@ -143,5 +145,14 @@ void ClearProgramKey(Korva& k) {
   program_links::ForgetProgramFile(k);
   program_links::RedisplayX(k);
 }
+
+// CP from the keyboard: the program cleared, and the listing of the trace panel with it.
+void ClearProgramFromKey(Korva& k) {
+  ClearProgramKey(k);
+  if (k.host.IsPanelShown("TraceReg")) FillProgramListing(k);
+}
+
+// CP as a program step clears only t.
+void ClearProgramStep(Korva& k) { k.machine.TRegister = 0; }
 
 }  // namespace korva

@@ -970,6 +970,21 @@ Outcome Runner::LibraryProgram(int s, std::string_view code) {
 
 }  // namespace
 
+// INT as a step is INT, never its third-layer form.
+void IntegerPartStep(Korva& k) {
+  k.keyboard.ShiftState = 0;
+  IntegerPartKey(k);
+}
+
+// FRC as a step: the third layer of INT gives the fractional part.
+void FractionalPartStep(Korva& k) {
+  k.keyboard.ShiftState = 3;
+  IntegerPartKey(k);
+}
+
+void SwitchToRpnStep(Korva& k) { SwitchRpnAlgInstruction(k, "2A"); }
+void SwitchToAlgStep(Korva& k) { SwitchRpnAlgInstruction(k, "2B"); }
+
 void RunProgram(Korva& k, RunStart start) {
   Runner runner(k);
   runner.Run(start);
