@@ -104,17 +104,17 @@ struct KeyAt {
 
 struct Instruction {
   int code = kNoCode;
-  std::string_view key;       // "42", "1A", "XX"
-  std::string_view mnemonic;  // the built-in mnemonic, unpadded
-  KeyAt at;
+  std::string_view key{};     // "42", "1A", "XX"
+  std::string_view mnemonic{};  // the built-in mnemonic, unpadded
+  KeyAt at{};
   Family family = Family::None;
   Operand operand = Operand::None;
   int indirect = kNoCode;     // the merged code IND turns it into
   // The name the operand executor knows the indirect form by when it has no code of its
   // own (the tests, FIX, STF, IFF, DSZ).
-  std::string_view starred;
-  std::string_view op;        // Operator: the operator it applies
-  std::string_view invOp;     // Operator: the operator with INV on; empty when INV plays no part
+  std::string_view starred{};
+  std::string_view op{};      // Operator: the operator it applies
+  std::string_view invOp{};   // Operator: the operator with INV on; empty when INV plays no part
   KeyTrace trace = KeyTrace::None;
   std::uint8_t flags = 0;
   Handler onKey = nullptr;    // the key in calculator mode (digits, user labels and
