@@ -22,6 +22,7 @@
 #include "program/labels.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
+#include "program/run_loop.h"
 #include "core/korva.h"
 #include "skins/skin_loader.h"
 
@@ -53,16 +54,6 @@ int BankNumber(double x) {
   return static_cast<int>(r);
 }
 
-// An operator key or step: with INV (or for MOD, always) the operator's INV form.
-void ApplyOperatorKey(Korva& k, const Instruction& i) {
-  if (!i.invOp.empty() && (InvPending(k) || i.op == i.invOp)) {
-    ClearInv(k);
-    AosApplyOperator(k, i.invOp);
-  } else {
-    AosApplyOperator(k, i.op);
-  }
-}
-
 // A key's work in calculator mode: digits, user labels and operators by their family,
 // every other key by its handler. Codes without a handler ("27", "46", "56", "76", "83",
 // the merged codes) do nothing here.
@@ -77,7 +68,7 @@ void RunKey(Korva& k, const Instruction& i) {
       RunFromUserLabel(k, FixedText(i.mnemonic, 3));
       return;
     case Family::Operator:
-      ApplyOperatorKey(k, i);
+      ApplyOperatorInstruction(k, i);
       return;
     default:
       if (i.onKey) i.onKey(k);
