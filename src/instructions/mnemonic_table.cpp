@@ -8,7 +8,7 @@
 #include "config/settings_store.h"
 #include "base/text_codec.h"
 #include "instructions/step_decoding.h"
-#include "program/program_memory.h"
+#include "instructions/step_space.h"
 #include "core/korva.h"
 
 namespace korva {

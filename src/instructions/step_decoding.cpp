@@ -5,7 +5,7 @@
 #include "instructions/code_sets.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/pending_argument.h"
-#include "program/program_memory.h"
+#include "instructions/step_space.h"
 #include "core/korva.h"
 
 namespace korva {
