@@ -29,6 +29,9 @@ struct Hooks {
   // PGM, LPG, LDP, LIB and the return into a library program reach the module loader
   // (files/files_keys.h, LibraryProgramCall).
   void (*LibraryProgramCall)(Korva&, std::string_view instruction, int number) = nullptr;
+  // The keyboard trace of learn mode prints the listing line of the step (the printer's
+  // PrintPaperLine).
+  void (*PrintPaperLine)(Korva&, std::string_view line) = nullptr;
 
 
   // --- printer, files, skins ---------------------------------------------------------

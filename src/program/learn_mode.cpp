@@ -16,7 +16,6 @@
 #include "machine/led_glyphs.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -474,7 +473,9 @@ void ShowLearnStep(Korva& k) {
     k.host.ProcessEvents();
     if (m.run.TraceOn && m.run.TraceKeyboard && listing.ListIndex >= 0 &&
         listing.ListIndex < static_cast<int>(listing.Lines.size())) {
-      PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");
+      if (k.hooks.PrintPaperLine) {
+        k.hooks.PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "core/korva.h"
 #include "files/files_keys.h"
 #include "keyboard/prompts.h"
+#include "printer/op_functions.h"
 
 namespace korva {
 
@@ -12,6 +13,7 @@ Korva::Korva(Host& h) : host(h) {
   // The instruction set and programs.
   hooks.DigitKey = DigitKey;
   hooks.LibraryProgramCall = LibraryProgramCall;
+  hooks.PrintPaperLine = PrintPaperLine;
 }
 
 }  // namespace korva
