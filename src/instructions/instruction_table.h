@@ -282,6 +282,25 @@ consteval int CodeOf(std::string_view mnemonic) {
   throw "no such mnemonic";
 }
 
+// The codes that the readers of the table name.
+namespace codes {
+inline constexpr int kCaStar = CodeOf("CA*");
+inline constexpr int kCas = CodeOf("CAS");
+inline constexpr int kDsz = CodeOf("DSZ");
+inline constexpr int kFix = CodeOf("FIX");
+inline constexpr int kGtStar = CodeOf("GT*");
+inline constexpr int kIff = CodeOf("IFF");
+inline constexpr int kInd = CodeOf("IND");
+inline constexpr int kInv = CodeOf("INV");
+inline constexpr int kLbl = CodeOf("LBL");
+inline constexpr int kLdp = CodeOf("LDP");
+inline constexpr int kOp = CodeOf("OP");
+inline constexpr int kPdStar = CodeOf("PD*");
+inline constexpr int kRtn = CodeOf("RTN");
+inline constexpr int kSbStar = CodeOf("SB*");
+inline constexpr int kSbr = CodeOf("SBR");
+}  // namespace codes
+
 namespace detail {
 
 // The index of a code of one or two characters: "0".."9" then "0".."9" or "A".."Z"; -1

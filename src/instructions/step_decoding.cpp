@@ -12,14 +12,8 @@ namespace korva {
 namespace {
 
 using namespace code_sets;
+using namespace codes;
 
-constexpr int kInd = CodeOf("IND");
-constexpr int kLbl = CodeOf("LBL");
-constexpr int kDsz = CodeOf("DSZ");
-constexpr int kIff = CodeOf("IFF");
-constexpr int kSbr = CodeOf("SBR");
-constexpr int kCas = CodeOf("CAS");
-constexpr int kCaStar = CodeOf("CA*");
 constexpr CodeSet kDszIffSbr = kDszIff.With(kSbr);
 constexpr CodeSet kIffCas = CodeSet{}.With(kIff).With(kCas).With(kCaStar);
 

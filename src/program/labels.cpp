@@ -14,12 +14,8 @@ namespace korva {
 namespace {
 
 using namespace code_sets;
+using namespace codes;
 
-constexpr int kInd = CodeOf("IND");
-constexpr int kSbr = CodeOf("SBR");
-constexpr int kLbl = CodeOf("LBL");
-constexpr int kIff = CodeOf("IFF");
-constexpr int kDsz = CodeOf("DSZ");
 
 constexpr CodeSet kComparesAndLoop = OfFamily(Family::Compare).With(kDsz);
 

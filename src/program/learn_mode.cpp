@@ -25,15 +25,8 @@ namespace korva {
 namespace {
 
 using namespace code_sets;
+using namespace codes;
 
-constexpr int kInv = CodeOf("INV");
-constexpr int kSbStar = CodeOf("SB*");
-constexpr int kInd = CodeOf("IND");
-constexpr int kLbl = CodeOf("LBL");
-constexpr int kSbr = CodeOf("SBR");
-constexpr int kIff = CodeOf("IFF");
-constexpr int kDsz = CodeOf("DSZ");
-constexpr int kRtn = CodeOf("RTN");
 
 constexpr CodeSet kCompares = OfFamily(Family::Compare);
 constexpr CodeSet kComparesAndLoop = kCompares.With(kDsz);

@@ -28,15 +28,9 @@ namespace korva {
 
 namespace {
 
+using namespace codes;
+
 // The codes a run names.
-constexpr int kInd = CodeOf("IND");
-constexpr int kFix = CodeOf("FIX");
-constexpr int kOp = CodeOf("OP");
-constexpr int kPdStar = CodeOf("PD*");
-constexpr int kCaStar = CodeOf("CA*");
-constexpr int kSbStar = CodeOf("SB*");
-constexpr int kGtStar = CodeOf("GT*");
-constexpr int kLdp = CodeOf("LDP");
 
 // The instruction whose merged indirect form is `code`, or `code` itself (PG* is PGM's).
 constexpr const Instruction& DirectForm(int code) {
