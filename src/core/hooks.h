@@ -7,6 +7,8 @@
 // shell/calculator.h). An unset hook does nothing.
 #pragma once
 
+#include <string_view>
+
 namespace korva {
 
 class Korva;
@@ -21,6 +23,15 @@ struct Hooks {
 
 
   // --- the instruction set and programs --------------------------------------------
+  // A number step of a run goes to the keyboard's digit key, as a keyed digit does
+  // (keyboard/prompts.h, DigitKey).
+  void (*DigitKey)(Korva&, int digit) = nullptr;
+  // PGM, LPG, LDP, LIB and the return into a library program reach the module loader
+  // (files/files_keys.h, LibraryProgramCall).
+  void (*LibraryProgramCall)(Korva&, std::string_view instruction, int number) = nullptr;
+  // The keyboard trace of learn mode prints the listing line of the step (the printer's
+  // PrintPaperLine).
+  void (*PrintPaperLine)(Korva&, std::string_view line) = nullptr;
 
 
   // --- printer, files, skins ---------------------------------------------------------

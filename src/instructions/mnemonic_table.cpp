@@ -8,7 +8,7 @@
 #include "config/settings_store.h"
 #include "base/text_codec.h"
 #include "instructions/step_decoding.h"
-#include "program/program_memory.h"
+#include "instructions/step_space.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -18,24 +18,10 @@ constexpr std::string_view kConventionsFile = "RAVuvo.ini";
 constexpr std::string_view kConventionsScratch = "RAVuvo.sav";
 
 MnemonicArray BuildDefaults() {
-  static constexpr std::array<std::string_view, kInstructionCodes> kDefaults{
-      "0",   "1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",    //
-      "E'",  "A",   "B",   "C",   "D",   "E",   "A'",  "B'",  "C'",  "D'",   //
-      "PCT", "2nd", "INV", "LNX", "CE",  "CLR", "SB*", "27",  "LOG", "CP",   //
-      "TAN", "LRN", "X/T", "X2",  "SQR", "1/X", "PGM", "P/R", "SIN", "COS",  //
-      "IND", "41",  "STO", "RCL", "SUM", "YX",  "46",  "CMS", "EXC", "PRD",  //
-      "IXI", "51",  "EE",  "(",   ")",   "/",   "56",  "ENG", "FIX", "INT",  //
-      "DEG", "GTO", "PG*", "EX*", "PD*", "*",   "PAU", "EQ",  "NOP", "OP",   //
-      "RAD", "SBR", "ST*", "RC*", "SM*", "-",   "LBL", "GE",  "STA", "AVR",  //
-      "GRD", "RST", "HIR", "GT*", "OP*", "+",   "STF", "IFF", "DMS", "PI",   //
-      "LST", "R/S", "RTN", ".",   "+/-", "=",   "WRI", "DSZ", "ADV", "PRT",  //
-      "KEY", "SND", "RND", "LIB", "CUT", "FNC", "NOW", "STX", "RCX", "SMX",  //
-      "PDX", "EXX", "MOD", "CAS", "CA*", "LPG", "LP*", "LDP", "LD*", "INC",  //
-      "IN*", "DEC", "DE*", "X!",  "FRC", "",    "RPN", "ALG", "LE",  "NEQ",  //
-      "GR",  "LT",  "EZR", "NZR", "INP", "A''", "B''", "C''", "D''", "E''",  //
-  };
   MnemonicArray table;
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = FixedText(kDefaults[i], 3);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = FixedText(InstructionOf(static_cast<int>(i)).mnemonic, 3);
+  }
   return table;
 }
 

@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "instructions/instruction_table.h"
 #include "instructions/mnemonic_to_code.h"
 
 namespace korva {
 
 class Korva;
 
-inline constexpr int kInstructionCodes = 140;
 inline constexpr int kLastVerbCode = 125;  // [Verbs] V00..V125; 126..139 keep their built-ins
 
 using MnemonicArray = std::array<std::string, kInstructionCodes>;

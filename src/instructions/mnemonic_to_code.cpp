@@ -5,7 +5,7 @@
 
 #include "base/text_codec.h"
 #include "instructions/mnemonic_table.h"
-#include "program/program_memory.h"
+#include "instructions/step_space.h"
 #include "core/korva.h"
 
 namespace korva {

@@ -1,44 +1,21 @@
 #include "instructions/step_decoding.h"
 
-#include <initializer_list>
 #include <optional>
 
+#include "instructions/code_sets.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/pending_argument.h"
-#include "program/program_memory.h"
+#include "instructions/step_space.h"
 #include "core/korva.h"
 
 namespace korva {
 namespace {
 
-// Instruction codes the rules name.
-enum Code : int {
-  kSbStar = 26, kPgm = 36, kInd = 40, kSto = 42, kRcl = 43, kSum = 44, kExc = 48, kPrd = 49,
-  kGto = 61, kPgStar = 62, kExStar = 63, kPdStar = 64, kEq = 67, kOp = 69, kSbr = 71,
-  kStStar = 72, kRcStar = 73, kSmStar = 74, kLbl = 76, kGe = 77, kHir = 82, kGtStar = 83,
-  kOpStar = 84, kIff = 87, kDsz = 97, kLib = 103, kStx = 107, kRcx = 108, kSmx = 109,
-  kPdx = 110, kExx = 111, kCas = 113, kCaStar = 114, kLpg = 115, kLpStar = 116, kLdp = 117,
-  kLdStar = 118, kInc = 119, kInStar = 120, kDec = 121, kDeStar = 122, kLe = 128, kNeq = 129,
-  kGr = 130, kLt = 131, kEzr = 132, kNzr = 133,
-};
+using namespace code_sets;
+using namespace codes;
 
-using Codes = std::initializer_list<int>;
-
-// The branches and tests that take a label or an address.
-constexpr Codes kJumps = {kGto, kSbr, kEq, kGe, kLe, kNeq, kGr, kLt, kEzr, kNzr};
-constexpr Codes kCallsAndTests = {kSbr, kEq, kGe, kLe, kNeq, kGr, kLt, kEzr, kNzr};
-constexpr Codes kJumpsAndExtended = {kGto, kSbr, kEq, kGe, kLe, kNeq, kGr, kLt, kEzr, kNzr,
-                                     kStx, kRcx, kSmx, kPdx, kExx};
-// A register or flag, then a label or an address.
-constexpr Codes kCounters = {kDsz, kIff, kCas, kCaStar};
-constexpr Codes kDszIff = {kDsz, kIff};
-constexpr Codes kLabelDefiners = {kLbl, kGto, kSbr};
-constexpr Codes kGotoSbr = {kGto, kSbr};
-constexpr Codes kTwoDigitLoaders = {kPgm, kLpg, kLdp, kLib, kSto, kInd};
-constexpr Codes kTwoDigitRegisters = {kRcl, kSum, kInc, kDec, kPrd, kPgStar, kLpStar, kLdStar,
-                                      kPdStar, kStStar, kRcStar, kSmStar, kInStar, kDeStar,
-                                      kExc, kExStar, kOp, kOpStar, kHir};
-constexpr Codes kOneStepAfter = {kGtStar, kSbStar, kDsz, kIff, kCas, kCaStar};
+constexpr CodeSet kDszIffSbr = kDszIff.With(kSbr);
+constexpr CodeSet kIffCas = CodeSet{}.With(kIff).With(kCas).With(kCaStar);
 
 // The high digit of a code: its first character when it has two or more characters once
 // trimmed, "0" for one character, blank for none.
@@ -79,17 +56,15 @@ class StepContext {
         p_(p) {}
 
   // Step p - back shows one of the instructions: its stored mnemonic is their table entry.
-  bool Shows(int back, Codes set) const {
+  bool Shows(int back, const CodeSet& set) const {
     const std::string& m = mnemonics_[static_cast<std::size_t>(p_ - back)];
-    for (int code : set) {
-      if (m == table_[static_cast<std::size_t>(code)]) return true;
-    }
-    return false;
+    return set.Any([&](int code) { return m == table_[static_cast<std::size_t>(code)]; });
   }
-  bool Shows(int back, int code) const { return Shows(back, Codes{code}); }
-  bool CodeIs(int back, std::string_view code) const {
-    return codes_[static_cast<std::size_t>(p_ - back)] == code;
+  bool Shows(int back, int code) const {
+    return mnemonics_[static_cast<std::size_t>(p_ - back)] == table_[static_cast<std::size_t>(code)];
   }
+  // Step p - back holds the code of IND, exactly as stored.
+  bool IsInd(int back) const { return codes_[static_cast<std::size_t>(p_ - back)] == InstructionOf(kInd).key; }
   char High(int back) const { return HighDigit(codes_[static_cast<std::size_t>(p_ - back)]); }
   bool MnemonicIsNumber(int back) const {
     return IsNumberText(mnemonics_[static_cast<std::size_t>(p_ - back)]);
@@ -115,27 +90,27 @@ bool IsOperandStep(const Korva& k, std::string_view code, int p, int q) {
   // reads the same at the start of a program as further on).
   if (q == 2 && s.Shows(2, kJumps) && !s.MnemonicIsNumber(1) && !s.Shows(1, kInd)) return false;  // 2
   if (q >= 4) {
-    if (s.Shows(4, kDszIff) && s.CodeIs(3, "40") && h1 == '0') return true;     // 3
+    if (s.Shows(4, kDszIff) && s.IsInd(3) && h1 == '0') return true;     // 3
     if (s.Shows(4, kLbl) && s.Shows(3, kCounters) && h0 != '0') return false;   // 4
   }
   if (q >= 3) {
-    if (s.Shows(3, kDszIff) && s.CodeIs(2, "40") && h0 != '0') return false;    // 5
+    if (s.Shows(3, kDszIff) && s.IsInd(2) && h0 != '0') return false;    // 5
     if (s.Shows(3, kCounters) && h1 != '0' && h0 != '0') return false;          // 6
     if (s.Shows(3, kLabelDefiners) && s.Shows(2, kGotoSbr) && h0 != '0') return false;  // 7
     if (s.Shows(3, kCounters) && h1 == '0') return true;                        // 8
     const bool afterLbl = s.Shows(3, kLbl);
-    if (!afterLbl && s.Shows(2, kCallsAndTests) && s.CodeIs(1, "40")) return true;  // 9
+    if (!afterLbl && s.Shows(2, kCallsAndTests) && s.IsInd(1)) return true;  // 9
     if (!afterLbl && s.Shows(2, kJumps) && h1 != '0') return false;             // 10
   }
   if (q >= 2) {
     if (s.Shows(2, kLbl)) return false;                                         // 11
     if (s.Shows(2, kJumpsAndExtended) && h1 == '0') return true;                // 12
     if (s.Shows(2, kCounters) && h == '0') return true;                         // 13
-    if (s.Shows(2, {kDsz, kIff, kSbr}) && s.Shows(1, kInd)) return true;        // 14
-    if (s.Shows(2, {kIff, kCas, kCaStar}) && h != '0') return false;            // 15
+    if (s.Shows(2, kDszIffSbr) && s.Shows(1, kInd)) return true;        // 14
+    if (s.Shows(2, kIffCas) && h != '0') return false;            // 15
   }
   if (s.Shows(1, kTwoDigitLoaders)) return true;                                // 16
-  if (s.Shows(1, kDszIff) && s.CodeIs(0, "40")) return false;                   // 17
+  if (s.Shows(1, kDszIff) && s.IsInd(0)) return false;                   // 17
   if (s.Shows(1, kTwoDigitRegisters)) return true;                              // 18
   if (s.Shows(1, kJumpsAndExtended) && h == '0') return true;                   // 19
   if (s.Shows(1, kOneStepAfter)) return true;                                   // 20

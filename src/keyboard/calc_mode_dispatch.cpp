@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "files/files_keys.h"
+#include "instructions/instruction_table.h"
 #include "instructions/mnemonic_table.h"
 #include "keyboard/prompts.h"
 #include "instructions/step_decoding.h"
@@ -21,6 +22,7 @@
 #include "program/labels.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
+#include "program/run_loop.h"
 #include "core/korva.h"
 #include "skins/skin_loader.h"
 
@@ -30,10 +32,6 @@ namespace {
 
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> set) {
   return std::find(set.begin(), set.end(), s) != set.end();
-}
-
-bool IsDigitCode(std::string_view code) {
-  return code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9';
 }
 
 std::string TrimRight(std::string s) {
@@ -46,12 +44,6 @@ void ClearLayers(Korva& k) {
   k.machine.display.Indicateur1.Caption.clear();
 }
 
-// A user key of the 2nd or third layer: the layer is cleared before the run starts.
-void RunFromUpperLabel(Korva& k, std::string_view label) {
-  ClearLayers(k);
-  RunFromUserLabel(k, label);
-}
-
 // |x| to the nearest whole number, halves to the even neighbour; far outside every bank
 // number it stays out of range instead of overflowing.
 int BankNumber(double x) {
@@ -62,232 +54,83 @@ int BankNumber(double x) {
   return static_cast<int>(r);
 }
 
-// One entry of the dispatch table: the handler of a code, and whether the register panel
-// follows the key when it is shown.
-struct KeyAction {
-  std::string_view code;
-  void (*run)(Korva&);
-  bool panel;
-};
-
-// Every code that does something in calculator mode. Codes that are not listed ("27",
-// "46", "56", "76", "83", the merged codes and anything else) do nothing here.
-const std::array kDispatch = std::to_array<KeyAction>({
-    {"00", [](Korva& k) { DigitKey(k, 0); }, true},
-    {"01", [](Korva& k) { DigitKey(k, 1); }, true},
-    {"02", [](Korva& k) { DigitKey(k, 2); }, true},
-    {"03", [](Korva& k) { DigitKey(k, 3); }, true},
-    {"04", [](Korva& k) { DigitKey(k, 4); }, true},
-    {"05", [](Korva& k) { DigitKey(k, 5); }, true},
-    {"06", [](Korva& k) { DigitKey(k, 6); }, true},
-    {"07", [](Korva& k) { DigitKey(k, 7); }, true},
-    {"08", [](Korva& k) { DigitKey(k, 8); }, true},
-    {"09", [](Korva& k) { DigitKey(k, 9); }, true},
-    {"11", [](Korva& k) { RunFromUserLabel(k, "A  "); }, false},
-    {"12", [](Korva& k) { RunFromUserLabel(k, "B  "); }, false},
-    {"13", [](Korva& k) { RunFromUserLabel(k, "C  "); }, false},
-    {"14", [](Korva& k) { RunFromUserLabel(k, "D  "); }, false},
-    {"15", [](Korva& k) { RunFromUserLabel(k, "E  "); }, false},
-    {"16", [](Korva& k) { RunFromUpperLabel(k, "A' "); }, false},
-    {"17", [](Korva& k) { RunFromUpperLabel(k, "B' "); }, false},
-    {"18", [](Korva& k) { RunFromUpperLabel(k, "C' "); }, false},
-    {"19", [](Korva& k) { RunFromUpperLabel(k, "D' "); }, false},
-    {"10", [](Korva& k) { RunFromUpperLabel(k, "E' "); }, false},
-    {"3A", [](Korva& k) { RunFromUpperLabel(k, "A''"); }, false},
-    {"3B", [](Korva& k) { RunFromUpperLabel(k, "B''"); }, false},
-    {"3C", [](Korva& k) { RunFromUpperLabel(k, "C''"); }, false},
-    {"3D", [](Korva& k) { RunFromUpperLabel(k, "D''"); }, false},
-    {"3E", [](Korva& k) { RunFromUpperLabel(k, "E''"); }, false},
-    {"20", PercentKey, true},
-    {"21", SecondKeyToggle, false},
-    {"22", InvKeyToggle, false},
-    {"23", NaturalLogKey, true},
-    {"24", ClearEntryKey, true},
-    {"25", ClearKey, true},
-    {"26", SecondKeyToggle, false},
-    {"28", CommonLogKey, true},
-    {"29",
-     [](Korva& k) {
-       ClearProgramKey(k);
-       if (k.host.IsPanelShown("TraceReg")) FillProgramListing(k);
-     },
-     false},
-    {"30", TangentKey, true},
-    {"31",
-     [](Korva& k) {
-       if (k.program.partition.LastProgramStep != 0) EnterLearnMode(k);
-     },
-     false},
-    {"32", ExchangeXTKey, true},
-    {"33", SquareKey, true},
-    {"34", SquareRootKey, true},
-    {"35", ReciprocalKey, true},
-    {"36", PromptPgm, false},
-    {"37", PolarRectKey, true},
-    {"38", SineKey, true},
-    {"39", CosineKey, true},
-    {"40", IndirectKey, false},
-    {"41", SingleStepForwardKey, false},
-    {"42", PromptSto, true},
-    {"43", PromptRcl, true},
-    {"44", PromptSum, true},
-    {"45",
-     [](Korva& k) {
-       if (InvPending(k)) {
-         ClearInv(k);
-         AosApplyOperator(k, kOpRoot);
-       } else {
-         AosApplyOperator(k, "^");
-       }
-     },
-     true},
-    {"47", ClearMemoriesKey, true},
-    {"48", PromptExc, true},
-    {"49", PromptPrd, true},
-    {"50", AbsoluteValueKey, true},
-    {"51", BackStepKey, false},
-    {"52", ExponentEntryKey, true},
-    {"53", [](Korva& k) { AosApplyOperator(k, "("); }, true},
-    {"54", [](Korva& k) { AosApplyOperator(k, ")"); }, true},
-    {"55",
-     [](Korva& k) {
-       if (InvPending(k)) {
-         ClearInv(k);
-         AosApplyOperator(k, kOpModulo);
-       } else {
-         AosApplyOperator(k, "/");
-       }
-     },
-     true},
-    {"57", EngKey, true},
-    {"58", FixKey, true},
-    {"59", IntegerPartKey, true},
-    {"60", DegModeKey, false},
-    {"70", RadModeKey, false},
-    {"80", GradModeKey, false},
-    {"61", PromptGto, false},
-    {"65", [](Korva& k) { AosApplyOperator(k, "*"); }, true},
-    {"75", [](Korva& k) { AosApplyOperator(k, "-"); }, true},
-    {"85", [](Korva& k) { AosApplyOperator(k, "+"); }, true},
-    {"66", PauseInstruction, false},
-    {"67", PromptEq, false},
-    {"77", PromptGe, false},
-    {"68", NopInstruction, false},
-    {"69", PromptOp, false},
-    {"71", PromptSbr, false},
-    {"78", SigmaPlusKey, true},
-    {"79", MeanKey, true},
-    {"81", ResetKey, false},
-    {"82", PromptHir, true},
-    {"86", PromptStf, true},
-    {"87", PromptIff, false},
-    {"88", DmsConversionKey, true},
-    {"89", PiKey, true},
-    {"90", ListProgramOrRegisters, false},
-    {"91", RunStopKey, false},
-    {"93", DecimalPointKey, true},
-    {"94", ChangeSignKey, true},
-    {"95", [](Korva& k) { AosApplyOperator(k, "="); }, true},
-    {"96", WriteRegisterBankKey, true},
-    {"97", PromptDsz, true},
-    {"98",
-     [](Korva& k) {
-       PaperAdvanceKey(k);
-       k.machine.TraceLine.clear();
-     },
-     false},
-    {"99", PrintDisplayValue, false},
-    {"XX", ThirdLayerToggle, false},
-    {"YY", ThirdLayerSwitch, false},
-    {"1A", KeyInstruction, false},
-    {"1B", SoundInstruction, false},
-    {"1C", RandomNumberInstruction, false},
-    {"1D", PromptLib, false},
-    {"1E", CutPaperInstruction, false},
-    {"1F", FunctionMaskInstruction, false},
-    {"1G", NowInstruction, false},
-    {"1H", PromptStx, false},
-    {"1I", PromptRcx, false},
-    {"1J", PromptSmx, false},
-    {"1K", PromptPdx, false},
-    {"1L", PromptExx, false},
-    {"1M",
-     [](Korva& k) {
-       ClearInv(k);
-       AosApplyOperator(k, kOpModulo);
-     },
-     true},
-    {"1N", PromptCas, false},
-    {"1O", PromptCaseIndirect, false},
-    {"1P", PromptLpg, false},
-    {"1Q", PromptLpg, false},
-    {"1R", PromptLdp, false},
-    {"1S", PromptLdp, false},
-    {"1T", PromptInc, true},
-    {"1U", PromptInc, true},
-    {"1V", PromptDec, true},
-    {"1W", PromptDec, true},
-    {"1X", FactorialInstruction, true},
-    // With the third layer still set, INT gives the fractional part.
-    {"1Y", IntegerPartKey, true},
-    {"2A", SwitchRpnAlgInstruction, true},
-    {"2B", SwitchRpnAlgInstruction, true},
-    {"2C", PromptLe, false},
-    {"2D", PromptNeq, false},
-    {"2E", PromptGr, false},
-    {"2F", PromptLt, false},
-    {"2G", PromptEzr, false},
-    {"2H", PromptNzr, false},
-    {"2I", InputInstruction, false},
-});
-
-const KeyAction* FindAction(std::string_view code) {
-  const auto it = std::find_if(kDispatch.begin(), kDispatch.end(), [&](const KeyAction& a) { return a.code == code; });
-  return it == kDispatch.end() ? nullptr : &*it;
+// A key's work in calculator mode: digits, user labels and operators by their family,
+// every other key by its handler. Codes without a handler ("27", "46", "56", "76", "83",
+// the merged codes) do nothing here.
+void RunKey(Korva& k, const Instruction& i) {
+  switch (i.family) {
+    case Family::Digit:
+      DigitKey(k, i.code);
+      return;
+    case Family::UserLabel:
+      // A user key of the 2nd or third layer: the layer is cleared before the run starts.
+      if (i.at.layer != 0) ClearLayers(k);
+      RunFromUserLabel(k, FixedText(i.mnemonic, 3));
+      return;
+    case Family::Operator:
+      ApplyOperatorInstruction(k, i);
+      return;
+    default:
+      if (i.onKey) i.onKey(k);
+      return;
+  }
 }
 
 // The keyboard trace of a key's result: a printer line with x (and for some keys the
 // mnemonic), once number entry has ended.
-void TraceKeyResult(Korva& k, const std::string& code) {
+void TraceKeyResult(Korva& k, const std::string& code, const Instruction* i) {
   const RunConditions& run = k.machine.run;
   if (!run.TraceOn || !run.TraceKeyboard || !k.machine.EntryTerminated) return;
-  if (IsDigitCode(code)) {
+  if (i && i->family == Family::Digit) {
     PrintTraceResult(k);
     return;
   }
+  const KeyTrace trace = i ? i->trace : KeyTrace::None;
+  if (trace == KeyTrace::None) return;
   const std::string field = FormatXForPrinter(k);
   const std::string x = " " + field;
   const std::string mnemonic = StepCodeToMnemonic(k, code, kNoStepContext);
   const bool rpn = RpnActive(k);
   bool& invPrinted = k.keyboard.TraceInvPending;
   std::string line;
-  if (OneOf(code, {"85", "75", "65", "55"})) {
-    if (rpn) line = x + "       ";
-  } else if (code == "95") {
-    if (!rpn) line = x + "       ";
-  } else if (code == "53") {
-    if (rpn) line = x + "    DWN";
-  } else if (code == "54") {
-    if (rpn) line = x + "    LTX";
-  } else if (OneOf(code, {"20", "23", "28", "30", "32", "33", "34", "35", "37", "38", "39", "50", "52", "57",
-                          "59", "88", "94", "1C", "1G"})) {
-    line = x + "       ";
-  } else if (code == "58") {
-    if (invPrinted) {
-      line = x + "   I" + mnemonic;
-      invPrinted = false;
-    }
-  } else if (code == "79") {
-    if (invPrinted) {
-      line = x + "   I" + mnemonic;
-      invPrinted = false;
-    } else {
+  switch (trace) {
+    case KeyTrace::RpnValue:
+      if (rpn) line = x + "       ";
+      break;
+    case KeyTrace::AlgValue:
+      if (!rpn) line = x + "       ";
+      break;
+    case KeyTrace::RpnDown:
+      if (rpn) line = x + "    DWN";
+      break;
+    case KeyTrace::RpnLastX:
+      if (rpn) line = x + "    LTX";
+      break;
+    case KeyTrace::Value:
+      line = x + "       ";
+      break;
+    case KeyTrace::InvMnemonic:
+      if (invPrinted) {
+        line = x + "   I" + mnemonic;
+        invPrinted = false;
+      }
+      break;
+    case KeyTrace::Mean:
+      if (invPrinted) {
+        line = x + "   I" + mnemonic;
+        invPrinted = false;
+      } else {
+        line = x + "    " + mnemonic;
+      }
+      break;
+    case KeyTrace::Mnemonic:
       line = x + "    " + mnemonic;
-    }
-  } else if (code == "89") {
-    line = x + "    " + mnemonic;
-  } else if (code == "1M") {
-    line = field + "     " + mnemonic;
+      break;
+    case KeyTrace::Modulo:
+      line = field + "     " + mnemonic;
+      break;
+    case KeyTrace::None:
+      break;
   }
   if (!line.empty()) PrintPaperLine(k, line);
 }
@@ -297,24 +140,26 @@ void TraceKeyResult(Korva& k, const std::string& code) {
 void ExecuteKeyCalcMode(Korva& k) {
   DisplayControls& d = k.machine.display;
   d.IndicEXE.Visible = false;
-  const std::string code = k.keyboard.KeyCode;
+  const std::string keyed = k.keyboard.KeyCode;
+  const int code = CodeOfKey(keyed);
+  const Instruction* i = code == kNoCode ? nullptr : &InstructionOf(code);
 
   // A pending prompt keeps 2nd, IND, its digits, the third-layer switch and CLR; any other
   // key completes a waiting branch as its label or cancels the prompt.
-  const bool keepsPrompt = AnyPromptCounterSet(k) ? OneOf(code, {"21", "40", "YY", "25"}) || IsDigitCode(code)
-                                                  : OneOf(code, {"21", "40"});
+  const bool keepsPrompt =
+      i && (i->Has(kKeepsPrompt) || (AnyPromptCounterSet(k) && i->Has(kFillsPrompt)));
   if (!keepsPrompt) {
     if (ExecuteBranchWithLabelKey(k)) return;
     CancelPendingPrompt(k);
   }
 
   PrintTraceKey(k);
-  if (const KeyAction* action = FindAction(code)) {
-    action->run(k);
-    if (action->panel && k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
+  if (i) {
+    RunKey(k, *i);
+    if (i->Has(kPanel) && k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
   }
-  TraceKeyResult(k, code);
-  if (!OneOf(code, {"21", "XX", "YY"})) ClearLayers(k);
+  TraceKeyResult(k, keyed, i);
+  if (!(i && i->Has(kKeepsLayer))) ClearLayers(k);
 }
 
 bool IsBranchPending(const Korva& k) {
@@ -334,7 +179,8 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
                                            "EZR", "NZR", "IFF", "DSZ", "CAS", "CA*"}));
   if (!takesLabel) return false;
   const std::string code = k.keyboard.KeyCode;
-  if (OneOf(code, {"21", "31", "40", "41", "46", "51", "56", "91"})) return false;
+  const int keyed = CodeOfKey(code);
+  if (keyed != kNoCode && InstructionOf(keyed).family == Family::Marker) return false;
 
   const std::string label = KeyCodeToMnemonic(k, code, -1);
   // The label ends the operand: no later digit may fill it.
@@ -445,6 +291,12 @@ void WriteRegisterBankKey(Korva& k) {
   ClearInv(k);
   if (RpnActive(k)) k.machine.ParenLevelOrNoLift = 1;
   EndNumberEntry(k);
+}
+
+// ADV from the keyboard: the paper advances and the trace line is forgotten.
+void PaperAdvanceFromKey(Korva& k) {
+  PaperAdvanceKey(k);
+  k.machine.TraceLine.clear();
 }
 
 void NowInstruction(Korva& k) { OpDateTime(k); }

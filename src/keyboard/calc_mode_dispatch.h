@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "instructions/handlers.h"
+
 namespace korva {
 
 class Korva;
@@ -25,23 +27,11 @@ bool IsBranchPending(const Korva& k);
 // run happens inside this call. A missing label blinks the display.
 void RunFromUserLabel(Korva& k, std::string_view label);
 
-// 2nd: the 2nd layer on or off.
-void SecondKeyToggle(Korva& k);
-// "YY" (the 3rd key, or 2nd again while a branch waits): the third layer on or off.
-void ThirdLayerSwitch(Korva& k);
-// "XX" (2nd again with no branch waiting): the third layer goes off, or on when the face
-// has no 3rd key to show it; with the 3rd key shown both layers go off.
-void ThirdLayerToggle(Korva& k);
-// INV on or off (the caption "INV" of Indicateur2).
-void InvKeyToggle(Korva& k);
-
-void NopInstruction(Korva& k);
-void KeyInstruction(Korva& k);
-void InputInstruction(Korva& k);
-void WriteRegisterBankKey(Korva& k);
-void NowInstruction(Korva& k);
-void CutPaperInstruction(Korva& k);
-void SoundInstruction(Korva& k);
-void FunctionMaskInstruction(Korva& k);
+// The modifier keys and the small instruction handlers of the keyboard are declared with
+// the instruction table's handlers (instructions/handlers.h): SecondKeyToggle (the 2nd
+// layer on or off); ThirdLayerSwitch ("YY", the 3rd key or 2nd again while a branch
+// waits: the third layer on or off); ThirdLayerToggle ("XX", 2nd again with no branch
+// waiting: the third layer off, or on when the face has no 3rd key to show it; with the
+// 3rd key shown both layers go off); InvKeyToggle (INV on or off).
 
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "instructions/instruction_table.h"
 #include "machine/number_entry.h"
 #include "machine/operand_executor.h"
 #include "machine/rpn_stack.h"
@@ -15,27 +16,34 @@ namespace korva {
 
 namespace {
 
-// Which counter a prompt arms, and the underscores it shows for its operand.
-enum class Operand { Digit, Register, Address, FlagAddress, RegisterAddress };
-
+// The underscores a prompt shows for its operand.
 std::string_view Shape(Operand o) {
   switch (o) {
     case Operand::Digit: return "_";
-    case Operand::Register: return "__";
+    case Operand::Register:
+    case Operand::Program: return "__";
+    case Operand::ExtendedRegister:
     case Operand::Address: return "___";
     case Operand::FlagAddress: return "_ ___";
     case Operand::RegisterAddress: return "__ ___";
+    case Operand::None:
+    case Operand::Label: break;
   }
   return "";
 }
 
+// The counter a prompt arms.
 int& CounterOf(PendingArgument& p, Operand o) {
   switch (o) {
     case Operand::Digit: return p.PendingDigitArg;
-    case Operand::Register: return p.PendingRegisterArg;
+    case Operand::Register:
+    case Operand::Program: return p.PendingRegisterArg;
+    case Operand::ExtendedRegister:
     case Operand::Address: return p.PendingAddressArg;
     case Operand::FlagAddress: return p.PendingFlagAddressArg;
     case Operand::RegisterAddress: return p.PendingRegisterAddressArg;
+    case Operand::None:
+    case Operand::Label: break;
   }
   return p.PendingDigitArg;
 }
@@ -47,12 +55,14 @@ struct PromptOptions {
   bool invOff = false;
 };
 
-void OpenPrompt(Korva& k, std::string_view mnemonic, Operand operand, PromptOptions options = {}) {
+// The prompt of instruction `code`: its built-in mnemonic and the shape of its operand.
+void OpenPrompt(Korva& k, int code, PromptOptions options = {}) {
+  const Instruction& i = InstructionOf(code);
   if (options.invOff) ClearInv(k);
   PendingArgument& p = k.instructions.pending;
-  p.PendingMnemonic = std::string(mnemonic);
-  Prompt(k) = std::string(mnemonic) + " " + std::string(Shape(operand));
-  CounterOf(p, operand) = 1;
+  p.PendingMnemonic = FixedText(i.mnemonic, 3);
+  Prompt(k) = p.PendingMnemonic + " " + std::string(Shape(i.operand));
+  CounterOf(p, i.operand) = 1;
   if (options.endsEntry) EndNumberEntry(k);
 }
 
@@ -140,45 +150,45 @@ void CancelPendingPrompt(Korva& k) {
   Prompt(k).clear();
 }
 
-void PromptSto(Korva& k) { OpenPrompt(k, "STO", Operand::Register); }
-void PromptRcl(Korva& k) { OpenPrompt(k, "RCL", Operand::Register); }
-void PromptSum(Korva& k) { OpenPrompt(k, "SUM", Operand::Register); }
-void PromptPrd(Korva& k) { OpenPrompt(k, "PRD", Operand::Register); }
-void PromptExc(Korva& k) { OpenPrompt(k, "EXC", Operand::Register); }
-void PromptInc(Korva& k) { OpenPrompt(k, "INC", Operand::Register); }
-void PromptDec(Korva& k) { OpenPrompt(k, "DEC", Operand::Register); }
-void PromptHir(Korva& k) { OpenPrompt(k, "HIR", Operand::Register); }
-void PromptLib(Korva& k) { OpenPrompt(k, "LIB", Operand::Register); }
-void PromptPgm(Korva& k) { OpenPrompt(k, "PGM", Operand::Register, {.invOff = true}); }
-void PromptLpg(Korva& k) { OpenPrompt(k, "LPG", Operand::Register, {.invOff = true}); }
-void PromptLdp(Korva& k) { OpenPrompt(k, "LDP", Operand::Register, {.invOff = true}); }
-void PromptOp(Korva& k) { OpenPrompt(k, "OP ", Operand::Register, {.invOff = true}); }
-void PromptOpIndirect(Korva& k) { OpenPrompt(k, "OP*", Operand::Register, {.invOff = true}); }
+void PromptSto(Korva& k) { OpenPrompt(k, CodeOf("STO")); }
+void PromptRcl(Korva& k) { OpenPrompt(k, CodeOf("RCL")); }
+void PromptSum(Korva& k) { OpenPrompt(k, CodeOf("SUM")); }
+void PromptPrd(Korva& k) { OpenPrompt(k, CodeOf("PRD")); }
+void PromptExc(Korva& k) { OpenPrompt(k, CodeOf("EXC")); }
+void PromptInc(Korva& k) { OpenPrompt(k, CodeOf("INC")); }
+void PromptDec(Korva& k) { OpenPrompt(k, CodeOf("DEC")); }
+void PromptHir(Korva& k) { OpenPrompt(k, CodeOf("HIR")); }
+void PromptLib(Korva& k) { OpenPrompt(k, CodeOf("LIB")); }
+void PromptPgm(Korva& k) { OpenPrompt(k, CodeOf("PGM"), {.invOff = true}); }
+void PromptLpg(Korva& k) { OpenPrompt(k, CodeOf("LPG"), {.invOff = true}); }
+void PromptLdp(Korva& k) { OpenPrompt(k, CodeOf("LDP"), {.invOff = true}); }
+void PromptOp(Korva& k) { OpenPrompt(k, CodeOf("OP"), {.invOff = true}); }
+void PromptOpIndirect(Korva& k) { OpenPrompt(k, CodeOf("OP*"), {.invOff = true}); }
 
 void PromptStf(Korva& k) {
-  OpenPrompt(k, "STF", Operand::Digit);
+  OpenPrompt(k, CodeOf("STF"));
   if (RpnActive(k)) k.machine.ParenLevelOrNoLift = 1;
 }
 
-void PromptGto(Korva& k) { OpenPrompt(k, "GTO", Operand::Address); }
-void PromptSbr(Korva& k) { OpenPrompt(k, "SBR", Operand::Address, {.endsEntry = false}); }
-void PromptEq(Korva& k) { OpenPrompt(k, "EQ ", Operand::Address); }
-void PromptGe(Korva& k) { OpenPrompt(k, "GE ", Operand::Address); }
-void PromptLe(Korva& k) { OpenPrompt(k, "LE ", Operand::Address); }
-void PromptGr(Korva& k) { OpenPrompt(k, "GR ", Operand::Address); }
-void PromptLt(Korva& k) { OpenPrompt(k, "LT ", Operand::Address); }
-void PromptNeq(Korva& k) { OpenPrompt(k, "NEQ", Operand::Address); }
-void PromptEzr(Korva& k) { OpenPrompt(k, "EZR", Operand::Address); }
-void PromptNzr(Korva& k) { OpenPrompt(k, "NZR", Operand::Address); }
-void PromptStx(Korva& k) { OpenPrompt(k, "STX", Operand::Address); }
-void PromptRcx(Korva& k) { OpenPrompt(k, "RCX", Operand::Address); }
-void PromptSmx(Korva& k) { OpenPrompt(k, "SMX", Operand::Address); }
-void PromptPdx(Korva& k) { OpenPrompt(k, "PDX", Operand::Address); }
-void PromptExx(Korva& k) { OpenPrompt(k, "EXX", Operand::Address); }
-void PromptIff(Korva& k) { OpenPrompt(k, "IFF", Operand::FlagAddress); }
-void PromptCaseIndirect(Korva& k) { OpenPrompt(k, "CA*", Operand::FlagAddress); }
-void PromptCas(Korva& k) { OpenPrompt(k, "CAS", Operand::RegisterAddress); }
-void PromptDsz(Korva& k) { OpenPrompt(k, "DSZ", Operand::RegisterAddress); }
+void PromptGto(Korva& k) { OpenPrompt(k, CodeOf("GTO")); }
+void PromptSbr(Korva& k) { OpenPrompt(k, CodeOf("SBR"), {.endsEntry = false}); }
+void PromptEq(Korva& k) { OpenPrompt(k, CodeOf("EQ")); }
+void PromptGe(Korva& k) { OpenPrompt(k, CodeOf("GE")); }
+void PromptLe(Korva& k) { OpenPrompt(k, CodeOf("LE")); }
+void PromptGr(Korva& k) { OpenPrompt(k, CodeOf("GR")); }
+void PromptLt(Korva& k) { OpenPrompt(k, CodeOf("LT")); }
+void PromptNeq(Korva& k) { OpenPrompt(k, CodeOf("NEQ")); }
+void PromptEzr(Korva& k) { OpenPrompt(k, CodeOf("EZR")); }
+void PromptNzr(Korva& k) { OpenPrompt(k, CodeOf("NZR")); }
+void PromptStx(Korva& k) { OpenPrompt(k, CodeOf("STX")); }
+void PromptRcx(Korva& k) { OpenPrompt(k, CodeOf("RCX")); }
+void PromptSmx(Korva& k) { OpenPrompt(k, CodeOf("SMX")); }
+void PromptPdx(Korva& k) { OpenPrompt(k, CodeOf("PDX")); }
+void PromptExx(Korva& k) { OpenPrompt(k, CodeOf("EXX")); }
+void PromptIff(Korva& k) { OpenPrompt(k, CodeOf("IFF")); }
+void PromptCaseIndirect(Korva& k) { OpenPrompt(k, CodeOf("CA*")); }
+void PromptCas(Korva& k) { OpenPrompt(k, CodeOf("CAS")); }
+void PromptDsz(Korva& k) { OpenPrompt(k, CodeOf("DSZ")); }
 
 void IndirectKey(Korva& k) {
   PendingArgument& p = k.instructions.pending;

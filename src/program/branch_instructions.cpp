@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "files/files_keys.h"
 #include "instructions/pending_argument.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
@@ -239,14 +238,14 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
     const bool starred = mn[2] == '*';
     const int number = starred ? WholePart16(R(k, n)) : n;
     const std::string_view instruction = mn.substr(0, 2) == "PG" ? "PGM" : mn.substr(0, 2) == "LP" ? "LPG" : "LDP";
-    LibraryProgramCall(k, instruction, number);
+    if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, instruction, number);
     MarkNoLift(k);
     return true;
   }
   if (mn == "LIB") {
     EndNumberEntry(k);
     if (n < 0 || n > 99) return false;
-    LibraryProgramCall(k, "LIB", n);
+    if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, "LIB", n);
     return true;
   }
   return true;

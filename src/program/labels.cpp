@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 
 #include "base/text_codec.h"
-#include "instructions/mnemonic_table.h"
+#include "instructions/code_sets.h"
+#include "instructions/mnemonic_names.h"
 #include "program/program_links.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -13,53 +13,24 @@
 namespace korva {
 namespace {
 
-enum Code : int {
-  kEPrime = 10, kA = 11, kInd = 40, kGto = 61, kEq = 67, kSbr = 71, kLbl = 76, kGe = 77,
-  kIff = 87, kDsz = 97, kCas = 113, kCaStar = 114, kLe = 128, kNeq = 129, kGr = 130,
-  kLt = 131, kEzr = 132, kNzr = 133, kAPrimePrime = 135,
-};
+using namespace code_sets;
+using namespace codes;
 
-// Whether stored mnemonics name instructions. A step shows an instruction when its
-// mnemonic is the built-in one or the table's current entry for it, so that a program
-// keyed with the user's verbs (or listed in RPN forms) is read as well as one in the
-// built-in forms.
-class MnemonicReader {
+
+constexpr CodeSet kComparesAndLoop = OfFamily(Family::Compare).With(kDsz);
+
+// How stored mnemonics name instructions, for the branch list.
+class MnemonicReader : public MnemonicNames {
  public:
-  explicit MnemonicReader(const Korva& k) : table_(k.instructions.mnemonics.MnemonicTable) {}
+  explicit MnemonicReader(const Korva& k) : MnemonicNames(k.instructions.mnemonics.MnemonicTable) {}
 
-  bool Is(const std::string& m, int code) const {
-    const auto c = static_cast<std::size_t>(code);
-    // An empty step names nothing, even where the user has blanked an entry.
-    if (m.find_first_not_of(' ') == std::string::npos) return false;
-    return m == DefaultMnemonics()[c] || m == table_[c];
-  }
-  bool IsAny(const std::string& m, std::initializer_list<int> codes) const {
-    for (int code : codes) {
-      if (Is(m, code)) return true;
-    }
-    return false;
-  }
-  // The comparison tests, in every form they are written.
-  bool IsTest(const std::string& m) const {
-    if (IsAny(m, {kEq, kGe, kLe, kNeq, kGr, kLt, kEzr, kNzr})) return true;
-    return m == "X=T" || m == "X>T" || m == "X=Y" || m == "X>Y";
-  }
-  bool IsUserKey(const std::string& m) const {
-    for (int code = kEPrime; code <= 19; ++code) {
-      if (Is(m, code)) return true;
-    }
-    for (int code = kAPrimePrime; code <= 139; ++code) {
-      if (Is(m, code)) return true;
-    }
-    return false;
-  }
+  bool IsAny(const std::string& m, const CodeSet& codes) const { return Any(m, codes); }
+  bool IsTest(const std::string& m) const { return Test(m); }
+  bool IsUserKey(const std::string& m) const { return Any(m, OfFamily(Family::UserLabel)); }
   // LBL, GTO, SBR and the tests: a step after them is their operand.
-  bool TakesOneOperand(const std::string& m) const { return IsAny(m, {kLbl, kGto, kSbr}) || IsTest(m); }
+  bool TakesOneOperand(const std::string& m) const { return Any(m, kLabelDefiners) || Test(m); }
   // DSZ, IFF, CAS, CA*: the second step after them is still their operand.
-  bool TakesTwoOperands(const std::string& m) const { return IsAny(m, {kDsz, kIff, kCas, kCaStar}); }
-
- private:
-  const MnemonicArray& table_;
+  bool TakesTwoOperands(const std::string& m) const { return Any(m, kCounters); }
 };
 
 const std::string& NoStep() {
@@ -123,9 +94,9 @@ void AnalyzeProgramBranches(Korva& k) {
     Kind kind = Kind::None;
     if (reader.IsUserKey(m)) {
       kind = Kind::UserKey;
-    } else if (reader.IsAny(m, {kGto, kSbr}) || reader.IsTest(m)) {
+    } else if (reader.IsAny(m, kGotoSbr) || reader.IsTest(m)) {
       kind = Kind::Jump;
-    } else if (reader.IsAny(m, {kCas, kCaStar, kDsz})) {
+    } else if (reader.IsAny(m, kComparesAndLoop)) {
       kind = Kind::Counter;
     } else if (reader.Is(m, kIff)) {
       kind = Kind::FlagTest;

@@ -1,11 +1,13 @@
 #include "program/learn_mode.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "base/text_codec.h"
+#include "instructions/code_sets.h"
+#include "instructions/handlers.h"
+#include "instructions/mnemonic_names.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/pending_argument.h"
 #include "instructions/step_decoding.h"
@@ -14,7 +16,6 @@
 #include "machine/led_glyphs.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -23,52 +24,26 @@ namespace korva {
 
 namespace {
 
-// Instruction codes the grouping names.
-enum Code : int {
-  kInv = 22, kSbStar = 26, kPgm = 36, kInd = 40, kSto = 42, kRcl = 43, kSum = 44, kExc = 48,
-  kPrd = 49, kFix = 58, kGto = 61, kPgStar = 62, kExStar = 63, kPdStar = 64, kEq = 67, kOp = 69,
-  kSbr = 71, kStStar = 72, kRcStar = 73, kSmStar = 74, kLbl = 76, kGe = 77, kHir = 82,
-  kGtStar = 83, kOpStar = 84, kStf = 86, kIff = 87, kRtn = 92, kDsz = 97, kLib = 103, kStx = 107,
-  kRcx = 108, kSmx = 109, kPdx = 110, kExx = 111, kCas = 113, kCaStar = 114, kLpg = 115,
-  kLpStar = 116, kLdp = 117, kLdStar = 118, kInc = 119, kInStar = 120, kDec = 121, kDeStar = 122,
-  kLe = 128, kNzr = 133,
-};
-using Codes = std::initializer_list<int>;
+using namespace code_sets;
+using namespace codes;
 
-// How a stored mnemonic names instructions: by the built-in form or the table's current
-// entry (a user's verb, an RPN form), so that programs keyed under either group alike.
-class Names {
+
+constexpr CodeSet kCompares = OfFamily(Family::Compare);
+constexpr CodeSet kComparesAndLoop = kCompares.With(kDsz);
+constexpr CodeSet kComparesAndFlag = kCompares.With(kIff);
+constexpr CodeSet kFixFlagAndCall = OfFamily(Family::FixFlag).With(kSbr);
+
+// How a stored mnemonic names instructions, for the grouping of operands.
+class Names : public MnemonicNames {
  public:
-  explicit Names(const Korva& k) : table_(k.instructions.mnemonics.MnemonicTable) {}
+  explicit Names(const Korva& k) : MnemonicNames(k.instructions.mnemonics.MnemonicTable) {}
 
-  bool Is(const std::string& m, int code) const {
-    if (m.find_first_not_of(' ') == std::string::npos) return false;
-    const auto c = static_cast<std::size_t>(code);
-    return m == DefaultMnemonics()[c] || m == table_[c];
-  }
-  bool Any(const std::string& m, Codes codes) const {
-    return std::any_of(codes.begin(), codes.end(), [&](int code) { return Is(m, code); });
-  }
-  bool Test(const std::string& m) const {
-    if (Is(m, kEq) || Is(m, kGe)) return true;
-    for (int code = kLe; code <= kNzr; ++code) {
-      if (Is(m, code)) return true;
-    }
-    return m == "X=T" || m == "X>T" || m == "X=Y" || m == "X>Y";
-  }
   // A register number follows in one step.
-  bool RegisterInstruction(const std::string& m) const {
-    return Any(m, {kPgm, kLpg, kLdp, kLib, kSto, kRcl, kSum, kInc, kDec, kPrd, kExc, kOp, kHir, kPgStar,
-                   kLpStar, kLdStar, kStStar, kRcStar, kSmStar, kInStar, kDeStar, kExStar, kOpStar, kSbStar,
-                   kPdStar, kGtStar});
-  }
+  bool RegisterInstruction(const std::string& m) const { return Any(m, kRegisterOperands); }
   // An address follows in two steps.
   bool AddressInstruction(const std::string& m) const {
-    return Any(m, {kGto, kSbr, kStx, kRcx, kSmx, kPdx, kExx, kInd}) || m == "INX" || Test(m);
+    return Any(m, kAddressOperands) || m == "INX" || Test(m);
   }
-
- private:
-  const MnemonicArray& table_;
 };
 
 struct Counters {
@@ -116,30 +91,30 @@ void CountOperands(Korva& k) {
 
   if (names.RegisterInstruction(m1)) ++a.PendingRegisterArg;
   if (names.AddressInstruction(m1)) ++a.PendingAddressArg;
-  if (names.Any(m1, {kCas, kCaStar})) ++a.PendingRegisterAddressArg;
+  if (names.Any(m1, kCompares)) ++a.PendingRegisterAddressArg;
   if (!overInd && names.Is(m1, kDsz)) ++a.PendingRegisterAddressArg;
   if (!overInd && names.Is(m1, kIff)) ++a.PendingFlagAddressArg;
 
   if (q > 1 && (names.Is(m2, kLbl) || names.Test(m2))) {
     // m1 names the label of the LBL or test before it: its own count is undone.
-    if (names.Any(m1, {kPgm, kSto, kRcl, kSum, kInc, kDec, kPrd, kExc, kOp, kHir, kLpg, kLib, kLdp})) {
+    if (names.Any(m1, kDirectRegisterOperands)) {
       a.PendingRegisterArg = 0;
-    } else if (names.Any(m1, {kStx, kRcx, kSmx, kPdx, kExx}) || names.Test(m1) || names.Any(m1, {kGto, kSbr})) {
+    } else if (names.Any(m1, OfFamily(Family::ExtendedRegister)) || names.Test(m1) || names.Any(m1, kGotoSbr)) {
       a.PendingAddressArg = 0;
-    } else if (names.Any(m1, {kCas, kCaStar, kDsz})) {
+    } else if (names.Any(m1, kComparesAndLoop)) {
       a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
     } else if (names.Is(m1, kIff)) {
       a.PendingAddressArg = a.PendingFlagAddressArg = 0;
     }
   }
   if (q > 1 && names.Is(m1, kInd)) {
-    if (names.Any(m2, {kFix, kStf, kSbr}) || names.Test(m2)) {
+    if (names.Any(m2, kFixFlagAndCall) || names.Test(m2)) {
       a.PendingAddressArg = 0;
       ++a.PendingRegisterArg;
     } else if (names.Is(m2, kIff)) {
       a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterArg = 0;
       ++a.PendingRegisterAddressArg;
-    } else if (names.Any(m2, {kCas, kCaStar})) {
+    } else if (names.Any(m2, kCompares)) {
       a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
     } else if (names.Is(m2, kDsz)) {
       a.PendingAddressArg = a.PendingFlagAddressArg = a.PendingRegisterAddressArg = 0;
@@ -147,7 +122,7 @@ void CountOperands(Korva& k) {
     }
   }
   if (q > 2 && names.Is(m2, kInd)) {
-    if (names.Any(m3, {kCas, kCaStar, kIff})) {
+    if (names.Any(m3, kComparesAndFlag)) {
       a.PendingAddressArg = 0;
     } else if (names.Is(m3, kDsz)) {
       a.PendingAddressArg = 1;
@@ -172,26 +147,25 @@ void IndirectKeyInLearnMode(Korva& k) {
   if (p.ProgramPointer > p.area.AreaFirstStep) {
     const Names names(k);
     const std::string& m1 = StoredMnemonic(k, p.ProgramPointer - 1);
-    struct Merge {
-      int instruction;
-      int merged;
-      int* counter;
-    };
-    const Merge merges[] = {
-        {kPgm, kPgStar, &a.PendingRegisterArg},  {kExc, kExStar, &a.PendingRegisterArg},
-        {kPrd, kPdStar, &a.PendingRegisterArg},  {kSto, kStStar, &a.PendingRegisterArg},
-        {kRcl, kRcStar, &a.PendingRegisterArg},  {kSum, kSmStar, &a.PendingRegisterArg},
-        {kGtStar, kGtStar, &a.PendingAddressArg}, {kGto, kGtStar, &a.PendingAddressArg},
-        {kOp, kOpStar, &a.PendingRegisterArg},   {kSbr, kSbStar, &a.PendingAddressArg},
-        {kCas, kCaStar, &a.PendingRegisterAddressArg}, {kLpg, kLpStar, &a.PendingRegisterArg},
-        {kLdp, kLdStar, &a.PendingRegisterArg},  {kInc, kInStar, &a.PendingRegisterArg},
-        {kDec, kDeStar, &a.PendingRegisterArg},
-    };
-    for (const Merge& merge : merges) {
-      if (!names.Is(m1, merge.instruction)) continue;
+    // The instruction's merged form and the counter its operand had armed.
+    const CodeSet merging = CodeSet::Where([](const Instruction& i) { return i.indirect != kNoCode; });
+    int instruction = kNoCode;
+    merging.Any([&](int code) {
+      if (!names.Is(m1, code)) return false;
+      instruction = code;
+      return true;
+    });
+    if (instruction != kNoCode) {
+      const Instruction& i = InstructionOf(instruction);
       --p.ProgramPointer;
-      *merge.counter = 0;
-      StoreProgramStep(k, merge.merged);
+      if (i.operand == Operand::Address || i.family == Family::GotoIndirect) {
+        a.PendingAddressArg = 0;  // GT* IND stays GT*, as GTO IND becomes it
+      } else if (i.operand == Operand::RegisterAddress) {
+        a.PendingRegisterAddressArg = 0;
+      } else {
+        a.PendingRegisterArg = 0;
+      }
+      StoreProgramStep(k, i.indirect);
       return;
     }
   }
@@ -246,6 +220,11 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
     }
   }
   RestoreCounters(pending, counters, digit);
+}
+
+// LRN from calculator mode: learn mode, once a partition leaves program steps.
+void LearnKey(Korva& k) {
+  if (k.program.partition.LastProgramStep != 0) EnterLearnMode(k);
 }
 
 void EnterLearnMode(Korva& k) {
@@ -345,7 +324,7 @@ void HandleLearnModeKey(Korva& k) {
     ToggleLayer(k, 2, "2nd");
   } else if (code == "XX" || code == "YY") {
     ToggleLayer(k, 3, "3rd");
-  } else if (code == "26") {
+  } else if (code == InstructionOf(kSbStar).key) {
     a.PendingRegisterArg = 0;
     StoreFillingStep(k, kSbStar);
   } else if (code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9') {
@@ -487,7 +466,9 @@ void ShowLearnStep(Korva& k) {
     k.host.ProcessEvents();
     if (m.run.TraceOn && m.run.TraceKeyboard && listing.ListIndex >= 0 &&
         listing.ListIndex < static_cast<int>(listing.Lines.size())) {
-      PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");
+      if (k.hooks.PrintPaperLine) {
+        k.hooks.PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");
+      }
     }
   }
 }

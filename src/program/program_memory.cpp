@@ -4,45 +4,13 @@
 #include <cctype>
 
 #include "base/text_codec.h"
+#include "instructions/handlers.h"
 #include "instructions/pending_argument.h"
+#include "program/program_keys.h"
 #include "program/program_links.h"
 #include "core/korva.h"
 
 namespace korva {
-
-std::string FixedText(std::string_view text, std::size_t width) {
-  // Plain ASCII is the common case: no character counting needed.
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    std::string out(text.substr(0, std::min(width, text.size())));
-    out.resize(width, ' ');
-    return out;
-  }
-  std::string out = FirstChars(text, width);
-  const std::size_t count = CharCount(out);
-  if (count < width) out.append(width - count, ' ');
-  return out;
-}
-
-bool IsNumberText(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  if (b < e && (text[b] == '+' || text[b] == '-')) ++b;
-  bool digits = false, point = false;
-  for (std::size_t i = b; i < e; ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits;
-}
 
 ProgramMemory::ProgramMemory()
     : StepCodes(kProgramSteps, std::string(kEmptyStepCode)),
@@ -143,5 +111,14 @@ void ClearProgramKey(Korva& k) {
   program_links::ForgetProgramFile(k);
   program_links::RedisplayX(k);
 }
+
+// CP from the keyboard: the program cleared, and the listing of the trace panel with it.
+void ClearProgramFromKey(Korva& k) {
+  ClearProgramKey(k);
+  if (k.host.IsPanelShown("TraceReg")) FillProgramListing(k);
+}
+
+// CP as a program step clears only t.
+void ClearProgramStep(Korva& k) { k.machine.TRegister = 0; }
 
 }  // namespace korva

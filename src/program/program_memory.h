@@ -15,27 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "instructions/step_space.h"
+
 namespace korva {
 
 class Korva;
-
-inline constexpr int kProgramSteps = 2005;      // steps 0..2004
-inline constexpr int kUserSteps = 1000;         // steps 0..999, the only ones with comments
-inline constexpr int kModuleFirstStep = 1000;
-inline constexpr int kModuleLastStep = 1999;
-inline constexpr int kScratchFirstStep = 2001;  // 2001..2004
-inline constexpr int kLastStep = kProgramSteps - 1;
-
-// The code and mnemonic of a cleared step.
-inline constexpr std::string_view kEmptyStepCode = "0 ";
-inline constexpr std::string_view kBlankMnemonic = "   ";
-
-// The first `width` characters (not bytes) of a UTF-8 text, padded on the right with blanks
-// to exactly `width` characters.
-std::string FixedText(std::string_view text, std::size_t width);
-// True for a text that is a number once trimmed: digits with an optional sign and an
-// optional decimal point ("05", "27", "-3", "1.5"); false for blanks and letter codes.
-bool IsNumberText(std::string_view text);
 
 struct ProgramMemory {
   ProgramMemory();
@@ -65,9 +49,6 @@ struct Partition {
   int LastDataRegister = 999;
   std::string CalculatorModel = "9";  // "8" TI-58 / TI-58C, "9" TI-59
 };
-
-// True for step numbers that index program memory.
-constexpr bool IsProgramStep(int step) { return step >= 0 && step < kProgramSteps; }
 
 // Writes one step, keeping the widths (code two characters, mnemonic three). Steps outside
 // 0..2004 are ignored. A text step keeps its "~" and its two characters.

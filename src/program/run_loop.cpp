@@ -7,10 +7,8 @@
 #include <string_view>
 
 #include "base/text_codec.h"
-#include "files/files_keys.h"
-#include "keyboard/calc_mode_dispatch.h"
+#include "instructions/instruction_table.h"
 #include "instructions/pending_argument.h"
-#include "keyboard/prompts.h"
 #include "machine/aos.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
@@ -20,8 +18,6 @@
 #include "machine/operand_executor.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
-#include "printer/printer_keys.h"
 #include "program/labels.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
@@ -32,191 +28,16 @@ namespace korva {
 
 namespace {
 
-// The mnemonics of the indirect tests, by the test's code.
-struct TestForms {
-  std::string_view code;
-  int instruction;
-  std::string_view indirect;
-};
-constexpr TestForms kTests[] = {
-    {"67", 67, "EQ*"},  {"77", 77, "GE*"},  {"2C", 128, "LE*"}, {"2D", 129, "NE*"},
-    {"2E", 130, "GR*"}, {"2F", 131, "LT*"}, {"2G", 132, "EZ*"}, {"2H", 133, "NZ*"},
-};
+using namespace codes;
 
-// The register instructions whose operand is the next step's two digits.
-struct RegisterForm {
-  std::string_view code;
-  std::string_view mnemonic;  // empty: the table's entry of code 64
-  std::string text = std::string(mnemonic);
-};
-const RegisterForm kRegisterForms[] = {
-    {"42", "STO"}, {"43", "RCL"}, {"44", "SUM"}, {"48", "EXC"}, {"49", "PRD"}, {"72", "ST*"},
-    {"73", "RC*"}, {"74", "SM*"}, {"63", "EX*"}, {"64", ""},    {"82", "HIR"}, {"1D", "LIB"},
-    {"1T", "INC"}, {"1U", "IN*"}, {"1V", "DEC"}, {"1W", "DE*"},
-};
+// The codes a run names.
 
-// The extended-register instructions: a three-digit register in two steps.
-const RegisterForm kExtendedForms[] = {
-    {"1H", "STX"}, {"1I", "RCX"}, {"1J", "SMX"}, {"1K", "PDX"}, {"1L", "EXX"},
-};
-
-// The key handlers that program steps run as the keys do.
-struct KeyStep {
-  std::string_view code;
-  void (*run)(Korva&);
-  bool keepsText;  // a text on the display stays
-};
-const KeyStep kKeySteps[] = {
-    {"20", PercentKey, false},
-    {"22", InvKeyToggle, false},
-    {"27", InvKeyToggle, false},
-    {"23", NaturalLogKey, false},
-    {"24", ClearEntryKey, false},
-    {"25", ClearKey, false},
-    {"28", CommonLogKey, false},
-    {"29", [](Korva& k) { k.machine.TRegister = 0; }, false},
-    {"30", TangentKey, false},
-    {"32", ExchangeXTKey, false},
-    {"33", SquareKey, false},
-    {"34", SquareRootKey, false},
-    {"35", ReciprocalKey, false},
-    {"37", PolarRectKey, false},
-    {"38", SineKey, false},
-    {"39", CosineKey, false},
-    {"47", ClearMemoriesKey, false},
-    {"50", AbsoluteValueKey, false},
-    {"52", ExponentEntryKey, false},
-    {"57", EngKey, false},
-    {"59",
-     [](Korva& k) {
-       k.keyboard.ShiftState = 0;  // INT, never its third-layer form
-       IntegerPartKey(k);
-     },
-     false},
-    {"60", DegModeKey, false},
-    {"68", NopInstruction, true},
-    {"70", RadModeKey, false},
-    {"78", SigmaPlusKey, false},
-    {"79", MeanKey, false},
-    {"80", GradModeKey, false},
-    {"88", DmsConversionKey, false},
-    {"89", PiKey, false},
-    {"90", ListProgramOrRegisters, false},
-    {"93", DecimalPointKey, true},
-    {"94", ChangeSignKey, true},
-    {"96", WriteRegisterBankKey, true},
-    {"98", PaperAdvanceKey, true},
-    {"99", PrintDisplayValue, true},
-    {"1B", SoundInstruction, true},
-    {"1C", RandomNumberInstruction, true},
-    {"1E", CutPaperInstruction, true},
-    {"1F", FunctionMaskInstruction, true},
-    {"1G", NowInstruction, true},
-    {"1X", FactorialInstruction, false},
-    {"1Y",
-     [](Korva& k) {
-       k.keyboard.ShiftState = 3;  // the third layer of INT gives the fractional part
-       IntegerPartKey(k);
-     },
-     false},
-    {"2A", [](Korva& k) { SwitchRpnAlgInstruction(k, "2A"); }, false},
-    {"2B", [](Korva& k) { SwitchRpnAlgInstruction(k, "2B"); }, false},
-};
-
-// The AOS operators: the step's code and the operator it applies.
-struct OperatorStep {
-  std::string_view code;
-  std::string_view op;
-  std::string_view invOp;  // the operator with INV on; empty when INV plays no part
-};
-constexpr OperatorStep kOperators[] = {
-    {"45", "^", kOpRoot}, {"53", "(", ""}, {"54", ")", ""}, {"55", "/", kOpModulo}, {"65", "*", ""},
-    {"75", "-", ""},      {"85", "+", ""}, {"95", "=", ""}, {"1M", kOpModulo, kOpModulo},
-};
-
-// Steps that are only traced (2nd, LRN, IND, SST, INS, BST, DEL and an R/S code whose
-// mnemonic is not R/S).
-constexpr std::string_view kTracedOnly[] = {"21", "31", "40", "41", "46", "51", "56", "91"};
-
-// The user-label keys stored as steps.
-constexpr std::string_view kUserLabelCodes[] = {"11", "12", "13", "14", "15", "16", "17", "18",
-                                                "19", "10", "3A", "3B", "3C", "3D", "3E"};
-
-// What a step's code does, found by a table rather than by comparing texts: a run looks it
-// up for every step.
-enum class Action : unsigned char {
-  None, Key, Operator, TracedOnly, Register, Extended, StfFix, Op, GtStar, Goto, Test, Iff, Dsz,
-  Cas, UserLabel, Sbr, SbStar, Rtn, Library, Pause, Reset, KeyWait, Input, Label,
-};
-struct Slot {
-  Action action = Action::None;
-  unsigned char index = 0;  // the entry in the action's own table
-};
-
-// The slot of a code of one or two characters: "0".."9" then "0".."9" or "A".."Z"; -1
-// for any other text. A one-character code c is the code "0c".
-int SlotIndex(std::string_view code) {
-  char high = '0', low = 0;
-  if (code.size() == 1) {
-    low = code[0];
-  } else if (code.size() == 2) {
-    high = code[0];
-    low = code[1];
-  } else {
-    return -1;
+// The instruction whose merged indirect form is `code`, or `code` itself (PG* is PGM's).
+constexpr const Instruction& DirectForm(int code) {
+  for (const Instruction& i : kInstructionTable) {
+    if (i.indirect == code && i.code != code) return i;
   }
-  if (high < '0' || high > '9') return -1;
-  int column = 0;
-  if (low >= '0' && low <= '9') {
-    column = low - '0';
-  } else if (low >= 'A' && low <= 'Z') {
-    column = 10 + (low - 'A');
-  } else {
-    return -1;
-  }
-  return (high - '0') * 36 + column;
-}
-
-const std::array<Slot, 360>& Slots() {
-  static const std::array<Slot, 360> slots = [] {
-    std::array<Slot, 360> t{};
-    auto set = [&t](std::string_view code, Action action, std::size_t index = 0) {
-      t[static_cast<std::size_t>(SlotIndex(code))] = {action, static_cast<unsigned char>(index)};
-    };
-    for (std::size_t i = 0; i < std::size(kKeySteps); ++i) set(kKeySteps[i].code, Action::Key, i);
-    for (std::size_t i = 0; i < std::size(kOperators); ++i) set(kOperators[i].code, Action::Operator, i);
-    for (std::string_view code : kTracedOnly) set(code, Action::TracedOnly);
-    for (std::size_t i = 0; i < std::size(kRegisterForms); ++i) set(kRegisterForms[i].code, Action::Register, i);
-    for (std::size_t i = 0; i < std::size(kExtendedForms); ++i) set(kExtendedForms[i].code, Action::Extended, i);
-    for (std::size_t i = 0; i < std::size(kTests); ++i) set(kTests[i].code, Action::Test, i);
-    for (std::string_view code : kUserLabelCodes) set(code, Action::UserLabel);
-    for (std::string_view code : {"36", "62", "1P", "1Q", "1R", "1S"}) set(code, Action::Library);
-    set("86", Action::StfFix);
-    set("58", Action::StfFix);
-    set("69", Action::Op);
-    set("84", Action::Op);
-    set("83", Action::GtStar);
-    set("61", Action::Goto);
-    set("87", Action::Iff);
-    set("97", Action::Dsz);
-    set("1N", Action::Cas);
-    set("1O", Action::Cas);
-    set("71", Action::Sbr);
-    set("26", Action::SbStar);
-    set("92", Action::Rtn);
-    set("66", Action::Pause);
-    set("81", Action::Reset);
-    set("1A", Action::KeyWait);
-    set("2I", Action::Input);
-    set("76", Action::Label);
-    return t;
-  }();
-  return slots;
-}
-
-Slot SlotOf(std::string_view code) {
-  const int i = SlotIndex(code);
-  return i < 0 ? Slot{} : Slots()[static_cast<std::size_t>(i)];
+  return InstructionOf(code);
 }
 
 // The code of a step without its blanks, in a small fixed buffer.
@@ -290,7 +111,7 @@ class Runner {
   std::string_view CodeText(int i) const { return TrimView(Code(i)); }
   // The code of an operand step as a number ("5 " and "05" give 5); -1 when it is none.
   int CodeValue(int i) const { return DecimalValue(CodeText(i)); }
-  bool IsInd(int i) const { return CodeText(i) == "40"; }
+  bool IsInd(int i) const { return CodeOfKey(CodeText(i)) == kInd; }
 
   bool InModule() const { return m_.run.InModuleProgram; }
   // While a library program is current its addresses are its own steps.
@@ -335,7 +156,7 @@ class Runner {
   int FindLabel(const Target& target) { return FindLabelOrFail(k_, target.name); }
 
   Outcome Goto(int s);
-  Outcome ComparisonTest(int s, const TestForms& test);
+  Outcome ComparisonTest(int s, const Instruction& test);
   // The two-part operand of IFF, DSZ and CAS: a flag or register from step `at` (read
   // through a register when indirect), then a label or address from step t. Fills the
   // executor's pending operands, next_ (the step after the operand) and the jump step;
@@ -349,7 +170,7 @@ class Runner {
   Outcome Subroutine(int s);
   Outcome IndirectSubroutine(int s);
   Outcome Return(int s);
-  Outcome LibraryProgram(int s, std::string_view code);
+  Outcome LibraryProgram(int s, const Instruction& i);
   bool Push(int returnStep);
   void RefreshModuleListing() {
     if (InModule() && k_.program.listing.Prog.Visible) FillProgramListing(k_);
@@ -549,7 +370,7 @@ Outcome Runner::Execute(int s) {
   if (IsNumberText(trimmed)) {
     Trace(s, [&] { return std::string(trimmed); });
     const int value = DecimalValue(trimmed);
-    if (value >= 0) DigitKey(k_, value);
+    if (value >= 0 && k_.hooks.DigitKey) k_.hooks.DigitKey(k_, value);
     return Outcome::Next;
   }
   return ExecuteCode(s, CodeText(s));
@@ -558,70 +379,57 @@ Outcome Runner::Execute(int s) {
 Outcome Runner::ExecuteCode(int s, std::string_view code) {
   const std::string& mnemonic = Mnemonic(s);
   auto traceMnemonic = [&] { Trace(s, [&] { return std::string(TrimView(mnemonic)); }); };
-  const Slot slot = SlotOf(code);
+  const int c = CodeOfKey(code);
+  // A cleared step or a code without an instruction: nothing, and no trace.
+  if (c == kNoCode) return Outcome::Next;
+  const Instruction& i = InstructionOf(c);
+  if (i.family != Family::None && !i.Has(kKeepsText)) m_.LedTextHeld = false;
 
-  switch (slot.action) {
-    case Action::Key: {
-      const KeyStep& key = kKeySteps[slot.index];
-      if (!key.keepsText) m_.LedTextHeld = false;
+  switch (i.family) {
+    case Family::Function:
       traceMnemonic();
-      key.run(k_);
+      if (i.onStep) i.onStep(k_);
       return Outcome::Next;
-    }
-    case Action::Operator: {
-      const OperatorStep& op = kOperators[slot.index];
-      if (code != "95") m_.LedTextHeld = false;
+    case Family::Operator:
       traceMnemonic();
-      if (!op.invOp.empty() && (Inv() || code == "1M")) {
-        ClearInv(k_);
-        AosApplyOperator(k_, op.invOp);
-      } else {
-        AosApplyOperator(k_, op.op);
-      }
+      ApplyOperatorInstruction(k_, i);
       return Outcome::Next;
-    }
-    case Action::TracedOnly:
-      if (code == "40") m_.LedTextHeld = false;
+    case Family::Marker:
       traceMnemonic();
       return Outcome::Next;
 
     // Register instructions through the executor.
-    case Action::Register: {
-      const RegisterForm& form = kRegisterForms[slot.index];
-      m_.LedTextHeld = false;
+    case Family::Register: {
       int n = 0;
       if (!ReadOperand(s + 1, n)) return Damaged(s);
-      const std::string& mn = form.mnemonic.empty() ? Table(64) : form.text;
-      Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
+      const std::string_view mn = c == kPdStar ? std::string_view(Table(kPdStar)) : i.mnemonic;
+      Trace(s, [&] { return std::string(TrimView(std::string(mn))) + " " + std::string(CodeText(s + 1)); });
       next_ = fallback_ = s + 2;
       Operand(mn, n);
       return Outcome::Next;
     }
-    case Action::Extended: {
-      const RegisterForm& form = kExtendedForms[slot.index];
-      m_.LedTextHeld = false;
+    case Family::ExtendedRegister: {
       int high = 0, low = 0;
       if (!ReadOperand(s + 1, high) || !ReadOperand(s + 2, low)) return Damaged(s);
-      Trace(s + 1, [&] { return form.text + " " + std::string(CodeText(s + 2)); });
+      Trace(s + 1, [&] { return std::string(i.mnemonic) + " " + std::string(CodeText(s + 2)); });
       next_ = fallback_ = s + 3;
-      Operand(form.text, high * 100 + low);
+      Operand(i.mnemonic, high * 100 + low);
       return Outcome::Next;
     }
-    case Action::StfFix: {
-      m_.LedTextHeld = false;
-      const bool fix = code == "58";
+    case Family::FixFlag: {
+      const bool fix = c == kFix;
       if (fix && Inv()) {
         Trace(s - 1, [] { return std::string("FIX "); });
-        Operand("FIX", 9);
+        Operand(i.mnemonic, 9);
         return Outcome::Next;
       }
-      const std::string_view name = fix ? "FIX" : "STF";
+      const std::string_view name = i.mnemonic;
       int n = 0;
       if (IsInd(s + 1)) {
         if (!ReadOperand(s + 2, n)) return Damaged(s);
         Trace(s + 1, [&] { return std::string(name) + " IND " + std::string(CodeText(s + 2)); });
         next_ = fallback_ = s + 3;
-        Operand(fix ? "FX*" : "SF*", n);
+        Operand(i.starred, n);
       } else {
         if (!ReadOperand(s + 1, n)) return Damaged(s);
         Trace(s, [&] { return std::string(name) + " " + std::string(CodeText(s + 1)); });
@@ -630,11 +438,11 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       }
       return Outcome::Next;
     }
-    case Action::Op: {
+    case Family::Op: {
       int n = 0;
       if (!ReadOperand(s + 1, n)) return Damaged(s);
       next_ = fallback_ = s + 2;
-      if (code == "69") {
+      if (c == kOp) {
         Trace(s, [&] { return "OP " + std::string(CodeText(s + 1)); });
         Operand("OP ", n);
         if (n == 56 && m_.run.ProgramRunning) {
@@ -648,11 +456,10 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       }
       return Outcome::Next;
     }
-    case Action::GtStar: {
-      m_.LedTextHeld = false;
+    case Family::GotoIndirect: {
       int n = 0;
       if (!ReadOperand(s + 1, n)) return Damaged(s);
-      const std::string mn = Table(83);
+      const std::string mn = Table(kGtStar);
       Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
       k_.program.ProgramPointer = s + 2;  // stays when the executor fails
       fallback_ = s + 2;
@@ -662,19 +469,19 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
     }
 
     // Branches, tests, loops and calls, read inline.
-    case Action::Goto: return Goto(s);
-    case Action::Test: return ComparisonTest(s, kTests[slot.index]);
-    case Action::Iff: return FlagTest(s);
-    case Action::Dsz: return Decrement(s);
-    case Action::Cas: return Compare(s, code == "1O");
-    case Action::UserLabel: return UserLabelCall(s);
-    case Action::Sbr: return Subroutine(s);
-    case Action::SbStar: return IndirectSubroutine(s);
-    case Action::Rtn: return Return(s);
-    case Action::Library: return LibraryProgram(s, code);
+    case Family::Goto: return Goto(s);
+    case Family::Test: return ComparisonTest(s, i);
+    case Family::FlagTest: return FlagTest(s);
+    case Family::Loop: return Decrement(s);
+    case Family::Compare: return Compare(s, c == kCaStar);
+    case Family::UserLabel: return UserLabelCall(s);
+    case Family::Call: return Subroutine(s);
+    case Family::CallIndirect: return IndirectSubroutine(s);
+    case Family::Return: return Return(s);
+    case Family::Program: return LibraryProgram(s, i);
 
     // Steps of their own.
-    case Action::Pause:
+    case Family::Pause:
       traceMnemonic();
       m_.DisplayWhileRunning = !m_.LedTextHeld;
       if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
@@ -682,36 +489,33 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       PauseInstruction(k_);
       if (!m_.LedTextHeld) m_.DisplayWhileRunning = false;
       return Outcome::Next;
-    case Action::Reset:
-      m_.LedTextHeld = false;
+    case Family::Reset:
       traceMnemonic();
       ResetKey(k_);
       next_ = 0;
       return Outcome::Next;
-    case Action::KeyWait:
+    case Family::KeyWait:
       traceMnemonic();
-      KeyInstruction(k_);
+      i.onStep(k_);
       KeyWaitEnd(s);
       return Outcome::Ended;
-    case Action::Input:
+    case Family::Input:
       traceMnemonic();
-      InputInstruction(k_);  // stops the run for the user's input; R/S resumes after the step
+      i.onStep(k_);  // stops the run for the user's input; R/S resumes after the step
       return Stop(s + 1);
-    case Action::Label:
-      m_.LedTextHeld = false;
+    case Family::Label:
       traceMnemonic();
       Trace(s + 1, [&] { return std::string(TrimView(Mnemonic(s + 1))); });
       next_ = s + 2;
       return Outcome::Next;
-    case Action::None:
+    case Family::Digit:
+    case Family::None:
       break;
   }
-  // A cleared step or a code without an instruction: nothing, and no trace.
   return Outcome::Next;
 }
 
 Outcome Runner::Goto(int s) {
-  m_.LedTextHeld = false;
   const Target target = ReadTarget(s + 1);
   if (!target.valid) return Damaged(s);
   Trace(s, [&] { return "GTO " + TargetText(target); });
@@ -727,10 +531,9 @@ Outcome Runner::Goto(int s) {
   return Outcome::Next;
 }
 
-Outcome Runner::ComparisonTest(int s, const TestForms& test) {
-  m_.LedTextHeld = false;
+Outcome Runner::ComparisonTest(int s, const Instruction& test) {
   ProgramState& p = k_.program;
-  const std::string mt = Table(test.instruction);
+  const std::string mt = Table(test.code);
   k_.instructions.pending.PendingMnemonic = mt;
   if (!IsInd(s + 1)) {
     const Target target = ReadTarget(s + 1);
@@ -752,7 +555,7 @@ Outcome Runner::ComparisonTest(int s, const TestForms& test) {
   }
   int r = 0;
   if (!ReadOperand(s + 2, r)) return Damaged(s);
-  k_.instructions.pending.PendingMnemonic = std::string(test.indirect);
+  k_.instructions.pending.PendingMnemonic = std::string(test.starred);
   Trace(s + 1, [&] { return std::string(TrimView(mt)) + " IND " + std::string(CodeText(s + 2)); });
   p.ProgramPointer = s + 3;
   fallback_ = s + 3;
@@ -798,7 +601,7 @@ Outcome Runner::FlagTest(int s) {
   if (flag < 0 || flag > 9) throw CalculatorError();
   const bool on = m_.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
   bool taken = on;
-  if (m_.display.Indicateur2.Caption.substr(0, 3) == "INV") {
+  if (Inv()) {
     taken = !on;
     ClearInv(k_);
   }
@@ -857,7 +660,6 @@ Outcome Runner::Compare(int s, bool indirect) {
 }
 
 Outcome Runner::UserLabelCall(int s) {
-  m_.LedTextHeld = false;
   const std::string& mnemonic = Mnemonic(s);
   Trace(s, [&] { return std::string(TrimView(mnemonic)); });
   k_.program.call.ReturnKind = "F";
@@ -871,7 +673,6 @@ Outcome Runner::UserLabelCall(int s) {
 }
 
 Outcome Runner::Subroutine(int s) {
-  m_.LedTextHeld = false;
   if (IsInd(s + 1)) return IndirectSubroutine(s);
   RunCallState& call = k_.program.call;
   call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
@@ -894,10 +695,9 @@ Outcome Runner::Subroutine(int s) {
 }
 
 Outcome Runner::IndirectSubroutine(int s) {
-  m_.LedTextHeld = false;
   RunCallState& call = k_.program.call;
   // SBR IND r (code 71, then IND and the register) or the merged SB* r (code 26).
-  const bool merged = CodeText(s) == "26";
+  const bool merged = CodeOfKey(CodeText(s)) == kSbStar;
   const int registerStep = merged ? s + 1 : s + 2;
   int r = 0;
   if (!ReadOperand(registerStep, r)) return Damaged(s);
@@ -926,7 +726,7 @@ Outcome Runner::Return(int s) {
   const auto top = static_cast<std::size_t>(returns.ReturnStackTop);
   const std::string number = returns.ReturnProgramNumbers[top];
   if (number != "00" && number != p.call.LoadedProgramNumber) {
-    LibraryProgramCall(k_, "RTN", DecimalValue(number));
+    if (k_.hooks.LibraryProgramCall) k_.hooks.LibraryProgramCall(k_, "RTN", DecimalValue(number));
   }
   const int r = returns.ReturnSteps[top];
   PopReturnAddress(k_);
@@ -941,11 +741,10 @@ Outcome Runner::Return(int s) {
   return Outcome::Next;
 }
 
-Outcome Runner::LibraryProgram(int s, std::string_view code) {
-  m_.LedTextHeld = false;
+Outcome Runner::LibraryProgram(int s, const Instruction& i) {
   PendingArgument& pending = k_.instructions.pending;
-  const bool starred = code == "62" || code == "1Q" || code == "1S";
-  const std::string_view name = code == "36" || code == "62" ? "PGM" : code == "1P" || code == "1Q" ? "LPG" : "LDP";
+  const bool starred = i.indirect == kNoCode;
+  const std::string_view name = DirectForm(i.code).mnemonic;
   int m = 0;
   if (!ReadOperand(s + 1, m)) return Damaged(s);
   next_ = fallback_ = s + 2;
@@ -956,7 +755,7 @@ Outcome Runner::LibraryProgram(int s, std::string_view code) {
   Trace(s, [&] { return shown + " " + std::string(CodeText(s + 1)); });
   if (!InModule()) {
     Operand(name, m);
-    if (name == "LDP") {
+    if (DirectForm(i.code).code == kLdp) {
       NormalEnd(s + 1);
       return Outcome::Ended;
     }
@@ -964,11 +763,35 @@ Outcome Runner::LibraryProgram(int s, std::string_view code) {
   }
   // Inside a library program LDP does nothing; a call of another library program is the
   // module loader's.
-  if (name != "LDP") LibraryProgramCall(k_, name, m);
+  if (DirectForm(i.code).code != kLdp && k_.hooks.LibraryProgramCall) k_.hooks.LibraryProgramCall(k_, name, m);
   return Outcome::Next;
 }
 
 }  // namespace
+
+// INT as a step is INT, never its third-layer form.
+void IntegerPartStep(Korva& k) {
+  k.keyboard.ShiftState = 0;
+  IntegerPartKey(k);
+}
+
+// FRC as a step: the third layer of INT gives the fractional part.
+void FractionalPartStep(Korva& k) {
+  k.keyboard.ShiftState = 3;
+  IntegerPartKey(k);
+}
+
+void SwitchToRpnStep(Korva& k) { SwitchRpnAlgInstruction(k, "2A"); }
+void SwitchToAlgStep(Korva& k) { SwitchRpnAlgInstruction(k, "2B"); }
+
+void ApplyOperatorInstruction(Korva& k, const Instruction& i) {
+  if (!i.invOp.empty() && (InvPending(k) || i.op == i.invOp)) {
+    ClearInv(k);
+    AosApplyOperator(k, i.invOp);
+  } else {
+    AosApplyOperator(k, i.op);
+  }
+}
 
 void RunProgram(Korva& k, RunStart start) {
   k.changes.Touch(View::Display);

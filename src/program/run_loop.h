@@ -14,6 +14,7 @@
 namespace korva {
 
 class Korva;
+struct Instruction;
 
 // How a run was started: by R/S (or the resumption after a key wait), or as a subroutine
 // call from the keyboard (SBR, a user key).
@@ -24,5 +25,9 @@ enum class RunStart { RunStop, Call };
 // for a call that starts just after it (a label named by the program's last step), which
 // ends at once as any run that passes the last step.
 void RunProgram(Korva& k, RunStart start = RunStart::RunStop);
+
+// An operator of the Operator family, from a key or a step: with INV on (and always for
+// MOD) its INV form, which switches INV off.
+void ApplyOperatorInstruction(Korva& k, const Instruction& i);
 
 }  // namespace korva

@@ -1,11 +1,19 @@
 // The calculator object's constructor: the one place that knows every layer, so it is
 // where the hooks by which lower layers reach higher ones are installed.
 #include "core/korva.h"
+#include "files/files_keys.h"
+#include "keyboard/prompts.h"
+#include "printer/op_functions.h"
 
 namespace korva {
 
 Korva::Korva(Host& h) : host(h) {
   // Each subsystem installs its own hooks here.
+
+  // The instruction set and programs.
+  hooks.DigitKey = DigitKey;
+  hooks.LibraryProgramCall = LibraryProgramCall;
+  hooks.PrintPaperLine = PrintPaperLine;
 }
 
 }  // namespace korva
