@@ -144,7 +144,7 @@ void ShowLogoPicture(Korva& k) {
 void ApplyBuiltInSkin(Korva& k) {
   SkinsState& s = k.skins;
   s.SkinName.clear();
-  const std::string base = IsRpn(k) ? "ti58rpn" : "ti58";
+  const std::string base = SkinBaseName(k);
   auto load = [&](FaceControl& c, const std::string& member) {
     ExtractPackagedResources(k, member);
     LoadPicture(c, k.config.TempFolder + "/" + member);
