@@ -181,7 +181,7 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Width = 300;
     tab.Picture.clear();
     DrawCardReader(k, drawer.FillColor);
-    tab.Tag = "1";
+    s.ReaderTab = ReaderTabLook::Collapsed;
     return;
   }
   drawer.Visible = (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && drawer.Enabled;
@@ -191,17 +191,17 @@ void LayoutCardReaderSlot(Korva& k) {
   const std::string readerPicture = SkinReaderPicture(k);
   if (readerPicture.empty()) {
     tab.Picture.clear();
-    tab.Tag = "3";
+    s.ReaderTab = ReaderTabLook::Plain;
     if (!HasWallpaper(k) && colour == s.ImgFond.BackColor) {
       tab.Drawing.push_back(Line(0, 0, 3000, 0, s.TexteHlp.ForeColor));
       tab.Drawing.push_back(Line(0, 1404, 3000, 1404, s.TexteHlp.ForeColor));
-      tab.Tag = "4";
+      s.ReaderTab = ReaderTabLook::Outlined;
     }
   } else {
     drawer.Drawing.clear();
     drawer.Picture = readerPicture;
     tab.Picture = readerPicture;
-    tab.Tag = "2";
+    s.ReaderTab = ReaderTabLook::Picture;
   }
 }
 
@@ -212,17 +212,17 @@ void AutoColourCardReader(Korva& k) {
   const std::string automatic = ReadConfigValue(k, ini, "Reader", "CoulAuto");
   if (automatic.empty() || UpperAscii(automatic.substr(0, 1)) != "O") return;
   k.host.ProcessEvents();
-  if (s.carte.Tag != "1") {
+  if (!s.ReaderOwnColour) {
     DrawCardReader(k, s.Panneau.ForeColor);
     return;
   }
   const auto own = ParseStoredColour(ReadConfigValue(k, ini, "Reader", "Color"), k.shell.DecimalSeparator);
   if (own) {
     s.carte.ForeColor = *own;
-    s.carte.Tag = "1";
+    s.ReaderOwnColour = true;
   } else {
     s.carte.ForeColor = s.Panneau.ForeColor;
-    s.carte.Tag.clear();
+    s.ReaderOwnColour = false;
   }
   DrawCardReader(k, s.carte.ForeColor);
 }

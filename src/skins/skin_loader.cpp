@@ -163,7 +163,7 @@ void ApplyBuiltInSkin(Korva& k) {
   ResetSkinLayout(k);
   ShiftDisplayLayout(k, 420 - k.machine.display.D[0].Top);
   MarkAllKeysOperable(k);
-  if (s.ColoursFromIni == 0) ApplyColoursOnly(k, false);
+  if (!s.ColoursFromIni) ApplyColoursOnly(k, false);
   ApplySkinMask(k);
 }
 
@@ -216,7 +216,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
     tab.Enabled = true;
     s.Module.Left = 5440;
   } else {
-    tab.Tag.clear();
+    s.ReaderTab = ReaderTabLook::None;
     tab.Left = 0;
     tab.Visible = false;
     tab.Enabled = false;
@@ -228,10 +228,10 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 
   if (const auto own = ini.Colour("Reader", "Color")) {
     drawer.ForeColor = *own;
-    drawer.Tag = *own == s.Panneau.ForeColor ? "" : "1";
+    s.ReaderOwnColour = *own != s.Panneau.ForeColor;
   } else {
     drawer.ForeColor = s.Panneau.ForeColor;
-    drawer.Tag.clear();
+    s.ReaderOwnColour = false;
   }
   LayoutCardReaderSlot(k);
   DrawCardReader(k, drawer.ForeColor);
@@ -264,7 +264,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
   const std::optional<int> helpLeft = ini.Integer("Help", "Left");
   if (helpLeft && *helpLeft >= 1) {
     help.Left = *helpLeft;
-  } else if (tab.Tag == "1") {
+  } else if (s.ReaderTab == ReaderTabLook::Collapsed) {
     help.Left = tab.Left + tab.Width - 385;
   } else {
     help.Left = 5220;
@@ -281,8 +281,8 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   SkinsState& s = k.skins;
   LedGlyphState& g = k.machine.glyphs;
-  if (s.ColoursFromIni == 0) {
-    if (s.ModeAuto != 0) {
+  if (!s.ColoursFromIni) {
+    if (s.ModeAuto) {
       const std::string mode = UpperAscii(ini.Text("Parametres", "Mode").substr(0, 3));
       std::string& calcMode = k.machine.CalcMode;
       if (mode == "AOS") {
@@ -329,10 +329,10 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
                 ini.IntegerOr("Cadre", "Left", 600), ini.IntegerOr("Cadre", "Width", 645),
                 ini.IntegerOr("Cadre", "Thick", 2), !IsNoValue(ini.Text("Cadre", "Visible")));
   const std::string label = UpperAscii(ini.Text("Cadre", "Label"));
-  s.KeyHitZone = label.size() > 5 && label.compare(0, 6, "DOUBLE") == 0 ? "B" : "X";
+  s.HitZone = label.size() > 5 && label.compare(0, 6, "DOUBLE") == 0 ? KeyHitZone::DoubleKey : KeyHitZone::Single;
 
   ApplyDisplayGeometry(k, ini);
-  s.CardLabelsOnCalculator = IsNoValue(ini.Text("Card", "Present")) ? 0 : -1;
+  s.CardLabelsOnCalculator = !IsNoValue(ini.Text("Card", "Present"));
   ApplyCardReader(k, ini);
   CentreConfigOnModule(s);
 }
@@ -358,7 +358,7 @@ std::string SkinBaseName(const Korva& k) {
 }
 
 void MarkAllKeysOperable(Korva& k) {
-  for (auto& row : k.skins.KeyOperable) row.fill(-1);
+  for (auto& row : k.skins.KeyOperable) row.fill(true);
 }
 
 void ApplySkinIndicatorColours(Korva& k) {
@@ -407,12 +407,12 @@ void ResetSkinLayout(Korva& k) {
   DisplayControls& d = k.machine.display;
   PlaceKeyFrame(s, 480, 435, 600, 645, 2, true);
   s.carrebase.BorderColor = kBuiltInKeyFrameColour;
-  s.KeyHitZone = "X";
+  s.HitZone = KeyHitZone::Single;
   SetBuiltInColours(s);
   ApplySkinIndicatorColours(k);
   const bool rpn = IsRpn(k);
-  s.Qsk[0].Value = rpn ? 0 : -1;
-  s.Qsk[1].Value = rpn ? -1 : 0;
+  s.Qsk[0].Selected = !rpn;
+  s.Qsk[1].Selected = rpn;
   d.IndicEXE.Height = 600;
   d.IndicEXE.Width = 330;
   d.IndicEXE.Left = 340;
@@ -433,7 +433,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte2.Left = 0;
   s.carte2.Visible = false;
   s.carte2.Enabled = false;
-  s.carte2.Tag.clear();
+  s.ReaderTab = ReaderTabLook::None;
   if (k.shell.WidthMode == 2) {
     s.carte.Visible = false;
   } else if (s.carte.Enabled) {
@@ -442,7 +442,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte.Top = 1350;
   s.carte2.Top = 1220;
   s.carte.ForeColor = s.Panneau.ForeColor;
-  s.carte.Tag.clear();
+  s.ReaderOwnColour = false;
   DrawCardReader(k, s.carte.ForeColor);
   FaceControl& caption = s.Label12;
   caption.Caption = kReaderCaption;
@@ -464,7 +464,7 @@ void ApplySkin(Korva& k) {
   EnsureFaceDesign(k);
   ShowLogoPicture(k);
   SkinsState& s = k.skins;
-  s.Picture1c.Tag.clear();  // no keyboard cover is on after a skin is applied
+  s.KeyboardCover.clear();  // no keyboard cover is on after a skin is applied
   if (s.SkinName.empty() || !IsPlainFileName(s.SkinName)) {
     ApplyBuiltInSkin(k);
     return;
@@ -525,7 +525,7 @@ void ListSkins(Korva& k, const std::string& name) {
             [](const std::string& a, const std::string& b) { return UpperAscii(a) < UpperAscii(b); });
 
   s.Combo6Items.assign(1, std::string());
-  const bool aos = s.Qsk[1].Value == 0;  // AOS unless the RPN option is chosen
+  const bool aos = !s.Qsk[1].Selected;  // AOS unless the RPN option is chosen
   for (const std::string& file : files) {
     const std::size_t cut = file.find("2.");
     if (cut == std::string::npos || cut == 0) continue;
