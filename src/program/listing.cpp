@@ -68,6 +68,7 @@ void ShowFoundStep(Korva& k, int i) {
   ProgramListing& listing = k.program.listing;
   k.program.ProgramPointer = i;
   if (!listing.Lines.empty()) listing.ListIndex = listing.ScrollLine = LineCount(listing) - 1;
+  k.changes.Touch(View::Listing);
   ShowLearnStep(k);
 }
 

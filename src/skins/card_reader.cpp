@@ -169,6 +169,7 @@ void DrawCardReader(Korva& k, std::uint32_t colour) {
   s.Frame3.BackColor = colour;
   s.Check1.BackColor = colour;
   s.Check1.ForeColor = s.TexteHlp.ForeColor;
+  k.changes.Touch(View::Face);
 }
 
 void LayoutCardReaderSlot(Korva& k) {
@@ -182,6 +183,7 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Picture.clear();
     DrawCardReader(k, drawer.FillColor);
     s.ReaderTab = ReaderTabLook::Collapsed;
+    k.changes.Touch(View::Face);
     return;
   }
   drawer.Visible = (k.shell.WidthMode == 0 || k.shell.WidthMode == 1) && drawer.Enabled;
@@ -203,6 +205,7 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Picture = readerPicture;
     s.ReaderTab = ReaderTabLook::Picture;
   }
+  k.changes.Touch(View::Face);
 }
 
 void AutoColourCardReader(Korva& k) {
@@ -267,6 +270,7 @@ void DrawProgramLabelStrip(Korva& k) {
   }
   s.LabelPrg.ForeColor = strip.ForeColor;
   for (int i = 0; i < 10; ++i) s.LabelEti[static_cast<std::size_t>(i)].ForeColor = strip.ForeColor;
+  k.changes.Touch(View::Face);
 }
 
 }  // namespace korva

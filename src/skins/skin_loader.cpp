@@ -165,6 +165,7 @@ void ApplyBuiltInSkin(Korva& k) {
   MarkAllKeysOperable(k);
   if (!s.ColoursFromIni) ApplyColoursOnly(k, false);
   ApplySkinMask(k);
+  k.changes.Touch(View::Display);
 }
 
 void ApplyDisplayGeometry(Korva& k, const SkinIni& ini) {
@@ -376,6 +377,8 @@ void ApplySkinIndicatorColours(Korva& k) {
   d.LumEE.BackColor = s.IndicatorColour;
   d.LumFix.BackColor = s.IndicatorColour;
   d.LabFix.ForeColor = s.IndicatorColour;
+  k.changes.Touch(View::Face);
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
 }
 
@@ -399,6 +402,7 @@ void ShiftDisplayLayout(Korva& k, int dy) {
   const int indicatorTop = d.D[11].Top + d.D[11].Height + g + static_cast<int>(std::lround(65.0 * scale));
   for (Control* c : {&d.Indicateur1, &d.Indicateur2, &d.Indicateur3, &d.ChpSaisie}) c->Top = indicatorTop;
   for (auto& label : d.LblAffich) label.Top = d.D[11].Top - 225 + h;
+  k.changes.Touch(View::Display);
 }
 
 void ResetSkinLayout(Korva& k) {
@@ -458,6 +462,8 @@ void ResetSkinLayout(Korva& k) {
   d.Indicateur2.Left = 1650;
   d.Indicateur3.Left = 2500;
   d.Indicateur3.Width = 2300;
+  k.changes.Touch(View::Face);
+  k.changes.Touch(View::Display);
 }
 
 void ApplySkin(Korva& k) {
@@ -506,6 +512,14 @@ void ApplySkin(Korva& k) {
     ApplySkinSettings(k, SkinIni(k, ini));
   }
   ApplySkinMask(k);
+  k.changes.Touch(View::Display);
+}
+
+SkinsSaved SaveSkinsState(const Korva& k) { return k.skins; }
+
+void RestoreSkinsState(Korva& k, const SkinsSaved& saved) {
+  static_cast<SkinsSaved&>(k.skins) = saved;
+  ApplySkin(k);
 }
 
 void ListSkins(Korva& k, const std::string& name) {
@@ -536,6 +550,7 @@ void ListSkins(Korva& k, const std::string& name) {
   }
   s.Combo6.Caption = name;
   s.Picture3.Tag.clear();
+  k.changes.Touch(View::Panels);
 }
 
 }  // namespace korva

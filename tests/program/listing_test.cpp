@@ -163,5 +163,34 @@ TEST_F(ListingTest, TheSearchFindsMnemonicsByTheirBeginning) {
   EXPECT_FALSE(Listing().Fcher.Visible);
 }
 
+TEST_F(ListingTest, EveryChangeOfTheListingIsTold) {
+  Program("STO 0 1 RCL 0 1");
+  Keys("LRN");
+  const struct {
+    const char* what;
+    void (*act)(Korva&);
+  } cases[] = {
+      {"rebuild", FillProgramListing},
+      {"position", PositionProgramListing},
+      {"press a line", [](Korva& c) { PressListingLine(c, kLeftButton, 1); }},
+      {"reselect", ReselectPointerLine},
+      {"open the comment editor", OpenStepCommentEditor},
+      {"save the comment", SaveStepComment},
+      {"close the comment editor", CloseStepCommentEditor},
+      {"width", ToggleListingWidth},
+      {"open the search", [](Korva& c) { ToggleSearchPanel(c, kLeftButton); }},
+      {"search text", [](Korva& c) { SetSearchText(c, "RC"); }},
+      {"search next", SearchNextStep},
+      {"search previous", [](Korva& c) { c.program.listing.Text1 = "ST"; SearchPreviousStep(c); }},
+      {"close the search", CloseSearchPanel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = k.changes.Of(View::Listing);
+    c.act(k);
+    EXPECT_NE(k.changes.Of(View::Listing), before);
+  }
+}
+
 }  // namespace
 }  // namespace korva

@@ -6,6 +6,7 @@
 
 #include "config/settings_store.h"
 #include "skins/card_reader.h"
+#include "skins/skin_mask.h"
 #include "skins_fixture.h"
 
 namespace korva::testing {
@@ -348,6 +349,56 @@ TEST_F(SkinLoaderTest, ListSkinsByMode) {
 }
 
 // ALT K.
+TEST_F(SkinLoaderTest, TheSavedPartComesBackAndIsShown) {
+  MakeSkin("Blue");
+  k.skins.SkinName = "Blue";
+  k.skins.IniIndicatorColour = 4242;
+  k.skins.CardLabelsOnCalculator = false;
+  ApplySkin(k);
+  const SkinsSaved saved = SaveSkinsState(k);
+
+  k.skins.SkinName.clear();
+  k.skins.IniIndicatorColour = 1;
+  k.skins.CardLabelsOnCalculator = true;
+  ApplySkin(k);
+  ExpectBuiltIn();
+
+  RestoreSkinsState(k, saved);
+  EXPECT_EQ(static_cast<const SkinsSaved&>(k.skins), saved);
+  EXPECT_EQ(k.skins.Picture1.Picture, SkinPicture("Blue1.bmp"));
+  EXPECT_EQ(k.skins.IndicatorColour, 4242u);  // a skin without settings takes the recorded colour
+}
+
+TEST_F(SkinLoaderTest, EveryChangeOfTheFaceIsTold) {
+  MakeSkin("Blue");
+  WriteFile(skins / "Blue.msk", "TL L 0 0 10 10\r\n");
+  k.shell.ProgramFilePath = "prog.t59";
+  const struct {
+    const char* what;
+    void (*act)(Korva&);
+    View view;
+  } cases[] = {
+      {"apply a skin", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkin(c); }, View::Face},
+      {"apply a skin", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkin(c); }, View::Display},
+      {"the built-in skin", [](Korva& c) { c.skins.SkinName.clear(); ApplySkin(c); }, View::Face},
+      {"reset the layout", ResetSkinLayout, View::Face},
+      {"reset the layout", ResetSkinLayout, View::Display},
+      {"shift the display", [](Korva& c) { ShiftDisplayLayout(c, 30); }, View::Display},
+      {"indicator colours", ApplySkinIndicatorColours, View::Face},
+      {"draw the reader", [](Korva& c) { DrawCardReader(c, 255); }, View::Face},
+      {"lay out the reader tab", [](Korva& c) { c.skins.carte2.Left = 5100; LayoutCardReaderSlot(c); }, View::Face},
+      {"draw the label strip", DrawProgramLabelStrip, View::Face},
+      {"the mask", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkinMask(c); }, View::Face},
+      {"list the skins", [](Korva& c) { ListSkins(c, "Blue"); }, View::Panels},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = k.changes.Of(c.view);
+    c.act(k);
+    EXPECT_NE(k.changes.Of(c.view), before);
+  }
+}
+
 class SaveSkinIniTest : public SkinLoaderTest {
  protected:
   std::string Read(const char* section, const char* key) {
