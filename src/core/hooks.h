@@ -7,6 +7,8 @@
 // shell/calculator.h). An unset hook does nothing.
 #pragma once
 
+#include <string_view>
+
 namespace korva {
 
 class Korva;
@@ -24,6 +26,12 @@ struct Hooks {
 
 
   // --- printer, files, skins ---------------------------------------------------------
+  // PRT: x on the paper and into the print file (printer/printer_keys.h).
+  Call PrintDisplayValue = nullptr;
+  // A call into the library programs and modules, indirect number already read
+  // (files/files_keys.h: LibraryProgramCall).
+  using LibraryCall = void (*)(Korva&, std::string_view instruction, int number);
+  LibraryCall LibraryProgramCall = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

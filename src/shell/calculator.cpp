@@ -1,11 +1,17 @@
 // The calculator object's constructor: the one place that knows every layer, so it is
 // where the hooks by which lower layers reach higher ones are installed.
 #include "core/korva.h"
+#include "files/files_keys.h"
+#include "printer/printer_keys.h"
 
 namespace korva {
 
 Korva::Korva(Host& h) : host(h) {
   // Each subsystem installs its own hooks here.
+
+  // Printer and files.
+  hooks.PrintDisplayValue = PrintDisplayValue;
+  hooks.LibraryProgramCall = LibraryProgramCall;
 }
 
 }  // namespace korva

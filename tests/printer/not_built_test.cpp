@@ -42,5 +42,13 @@ TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
   EXPECT_TRUE(k.notBuilt.Called("PaperAdvanceKey"));
 }
 
+TEST_F(NotBuiltTest, LowerLayersReachThePrinterAndTheLibraryThroughTheirHooks) {
+  CallHook(k.hooks.PrintDisplayValue, k);
+  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+  ASSERT_NE(k.hooks.LibraryProgramCall, nullptr);
+  k.hooks.LibraryProgramCall(k, "PGM", 3);
+  EXPECT_TRUE(k.notBuilt.Called("LibraryProgramCall"));
+}
+
 }  // namespace
 }  // namespace korva
