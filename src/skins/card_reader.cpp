@@ -48,7 +48,7 @@ DrawOp Arc(int x, int y, int radius, double fromTurn, double toTurn, std::uint32
   return op;
 }
 
-bool HasWallpaper(const Korva& k) { return !TrimBlanks(k.skins.WallpaperFile).empty(); }
+bool HasWallpaper(const Korva& k) { return !Trim(k.skins.WallpaperFile).empty(); }
 
 // The help icon: the colour all round a bubble with its tail at the lower left. For each
 // row the columns a+1 .. b-1 stay unpainted.

@@ -349,7 +349,7 @@ std::string SkinKeyCoverPath(Korva& k, const std::string& suffix) {
 }
 
 bool SkinHasThirdFunctionImage(Korva& k, const std::string& name) {
-  if (TrimBlanks(name).empty() || !IsPlainFileName(name)) return false;
+  if (Trim(name).empty() || !IsPlainFileName(name)) return false;
   return FileExists(SkinFilePath(k, name + "4.bmp"));
 }
 
