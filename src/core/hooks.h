@@ -32,6 +32,10 @@ struct Hooks {
   // (files/files_keys.h: LibraryProgramCall).
   using LibraryCall = void (*)(Korva&, std::string_view instruction, int number);
   LibraryCall LibraryProgramCall = nullptr;
+  // The listing and the register panel, refreshed from below the program layer (the
+  // listing's FillProgramListing and ShowRegisterPanel, program/program_keys.h).
+  Call RefreshListing = nullptr;
+  Call RefreshRegisterPanel = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "core/korva.h"
 #include "files/files_keys.h"
 #include "printer/printer_keys.h"
+#include "program/program_keys.h"
 
 namespace korva {
 
@@ -12,6 +13,8 @@ Korva::Korva(Host& h) : host(h) {
   // Printer and files.
   hooks.PrintDisplayValue = PrintDisplayValue;
   hooks.LibraryProgramCall = LibraryProgramCall;
+  hooks.RefreshListing = FillProgramListing;
+  hooks.RefreshRegisterPanel = ShowRegisterPanel;
 }
 
 }  // namespace korva
