@@ -7,8 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korva {
+
+// Mouse buttons and modifier keys as the handlers of controls receive them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
 
 struct Control {
   int Left = 0;
@@ -24,5 +30,19 @@ struct Control {
 
   bool operator==(const Control&) const = default;
 };
+
+// A control (or a control of a derived kind) at its design place, for the member
+// initialisers that give each control its default once.
+template <class C = Control>
+C Placed(int left, int top, int width, int height, bool visible = true, std::string_view caption = {}) {
+  C c;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Visible = visible;
+  c.Caption = caption;
+  return c;
+}
 
 }  // namespace korva

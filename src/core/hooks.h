@@ -35,6 +35,12 @@ struct Hooks {
 
 
   // --- printer, files, skins ---------------------------------------------------------
+  // PRT: x on the paper and into the print file (printer/printer_keys.h).
+  Call PrintDisplayValue = nullptr;
+  // The listing and the register panel, refreshed from below the program layer (the
+  // listing's FillProgramListing and ShowRegisterPanel, program/program_keys.h).
+  Call RefreshListing = nullptr;
+  Call RefreshRegisterPanel = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

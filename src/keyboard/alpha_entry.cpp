@@ -4,7 +4,7 @@
 
 namespace korva {
 
-// Not built yet: a key in the alphanumeric mode does nothing and says nothing.
-void AlphaKeyEntry(Korva& /*k*/) {}
+// Not built yet: a key in the alphanumeric mode records its call and types nothing.
+void AlphaKeyEntry(Korva& k) { k.notBuilt.Record("AlphaKeyEntry"); }
 
 }  // namespace korva

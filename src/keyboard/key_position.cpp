@@ -149,7 +149,7 @@ void KeyPositionToCode(Korva& k) {
   } else {
     const KeyCodes& key = kCodeGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     if (row == 0) {
-      if (shift == 2 || k.skins.KeyHitZone == "T") {
+      if (shift == 2 || k.skins.HitZone == KeyHitZone::DoubleUpperStrip) {
         code = key.second;
       } else if (shift == 3) {
         code = key.third;
@@ -184,20 +184,20 @@ void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   for (const Span& c : kColumnSpans) {
     if (Inside(x, c)) kb.KeyColumn = c.index;
   }
-  if (s.KeyHitZone != "X") {
-    s.KeyHitZone = "B";
+  if (s.HitZone != KeyHitZone::Single) {
+    s.HitZone = KeyHitZone::DoubleKey;
     if (Inside(y, kUpperStrip)) {
       kb.KeyRow = 0;
-      s.KeyHitZone = "T";
+      s.HitZone = KeyHitZone::DoubleUpperStrip;
     }
   }
   for (const Span& r : kRowSpans) {
     if (Inside(y, r)) kb.KeyRow = r.index;
   }
 
-  const bool upperStrip = kb.KeyRow == 0 && s.KeyHitZone == "T";
+  const bool upperStrip = kb.KeyRow == 0 && s.HitZone == KeyHitZone::DoubleUpperStrip;
   if (OnGrid(kb.KeyRow, kb.KeyColumn) && !upperStrip &&
-      s.KeyOperable[static_cast<std::size_t>(kb.KeyRow)][static_cast<std::size_t>(kb.KeyColumn)] == 0) {
+      !s.KeyOperable[static_cast<std::size_t>(kb.KeyRow)][static_cast<std::size_t>(kb.KeyColumn)]) {
     kb.KeyRow = 9;
     kb.KeyColumn = 9;
   }
@@ -207,10 +207,10 @@ void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   if (OnGrid(row, column) && !(row == 0 && s.CacheFonc[static_cast<std::size_t>(column)].Visible)) {
     frame.Left = s.carrebase.Left + (column == 0 ? 8 : kKeyPitchX * column);
     frame.Top = s.carrebase.Top + kKeyPitchY * row;
-    if (row == 0 && s.KeyHitZone == "T") {
+    if (row == 0 && s.HitZone == KeyHitZone::DoubleUpperStrip) {
       frame.Height = 220;
       frame.Top = 240;
-    } else if (row == 0 && s.KeyHitZone == "B") {
+    } else if (row == 0 && s.HitZone == KeyHitZone::DoubleKey) {
       frame.Height = 435;
       frame.Top = 480;
     }

@@ -9,16 +9,14 @@
 
 #include <string>
 
+#include "core/control.h"
 #include "instructions/mnemonic_to_code.h"
 
 namespace korva {
 
 class Korva;
 
-// Mouse buttons and modifier keys as the handlers receive them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
+// The mouse buttons as the handlers receive them are in core/control.h.
 
 // The key position of the keyboard state, and setting it (PC keys and typed mnemonics set
 // the position of the key they stand for, then press it).

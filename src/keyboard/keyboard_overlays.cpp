@@ -4,7 +4,7 @@
 
 namespace korva {
 
-// Not built yet: the keyboard keeps its own picture.
-void ShowAlphaKeyboardOverlay(Korva& /*k*/) {}
+// Not built yet: the keyboard keeps its own picture and the call is recorded.
+void ShowAlphaKeyboardOverlay(Korva& k) { k.notBuilt.Record("ShowAlphaKeyboardOverlay"); }
 
 }  // namespace korva

@@ -15,7 +15,7 @@ struct KeyboardState {
   // card picture away from an active label) and the layer ShiftState: 0 primary, 2 the 2nd
   // layer, 3 the program's own third layer. Read and set as one KeyPosition with
   // CurrentKeyPosition and SetKeyPosition (keyboard/key_position.h). The click zone of the
-  // top row is k.skins.KeyHitZone.
+  // top row is k.skins.HitZone.
   int KeyRow = 9;
   int KeyColumn = 9;
   int ShiftState = 0;

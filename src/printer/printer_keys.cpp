@@ -2,14 +2,14 @@
 
 #include "core/korva.h"
 
-// Reachable from the keyboard already; each does nothing and says nothing until the paper
-// and the print file are built.
+// Reachable from the keyboard already; until the paper and the print file are built, each
+// records its call.
 namespace korva {
 
-void PrintDisplayValue(Korva&) {}
-void PaperAdvanceKey(Korva&) {}
-void ListProgramOrRegisters(Korva&) {}
-void PrintTraceKey(Korva&) {}
-void PrintTraceResult(Korva&) {}
+void PrintDisplayValue(Korva& k) { k.notBuilt.Record("PrintDisplayValue"); }
+void PaperAdvanceKey(Korva& k) { k.notBuilt.Record("PaperAdvanceKey"); }
+void ListProgramOrRegisters(Korva& k) { k.notBuilt.Record("ListProgramOrRegisters"); }
+void PrintTraceKey(Korva& k) { k.notBuilt.Record("PrintTraceKey"); }
+void PrintTraceResult(Korva& k) { k.notBuilt.Record("PrintTraceResult"); }
 
 }  // namespace korva

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/text_codec.h"
-#include "keyboard/key_position.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/pending_argument.h"
 #include "program/learn_mode.h"
@@ -39,6 +38,7 @@ int LineCount(const ProgramListing& listing) { return static_cast<int>(listing.L
 void SelectPointerLine(Korva& k) {
   ProgramState& p = k.program;
   ProgramListing& listing = p.listing;
+  k.changes.Touch(View::Listing);
   const int count = LineCount(listing);
   int line = 0;
   if (k.machine.run.InModuleProgram) {
@@ -68,6 +68,7 @@ void ShowFoundStep(Korva& k, int i) {
   ProgramListing& listing = k.program.listing;
   k.program.ProgramPointer = i;
   if (!listing.Lines.empty()) listing.ListIndex = listing.ScrollLine = LineCount(listing) - 1;
+  k.changes.Touch(View::Listing);
   ShowLearnStep(k);
 }
 
@@ -85,6 +86,7 @@ void FillProgramListing(Korva& k) {
   ProgramListing& listing = p.listing;
   const bool module = k.machine.run.InModuleProgram;
   listing.Fcher.Visible = false;
+  k.changes.Touch(View::Listing);
   if ((module && !p.area.ModuleCodeVisible) || p.partition.LastProgramStep == 0) return;
 
   SelectProgramBounds(k, true);
@@ -138,7 +140,7 @@ void FillProgramListing(Korva& k) {
     listing.Prog.Width = k.shell.WideListingWidth;
     listing.PicProg.Left = k.shell.WideListingWidth + 5550;
     listing.PicProg.Visible = true;
-    listing.PicProg.Picture = "picprg(0)";
+    listing.PicProgWide = true;
   } else {
     listing.Prog.Width = kNarrowListingWidth;
     listing.PicProg.Left = 7490;
@@ -156,35 +158,38 @@ void PositionProgramListing(Korva& k) {
   SelectPointerLine(k);
 }
 
-void ProgMouseDown(Korva& k, int button, int line) {
+void PressListingLine(Korva& k, int button, int line) {
   // A running program keeps its pointer: only R/S acts on a run.
   if (button != kLeftButton || k.machine.run.ProgramRunning) return;
   ProgramListing& listing = k.program.listing;
   if (line < 0 || line >= LineCount(listing)) return;
   ClearPendingArguments(k);
   listing.ListIndex = line;
+  k.changes.Touch(View::Listing);
   k.program.ProgramPointer = line + (k.machine.run.InModuleProgram ? kModuleFirstStep : 0);
   if (k.keyboard.LrnMode) ShowLearnStep(k);
 }
 
-void ProgClick(Korva& k) {
+void ReselectPointerLine(Korva& k) {
   ProgramListing& listing = k.program.listing;
   const int pointer = k.program.ProgramPointer;
   const int line = pointer >= kModuleFirstStep ? pointer - kModuleFirstStep : pointer;
   if (line >= 0 && line < LineCount(listing)) listing.ListIndex = line;
+  k.changes.Touch(View::Listing);
 }
 
-void ProgDblClick(Korva& k) {
+void OpenStepCommentEditor(Korva& k) {
   ProgramState& p = k.program;
   const int step = p.ProgramPointer;
   if (!k.keyboard.LrnMode || step < 0 || step >= kUserSteps) return;
   p.listing.Fcher.Visible = false;
   p.listing.ProgCom.Visible = true;
   p.listing.Text6 = p.memory.StepComments[static_cast<std::size_t>(step)];
-  p.listing.FocusRequest = "Text6";
+  p.listing.FocusRequest = ListingFocus::CommentText;
+  k.changes.Touch(View::Listing);
 }
 
-void Picture26Click(Korva& k) {
+void SaveStepComment(Korva& k) {
   ProgramState& p = k.program;
   ProgramListing& listing = p.listing;
   PlayEventSound(k, kSoundKey);
@@ -200,24 +205,28 @@ void Picture26Click(Korva& k) {
     SetStepComment(k, step, text);
   }
   listing.ProgCom.Visible = false;
+  k.changes.Touch(View::Listing);
 }
 
-void Picture25Click(Korva& k) { k.program.listing.ProgCom.Visible = false; }
+void CloseStepCommentEditor(Korva& k) {
+  k.program.listing.ProgCom.Visible = false;
+  k.changes.Touch(View::Listing);
+}
 
-void PicProgClick(Korva& k) {
+void ToggleListingWidth(Korva& k) {
   ProgramListing& listing = k.program.listing;
-  if (listing.PicProg.Picture == "picprg(1)") {
+  if (!listing.PicProgWide) {
     listing.Prog.Width = k.shell.WideListingWidth;
     listing.PicProg.Left = k.shell.WideListingWidth + 5550;
-    listing.PicProg.Picture = "picprg(0)";
   } else {
     listing.Prog.Width = kNarrowListingWidth;
     listing.PicProg.Left = 7455;
-    listing.PicProg.Picture = "picprg(1)";
   }
+  listing.PicProgWide = !listing.PicProgWide;
+  k.changes.Touch(View::Listing);
 }
 
-void ChercherMouseDown(Korva& k, int button) {
+void ToggleSearchPanel(Korva& k, int button) {
   if (button != kLeftButton) return;
   ProgramListing& listing = k.program.listing;
   PlayEventSound(k, kSoundKey);
@@ -229,14 +238,18 @@ void ChercherMouseDown(Korva& k, int button) {
   }
   if (!wasShown) {
     listing.Fcher.Visible = true;
-    listing.FocusRequest = "Text1";
+    listing.FocusRequest = ListingFocus::SearchText;
     listing.ProgCom.Visible = false;
   }
+  k.changes.Touch(View::Listing);
 }
 
-void Text1Change(Korva& k, std::string_view text) { k.program.listing.Text1 = UpperCase(text); }
+void SetSearchText(Korva& k, std::string_view text) {
+  k.program.listing.Text1 = UpperCase(text);
+  k.changes.Touch(View::Listing);
+}
 
-void Picture7Click(Korva& k) {
+void SearchPreviousStep(Korva& k) {
   ProgramState& p = k.program;
   if (p.ProgramPointer == 0 || k.machine.run.ProgramRunning) return;
   PlayEventSound(k, kSoundKey);
@@ -250,7 +263,7 @@ void Picture7Click(Korva& k) {
   }
 }
 
-void Picture8Click(Korva& k) {
+void SearchNextStep(Korva& k) {
   ProgramState& p = k.program;
   if (k.machine.run.ProgramRunning) return;
   SelectProgramBounds(k, false);
@@ -265,6 +278,9 @@ void Picture8Click(Korva& k) {
   }
 }
 
-void Picture9Click(Korva& k) { k.program.listing.Fcher.Visible = false; }
+void CloseSearchPanel(Korva& k) {
+  k.program.listing.Fcher.Visible = false;
+  k.changes.Touch(View::Listing);
+}
 
 }  // namespace korva

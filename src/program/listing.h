@@ -16,30 +16,32 @@ class Korva;
 // Keeps the pointer inside the area and selects its line.
 void PositionProgramListing(Korva& k);
 
-// A press on line `line` of the listing: with the left button the pointer moves to that
-// step (and learn mode shows it).
-void ProgMouseDown(Korva& k, int button, int line);
-// A click: the pointer's line is selected again.
-void ProgClick(Korva& k);
-// A double click in learn mode on a step of user memory opens the comment editor.
-void ProgDblClick(Korva& k);
+// Prog, mouse down on line `line`: with the left button the pointer moves to that step
+// (and learn mode shows it).
+void PressListingLine(Korva& k, int button, int line);
+// Prog, click: the pointer's line is selected again.
+void ReselectPointerLine(Korva& k);
+// Prog, double click: in learn mode on a step of user memory, opens the comment editor.
+void OpenStepCommentEditor(Korva& k);
 
-// The comment editor: OK writes the comment of the pointer's step, close leaves it.
-void Picture26Click(Korva& k);
-void Picture25Click(Korva& k);
+// The comment editor ProgCom: OK (Picture26) writes the comment of the pointer's step,
+// close (Picture25) leaves it.
+void SaveStepComment(Korva& k);
+void CloseStepCommentEditor(Korva& k);
 
-// The width button: wide or narrow listing.
-void PicProgClick(Korva& k);
+// The width button PicProg: wide or narrow listing.
+void ToggleListingWidth(Korva& k);
 
-// The search button: opens or closes the search panel (left button).
-void ChercherMouseDown(Korva& k, int button);
-// The search text as typed: kept in upper case.
-void Text1Change(Korva& k, std::string_view text);
-// Search the previous and the next step whose mnemonic begins with the search text.
-void Picture7Click(Korva& k);
-void Picture8Click(Korva& k);
-// Closes the search panel.
-void Picture9Click(Korva& k);
+// The search button Chercher, mouse down: opens or closes the search panel (left button).
+void ToggleSearchPanel(Korva& k, int button);
+// The search text Text1 as typed: kept in upper case.
+void SetSearchText(Korva& k, std::string_view text);
+// Search the previous (Picture7) and the next (Picture8) step whose mnemonic begins with
+// the search text.
+void SearchPreviousStep(Korva& k);
+void SearchNextStep(Korva& k);
+// Closes the search panel (Picture9).
+void CloseSearchPanel(Korva& k);
 
 // The listing line of a step as the listing writes it, without its comment.
 std::string ListingLine(const Korva& k, int step);

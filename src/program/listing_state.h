@@ -1,6 +1,9 @@
 // The program listing beside the calculator (list box Prog), its width button PicProg, the
 // search button Chercher with its panel Fcher, and the comment editor ProgCom, as the core
 // keeps them; the listing panel widget only shows them and forwards the user's actions.
+//
+// All of it is view state: the listing is rebuilt from program memory, and nothing here is
+// saved (the comments themselves are program memory's).
 #pragma once
 
 #include <string>
@@ -13,40 +16,15 @@ namespace korva {
 // The listing's narrow width; the wide one is the shell's WideListingWidth.
 inline constexpr int kNarrowListingWidth = 1905;
 
-struct ProgramListing {
-  ProgramListing() {
-    Prog.Left = 5520;
-    Prog.Top = 1330;
-    Prog.Width = kNarrowListingWidth;
-    Prog.Height = 5520;
-    Prog.Visible = false;
-    PicProg.Left = 7490;
-    PicProg.Top = Prog.Top;
-    PicProg.Width = 255;
-    PicProg.Height = 615;
-    PicProg.Visible = false;
-    PicProg.Picture = "picprg(1)";
-    Chercher.Left = 5520;
-    Chercher.Top = 1000;
-    Chercher.Width = 1905;
-    Chercher.Height = 300;
-    Chercher.Visible = false;
-    Chercher.Caption = "Chercher";
-    Fcher.Left = 5520;
-    Fcher.Top = 6900;
-    Fcher.Width = 1905;
-    Fcher.Height = 1050;
-    Fcher.Visible = false;
-    Fcher.Caption = "Chercher";  // its label Lang(3)
-    ProgCom.Left = 5520;
-    ProgCom.Top = 6900;
-    ProgCom.Width = 4200;
-    ProgCom.Height = 1050;
-    ProgCom.Visible = false;
-    ProgCom.Caption = "Commentaire :";  // its label Lang(24)
-  }
+// The text box that should take the keyboard focus.
+enum class ListingFocus : unsigned char {
+  None,
+  SearchText,   // Text1, the search panel's text
+  CommentText,  // Text6, the comment editor's text
+};
 
-  Control Prog;
+struct ProgramListing {
+  Control Prog = Placed(5520, 1330, kNarrowListingWidth, 5520, false);
   // One line per listed step: "sss  cc  MNE", and " // comment" when comments show.
   std::vector<std::string> Lines;
   // The selected line (ListIndex), -1 for none, and a line to scroll into view before it.
@@ -56,20 +34,24 @@ struct ProgramListing {
   // the lines again.
   int Generation = 0;
 
-  // The wide/narrow button: its picture is "picprg(0)" while the listing is wide and
-  // "picprg(1)" while it is narrow.
-  Control PicProg;
+  // The wide/narrow button.
+  Control PicProg = Placed(7490, 1330, 255, 615, false);
+  // The button's own state: true once it (or a wide rebuild) made the listing wide, false
+  // once it made it narrow; a narrow rebuild leaves it. Its picture shows the way back
+  // (picprg(0) while true, picprg(1) while false).
+  bool PicProgWide = false;
 
-  Control Chercher;
-  Control Fcher;
+  Control Chercher = Placed(5520, 1000, 1905, 300, false, "Chercher");
+  // Its label Lang(3).
+  Control Fcher = Placed(5520, 6900, 1905, 1050, false, "Chercher");
   std::string Text1;  // the search text, kept in upper case
 
-  Control ProgCom;
+  // Its label Lang(24).
+  Control ProgCom = Placed(5520, 6900, 4200, 1050, false, "Commentaire :");
   std::string Text6;  // the comment being edited
 
-  // The control that should take the keyboard focus ("Text1", "Text6"); the widget takes it
-  // and empties it.
-  std::string FocusRequest;
+  // The text box that should take the keyboard focus; the widget gives it and sets None.
+  ListingFocus FocusRequest = ListingFocus::None;
 };
 
 }  // namespace korva

@@ -79,7 +79,7 @@ void RunStopKey(Korva& k) {
   m.TraceLine.clear();
 }
 
-// The register and flag panel is not in place yet.
-void ShowRegisterPanel(Korva&) {}
+// The register and flag panel is not built yet.
+void ShowRegisterPanel(Korva& k) { k.notBuilt.Record("ShowRegisterPanel"); }
 
 }  // namespace korva

@@ -11,9 +11,10 @@ namespace korva::program_links {
 void SignalCalculatorError(Korva& k) { ::korva::SignalCalculatorError(k); }
 
 void LeaveModuleProgram(Korva& k) {
-  // The module loader's own LeaveModuleProgram is not in place yet; this is the part of it
+  // The module loader's own LeaveModuleProgram is not built yet; this is the part of it
   // that program memory relies on. Once it exists, this becomes the call to it.
   if (!k.machine.run.InModuleProgram) return;
+  k.notBuilt.Record("LeaveModuleProgram");
   k.machine.display.Indicateur0.Caption.clear();
   k.program.ProgramPointer = k.program.SavedProgramPointer;
   k.machine.run.InModuleProgram = false;
@@ -27,9 +28,10 @@ void ClearTRegister(Korva& k) {
 
 void ForgetProgramFile(Korva& k) {
   k.shell.ProgramFilePath.clear();
-  // The window title (SetMainWindowTitle with an empty text) and the documentation panel
-  // (ResetProgramDocPanel) belong to the shell and the documentation; their routines are
-  // not in place yet.
+  // The window title without a file and the documentation panel belong to the shell and
+  // the documentation, which are not built yet.
+  k.notBuilt.Record("SetMainWindowTitle");
+  k.notBuilt.Record("ResetProgramDocPanel");
 }
 
 void RedisplayX(Korva& k) {

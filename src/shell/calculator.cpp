@@ -4,6 +4,8 @@
 #include "files/files_keys.h"
 #include "keyboard/prompts.h"
 #include "printer/op_functions.h"
+#include "printer/printer_keys.h"
+#include "program/program_keys.h"
 
 namespace korva {
 
@@ -14,6 +16,10 @@ Korva::Korva(Host& h) : host(h) {
   hooks.DigitKey = DigitKey;
   hooks.LibraryProgramCall = LibraryProgramCall;
   hooks.PrintPaperLine = PrintPaperLine;
+  // Printer and files.
+  hooks.PrintDisplayValue = PrintDisplayValue;
+  hooks.RefreshListing = FillProgramListing;
+  hooks.RefreshRegisterPanel = ShowRegisterPanel;
 }
 
 }  // namespace korva

@@ -48,7 +48,7 @@ DrawOp Arc(int x, int y, int radius, double fromTurn, double toTurn, std::uint32
   return op;
 }
 
-bool HasWallpaper(const Korva& k) { return !TrimBlanks(k.skins.WallpaperFile).empty(); }
+bool HasWallpaper(const Korva& k) { return !Trim(k.skins.WallpaperFile).empty(); }
 
 // The help icon: the colour all round a bubble with its tail at the lower left. For each
 // row the columns a+1 .. b-1 stay unpainted.
@@ -169,6 +169,7 @@ void DrawCardReader(Korva& k, std::uint32_t colour) {
   s.Frame3.BackColor = colour;
   s.Check1.BackColor = colour;
   s.Check1.ForeColor = s.TexteHlp.ForeColor;
+  k.changes.Touch(View::Face);
 }
 
 void LayoutCardReaderSlot(Korva& k) {
@@ -181,7 +182,8 @@ void LayoutCardReaderSlot(Korva& k) {
     tab.Width = 300;
     tab.Picture.clear();
     DrawCardReader(k, drawer.FillColor);
-    tab.Tag = "1";
+    s.ReaderTab = ReaderTabLook::Collapsed;
+    k.changes.Touch(View::Face);
     return;
   }
   drawer.Visible = k.shell.WidthMode != WindowWidth::CalculatorOnly && drawer.Enabled;
@@ -191,18 +193,19 @@ void LayoutCardReaderSlot(Korva& k) {
   const std::string readerPicture = SkinReaderPicture(k);
   if (readerPicture.empty()) {
     tab.Picture.clear();
-    tab.Tag = "3";
+    s.ReaderTab = ReaderTabLook::Plain;
     if (!HasWallpaper(k) && colour == s.ImgFond.BackColor) {
       tab.Drawing.push_back(Line(0, 0, 3000, 0, s.TexteHlp.ForeColor));
       tab.Drawing.push_back(Line(0, 1404, 3000, 1404, s.TexteHlp.ForeColor));
-      tab.Tag = "4";
+      s.ReaderTab = ReaderTabLook::Outlined;
     }
   } else {
     drawer.Drawing.clear();
     drawer.Picture = readerPicture;
     tab.Picture = readerPicture;
-    tab.Tag = "2";
+    s.ReaderTab = ReaderTabLook::Picture;
   }
+  k.changes.Touch(View::Face);
 }
 
 void AutoColourCardReader(Korva& k) {
@@ -212,17 +215,17 @@ void AutoColourCardReader(Korva& k) {
   const std::string automatic = ReadConfigValue(k, ini, "Reader", "CoulAuto");
   if (automatic.empty() || UpperAscii(automatic.substr(0, 1)) != "O") return;
   k.host.ProcessEvents();
-  if (s.carte.Tag != "1") {
+  if (!s.ReaderOwnColour) {
     DrawCardReader(k, s.Panneau.ForeColor);
     return;
   }
   const auto own = ParseStoredColour(ReadConfigValue(k, ini, "Reader", "Color"), k.shell.DecimalSeparator);
   if (own) {
     s.carte.ForeColor = *own;
-    s.carte.Tag = "1";
+    s.ReaderOwnColour = true;
   } else {
     s.carte.ForeColor = s.Panneau.ForeColor;
-    s.carte.Tag.clear();
+    s.ReaderOwnColour = false;
   }
   DrawCardReader(k, s.carte.ForeColor);
 }
@@ -267,6 +270,7 @@ void DrawProgramLabelStrip(Korva& k) {
   }
   s.LabelPrg.ForeColor = strip.ForeColor;
   for (int i = 0; i < 10; ++i) s.LabelEti[static_cast<std::size_t>(i)].ForeColor = strip.ForeColor;
+  k.changes.Touch(View::Face);
 }
 
 }  // namespace korva

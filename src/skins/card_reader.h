@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "skins/skins_state.h"
+
 namespace korva {
 
 class Korva;
-struct FaceControl;
 
 // The tab is collapsed (300 wide, drawer hidden) when its left is below this.
 inline constexpr int kReaderTabOpenLeft = 5020;
@@ -23,11 +24,6 @@ void LayoutCardReaderSlot(Korva& k);
 void AutoColourCardReader(Korva& k);
 // Redraws the label strip for its current colours.
 void DrawProgramLabelStrip(Korva& k);
-
-// The classic colours of the label strip: grid (fill), strip (back), labels (fore).
-inline constexpr std::uint32_t kClassicStripGrid = 2059721;
-inline constexpr std::uint32_t kClassicStripBack = 1447446;
-inline constexpr std::uint32_t kClassicStripLabels = 16576;
 
 // The skin's reader picture <Skins>/<skin>6.bmp, empty when there is none.
 std::string SkinReaderPicture(Korva& k);

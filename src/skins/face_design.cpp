@@ -48,6 +48,7 @@ void EnsureFaceDesign(Korva& k) {
   if (k.skins.FaceDesignPlaced) return;
   k.skins.FaceDesignPlaced = true;
   PlaceDisplay(k.machine.display);
+  k.changes.Touch(View::Display);
 }
 
 }  // namespace korva

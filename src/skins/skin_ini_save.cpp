@@ -57,7 +57,7 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
       {"Cadre", "Thick", IntegerText(s.carrebase.BorderWidth)},
       {"Cadre", "Visible", YesNo(s.carrebase.BorderVisible)},
       {"Display", "Top", IntegerText(d.D[0].Top)},
-      {"Card", "Present", YesNo(s.CardLabelsOnCalculator != 0)},
+      {"Card", "Present", YesNo(s.CardLabelsOnCalculator)},
       {"Reader", "Left", IntegerText(s.carte2.Left)},
       {"Reader", "Top", s.carte.Top == 1350 ? "" : IntegerText(s.carte.Top)},
       {"Reader", "Color", s.carte.ForeColor == s.Panneau.ForeColor ? "" : StoredColourText(s.carte.ForeColor)},

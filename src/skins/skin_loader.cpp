@@ -144,7 +144,7 @@ void ShowLogoPicture(Korva& k) {
 void ApplyBuiltInSkin(Korva& k) {
   SkinsState& s = k.skins;
   s.SkinName.clear();
-  const std::string base = IsRpn(k) ? "ti58rpn" : "ti58";
+  const std::string base = SkinBaseName(k);
   auto load = [&](FaceControl& c, const std::string& member) {
     ExtractPackagedResources(k, member);
     LoadPicture(c, k.config.TempFolder + "/" + member);
@@ -163,8 +163,9 @@ void ApplyBuiltInSkin(Korva& k) {
   ResetSkinLayout(k);
   ShiftDisplayLayout(k, 420 - k.machine.display.D[0].Top);
   MarkAllKeysOperable(k);
-  if (s.ColoursFromIni == 0) ApplyColoursOnly(k, false);
+  if (!s.ColoursFromIni) ApplyColoursOnly(k, false);
   ApplySkinMask(k);
+  k.changes.Touch(View::Display);
 }
 
 void ApplyDisplayGeometry(Korva& k, const SkinIni& ini) {
@@ -216,7 +217,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
     tab.Enabled = true;
     s.Module.Left = 5440;
   } else {
-    tab.Tag.clear();
+    s.ReaderTab = ReaderTabLook::None;
     tab.Left = 0;
     tab.Visible = false;
     tab.Enabled = false;
@@ -228,10 +229,10 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 
   if (const auto own = ini.Colour("Reader", "Color")) {
     drawer.ForeColor = *own;
-    drawer.Tag = *own == s.Panneau.ForeColor ? "" : "1";
+    s.ReaderOwnColour = *own != s.Panneau.ForeColor;
   } else {
     drawer.ForeColor = s.Panneau.ForeColor;
-    drawer.Tag.clear();
+    s.ReaderOwnColour = false;
   }
   LayoutCardReaderSlot(k);
   DrawCardReader(k, drawer.ForeColor);
@@ -264,7 +265,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
   const std::optional<int> helpLeft = ini.Integer("Help", "Left");
   if (helpLeft && *helpLeft >= 1) {
     help.Left = *helpLeft;
-  } else if (tab.Tag == "1") {
+  } else if (s.ReaderTab == ReaderTabLook::Collapsed) {
     help.Left = tab.Left + tab.Width - 385;
   } else {
     help.Left = 5220;
@@ -281,8 +282,8 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   SkinsState& s = k.skins;
   LedGlyphState& g = k.machine.glyphs;
-  if (s.ColoursFromIni == 0) {
-    if (s.ModeAuto != 0) {
+  if (!s.ColoursFromIni) {
+    if (s.ModeAuto) {
       const std::string mode = UpperAscii(ini.Text("Parametres", "Mode").substr(0, 3));
       std::string& calcMode = k.machine.CalcMode;
       if (mode == "AOS") {
@@ -329,10 +330,10 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
                 ini.IntegerOr("Cadre", "Left", 600), ini.IntegerOr("Cadre", "Width", 645),
                 ini.IntegerOr("Cadre", "Thick", 2), !IsNoValue(ini.Text("Cadre", "Visible")));
   const std::string label = UpperAscii(ini.Text("Cadre", "Label"));
-  s.KeyHitZone = label.size() > 5 && label.compare(0, 6, "DOUBLE") == 0 ? "B" : "X";
+  s.HitZone = label.size() > 5 && label.compare(0, 6, "DOUBLE") == 0 ? KeyHitZone::DoubleKey : KeyHitZone::Single;
 
   ApplyDisplayGeometry(k, ini);
-  s.CardLabelsOnCalculator = IsNoValue(ini.Text("Card", "Present")) ? 0 : -1;
+  s.CardLabelsOnCalculator = !IsNoValue(ini.Text("Card", "Present"));
   ApplyCardReader(k, ini);
   CentreConfigOnModule(s);
 }
@@ -348,7 +349,7 @@ std::string SkinKeyCoverPath(Korva& k, const std::string& suffix) {
 }
 
 bool SkinHasThirdFunctionImage(Korva& k, const std::string& name) {
-  if (TrimBlanks(name).empty() || !IsPlainFileName(name)) return false;
+  if (Trim(name).empty() || !IsPlainFileName(name)) return false;
   return FileExists(SkinFilePath(k, name + "4.bmp"));
 }
 
@@ -358,7 +359,7 @@ std::string SkinBaseName(const Korva& k) {
 }
 
 void MarkAllKeysOperable(Korva& k) {
-  for (auto& row : k.skins.KeyOperable) row.fill(-1);
+  for (auto& row : k.skins.KeyOperable) row.fill(true);
 }
 
 void ApplySkinIndicatorColours(Korva& k) {
@@ -376,6 +377,8 @@ void ApplySkinIndicatorColours(Korva& k) {
   d.LumEE.BackColor = s.IndicatorColour;
   d.LumFix.BackColor = s.IndicatorColour;
   d.LabFix.ForeColor = s.IndicatorColour;
+  k.changes.Touch(View::Face);
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
 }
 
@@ -399,6 +402,7 @@ void ShiftDisplayLayout(Korva& k, int dy) {
   const int indicatorTop = d.D[11].Top + d.D[11].Height + g + static_cast<int>(std::lround(65.0 * scale));
   for (Control* c : {&d.Indicateur1, &d.Indicateur2, &d.Indicateur3, &d.ChpSaisie}) c->Top = indicatorTop;
   for (auto& label : d.LblAffich) label.Top = d.D[11].Top - 225 + h;
+  k.changes.Touch(View::Display);
 }
 
 void ResetSkinLayout(Korva& k) {
@@ -407,12 +411,12 @@ void ResetSkinLayout(Korva& k) {
   DisplayControls& d = k.machine.display;
   PlaceKeyFrame(s, 480, 435, 600, 645, 2, true);
   s.carrebase.BorderColor = kBuiltInKeyFrameColour;
-  s.KeyHitZone = "X";
+  s.HitZone = KeyHitZone::Single;
   SetBuiltInColours(s);
   ApplySkinIndicatorColours(k);
   const bool rpn = IsRpn(k);
-  s.Qsk[0].Value = rpn ? 0 : -1;
-  s.Qsk[1].Value = rpn ? -1 : 0;
+  s.Qsk[0].Selected = !rpn;
+  s.Qsk[1].Selected = rpn;
   d.IndicEXE.Height = 600;
   d.IndicEXE.Width = 330;
   d.IndicEXE.Left = 340;
@@ -433,7 +437,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte2.Left = 0;
   s.carte2.Visible = false;
   s.carte2.Enabled = false;
-  s.carte2.Tag.clear();
+  s.ReaderTab = ReaderTabLook::None;
   if (k.shell.WidthMode == WindowWidth::CalculatorOnly) {
     s.carte.Visible = false;
   } else if (s.carte.Enabled) {
@@ -442,7 +446,7 @@ void ResetSkinLayout(Korva& k) {
   s.carte.Top = 1350;
   s.carte2.Top = 1220;
   s.carte.ForeColor = s.Panneau.ForeColor;
-  s.carte.Tag.clear();
+  s.ReaderOwnColour = false;
   DrawCardReader(k, s.carte.ForeColor);
   FaceControl& caption = s.Label12;
   caption.Caption = kReaderCaption;
@@ -458,13 +462,15 @@ void ResetSkinLayout(Korva& k) {
   d.Indicateur2.Left = 1650;
   d.Indicateur3.Left = 2500;
   d.Indicateur3.Width = 2300;
+  k.changes.Touch(View::Face);
+  k.changes.Touch(View::Display);
 }
 
 void ApplySkin(Korva& k) {
   EnsureFaceDesign(k);
   ShowLogoPicture(k);
   SkinsState& s = k.skins;
-  s.Picture1c.Tag.clear();  // no keyboard cover is on after a skin is applied
+  s.KeyboardCover.clear();  // no keyboard cover is on after a skin is applied
   if (s.SkinName.empty() || !IsPlainFileName(s.SkinName)) {
     ApplyBuiltInSkin(k);
     return;
@@ -506,6 +512,14 @@ void ApplySkin(Korva& k) {
     ApplySkinSettings(k, SkinIni(k, ini));
   }
   ApplySkinMask(k);
+  k.changes.Touch(View::Display);
+}
+
+SkinsSaved SaveSkinsState(const Korva& k) { return k.skins; }
+
+void RestoreSkinsState(Korva& k, const SkinsSaved& saved) {
+  static_cast<SkinsSaved&>(k.skins) = saved;
+  ApplySkin(k);
 }
 
 void ListSkins(Korva& k, const std::string& name) {
@@ -525,7 +539,7 @@ void ListSkins(Korva& k, const std::string& name) {
             [](const std::string& a, const std::string& b) { return UpperAscii(a) < UpperAscii(b); });
 
   s.Combo6Items.assign(1, std::string());
-  const bool aos = s.Qsk[1].Value == 0;  // AOS unless the RPN option is chosen
+  const bool aos = !s.Qsk[1].Selected;  // AOS unless the RPN option is chosen
   for (const std::string& file : files) {
     const std::size_t cut = file.find("2.");
     if (cut == std::string::npos || cut == 0) continue;
@@ -536,6 +550,7 @@ void ListSkins(Korva& k, const std::string& name) {
   }
   s.Combo6.Caption = name;
   s.Picture3.Tag.clear();
+  k.changes.Touch(View::Panels);
 }
 
 }  // namespace korva

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "skins/skins_state.h"
+
 namespace korva {
 
 class Korva;
@@ -30,6 +32,11 @@ void ListSkins(Korva& k, const std::string& name);
 // The base name of a skin's cover look-ups: the skin's name, or for the built-in skin
 // "ti58" ("ti58rpn" in RPN mode).
 std::string SkinBaseName(const Korva& k);
+
+// What the settings and the continuous memory keep of the skins, and putting it back: the
+// skin is applied again, so that the face shows what was kept.
+SkinsSaved SaveSkinsState(const Korva& k);
+void RestoreSkinsState(Korva& k, const SkinsSaved& saved);
 
 // ALT K: writes the look in force into the current skin's <skin>.ini, all keys or none, and
 // says whether that worked. Nothing for the built-in skin.

@@ -78,6 +78,7 @@ void ApplySkinMask(Korva& k) {
   clear(s.Picture1);
   clear(s.Picture1c);
   for (auto& cover : s.CacheFonc) clear(cover);
+  k.changes.Touch(View::Face);
 
   if (!IsPlainFileName(s.SkinName)) return;
   std::ifstream in(SkinFilePath(k, s.SkinName + ".msk"), std::ios::binary);
@@ -127,6 +128,7 @@ void ApplySkinMask(Korva& k) {
         break;
     }
   }
+  k.changes.Touch(View::Face);
 }
 
 }  // namespace korva

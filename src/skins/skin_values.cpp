@@ -1,44 +1,42 @@
 #include "skins/skin_values.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "config/paths.h"
 #include "core/korva.h"
 
 namespace korva {
 
-std::string TrimBlanks(std::string_view text) {
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return std::string(text.substr(b, e - b));
-}
-
 std::string UpperAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   return out;
 }
 
-bool IsNoValue(std::string_view value) { return UpperAscii(TrimBlanks(value)) == "N"; }
+bool IsNoValue(std::string_view value) { return UpperAscii(Trim(value)) == "N"; }
 
 std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator) {
-  const std::string t = TrimBlanks(text);
+  const std::string t = Trim(text);
   std::size_t i = 0;
   const std::size_t n = t.size();
   std::string normal;  // the number in C form
-  if (i < n && (t[i] == '+' || t[i] == '-')) normal += t[i++];
+  if (i < n && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') normal += '-';  // the C form has no plus sign
+    ++i;
+  }
   bool digits = false;
-  while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+  while (i < n && (t[i] >= '0' && t[i] <= '9')) {
     normal += t[i++];
     digits = true;
   }
   if (i < n && t[i] == decimalSeparator) {
     normal += '.';
     ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    while (i < n && (t[i] >= '0' && t[i] <= '9')) {
       normal += t[i++];
       digits = true;
     }
@@ -49,7 +47,7 @@ std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSepar
     ++i;
     if (i < n && (t[i] == '+' || t[i] == '-')) exp += t[i++];
     bool expDigits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    while (i < n && (t[i] >= '0' && t[i] <= '9')) {
       exp += t[i++];
       expDigits = true;
     }
@@ -57,13 +55,11 @@ std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSepar
     normal += exp;
   }
   if (i != n) return std::nullopt;
-  try {
-    const double v = std::stod(normal);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
+  // Read in the C form whatever the C locale says the decimal point is.
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  if (ec != std::errc() || end != normal.data() + normal.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator) {

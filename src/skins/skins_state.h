@@ -1,6 +1,9 @@
 // The state of the skins subsystem of one calculator: which skin is on the face, its
 // colours, the key frame and key mask, and the controls of the face that the skin places,
 // sizes and colours (pictures, covers, card reader, help icon, label strip, module slot).
+//
+// SkinsSaved is what the settings and the continuous memory keep; the rest is the face as
+// shown, rebuilt from it by applying the skin. Each default is written once, here.
 #pragma once
 
 #include <array>
@@ -49,7 +52,7 @@ struct FaceControl : Control {
   int PictureHeight = 0;
   bool PixelUnits = false;          // drawing coordinates are pixels instead of twips
   std::vector<DrawOp> Drawing;      // shapes kept across repaints, painted over the picture
-  int Value = 0;                    // option buttons: -1 selected
+  bool Selected = false;            // option buttons: the one chosen
   // Labels.
   std::string FontName = "Times New Roman";
   double FontSize = 8.0;
@@ -66,79 +69,188 @@ inline constexpr std::uint32_t kBuiltInUserKeyLabelColour = 16576;   // &H40C0
 inline constexpr std::uint32_t kBuiltInIndicatorColour = 255;        // red
 inline constexpr std::uint32_t kBuiltInKeyCodeColour = 16111486;     // &HF5D77E
 
+// The classic colours of the label strip: grid (fill), strip (back), labels (fore).
+inline constexpr std::uint32_t kClassicStripGrid = 2059721;
+inline constexpr std::uint32_t kClassicStripBack = 1447446;
+inline constexpr std::uint32_t kClassicStripLabels = 16576;
+
+inline constexpr std::uint32_t kKeyboardBackColour = 1513239;  // &H171717
+inline constexpr std::uint32_t kPanelColour = 4210752;         // &H404040: the classic panels
+inline constexpr std::uint32_t kWhiteColour = 16777215;
+
+// The design places of the face in the main window: the upper body, and the keyboard inside
+// it (twips).
+inline constexpr int kPicture1Left = 120;
+inline constexpr int kPicture1Top = 120;
+inline constexpr int kPicture1Width = 5305;
+inline constexpr int kPicture1Height = 8640;
+inline constexpr int kPicture1cLeft = 0;
+inline constexpr int kPicture1cTop = 1980;
+inline constexpr int kPicture1cWidth = 5305;
+inline constexpr int kPicture1cHeight = 6600;
+
+// The card drawer at rest in the reader, and pulled out.
+inline constexpr int kCardDrawerInLeft = 140;
+inline constexpr int kCardDrawerOutLeft = 4040;
+inline constexpr int kCardDrawerWidth = 5571;
+inline constexpr int kCardDrawerHeight = 1405;
+
 inline constexpr int kKeyRows = 9;
 inline constexpr int kKeyColumns = 5;
 
-struct SkinsState {
-  // The face as the window's design has it, before any skin is applied.
-  SkinsState();
+// Where a press in the top key row lands: on a skin with single key labels the user key
+// (the keyboard's "X"); with double labels the lower label's key ("B") or the upper strip
+// ("T"), which the hit test tells from the pointer.
+enum class KeyHitZone : unsigned char { Single, DoubleKey, DoubleUpperStrip };
 
+// How the card reader's tab carte2 looks: no tab, collapsed (narrow, drawer hidden), the
+// skin's reader picture, plain in the drawer's colour, or plain with its outline drawn.
+enum class ReaderTabLook : unsigned char { None, Collapsed, Picture, Plain, Outlined };
+
+namespace skins_design {
+
+inline FaceControl Coloured(FaceControl c, std::uint32_t back, std::uint32_t fore) {
+  c.BackColor = back;
+  c.ForeColor = fore;
+  return c;
+}
+
+inline FaceControl KeyFrame() {
+  FaceControl c = Placed<FaceControl>(600, 480, 645, 435, false);
+  c.BorderWidth = 2;
+  c.BorderVisible = true;
+  c.BorderColor = kBuiltInKeyFrameColour;
+  return c;
+}
+
+inline FaceControl Disabled(FaceControl c) {
+  c.Enabled = false;
+  return c;
+}
+
+inline FaceControl PixelBox(FaceControl c) {
+  c.PixelUnits = true;
+  return c;
+}
+
+inline FaceControl Font(FaceControl c, double size) {
+  c.FontSize = size;
+  return c;
+}
+
+inline FaceControl Hidden() { return Placed<FaceControl>(0, 0, 0, 0, false); }
+
+inline FaceControl Option(const char* caption, bool selected) {
+  FaceControl c;
+  c.Caption = caption;
+  c.Selected = selected;
+  return c;
+}
+
+}  // namespace skins_design
+
+// What the settings and the continuous memory keep of the skins.
+struct SkinsSaved {
   // [Apparence] Skin: base name of the skin on the face, empty for the built-in skin.
   std::string SkinName;
-  int ModeAuto = 0;        // -1: a skin's own entry mode is applied
-  int ColoursFromIni = 0;  // -1: the configured colours win over a skin's own
-  int PreviewSkins = -1;   // [Parametres] PreviewSkins
+  bool ModeAuto = false;        // a skin's own entry mode is applied
+  bool ColoursFromIni = false;  // the configured colours win over a skin's own
+  bool PreviewSkins = true;     // [Parametres] PreviewSkins
 
-  // Colours in force and the recorded copies that the configuration stores.
-  std::uint32_t KeyFrameColour = kBuiltInKeyFrameColour;
-  std::uint32_t UserKeyLabelColour = kBuiltInUserKeyLabelColour;
-  std::uint32_t IndicatorColour = kBuiltInIndicatorColour;
-  std::uint32_t KeyCodeColour = kBuiltInKeyCodeColour;
+  // The colours as the configuration stores them.
   std::uint32_t IniKeyFrameColour = kBuiltInKeyFrameColour;
   std::uint32_t IniUserKeyLabelColour = kBuiltInUserKeyLabelColour;
   std::uint32_t IniIndicatorColour = kBuiltInIndicatorColour;
   std::uint32_t IniKeyCodeColour = kBuiltInKeyCodeColour;
 
-  // "X" single key labels, "B" double labels (the keyboard also writes "T").
-  std::string KeyHitZone = "X";
-  // -1 the key can be framed and pressed, 0 inoperative under a keyboard cover.
-  std::array<std::array<int, kKeyColumns>, kKeyRows> KeyOperable = [] {
-    std::array<std::array<int, kKeyColumns>, kKeyRows> all{};
-    for (auto& row : all) row.fill(-1);
-    return all;
-  }();
-
   // [Carte] Calculatrice and the skin's [Card] Present: key labels shown on the face.
-  int CardLabelsOnCalculator = -1;
+  bool CardLabelsOnCalculator = true;
   // The window's wallpaper picture, empty for none.
   std::string WallpaperFile;
 
-  // The face. Picture1c's tag holds the keyboard cover in use (empty: none).
-  FaceControl Picture1;     // upper body with the display area
-  FaceControl Picture1c;    // keyboard, inside Picture1
-  std::array<FaceControl, 5> CacheFonc{};  // covers over the labels of user keys A..E
-  FaceControl Picture4;     // third-function overlay of the keyboard
-  FaceControl carrebase;    // reference key frame over key row 0, column 0
-  FaceControl carre;        // frame shown around the key under the pointer
-  // Card reader: drawer (tag "1": own colour), its tab on Picture1 (tag: state of the tab),
-  // caption and logo on the drawer, the help icon, and the check box with its frame.
-  FaceControl carte;
-  FaceControl carte2;
-  FaceControl Label12;
-  FaceControl Image3;
-  FaceControl Picture20;
-  FaceControl Check1;
-  FaceControl Frame3;
+  bool operator==(const SkinsSaved&) const = default;
+};
+
+// The face as shown, starting as the window's design has it, before any skin is applied.
+struct SkinsState : SkinsSaved {
+  // Colours in force.
+  std::uint32_t KeyFrameColour = kBuiltInKeyFrameColour;
+  std::uint32_t UserKeyLabelColour = kBuiltInUserKeyLabelColour;
+  std::uint32_t IndicatorColour = kBuiltInIndicatorColour;
+  std::uint32_t KeyCodeColour = kBuiltInKeyCodeColour;
+
+  KeyHitZone HitZone = KeyHitZone::Single;
+  // The keys that can be framed and pressed; false under a keyboard cover.
+  std::array<std::array<bool, kKeyColumns>, kKeyRows> KeyOperable = [] {
+    std::array<std::array<bool, kKeyColumns>, kKeyRows> all{};
+    for (auto& row : all) row.fill(true);
+    return all;
+  }();
+  // The keyboard cover picture in use on Picture1c, empty for none.
+  std::string KeyboardCover;
+
+  // The face.
+  FaceControl Picture1 = skins_design::Coloured(
+      Placed<FaceControl>(kPicture1Left, kPicture1Top, kPicture1Width, kPicture1Height), kKeyboardBackColour, 0);
+  // The keyboard, inside Picture1; equal colours: no overlay labels printed.
+  FaceControl Picture1c = skins_design::Coloured(
+      Placed<FaceControl>(kPicture1cLeft, kPicture1cTop, kPicture1cWidth, kPicture1cHeight), kKeyboardBackColour,
+      kKeyboardBackColour);
+  // Covers over the labels of user keys A..E.
+  std::array<FaceControl, 5> CacheFonc = [] {
+    std::array<FaceControl, 5> covers{};
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+      covers[i] = Placed<FaceControl>(580 + 860 * static_cast<int>(i), 220, 705, 260, false);
+    }
+    return covers;
+  }();
+  // The third-function overlay: the 3rd key, left of row 1, shown by skins with a third
+  // layer.
+  FaceControl Picture4 = Placed<FaceControl>(127, 1160, 405, 435, false);
+  FaceControl carrebase = skins_design::KeyFrame();  // reference key frame over key row 0, column 0
+  FaceControl carre = skins_design::KeyFrame();      // frame shown around the key under the pointer
+  // Card reader: the drawer, its tab on Picture1, caption and logo on the drawer, the help
+  // icon (shown with a program's documentation), and the check box with its frame.
+  FaceControl carte = Placed<FaceControl>(kCardDrawerInLeft, 1350, kCardDrawerWidth, kCardDrawerHeight);
+  // The drawer has its own colour, not the panel colour.
+  bool ReaderOwnColour = false;
+  FaceControl carte2 = skins_design::Disabled(Placed<FaceControl>(0, 1220, 300, kCardDrawerHeight, false));
+  ReaderTabLook ReaderTab = ReaderTabLook::None;
+  FaceControl Label12 = skins_design::Font(Placed<FaceControl>(2500, 420, 2430, 480, true, "Texas Instruments"), 16);
+  FaceControl Image3 = Placed<FaceControl>(1980, 420, 480, 480);
+  FaceControl Picture20 =
+      skins_design::PixelBox(skins_design::Coloured(Placed<FaceControl>(5220, 1890, 360, 360, false), kWhiteColour, 0));
+  FaceControl Check1 = Placed<FaceControl>(300, 960, 1380, 300, true, "avec les données");
+  FaceControl Frame3 = Placed<FaceControl>(240, 880, 1500, 420);
   // Program label strip (pixels) with its title and the labels of the ten user keys;
   // LabelEti(10..19) and LabelPrg2 are the same labels shown on the face.
-  FaceControl Etiq;
-  FaceControl LabelPrg;
-  FaceControl LabelPrg2;
-  std::array<FaceControl, 20> LabelEti{};
+  FaceControl Etiq = [] {
+    FaceControl c = skins_design::PixelBox(skins_design::Coloured(
+        Placed<FaceControl>(5700, 140, 6300, 1185, false), kClassicStripBack, kClassicStripLabels));
+    c.FillColor = kClassicStripGrid;
+    return c;
+  }();
+  FaceControl LabelPrg = skins_design::Hidden();
+  FaceControl LabelPrg2 = skins_design::Hidden();
+  std::array<FaceControl, 20> LabelEti = [] {
+    std::array<FaceControl, 20> labels{};
+    labels.fill(skins_design::Hidden());
+    return labels;
+  }();
   // Library module slot.
-  FaceControl Module;
-  FaceControl Config2;
-  FaceControl Label10;
+  FaceControl Module = Placed<FaceControl>(4650, 150, 480, 480);
+  FaceControl Config2 = Placed<FaceControl>(4770, 270, 240, 240);
+  FaceControl Label10 = Placed<FaceControl>(5410, 240, 900, 240);
   // Skin chooser: AOS and RPN options, the names listed, the favourites button.
-  std::array<FaceControl, 2> Qsk{};
+  std::array<FaceControl, 2> Qsk{skins_design::Option("AOS", true), skins_design::Option("RPN", false)};
   FaceControl Combo6;
   std::vector<std::string> Combo6Items;
   FaceControl Picture3;
   // Colours of the look that the theme owns: the parameters panel (its fore colour is the
   // reader's default colour), the panel colour scheme, and the window background.
-  FaceControl Panneau;
-  FaceControl TexteHlp;
-  FaceControl ImgFond;
+  FaceControl Panneau = skins_design::Coloured(FaceControl{}, Control{}.BackColor, kPanelColour);
+  FaceControl TexteHlp = skins_design::Coloured(FaceControl{}, kPanelColour, kWhiteColour);
+  FaceControl ImgFond = skins_design::Coloured(FaceControl{}, 16761024, 0);  // &HFFC0C0
 
   // Whether the design places of the display's labels and lamps have been put in place.
   bool FaceDesignPlaced = false;

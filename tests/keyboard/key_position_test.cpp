@@ -2,6 +2,8 @@
 // outline, the card picture and the user-key labels.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/key_position.h"
@@ -11,6 +13,15 @@
 
 namespace korva {
 namespace {
+
+// The hit zones as the tables write them: "X" single labels, "B" the key under double
+// labels, "T" the upper strip.
+KeyHitZone Zone(const char* z) {
+  const std::string_view name = z;
+  if (name == "B") return KeyHitZone::DoubleKey;
+  if (name == "T") return KeyHitZone::DoubleUpperStrip;
+  return KeyHitZone::Single;
+}
 
 using testing::KeyboardTest;
 
@@ -44,7 +55,7 @@ TEST_F(KeyboardTest, CodeOfEveryRowAndLayer) {
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.row << "," << c.column << " layer " << c.shift << " zone " << c.zone);
-    k.skins.KeyHitZone = c.zone;
+    k.skins.HitZone = Zone(c.zone);
     SetKeyPosition(k, {c.row, c.column, c.shift});
     KeyPositionToCode(k);
     EXPECT_EQ(k.keyboard.KeyCode, c.code);
@@ -161,12 +172,12 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.what);
-    k.skins.KeyHitZone = c.zoneBefore;
+    k.skins.HitZone = Zone(c.zoneBefore);
     k.skins.carre.Visible = true;
     Picture1cMouseMove(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, c.row);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
-    EXPECT_EQ(k.skins.KeyHitZone, c.zoneAfter);
+    EXPECT_EQ(k.skins.HitZone, Zone(c.zoneAfter));
     EXPECT_EQ(k.skins.carre.Visible, c.framed);
     EXPECT_EQ(k.keyboard.KeyboardPointer, c.framed ? FacePointer::Key : FacePointer::Default);
     if (c.framed) {
@@ -180,20 +191,20 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
 
 TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
   // An inoperative key is no key; the upper strip above it is never inoperative.
-  k.skins.KeyOperable[0][1] = 0;
-  k.skins.KeyOperable[3][1] = 0;
+  k.skins.KeyOperable[0][1] = false;
+  k.skins.KeyOperable[3][1] = false;
   Picture1cMouseMove(k, 0, 0, 1800, 2700);
   EXPECT_EQ(k.keyboard.KeyRow, 9);
   EXPECT_EQ(k.keyboard.KeyColumn, 9);
   EXPECT_FALSE(k.skins.carre.Visible);
-  k.skins.KeyHitZone = "B";
+  k.skins.HitZone = KeyHitZone::DoubleKey;
   Picture1cMouseMove(k, 0, 0, 1800, 300);
   EXPECT_EQ(k.keyboard.KeyRow, 0);
   EXPECT_EQ(k.keyboard.KeyColumn, 1);
   EXPECT_TRUE(k.skins.carre.Visible);
 
   // A covered user key keeps its position but gets no outline.
-  k.skins.KeyHitZone = "X";
+  k.skins.HitZone = KeyHitZone::Single;
   k.skins.CacheFonc[2].Visible = true;
   Picture1cMouseMove(k, 0, 0, 2600, 700);
   EXPECT_EQ(k.keyboard.KeyRow, 0);

@@ -87,10 +87,10 @@ TEST_F(ListingTest, CommentsShowInTheWideListingFromItsSecondBuild) {
   for (const auto& e : edits) {
     SCOPED_TRACE(e.text);
     k.program.ProgramPointer = 1;
-    ProgDblClick(k);
+    OpenStepCommentEditor(k);
     EXPECT_TRUE(Listing().ProgCom.Visible);
     k.program.listing.Text6 = e.text;
-    Picture26Click(k);
+    SaveStepComment(k);
     EXPECT_FALSE(Listing().ProgCom.Visible);
     EXPECT_EQ(Line(1), e.line);
     EXPECT_EQ(k.program.memory.StepComments[1], e.comment);
@@ -98,25 +98,25 @@ TEST_F(ListingTest, CommentsShowInTheWideListingFromItsSecondBuild) {
   }
 
   // Narrow again: no comments; outside learn mode the double click does nothing.
-  PicProgClick(k);
+  ToggleListingWidth(k);
   EXPECT_EQ(Listing().Prog.Width, kNarrowListingWidth);
-  EXPECT_EQ(Listing().PicProg.Picture, "picprg(1)");
+  EXPECT_FALSE(Listing().PicProgWide);
   Keys("LRN");
   EXPECT_FALSE(Listing().Prog.Visible);
-  ProgDblClick(k);
+  OpenStepCommentEditor(k);
   EXPECT_FALSE(Listing().ProgCom.Visible);
 }
 
 TEST_F(ListingTest, AClickOnALineMovesThePointer) {
   Program("1 + 2 =");
   Keys("LRN");
-  ProgMouseDown(k, kLeftButton, 2);
+  PressListingLine(k, kLeftButton, 2);
   EXPECT_EQ(k.program.ProgramPointer, 2);
   EXPECT_EQ(Shown(), "002 02");
-  ProgMouseDown(k, kRightButton, 0);
+  PressListingLine(k, kRightButton, 0);
   EXPECT_EQ(k.program.ProgramPointer, 2);
   Keys("LRN");
-  ProgMouseDown(k, kLeftButton, 1);
+  PressListingLine(k, kLeftButton, 1);
   EXPECT_EQ(k.program.ProgramPointer, 1);
   EXPECT_EQ(Shown(), "0.");  // outside learn mode the display keeps x
 }
@@ -124,43 +124,72 @@ TEST_F(ListingTest, AClickOnALineMovesThePointer) {
 TEST_F(ListingTest, TheSearchFindsMnemonicsByTheirBeginning) {
   Program("STO 0 1 STF 2 x2 STO IND 0 3 RCL 0 4");  // STO 01 STF 2 X2 ST* 03 RCL 04
   Keys("LRN");
-  ChercherMouseDown(k, kLeftButton);
+  ToggleSearchPanel(k, kLeftButton);
   EXPECT_TRUE(Listing().Fcher.Visible);
-  EXPECT_EQ(Listing().FocusRequest, "Text1");
-  Text1Change(k, "st");
+  EXPECT_EQ(Listing().FocusRequest, ListingFocus::SearchText);
+  SetSearchText(k, "st");
   EXPECT_EQ(Listing().Text1, "ST");
 
   k.program.ProgramPointer = 0;
   std::vector<int> found;
   for (int i = 0; i < 4; ++i) {
-    Picture8Click(k);
+    SearchNextStep(k);
     found.push_back(k.program.ProgramPointer);
   }
   EXPECT_EQ(found, (std::vector<int>{2, 5, 5, 5}));  // STF, ST*, and nothing after it
-  Picture7Click(k);
+  SearchPreviousStep(k);
   EXPECT_EQ(k.program.ProgramPointer, 2);
-  Picture7Click(k);
+  SearchPreviousStep(k);
   EXPECT_EQ(k.program.ProgramPointer, 0);
   EXPECT_EQ(Shown(), "000 42");
 
   // Search previous at step 0 and next at the last step do nothing, without a sound.
   host.sounds.clear();
-  Picture7Click(k);
+  SearchPreviousStep(k);
   k.program.ProgramPointer = k.program.area.UserLastStep;
-  Picture8Click(k);
+  SearchNextStep(k);
   EXPECT_EQ(k.program.ProgramPointer, k.program.area.UserLastStep);
 
   // An empty text matches the very next step; four characters never match.
   k.program.ProgramPointer = 2;
-  Text1Change(k, "");
-  Picture8Click(k);
+  SetSearchText(k, "");
+  SearchNextStep(k);
   EXPECT_EQ(k.program.ProgramPointer, 3);
-  Text1Change(k, "STOX");
-  Picture7Click(k);
+  SetSearchText(k, "STOX");
+  SearchPreviousStep(k);
   EXPECT_EQ(k.program.ProgramPointer, 3);
 
-  Picture9Click(k);
+  CloseSearchPanel(k);
   EXPECT_FALSE(Listing().Fcher.Visible);
+}
+
+TEST_F(ListingTest, EveryChangeOfTheListingIsTold) {
+  Program("STO 0 1 RCL 0 1");
+  Keys("LRN");
+  const struct {
+    const char* what;
+    void (*act)(Korva&);
+  } cases[] = {
+      {"rebuild", FillProgramListing},
+      {"position", PositionProgramListing},
+      {"press a line", [](Korva& c) { PressListingLine(c, kLeftButton, 1); }},
+      {"reselect", ReselectPointerLine},
+      {"open the comment editor", OpenStepCommentEditor},
+      {"save the comment", SaveStepComment},
+      {"close the comment editor", CloseStepCommentEditor},
+      {"width", ToggleListingWidth},
+      {"open the search", [](Korva& c) { ToggleSearchPanel(c, kLeftButton); }},
+      {"search text", [](Korva& c) { SetSearchText(c, "RC"); }},
+      {"search next", SearchNextStep},
+      {"search previous", [](Korva& c) { c.program.listing.Text1 = "ST"; SearchPreviousStep(c); }},
+      {"close the search", CloseSearchPanel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = k.changes.Of(View::Listing);
+    c.act(k);
+    EXPECT_NE(k.changes.Of(View::Listing), before);
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(CardReaderTest, ReaderPictureOfTheSkin) {
   EXPECT_TRUE(k.skins.carte.Drawing.empty());
   k.skins.carte2.Left = 5100;
   LayoutCardReaderSlot(k);
-  EXPECT_EQ(k.skins.carte2.Tag, "2");
+  EXPECT_EQ(k.skins.ReaderTab, ReaderTabLook::Picture);
   EXPECT_EQ(k.skins.carte2.Picture, (skins / "Pic6.bmp").string());
   // A reader "picture" that is not one is no picture.
   WriteFile(skins / "Pic6.bmp", "text");
@@ -77,18 +77,18 @@ TEST_F(CardReaderTest, ReaderPictureOfTheSkin) {
 TEST_F(CardReaderTest, TabCollapsesBelow5020) {
   struct Case {
     int left;
-    const char* tag;
+    ReaderTabLook tab;
     int width;
     bool drawerShown;
   };
-  const Case cases[] = {{5019, "1", 300, false}, {5020, "3", 3000, true}};
+  const Case cases[] = {{5019, ReaderTabLook::Collapsed, 300, false}, {5020, ReaderTabLook::Plain, 3000, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
     k.skins.carte.Visible = true;
     k.skins.carte.ForeColor = kReader;
     k.skins.carte2.Left = c.left;
     LayoutCardReaderSlot(k);
-    EXPECT_EQ(k.skins.carte2.Tag, c.tag);
+    EXPECT_EQ(k.skins.ReaderTab, c.tab);
     EXPECT_EQ(k.skins.carte2.Width, c.width);
     EXPECT_EQ(k.skins.carte.Visible, c.drawerShown);
   }
@@ -100,7 +100,7 @@ TEST_F(CardReaderTest, TabCollapsesBelow5020) {
   k.skins.carte.ForeColor = kBackground;
   k.skins.carte2.Left = 5100;
   LayoutCardReaderSlot(k);
-  EXPECT_EQ(k.skins.carte2.Tag, "4");
+  EXPECT_EQ(k.skins.ReaderTab, ReaderTabLook::Outlined);
   EXPECT_TRUE(Has(k.skins.carte2, DrawKind::Line, kPanelText));
   // No tab: nothing changes.
   k.skins.carte2.Left = 0;
@@ -131,7 +131,7 @@ TEST_F(CardReaderTest, AutoColourFollowsTheSkinsOwnColour) {
   MakeSkin("Auto");
   WriteIni("Auto", "[Reader]\r\nCoulAuto=Oui\r\nColor=255\r\n");
   k.skins.SkinName = "Auto";
-  k.skins.carte.Tag = "1";
+  k.skins.ReaderOwnColour = true;
   k.skins.carte.ForeColor = 1;
   AutoColourCardReader(k);
   EXPECT_EQ(k.skins.carte.ForeColor, 255u);

@@ -6,6 +6,7 @@
 
 #include "config/settings_store.h"
 #include "skins/card_reader.h"
+#include "skins/skin_mask.h"
 #include "skins_fixture.h"
 
 namespace korva::testing {
@@ -110,7 +111,7 @@ TEST_F(SkinLoaderTest, BuiltInSkinFollowsTheEntryMode) {
   EXPECT_EQ(k.skins.CacheFonc[4].Picture, TempPicture("ti58rpn3.bmp"));
   EXPECT_EQ(k.skins.CacheFonc[4].Top, 220);
   EXPECT_EQ(k.skins.CacheFonc[4].Left, 580 + 4 * 860);
-  EXPECT_EQ(k.skins.Qsk[1].Value, -1);
+  EXPECT_TRUE(k.skins.Qsk[1].Selected);
   EXPECT_EQ(SkinBaseName(k), "ti58rpn");
 }
 
@@ -126,7 +127,7 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_EQ(s.carrebase.Width, 645);
   EXPECT_EQ(s.carrebase.BorderWidth, 2);
   EXPECT_TRUE(s.carrebase.BorderVisible);
-  EXPECT_EQ(s.KeyHitZone, "X");
+  EXPECT_EQ(s.HitZone, KeyHitZone::Single);
   const DisplayControls& d = k.machine.display;
   EXPECT_EQ(d.D[0].Top, 420);
   EXPECT_EQ(d.D[0].Height, 720);
@@ -138,14 +139,14 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_FALSE(s.carte2.Visible);
   EXPECT_EQ(s.Module.Left, 4650);
   EXPECT_EQ(s.carte.ForeColor, s.Panneau.ForeColor);
-  EXPECT_EQ(s.carte.Tag, "");
+  EXPECT_FALSE(s.ReaderOwnColour);
   EXPECT_EQ(s.Label12.Caption, "Texas Instruments");
   EXPECT_TRUE(s.Image3.Visible);
   EXPECT_EQ(s.Label12.FontName, "Times New Roman");
   EXPECT_EQ(s.Label12.FontSize, 16.0);
   EXPECT_EQ(s.Picture20.Left, 5220);
   EXPECT_EQ(s.Picture20.Top, 1350 + 540);
-  EXPECT_EQ(s.CardLabelsOnCalculator, -1);
+  EXPECT_TRUE(s.CardLabelsOnCalculator);
   // Colours: the recorded copies (the built-in ones here).
   EXPECT_EQ(s.KeyFrameColour, kBuiltInKeyFrameColour);
   EXPECT_EQ(k.machine.glyphs.DigitSetName, "Red");
@@ -180,7 +181,7 @@ TEST_F(SkinLoaderTest, SettingsFileValues) {
   EXPECT_EQ(s.carrebase.Width, 640);
   EXPECT_EQ(s.carrebase.BorderWidth, 3);
   EXPECT_FALSE(s.carrebase.BorderVisible);
-  EXPECT_EQ(s.KeyHitZone, "B");
+  EXPECT_EQ(s.HitZone, KeyHitZone::DoubleKey);
 
   // Digits 360 high: 180 wide, run indicator 300 x 165, point raised from 30 to 40.
   const DisplayControls& d = k.machine.display;
@@ -194,16 +195,16 @@ TEST_F(SkinLoaderTest, SettingsFileValues) {
   EXPECT_EQ(d.D[0].Top, 450);
   EXPECT_EQ(d.moins.Height, 360);
 
-  EXPECT_EQ(s.CardLabelsOnCalculator, 0);
+  EXPECT_FALSE(s.CardLabelsOnCalculator);
   EXPECT_EQ(s.carte2.Left, 5100);
   EXPECT_EQ(s.carte2.Width, 3000);
-  EXPECT_EQ(s.carte2.Tag, "3");
+  EXPECT_EQ(s.ReaderTab, ReaderTabLook::Plain);
   EXPECT_TRUE(s.carte2.Visible);
   EXPECT_EQ(s.Module.Left, 5440);
   EXPECT_EQ(s.carte.Top, 1400);
   EXPECT_EQ(s.carte2.Top, 1270);
   EXPECT_EQ(s.carte.ForeColor, 65280u);
-  EXPECT_EQ(s.carte.Tag, "1");
+  EXPECT_TRUE(s.ReaderOwnColour);
   EXPECT_EQ(s.Label12.Caption, "Mon lecteur");
   EXPECT_FALSE(s.Image3.Visible);
   EXPECT_EQ(s.Label12.Left, 1800);
@@ -222,17 +223,21 @@ TEST_F(SkinLoaderTest, SettingsFileValues) {
 TEST_F(SkinLoaderTest, OddWords) {
   struct Case {
     const char* label;
-    const char* zone;
+    KeyHitZone zone;
   };
-  const Case cases[] = {{"Double", "B"}, {"DOUBLE", "B"}, {"None", "X"}, {"Doubl", "X"}, {"", "X"}};
+  const Case cases[] = {{"Double", KeyHitZone::DoubleKey},
+                       {"DOUBLE", KeyHitZone::DoubleKey},
+                       {"None", KeyHitZone::Single},
+                       {"Doubl", KeyHitZone::Single},
+                       {"", KeyHitZone::Single}};
   MakeSkin("Odd");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteIni("Odd", std::string("[Cadre]\r\nLabel=") + c.label + "\r\n[Card]\r\nPresent=Non\r\n");
     k.skins.SkinName = "Odd";
     ApplySkin(k);
-    EXPECT_EQ(k.skins.KeyHitZone, c.zone);
-    EXPECT_EQ(k.skins.CardLabelsOnCalculator, -1);  // only "N" hides the labels
+    EXPECT_EQ(k.skins.HitZone, c.zone);
+    EXPECT_TRUE(k.skins.CardLabelsOnCalculator);  // only "N" hides the labels
   }
 }
 
@@ -241,7 +246,7 @@ TEST_F(SkinLoaderTest, CollapsedReaderTabPlacesTheHelpIcon) {
   WriteIni("Tab", "[Reader]\r\nLeft=4000\r\n");
   k.skins.SkinName = "Tab";
   ApplySkin(k);
-  EXPECT_EQ(k.skins.carte2.Tag, "1");
+  EXPECT_EQ(k.skins.ReaderTab, ReaderTabLook::Collapsed);
   EXPECT_EQ(k.skins.carte2.Width, 300);
   EXPECT_FALSE(k.skins.carte.Visible);
   EXPECT_EQ(k.skins.Picture20.Left, 3915);
@@ -264,7 +269,7 @@ TEST_F(SkinLoaderTest, SkinWithoutSettingsKeepsTheGeometryBeforeIt) {
 
 TEST_F(SkinLoaderTest, ModeAutoSwitchesTheEntryMode) {
   MakeSkin("Mode");
-  k.skins.ModeAuto = -1;
+  k.skins.ModeAuto = true;
   struct Case {
     const char* ini;
     const char* before;
@@ -287,13 +292,13 @@ TEST_F(SkinLoaderTest, ModeAutoSwitchesTheEntryMode) {
   // Without ModeAuto, or with the configured colours winning, the mode stays.
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=1\r\n");
   k.machine.CalcMode = "AOS";
-  k.skins.ModeAuto = 0;
+  k.skins.ModeAuto = false;
   ApplySkin(k);
   EXPECT_EQ(k.machine.CalcMode, "AOS");
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=2\r\n");
-  k.skins.ModeAuto = -1;
-  k.skins.ColoursFromIni = -1;
+  k.skins.ModeAuto = true;
+  k.skins.ColoursFromIni = true;
   ApplySkin(k);
   EXPECT_EQ(k.machine.CalcMode, "AOS");
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
@@ -302,7 +307,7 @@ TEST_F(SkinLoaderTest, ModeAutoSwitchesTheEntryMode) {
 TEST_F(SkinLoaderTest, MissingModeAppliesAosEvenInAos) {
   MakeSkin("NoMode");
   WriteIni("NoMode", "[Parametres]\r\nCouleur1=1\r\n");
-  k.skins.ModeAuto = -1;
+  k.skins.ModeAuto = true;
   k.machine.Pile[0] = {"2", "+"};
   k.skins.SkinName = "NoMode";
   ApplySkin(k);
@@ -312,19 +317,19 @@ TEST_F(SkinLoaderTest, MissingModeAppliesAosEvenInAos) {
 
 TEST_F(SkinLoaderTest, EveryKeyOperableAfterASkin) {
   MakeSkin("Keys");
-  k.skins.KeyOperable[3][0] = 0;
-  k.skins.KeyOperable[4][1] = 0;
-  k.skins.Picture1c.Tag = "Keys5.bmp";
+  k.skins.KeyOperable[3][0] = false;
+  k.skins.KeyOperable[4][1] = false;
+  k.skins.KeyboardCover = "Keys5.bmp";
   k.skins.SkinName = "Keys";
   ApplySkin(k);
   for (const auto& row : k.skins.KeyOperable) {
-    for (int v : row) EXPECT_EQ(v, -1);
+    for (bool operable : row) EXPECT_TRUE(operable);
   }
-  EXPECT_EQ(k.skins.Picture1c.Tag, "");
-  k.skins.KeyOperable[0][0] = 0;
+  EXPECT_EQ(k.skins.KeyboardCover, "");
+  k.skins.KeyOperable[0][0] = false;
   k.skins.SkinName.clear();
   ApplySkin(k);
-  EXPECT_EQ(k.skins.KeyOperable[0][0], -1);
+  EXPECT_TRUE(k.skins.KeyOperable[0][0]);
 }
 
 TEST_F(SkinLoaderTest, ListSkinsByMode) {
@@ -334,8 +339,8 @@ TEST_F(SkinLoaderTest, ListSkinsByMode) {
   ListSkins(k, "Plain");
   EXPECT_EQ(k.skins.Combo6Items, (std::vector<std::string>{"", "lower", "Odd", "Plain"}));
   EXPECT_EQ(k.skins.Combo6.Caption, "Plain");
-  k.skins.Qsk[0].Value = 0;
-  k.skins.Qsk[1].Value = -1;
+  k.skins.Qsk[0].Selected = false;
+  k.skins.Qsk[1].Selected = true;
   ListSkins(k, "");
   EXPECT_EQ(k.skins.Combo6Items, (std::vector<std::string>{"", "Blackrpn"}));
   fs::remove_all(skins);
@@ -344,6 +349,56 @@ TEST_F(SkinLoaderTest, ListSkinsByMode) {
 }
 
 // ALT K.
+TEST_F(SkinLoaderTest, TheSavedPartComesBackAndIsShown) {
+  MakeSkin("Blue");
+  k.skins.SkinName = "Blue";
+  k.skins.IniIndicatorColour = 4242;
+  k.skins.CardLabelsOnCalculator = false;
+  ApplySkin(k);
+  const SkinsSaved saved = SaveSkinsState(k);
+
+  k.skins.SkinName.clear();
+  k.skins.IniIndicatorColour = 1;
+  k.skins.CardLabelsOnCalculator = true;
+  ApplySkin(k);
+  ExpectBuiltIn();
+
+  RestoreSkinsState(k, saved);
+  EXPECT_EQ(static_cast<const SkinsSaved&>(k.skins), saved);
+  EXPECT_EQ(k.skins.Picture1.Picture, SkinPicture("Blue1.bmp"));
+  EXPECT_EQ(k.skins.IndicatorColour, 4242u);  // a skin without settings takes the recorded colour
+}
+
+TEST_F(SkinLoaderTest, EveryChangeOfTheFaceIsTold) {
+  MakeSkin("Blue");
+  WriteFile(skins / "Blue.msk", "TL L 0 0 10 10\r\n");
+  k.shell.ProgramFilePath = "prog.t59";
+  const struct {
+    const char* what;
+    void (*act)(Korva&);
+    View view;
+  } cases[] = {
+      {"apply a skin", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkin(c); }, View::Face},
+      {"apply a skin", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkin(c); }, View::Display},
+      {"the built-in skin", [](Korva& c) { c.skins.SkinName.clear(); ApplySkin(c); }, View::Face},
+      {"reset the layout", ResetSkinLayout, View::Face},
+      {"reset the layout", ResetSkinLayout, View::Display},
+      {"shift the display", [](Korva& c) { ShiftDisplayLayout(c, 30); }, View::Display},
+      {"indicator colours", ApplySkinIndicatorColours, View::Face},
+      {"draw the reader", [](Korva& c) { DrawCardReader(c, 255); }, View::Face},
+      {"lay out the reader tab", [](Korva& c) { c.skins.carte2.Left = 5100; LayoutCardReaderSlot(c); }, View::Face},
+      {"draw the label strip", DrawProgramLabelStrip, View::Face},
+      {"the mask", [](Korva& c) { c.skins.SkinName = "Blue"; ApplySkinMask(c); }, View::Face},
+      {"list the skins", [](Korva& c) { ListSkins(c, "Blue"); }, View::Panels},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = k.changes.Of(c.view);
+    c.act(k);
+    EXPECT_NE(k.changes.Of(c.view), before);
+  }
+}
+
 class SaveSkinIniTest : public SkinLoaderTest {
  protected:
   std::string Read(const char* section, const char* key) {

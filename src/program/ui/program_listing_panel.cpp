@@ -70,29 +70,29 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   prog_->setFocusPolicy(Qt::NoFocus);
   prog_->hide();
   connect(prog_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-    ProgMouseDown(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));
+    PressListingLine(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));
     Told();
   });
   connect(prog_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-    ProgClick(k_);
+    ReselectPointerLine(k_);
     Told();
   });
   connect(prog_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
-    ProgDblClick(k_);
+    OpenStepCommentEditor(k_);
     Told();
   });
 
   picProg_ = SmallButton("PicProg", QString(), window);
   picProg_->hide();
   connect(picProg_, &QPushButton::clicked, this, [this] {
-    PicProgClick(k_);
+    ToggleListingWidth(k_);
     Told();
   });
 
   chercher_ = SmallButton("Chercher", Q(k_.program.listing.Chercher.Caption), window);
   chercher_->hide();
   connect(chercher_, &QPushButton::pressed, this, [this] {
-    ChercherMouseDown(k_, kLeftButton);
+    ToggleSearchPanel(k_, kLeftButton);
     Told();
   });
 
@@ -118,19 +118,19 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   searchLayout->addWidget(text1_);
   searchLayout->addLayout(searchButtons);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    Text1Change(k_, S(text));
+    SetSearchText(k_, S(text));
     Told();
   });
   connect(previous, &QPushButton::clicked, this, [this] {
-    Picture7Click(k_);
+    SearchPreviousStep(k_);
     Told();
   });
   connect(next, &QPushButton::clicked, this, [this] {
-    Picture8Click(k_);
+    SearchNextStep(k_);
     Told();
   });
   connect(closeSearch, &QPushButton::clicked, this, [this] {
-    Picture9Click(k_);
+    CloseSearchPanel(k_);
     Told();
   });
 
@@ -157,15 +157,15 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   commentLayout->addLayout(commentButtons);
   connect(text6_, &QLineEdit::textEdited, this, [this](const QString& text) { k_.program.listing.Text6 = S(text); });
   connect(text6_, &QLineEdit::returnPressed, this, [this] {
-    Picture26Click(k_);
+    SaveStepComment(k_);
     Told();
   });
   connect(ok, &QPushButton::clicked, this, [this] {
-    Picture26Click(k_);
+    SaveStepComment(k_);
     Told();
   });
   connect(closeComment, &QPushButton::clicked, this, [this] {
-    Picture25Click(k_);
+    CloseStepCommentEditor(k_);
     Told();
   });
 
@@ -217,7 +217,7 @@ void ProgramListingPanel::Sync() {
   SyncLines();
   Place(prog_, listing.Prog);
   Place(picProg_, listing.PicProg);
-  picProg_->setText(listing.PicProg.Picture == "picprg(0)" ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
+  picProg_->setText(listing.PicProgWide ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
   Place(chercher_, listing.Chercher);
   chercher_->setText(Q(listing.Chercher.Caption));
   Place(fcher_, listing.Fcher);
@@ -227,13 +227,13 @@ void ProgramListingPanel::Sync() {
   commentLabel_->setText(Q(listing.ProgCom.Caption));
   if (!text6_->hasFocus() || text6_->text() != Q(listing.Text6)) Follow(text6_, listing.Text6);
 
-  if (listing.FocusRequest == "Text1" && !fcher_->isHidden()) {
+  if (listing.FocusRequest == ListingFocus::SearchText && !fcher_->isHidden()) {
     text1_->setFocus();
-    listing.FocusRequest.clear();
-  } else if (listing.FocusRequest == "Text6" && !progCom_->isHidden()) {
+    listing.FocusRequest = ListingFocus::None;
+  } else if (listing.FocusRequest == ListingFocus::CommentText && !progCom_->isHidden()) {
     text6_->setFocus();
     text6_->selectAll();
-    listing.FocusRequest.clear();
+    listing.FocusRequest = ListingFocus::None;
   }
 }
 

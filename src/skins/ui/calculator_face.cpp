@@ -136,7 +136,7 @@ void CalculatorFace::AfterPointer(bool pressed) {
 }
 
 void CalculatorFace::UpdatePrinterPicture() {
-  std::string path = ResolveResourcePath(k_, TrimBlanks(k_.config.PrinterPaperImage), kPrinters);
+  std::string path = ResolveResourcePath(k_, Trim(k_.config.PrinterPaperImage), kPrinters);
   if (!FileExists(path) && !k_.config.TempFolder.empty()) path = k_.config.TempFolder + "/IMPR.BMP";
   path = ExistingFilePath(path);
   printer_.Picture = path;
@@ -169,7 +169,7 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Width = PxToTwips(window_->width());
   background_control_.Height = PxToTwips(window_->height());
   background_control_.Visible = true;
-  background_control_.Picture = TrimBlanks(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
+  background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
   for (FaceControlView* view : views_) view->Sync();
 }
 

@@ -1,0 +1,59 @@
+// Keys and program steps that reach the printer and the library programs, which are not
+// built yet: each call is recorded under its routine's name, and only where a key or a
+// step really reaches it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program/program_fixture.h"
+
+namespace korva {
+namespace {
+
+class NotBuiltTest : public testing::ProgramTest {};
+
+TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
+  const struct {
+    const char* keys;
+    const char* call;
+  } cases[] = {
+      {"1 2nd +/-", "PrintDisplayValue"},       // PRT
+      {"2nd .", "PaperAdvanceKey"},             // ADV
+      {"2nd =", "ListProgramOrRegisters"},      // LIST
+      {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    k.notBuilt.calls.clear();
+    Keys("CLR");
+    Keys(c.keys);
+    EXPECT_TRUE(k.notBuilt.Called(c.call));
+  }
+}
+
+TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
+  // Keyed in learn mode, PRT and ADV are steps, not calls.
+  Keys("CP LRN 2nd +/- 2nd . R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("PrintDisplayValue"));
+  EXPECT_FALSE(k.notBuilt.Called("PaperAdvanceKey"));
+
+  Keys("RST R/S");
+  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+  EXPECT_TRUE(k.notBuilt.Called("PaperAdvanceKey"));
+}
+
+TEST_F(NotBuiltTest, LowerLayersReachThePrinterTheLibraryAndThePanelsThroughTheirHooks) {
+  CallHook(k.hooks.PrintDisplayValue, k);
+  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+  ASSERT_NE(k.hooks.LibraryProgramCall, nullptr);
+  k.hooks.LibraryProgramCall(k, "PGM", 3);
+  EXPECT_TRUE(k.notBuilt.Called("LibraryProgramCall"));
+  CallHook(k.hooks.RefreshRegisterPanel, k);
+  EXPECT_TRUE(k.notBuilt.Called("ShowRegisterPanel"));
+  const auto listing = k.changes.Of(View::Listing);
+  CallHook(k.hooks.RefreshListing, k);
+  EXPECT_NE(k.changes.Of(View::Listing), listing);
+}
+
+}  // namespace
+}  // namespace korva
