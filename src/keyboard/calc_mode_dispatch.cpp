@@ -408,8 +408,7 @@ void ThirdLayerToggle(Korva& k) {
 }
 
 void InvKeyToggle(Korva& k) {
-  std::string& inv = k.machine.display.Indicateur2.Caption;
-  inv = inv == "INV" ? "" : "INV";
+  SetInv(k, !InvPending(k));
 }
 
 void NopInstruction(Korva& k) { ClearInv(k); }
@@ -417,7 +416,7 @@ void NopInstruction(Korva& k) { ClearInv(k); }
 void KeyInstruction(Korva& k) {
   k.machine.LedTextHeld = true;
   OpDisplayPrintRegistersAlpha(k);
-  k.machine.display.Indicateur2.Caption.clear();
+  ClearInv(k);
   k.machine.display.Indicateur3.Caption.clear();
 }
 

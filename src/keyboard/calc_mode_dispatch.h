@@ -32,7 +32,7 @@ void ThirdLayerSwitch(Korva& k);
 // "XX" (2nd again with no branch waiting): the third layer goes off, or on when the face
 // has no 3rd key to show it; with the 3rd key shown both layers go off.
 void ThirdLayerToggle(Korva& k);
-// INV on or off (the caption "INV" of Indicateur2).
+// INV on or off.
 void InvKeyToggle(Korva& k);
 
 void NopInstruction(Korva& k);

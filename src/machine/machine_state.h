@@ -57,6 +57,9 @@ struct MachineState {
   DisplayControls display;
   LedGlyphState glyphs;
 
+  // INV pressed and not yet used (InvPending, SetInv in machine/number_entry.h).
+  bool Inv = false;
+
   // Working registers.
   double XRegister = 0;
   double TRegister = 0;

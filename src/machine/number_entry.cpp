@@ -27,9 +27,16 @@ double WithExponent(double mantissa, int exponent) {
 
 }  // namespace
 
-bool InvPending(const Korva& k) { return k.machine.display.Indicateur2.Caption == "INV"; }
+bool InvPending(const Korva& k) { return k.machine.Inv; }
 
-void ClearInv(Korva& k) { k.machine.display.Indicateur2.Caption.clear(); }
+void SetInv(Korva& k, bool on) {
+  k.machine.Inv = on;
+  // Clearing also takes away whatever else the caption showed ("Alpha").
+  k.machine.display.Indicateur2.Caption = on ? "INV" : "";
+  k.changes.Touch(View::Display);
+}
+
+void ClearInv(Korva& k) { SetInv(k, false); }
 
 void EndNumberEntry(Korva& k) {
   MachineState& m = k.machine;

@@ -798,7 +798,7 @@ Outcome Runner::FlagTest(int s) {
   if (flag < 0 || flag > 9) throw CalculatorError();
   const bool on = m_.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
   bool taken = on;
-  if (m_.display.Indicateur2.Caption.substr(0, 3) == "INV") {
+  if (InvPending(k_)) {
     taken = !on;
     ClearInv(k_);
   }

@@ -179,7 +179,7 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_TRUE(k.machine.display.LumEE.Visible);
   EXPECT_EQ(DisplayText(k), "50. -03");
   EXPECT_FALSE(k.machine.ExponentEntry);
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   EngKey(k);
   EXPECT_FALSE(EngNotation(k));
   EXPECT_FALSE(k.machine.display.LumEE.Visible);
@@ -193,7 +193,7 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "FIX _");
 
   SetFix(k, 2);
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   FixKey(k);
   EXPECT_EQ(k.machine.FixDigits, 99);
   EXPECT_FALSE(k.machine.display.LumFix.Visible);

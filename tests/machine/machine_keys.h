@@ -72,7 +72,7 @@ inline void Keys(Korva& k, const std::string& keys) {
     } else if (key == "ENG") {
       EngKey(k);
     } else if (key == "INV") {
-      k.machine.display.Indicateur2.Caption = "INV";
+      SetInv(k, true);
     } else if (key == "CE") {
       ClearEntryKey(k);
     } else if (key == "CLR") {

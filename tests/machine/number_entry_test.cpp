@@ -156,7 +156,7 @@ TEST(NumberEntry, ClrClearsPromptAndPendingState) {
   Korva k(host);
   Keys(k, "2 + ( 3 *");
   k.machine.display.Indicateur1.Caption = "2nd";
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "STO 5_";
   k.instructions.pending.PendingMnemonic = "STO";
   k.instructions.pending.PendingRegisterArg = 2;

@@ -104,7 +104,7 @@ TEST(Rpn, ExchangeInAosSwapsXAndT) {
   Korva k(host);
   k.machine.TRegister = 2.5;
   Keys(k, "4");
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   ExchangeXTKey(k);
   EXPECT_EQ(k.machine.XRegister, 2.5);
   EXPECT_EQ(k.machine.TRegister, 4);
@@ -130,7 +130,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "[E]");
   EXPECT_EQ(k.keyboard.ShiftState, 0);
 
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2A");
   EXPECT_EQ(k.machine.CalcMode, "AOS");
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage AOS [ALT W]");
@@ -140,7 +140,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "=  ");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2B");
   EXPECT_EQ(k.machine.CalcMode, "RPN");
   k.keyboard.KeyCode = "2B";  // the code being executed, as the dispatch leaves it
