@@ -20,8 +20,8 @@ void LoadConfiguration(Korva& k) {
   k.skins.SkinName = read("Apparence", "Skin").text;
   const SettingValue diodes = read("Apparence", "Diodes");
   if (!diodes.text.empty()) {
-    k.machine.glyphs.DigitSetName = diodes.text;
-    k.machine.glyphs.IniDigitSetName = diodes.text;
+    k.skins.glyphs.DigitSetName = diodes.text;
+    k.skins.glyphs.IniDigitSetName = diodes.text;
   }
 
   k.config.PrinterPaperImage = read("Apparence", "Printer").text;

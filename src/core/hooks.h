@@ -18,6 +18,9 @@ struct Hooks {
   // A calculator error during a run: the run layer stops the run and empties the return
   // stack.
   Call StopRunOnError = nullptr;
+  // x changed while the register panel is shown: the program layer refreshes the panel and
+  // the listing beside it at once.
+  Call RefreshRegisterPanel = nullptr;
 
 
   // --- the instruction set and programs --------------------------------------------

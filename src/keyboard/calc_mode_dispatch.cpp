@@ -16,7 +16,7 @@
 #include "machine/number_entry.h"
 #include "machine/operand_executor.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
+#include "instructions/op_handlers.h"
 #include "printer/printer_keys.h"
 #include "program/labels.h"
 #include "program/program_keys.h"

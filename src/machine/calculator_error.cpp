@@ -4,7 +4,6 @@
 
 #include "machine/display.h"
 #include "machine/number_entry.h"
-#include "program/run_state.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -56,13 +55,13 @@ void ToggleDisplayBlink(Korva& k) {
     d.IndicEXE.Visible = false;
     d.Indicateur0.Visible = true;
     // A lighting phase stops any run.
-    m.run.ProgramRunning = false;
-    ClearReturnStack(k);
+    CallHook(k.hooks.StopRunOnError, k);
   }
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
 }
 
-void Timer1Timer(Korva& k) {
+void BlinkTick(Korva& k) {
   if (!k.host.TimerRunning(TimerId::Timer1)) return;
   k.host.StartTimer(TimerId::Timer1, 500);
   ToggleDisplayBlink(k);

@@ -45,8 +45,8 @@ bool TrapCalculatorErrors(Korva& k, Body&& body) {
 // One phase change of the blink; nothing while the blink timer is off. The phase is the
 // visibility of the decimal point: shown means lit, and the next change blanks the display.
 void ToggleDisplayBlink(Korva& k);
-// The blink timer's tick: every tick after the first comes 500 ms later.
-void Timer1Timer(Korva& k);
+// The blink timer's tick (Timer1): every tick after the first comes 500 ms later.
+void BlinkTick(Korva& k);
 // Stops the blink, leaving the display in the phase it is in.
 void StopDisplayBlink(Korva& k);
 

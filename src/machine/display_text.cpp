@@ -1,6 +1,7 @@
 #include "machine/display_text.h"
 
 #include <cmath>
+#include <utility>
 
 #include "machine/display_layout.h"
 #include "core/korva.h"
@@ -62,6 +63,22 @@ std::string DisplayText(const Korva& k) {
   const std::string exponent = std::string(d.D[10].Glyph == LetterGlyph(30) ? "-" : "") +
                                GlyphChar(d.D[8].Glyph) + GlyphChar(d.D[9].Glyph);
   return Trim(ReadCells(m, 7) + " " + exponent);
+}
+
+int LetterGlyphIndex(const std::string& character) {
+  if (character.size() != 1) return 0;
+  const char c = character[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= '0' && c <= '9') return c - '0';
+  static constexpr std::pair<char, int> kSymbols[] = {
+      {'?', 27}, {'!', 28}, {'*', 29}, {'-', 30}, {'.', 31}, {'+', 47}, {'$', 52}, {'@', 53},
+      {'(', 55}, {')', 56}, {'\\', 60}, {'%', 61}, {'/', 63}, {'=', 64}, {'#', 67}, {':', 72},
+      {'^', 75}, {'{', 76}, {'}', 77},
+  };
+  for (const auto& [symbol, glyph] : kSymbols) {
+    if (c == symbol) return glyph;
+  }
+  return 0;
 }
 
 }  // namespace korva

@@ -9,7 +9,6 @@
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "program/program_keys.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -398,10 +397,8 @@ void RandomNumberInstruction(Korva& k) {
   }
   DisplayNumber(k, m.XRegister);
   // A shown register panel follows the draw at once, with the listing beside it.
-  if (k.host.IsPanelShown("TraceReg")) {
-    ShowRegisterPanel(k);
-    FillProgramListing(k);
-  }
+  if (k.host.IsPanelShown("TraceReg")) CallHook(k.hooks.RefreshRegisterPanel, k);
+  k.changes.Touch(View::Registers);
   EndNumberEntry(k);
 }
 

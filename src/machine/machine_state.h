@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "machine/display_controls.h"
-#include "machine/led_glyphs.h"
 
 namespace korva {
 
@@ -55,7 +54,6 @@ struct MachineState {
   MachineState();
 
   DisplayControls display;
-  LedGlyphState glyphs;
 
   // INV pressed and not yet used (InvPending, SetInv in machine/number_entry.h).
   bool Inv = false;

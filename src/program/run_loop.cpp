@@ -20,7 +20,6 @@
 #include "machine/operand_executor.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
 #include "printer/printer_keys.h"
 #include "program/labels.h"
 #include "program/program_keys.h"

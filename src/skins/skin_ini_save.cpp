@@ -49,7 +49,7 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
       {"Parametres", "Couleur2", StoredColourText(s.UserKeyLabelColour)},
       {"Parametres", "Couleur3", StoredColourText(s.IndicatorColour)},
       {"Parametres", "Couleur4", StoredColourText(s.KeyCodeColour)},
-      {"Parametres", "Diodes", k.machine.glyphs.DigitSetName},
+      {"Parametres", "Diodes", k.skins.glyphs.DigitSetName},
       {"Cadre", "Top", IntegerText(s.carrebase.Top)},
       {"Cadre", "Height", IntegerText(s.carrebase.Height)},
       {"Cadre", "Left", IntegerText(s.carrebase.Left)},

@@ -12,7 +12,7 @@
 #include "config/settings_store.h"
 #include "machine/display_layout.h"
 #include "machine/entry_mode.h"
-#include "machine/led_glyphs.h"
+#include "skins/led_glyphs.h"
 #include "core/korva.h"
 #include "skins/card_reader.h"
 #include "skins/face_design.h"
@@ -101,7 +101,7 @@ void SetBuiltInColours(SkinsState& s) {
 // ones for the built-in skin.
 void ApplyColoursOnly(Korva& k, bool namedSkin) {
   SkinsState& s = k.skins;
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   if (namedSkin) {
     s.KeyFrameColour = s.IniKeyFrameColour;
     s.UserKeyLabelColour = s.IniUserKeyLabelColour;
@@ -280,7 +280,7 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 // Steps 7 to 13 of a named skin with a settings file.
 void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   SkinsState& s = k.skins;
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   if (s.ColoursFromIni == 0) {
     if (s.ModeAuto != 0) {
       const std::string mode = UpperAscii(ini.Text("Parametres", "Mode").substr(0, 3));

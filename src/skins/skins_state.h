@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/control.h"
+#include "skins/led_glyph_state.h"
 
 namespace korva {
 
@@ -72,6 +73,9 @@ inline constexpr int kKeyColumns = 5;
 struct SkinsState {
   // The face as the window's design has it, before any skin is applied.
   SkinsState();
+
+  // The LED glyph set of the display (skins/led_glyphs.h loads it).
+  LedGlyphState glyphs;
 
   // [Apparence] Skin: base name of the skin on the face, empty for the built-in skin.
   std::string SkinName;

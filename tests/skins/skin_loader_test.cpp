@@ -148,7 +148,7 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_EQ(s.CardLabelsOnCalculator, -1);
   // Colours: the recorded copies (the built-in ones here).
   EXPECT_EQ(s.KeyFrameColour, kBuiltInKeyFrameColour);
-  EXPECT_EQ(k.machine.glyphs.DigitSetName, "Red");
+  EXPECT_EQ(k.skins.glyphs.DigitSetName, "Red");
 }
 
 TEST_F(SkinLoaderTest, SettingsFileValues) {
@@ -171,8 +171,8 @@ TEST_F(SkinLoaderTest, SettingsFileValues) {
   EXPECT_EQ(s.IndicatorColour, kBuiltInIndicatorColour);
   EXPECT_EQ(s.KeyCodeColour, 12u);
   EXPECT_EQ(s.carre.BorderColor, 255u);
-  EXPECT_EQ(k.machine.glyphs.DigitSetName, "Green");
-  EXPECT_EQ(k.machine.glyphs.IniDigitSetName, "Green");
+  EXPECT_EQ(k.skins.glyphs.DigitSetName, "Green");
+  EXPECT_EQ(k.skins.glyphs.IniDigitSetName, "Green");
 
   EXPECT_EQ(s.carrebase.Top, 500);
   EXPECT_EQ(s.carrebase.Height, 400);
