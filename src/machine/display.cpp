@@ -58,16 +58,20 @@ bool DisplayRefreshAllowed(const Korva& k) {
   return true;
 }
 
-bool EngNotation(const Korva& k) { return k.machine.display.LumEE.Top == kLumEeEngTop; }
+bool EngNotation(const Korva& k) { return k.machine.EngOn; }
 
 void ShowEngLamp(Korva& k) {
+  k.machine.EngOn = true;
   k.machine.display.LumEE.Top = kLumEeEngTop;
   k.machine.display.LumEE.Visible = true;
+  k.changes.Touch(View::Display);
 }
 
 void ParkEngLamp(Korva& k) {
+  k.machine.EngOn = false;
   k.machine.display.LumEE.Top = kLumEeParkedTop;
   k.machine.display.LumEE.Visible = false;
+  k.changes.Touch(View::Display);
 }
 
 double RoundForNormalDisplay(const Korva& k, double x) {
@@ -86,7 +90,7 @@ void DisplayNumber(Korva& k, double value) {
   }
   ClearPendingArguments(k);
   RpnLiftStack(k);
-  if (m.EeMode != 0 || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
+  if (m.EeMode || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
     DisplayNumberScientific(k, value);
     return;
   }
@@ -336,9 +340,9 @@ void EngKey(Korva& k) {
     m.ExponentEntry = true;
     m.EntryDigits = "0";
     ShowEngLamp(k);
-    m.EeMode = -1;
+    m.EeMode = true;
   } else {
-    m.EeMode = 0;
+    m.EeMode = false;
     ParkEngLamp(k);
     ClearInv(k);
     m.XRegister = RoundForNormalDisplay(k, m.XRegister);

@@ -35,7 +35,7 @@ void ApplyEntryMode(Korva& k) {
   // The pending AOS operations go; the level keeps its value (in RPN it is the no-lift flag).
   for (auto& level : m.Pile) level.clear();
   m.display.LabelRPN.Visible = false;
-  if (m.CalcMode == "RPN") {
+  if (m.CalcMode == EntryMode::Rpn) {
     ReplaceModeWord(c.mnu17.Caption, "AOS", "RPN");
     m.PileRPN.fill("0");
     m.PileRPN[0] = NumberText(k, m.XRegister);
@@ -51,7 +51,7 @@ void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
   RpnSaveLastX(k);
   const bool inv = InvPending(k);
   const bool rpn = (keyCode == "2A" && !inv) || (keyCode == "2B" && inv);
-  const std::string mode = rpn ? "RPN" : "AOS";
+  const EntryMode mode = rpn ? EntryMode::Rpn : EntryMode::Aos;
   if (mode != k.machine.CalcMode) {
     k.machine.CalcMode = mode;
     ApplyEntryMode(k);

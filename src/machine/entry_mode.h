@@ -5,7 +5,8 @@ namespace korva {
 
 class Korva;
 
-// Puts the calculator in the entry mode named by CalcMode.
+// Puts the calculator in the entry mode CalcMode; the menu caption, the register labels
+// and the RPN lamp are drawn from it.
 void ApplyEntryMode(Korva& k);
 
 }  // namespace korva

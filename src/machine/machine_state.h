@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "machine/display_controls.h"
@@ -12,7 +13,8 @@ namespace korva {
 // The value that x takes on a calculator error.
 inline constexpr double kErrorValue = 9.9999999E99;
 
-// The ENG lamp's Top tells the ENG form of the scientific display from the plain EE form.
+// Where the ENG lamp stands: lit in the ENG form of the scientific display, parked (and
+// hidden) otherwise.
 inline constexpr int kLumEeEngTop = 3030;
 inline constexpr int kLumEeParkedTop = 3340;
 
@@ -27,6 +29,17 @@ struct RunConditions {
   bool TraceKeyboard = false;      // with TraceOn, keys and imported data are printed as traced
   std::array<int, 10> CalculatorFlags{};  // flag 8 on makes an error stop a run
 };
+
+// How numbers and operations are keyed: algebraic with pending operations, or RPN with
+// the stack.
+enum class EntryMode : unsigned char { Aos, Rpn };
+
+// The mode as the settings and the skins write it, and back: "RPN" is RPN, anything else
+// AOS.
+constexpr const char* EntryModeName(EntryMode mode) { return mode == EntryMode::Rpn ? "RPN" : "AOS"; }
+constexpr EntryMode EntryModeFromName(std::string_view name) {
+  return name == "RPN" ? EntryMode::Rpn : EntryMode::Aos;
+}
 
 // The number of data registers, 0..999.
 inline constexpr int kDataRegisters = 1000;
@@ -74,7 +87,8 @@ struct MachineState {
 
   // Display format.
   int FixDigits = 99;              // 0..8 decimals shown, 99 floating
-  int EeMode = 0;                  // -1 while the scientific display is on (EE or ENG)
+  bool EeMode = false;             // the scientific display is on (EE or ENG)
+  bool EngOn = false;              // ENG: the exponent goes by threes (the ENG lamp is lit)
   double SciMantissa = 0;          // mantissa of the entry with exponent
   int SciExponent = 0;             // its exponent, signed
   std::string ScientificText;      // the last scientific display as text ("-2.25E-03")
@@ -95,8 +109,7 @@ struct MachineState {
   // RPN stack as number texts: X, Y, Z, T, the roll's scratch cell, LASTX.
   std::array<std::string, 6> PileRPN{"0", "0", "0", "0", "0", "0"};
 
-  // Entry mode: "AOS" or "RPN".
-  std::string CalcMode = "AOS";
+  EntryMode CalcMode = EntryMode::Aos;
   EntryModeControls entryControls;
 
   // The data registers as 16-character images (13 mantissa digits, 2 exponent digits, a

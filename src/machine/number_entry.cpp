@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMinusGlyph = LetterGlyph(30);
 
-bool InExponentEntry(const MachineState& m) { return m.EeMode != 0 && m.ExponentEntry; }
+bool InExponentEntry(const MachineState& m) { return m.EeMode && m.ExponentEntry; }
 
 // The mantissa with the exponent keyed so far.
 double WithExponent(double mantissa, int exponent) {
@@ -170,7 +170,7 @@ void ClearKey(Korva& k) {
   MachineState& m = k.machine;
   DisplayControls& d = m.display;
   StopDisplayBlink(k);
-  if (!EngNotation(k)) m.EeMode = 0;
+  if (!EngNotation(k)) m.EeMode = false;
 
   ClearInv(k);
   m.LedTextHeld = false;
@@ -203,7 +203,7 @@ void ExponentEntryKey(Korva& k) {
   if (InvPending(k)) {
     ClearInv(k);
     if (EngNotation(k)) return;  // the ENG display is left by INV ENG only
-    m.EeMode = 0;
+    m.EeMode = false;
     ParkEngLamp(k);
     m.XRegister = RoundForNormalDisplay(k, m.XRegister);
     m.SciMantissa = 0;
@@ -215,9 +215,9 @@ void ExponentEntryKey(Korva& k) {
     return;
   }
 
-  if (m.EeMode == 0) {
+  if (!m.EeMode) {
     ParkEngLamp(k);
-    m.EeMode = -1;
+    m.EeMode = true;
   }
   if (m.FixDigits < 9) m.XRegister = RoundHalfUp(m.XRegister, m.FixDigits);
 

@@ -223,7 +223,7 @@ int CellGlyph(char c) {
 
 void RegenerateMnemonics(Korva& k, int fromStep) {
   const bool module = k.machine.run.InModuleProgram;
-  if (module && k.machine.CalcMode == "RPN") return;  // listed as stored
+  if (module && k.machine.CalcMode == EntryMode::Rpn) return;  // listed as stored
   const ProgramArea& area = k.program.area;
   const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
   const int last = module ? std::min(area.ModuleLastStep, kModuleLastStep)
@@ -305,7 +305,7 @@ void LeaveLearnMode(Korva& k) {
   }
   k.instructions.pending.ArgAccumulator = 0;
   ClearPendingArguments(k);
-  if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
+  if (m.CalcMode == EntryMode::Rpn) m.ParenLevelOrNoLift = 1;
   DisplayNumber(k, m.XRegister);
   EndNumberEntry(k);
   m.display.Indicateur3.Caption.clear();

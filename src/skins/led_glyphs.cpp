@@ -79,7 +79,7 @@ void LoadDisplayDigitSet(Korva& k) {
   d.moins.Picture = g.Lettre[kMinusLetter];
   d.D[11].Glyph = LetterGlyph(0);
   // Redraw x in the new glyphs; in RPN the redraw must not lift the stack.
-  if (k.machine.CalcMode == "RPN" && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
+  if (k.machine.CalcMode == EntryMode::Rpn && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
   DisplayNumber(k, k.machine.XRegister);
   k.host.ProcessEvents();
 }

@@ -44,7 +44,7 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
   const DisplayControls& d = k.machine.display;
   const char sep = k.shell.DecimalSeparator;
   std::vector<IniWrite> w = {
-      {"Parametres", "Mode", k.machine.CalcMode},
+      {"Parametres", "Mode", EntryModeName(k.machine.CalcMode)},
       {"Parametres", "Couleur1", StoredColourText(s.KeyFrameColour)},
       {"Parametres", "Couleur2", StoredColourText(s.UserKeyLabelColour)},
       {"Parametres", "Couleur3", StoredColourText(s.IndicatorColour)},

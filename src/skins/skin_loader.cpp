@@ -46,7 +46,7 @@ void SizeToPicture(FaceControl& c) {
   c.Height = c.PictureHeight;
 }
 
-bool IsRpn(const Korva& k) { return k.machine.CalcMode == "RPN"; }
+bool IsRpn(const Korva& k) { return k.machine.CalcMode == EntryMode::Rpn; }
 
 // The settings file of the current skin and the values read from it.
 class SkinIni {
@@ -284,19 +284,19 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   if (s.ColoursFromIni == 0) {
     if (s.ModeAuto != 0) {
       const std::string mode = UpperAscii(ini.Text("Parametres", "Mode").substr(0, 3));
-      std::string& calcMode = k.machine.CalcMode;
+      EntryMode& calcMode = k.machine.CalcMode;
       if (mode == "AOS") {
-        if (calcMode == "RPN") {
-          calcMode = "AOS";
+        if (calcMode == EntryMode::Rpn) {
+          calcMode = EntryMode::Aos;
           ApplyEntryMode(k);
         }
       } else if (mode == "RPN") {
-        if (calcMode == "AOS") {
-          calcMode = "RPN";
+        if (calcMode == EntryMode::Aos) {
+          calcMode = EntryMode::Rpn;
           ApplyEntryMode(k);
         }
       } else {
-        calcMode = "AOS";
+        calcMode = EntryMode::Aos;
         ApplyEntryMode(k);
       }
     }

@@ -271,7 +271,7 @@ TEST(Functions, RandomNumbers) {
 TEST(Functions, RpnSavesLastXAndReplacesX) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "3 = 16 SQR");
   EXPECT_EQ(k.machine.PileRPN[0], "4");

@@ -322,7 +322,7 @@ TEST(OperandExecutor, TraceLine) {
 TEST(OperandExecutor, NoLiftInRpn) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "5 STO:05");
   EXPECT_EQ(k.machine.PileRPN[1], "0");  // STO's own display does not push

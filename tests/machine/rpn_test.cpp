@@ -20,7 +20,7 @@ using testing::Keys;
 using Stack = std::array<std::string, 4>;  // X, Y, Z, T
 
 void StartRpn(Korva& k) {
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
 }
 
@@ -120,7 +120,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   k.machine.Pile[0] = {"2", "+"};
   k.keyboard.ShiftState = 3;
   SwitchRpnAlgInstruction(k, "2A");
-  EXPECT_EQ(k.machine.CalcMode, "RPN");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"3", "8", "0", "0", "0", "0"}));
   EXPECT_TRUE(k.machine.Pile[0].empty());
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage RPN [ALT W]");
@@ -132,7 +132,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
 
   SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2A");
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage AOS [ALT W]");
   EXPECT_EQ(k.machine.entryControls.NumReg11.Caption, "T");
   EXPECT_FALSE(k.machine.entryControls.ChgRPN[1].Visible);
@@ -142,10 +142,10 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
 
   SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2B");
-  EXPECT_EQ(k.machine.CalcMode, "RPN");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   k.keyboard.KeyCode = "2B";  // the code being executed, as the dispatch leaves it
   SwitchRpnAlgInstruction(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
 }
 
 TEST(Rpn, ModuleProgramsRunInAos) {

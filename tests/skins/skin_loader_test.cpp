@@ -104,7 +104,7 @@ TEST_F(SkinLoaderTest, NameThatLeavesTheFolderGivesTheBuiltInSkin) {
 }
 
 TEST_F(SkinLoaderTest, BuiltInSkinFollowsTheEntryMode) {
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplySkin(k);
   EXPECT_EQ(k.skins.Picture1.Picture, TempPicture("ti58rpn1.bmp"));
   EXPECT_EQ(k.skins.CacheFonc[4].Picture, TempPicture("ti58rpn3.bmp"));
@@ -279,23 +279,23 @@ TEST_F(SkinLoaderTest, ModeAutoSwitchesTheEntryMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
     WriteIni("Mode", c.ini);
-    k.machine.CalcMode = c.before;
+    k.machine.CalcMode = EntryModeFromName(c.before);
     k.skins.SkinName = "Mode";
     ApplySkin(k);
-    EXPECT_EQ(k.machine.CalcMode, c.after);
+    EXPECT_EQ(EntryModeName(k.machine.CalcMode), std::string(c.after));
   }
   // Without ModeAuto, or with the configured colours winning, the mode stays.
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=1\r\n");
-  k.machine.CalcMode = "AOS";
+  k.machine.CalcMode = EntryMode::Aos;
   k.skins.ModeAuto = 0;
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=2\r\n");
   k.skins.ModeAuto = -1;
   k.skins.ColoursFromIni = -1;
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
 }
 
@@ -306,7 +306,7 @@ TEST_F(SkinLoaderTest, MissingModeAppliesAosEvenInAos) {
   k.machine.Pile[0] = {"2", "+"};
   k.skins.SkinName = "NoMode";
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_TRUE(k.machine.Pile[0].empty());  // the entry mode was applied: pending operations gone
 }
 
