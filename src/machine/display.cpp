@@ -67,6 +67,21 @@ void ShowEngLamp(Korva& k) {
   k.changes.Touch(View::Display);
 }
 
+void ShowAngleLamps(Korva& k) {
+  const auto lit = static_cast<std::size_t>(k.machine.Angle);
+  for (std::size_t i = 0; i < k.machine.display.Lum.size(); ++i) k.machine.display.Lum[i].Visible = i == lit;
+  k.changes.Touch(View::Display);
+}
+
+void ShowFixLamp(Korva& k) {
+  MachineState& m = k.machine;
+  const bool fixed = m.FixDigits >= 0 && m.FixDigits < 9;
+  m.display.LumFix.Visible = fixed;
+  if (fixed) m.display.LabFix.Caption = std::to_string(m.FixDigits);
+  m.display.LabFix.Visible = fixed;
+  k.changes.Touch(View::Display);
+}
+
 void ParkEngLamp(Korva& k) {
   k.machine.EngOn = false;
   k.machine.display.LumEE.Top = kLumEeParkedTop;

@@ -17,14 +17,12 @@ namespace {
 
 const double kPi = 4 * std::atan(1.0);
 
-enum class AngleUnit { Degrees, Radians, Grads };
+AngleUnit CurrentAngleUnit(const Korva& k) { return k.machine.Angle; }
 
-// The unit is whichever lamp is lit.
-AngleUnit CurrentAngleUnit(const Korva& k) {
-  const auto& lum = k.machine.display.Lum;
-  if (lum[1].Visible) return AngleUnit::Radians;
-  if (lum[2].Visible) return AngleUnit::Grads;
-  return AngleUnit::Degrees;
+void SetAngleUnit(Korva& k, AngleUnit u) {
+  ClearInv(k);
+  k.machine.Angle = u;
+  ShowAngleLamps(k);
 }
 
 // A quarter turn in the unit.
@@ -358,20 +356,9 @@ void TangentKey(Korva& k) {
   });
 }
 
-void DegModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 0;
-}
-
-void RadModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 1;
-}
-
-void GradModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 2;
-}
+void DegModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Degrees); }
+void RadModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Radians); }
+void GradModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Grads); }
 
 void FactorialInstruction(Korva& k) {
   RpnSaveLastX(k);
