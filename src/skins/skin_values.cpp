@@ -24,48 +24,6 @@ std::string UpperAscii(std::string_view text) {
 
 bool IsNoValue(std::string_view value) { return UpperAscii(TrimBlanks(value)) == "N"; }
 
-std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator) {
-  const std::string t = TrimBlanks(text);
-  std::size_t i = 0;
-  const std::size_t n = t.size();
-  std::string normal;  // the number in C form
-  if (i < n && (t[i] == '+' || t[i] == '-')) normal += t[i++];
-  bool digits = false;
-  while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
-    normal += t[i++];
-    digits = true;
-  }
-  if (i < n && t[i] == decimalSeparator) {
-    normal += '.';
-    ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
-      normal += t[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return std::nullopt;
-  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-    std::string exp = "e";
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) exp += t[i++];
-    bool expDigits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
-      exp += t[i++];
-      expDigits = true;
-    }
-    if (!expDigits) return std::nullopt;
-    normal += exp;
-  }
-  if (i != n) return std::nullopt;
-  try {
-    const double v = std::stod(normal);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator) {
   const auto v = ParseLocaleNumber(text, decimalSeparator);
   if (!v) return std::nullopt;
