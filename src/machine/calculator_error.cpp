@@ -22,6 +22,11 @@ double CheckedPower(double a, double b) { return Checked(std::pow(a, b)); }
 
 double CheckedRoot(double a, double b) { return CheckedPower(a, CheckedQuotient(1, b)); }
 
+int CheckedInteger(std::optional<int> v) {
+  if (!v) throw CalculatorError();
+  return *v;
+}
+
 void SignalCalculatorError(Korva& k) {
   MachineState& m = k.machine;
   if (m.run.CalculatorFlags[8] == 0 && m.run.ProgramRunning) {

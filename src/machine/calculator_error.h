@@ -7,6 +7,7 @@
 // infinity or NaN ever reaches x.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,8 @@ double Checked(double v);
 double CheckedQuotient(double a, double b);
 double CheckedPower(double a, double b);
 double CheckedRoot(double a, double b);
+// A 16-bit conversion's result (base/number_rules.h); a calculator error when it had none.
+int CheckedInteger(std::optional<int> v);
 
 // Signals the error (display blink, or the latch during a run).
 void SignalCalculatorError(Korva& k);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/number_rules.h"
+
 #include "instructions/op_handlers.h"
 #include "machine/calculator_error.h"
 #include "machine/number_entry.h"
@@ -17,11 +19,7 @@ double R(const Korva& k, int n) { return ReadDataRegister(k, MapRegisterIndex(k,
 double N(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
 
 // CInt: to the nearest whole number, halves to even, as a 16-bit integer.
-int ToInteger16(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r >= -32768 && r <= 32767)) throw CalculatorError();
-  return static_cast<int>(r);
-}
+int ToInteger16(double v) { return CheckedInteger(NearestEven16(v)); }
 
 // The linear regression of y (x) on x (t) from registers 1..6.
 struct Regression {
