@@ -21,8 +21,6 @@ namespace {
 constexpr int kSigmaPlusCode = 78;
 constexpr int kExchangeCode = 32;
 
-void SetR(Korva& k, int n, double v) { WriteDataRegister(k, MapRegisterIndex(k, n), v); }
-
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // The lines of a text: each up to its line feed, less a carriage return before it. The text
@@ -135,7 +133,7 @@ void ImportStatisticsData(Korva& k, std::string_view text) {
   }
   const bool asTrace = fromFile || (m.run.TraceOn && m.run.TraceKeyboard);
   TrapCalculatorErrors(k, [&] {
-    for (int n = 0; n <= 6; ++n) SetR(k, n, 0);
+    for (int n = 0; n <= 6; ++n) WriteRegister(k, n, 0);
     m.TRegister = 0;
     for (const StatisticsPoint& p : *points) {
       if (p.x) {

@@ -4,6 +4,7 @@
 
 #include "machine/display.h"
 #include "machine/number_entry.h"
+#include "machine/number_text.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -21,6 +22,8 @@ double CheckedQuotient(double a, double b) {
 double CheckedPower(double a, double b) { return Checked(std::pow(a, b)); }
 
 double CheckedRoot(double a, double b) { return CheckedPower(a, CheckedQuotient(1, b)); }
+
+double NormalizedResult(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
 
 int CheckedInteger(std::optional<int> v) {
   if (!v) throw CalculatorError();

@@ -26,6 +26,9 @@ double Checked(double v);
 double CheckedQuotient(double a, double b);
 double CheckedPower(double a, double b);
 double CheckedRoot(double a, double b);
+// A result checked (a calculator error when not finite) and normalised to the digits the
+// calculator keeps (NormalizeResultDigits).
+double NormalizedResult(const Korva& k, double v);
 // A 16-bit conversion's result (base/number_rules.h); a calculator error when it had none.
 int CheckedInteger(std::optional<int> v);
 

@@ -17,7 +17,6 @@ namespace {
 
 // Values beyond this magnitude, and non-zero ones below 1E-9, take the scientific form.
 constexpr double kFixedLimit = 9999999999.0;
-constexpr int kMinusGlyph = LetterGlyph(30);
 
 int FixDecimals(const MachineState& m) { return m.FixDigits >= 0 && m.FixDigits <= 8 ? m.FixDigits : -1; }
 

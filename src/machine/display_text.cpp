@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/text_codec.h"
 #include "machine/display_layout.h"
 #include "core/korva.h"
 
@@ -24,12 +25,6 @@ char GlyphChar(int glyph) {
     case 31: return '.';
     default: return '#';
   }
-}
-
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // Cells 0..last with the minus sign and the point where their images stand.
@@ -60,7 +55,7 @@ std::string DisplayText(const Korva& k) {
   const MachineState& m = k.machine;
   if (!m.ScientificLayout) return ReadCells(m, 9);
   const DisplayControls& d = m.display;
-  const std::string exponent = std::string(d.D[10].Glyph == LetterGlyph(30) ? "-" : "") +
+  const std::string exponent = std::string(d.D[10].Glyph == kMinusGlyph ? "-" : "") +
                                GlyphChar(d.D[8].Glyph) + GlyphChar(d.D[9].Glyph);
   return Trim(ReadCells(m, 7) + " " + exponent);
 }

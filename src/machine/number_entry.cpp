@@ -16,8 +16,6 @@ namespace korva {
 
 namespace {
 
-constexpr int kMinusGlyph = LetterGlyph(30);
-
 bool InExponentEntry(const MachineState& m) { return m.EeMode && m.ExponentEntry; }
 
 // The mantissa with the exponent keyed so far.

@@ -15,9 +15,6 @@ namespace korva {
 
 namespace {
 
-double R(const Korva& k, int n) { return ReadDataRegister(k, MapRegisterIndex(k, n)); }
-double N(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
-
 // CInt: to the nearest whole number, halves to even, as a 16-bit integer.
 int ToInteger16(double v) { return CheckedInteger(NearestEven16(v)); }
 
@@ -28,7 +25,7 @@ struct Regression {
 };
 
 Regression LinearRegression(const Korva& k) {
-  const double r1 = R(k, 1), r3 = R(k, 3), r4 = R(k, 4), r5 = R(k, 5), r6 = R(k, 6);
+  const double r1 = ReadRegister(k, 1), r3 = ReadRegister(k, 3), r4 = ReadRegister(k, 4), r5 = ReadRegister(k, 5), r6 = ReadRegister(k, 6);
   const double slope = CheckedQuotient(Checked(r6 - CheckedQuotient(r4 * r1, r3)),
                                        Checked(r5 - CheckedQuotient(r4 * r4, r3)));
   const double intercept = CheckedQuotient(Checked(r1 - slope * r4), r3);
@@ -131,34 +128,34 @@ void OpSignum(Korva& k) {
 
 void OpVariance(Korva& k) {
   MachineState& m = k.machine;
-  const double r3 = R(k, 3);
-  const double meanX = CheckedQuotient(R(k, 4), r3), meanY = CheckedQuotient(R(k, 1), r3);
-  m.TRegister = N(k, CheckedQuotient(R(k, 5), r3) - meanX * meanX);
-  m.XRegister = N(k, CheckedQuotient(R(k, 2), r3) - meanY * meanY);
+  const double r3 = ReadRegister(k, 3);
+  const double meanX = CheckedQuotient(ReadRegister(k, 4), r3), meanY = CheckedQuotient(ReadRegister(k, 1), r3);
+  m.TRegister = NormalizedResult(k, CheckedQuotient(ReadRegister(k, 5), r3) - meanX * meanX);
+  m.XRegister = NormalizedResult(k, CheckedQuotient(ReadRegister(k, 2), r3) - meanY * meanY);
 }
 
 void OpSlopeIntercept(Korva& k) {
   const Regression r = LinearRegression(k);
-  k.machine.TRegister = N(k, r.slope);
-  k.machine.XRegister = N(k, r.intercept);
+  k.machine.TRegister = NormalizedResult(k, r.slope);
+  k.machine.XRegister = NormalizedResult(k, r.intercept);
 }
 
 void OpCorrelation(Korva& k) {
-  const double r1 = R(k, 1), r2 = R(k, 2), r3 = R(k, 3), r4 = R(k, 4), r5 = R(k, 5), r6 = R(k, 6);
+  const double r1 = ReadRegister(k, 1), r2 = ReadRegister(k, 2), r3 = ReadRegister(k, 3), r4 = ReadRegister(k, 4), r5 = ReadRegister(k, 5), r6 = ReadRegister(k, 6);
   const double sxy = Checked(r6 - CheckedQuotient(r4 * r1, r3));
   const double sxx = Checked(r5 - CheckedQuotient(r4 * r4, r3));
   const double syy = Checked(r2 - CheckedQuotient(r1 * r1, r3));
-  k.machine.XRegister = N(k, CheckedQuotient(sxy, Checked(std::sqrt(Checked(sxx * syy)))));
+  k.machine.XRegister = NormalizedResult(k, CheckedQuotient(sxy, Checked(std::sqrt(Checked(sxx * syy)))));
 }
 
 void OpEstimateY(Korva& k) {
   const Regression r = LinearRegression(k);
-  k.machine.XRegister = N(k, r.slope * k.machine.XRegister + r.intercept);
+  k.machine.XRegister = NormalizedResult(k, r.slope * k.machine.XRegister + r.intercept);
 }
 
 void OpEstimateX(Korva& k) {
   const Regression r = LinearRegression(k);
-  k.machine.XRegister = N(k, CheckedQuotient(k.machine.XRegister - r.intercept, r.slope));
+  k.machine.XRegister = NormalizedResult(k, CheckedQuotient(k.machine.XRegister - r.intercept, r.slope));
 }
 
 void OpFlag7IfNoError(Korva& k) {

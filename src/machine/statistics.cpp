@@ -14,11 +14,7 @@ namespace korva {
 
 namespace {
 
-double R(const Korva& k, int n) { return ReadDataRegister(k, MapRegisterIndex(k, n)); }
-void SetR(Korva& k, int n, double v) { WriteDataRegister(k, MapRegisterIndex(k, n), v); }
-void AddR(Korva& k, int n, double amount) { SetR(k, n, Checked(R(k, n) + amount)); }
-
-double N(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
+void AddR(Korva& k, int n, double amount) { WriteRegister(k, n, Checked(ReadRegister(k, n) + amount)); }
 
 }  // namespace
 
@@ -28,16 +24,16 @@ void AccumulateSigma(Korva& k) {
   const bool remove = InvPending(k);
   if (remove) ClearInv(k);
   const double sign = remove ? -1 : 1;
-  const double v = N(k, m.XRegister);
-  const double w = N(k, m.TRegister);
+  const double v = NormalizedResult(k, m.XRegister);
+  const double w = NormalizedResult(k, m.TRegister);
   AddR(k, 1, sign * v);
-  AddR(k, 2, sign * N(k, m.XRegister * m.XRegister));
+  AddR(k, 2, sign * NormalizedResult(k, m.XRegister * m.XRegister));
   AddR(k, 3, sign);
   AddR(k, 4, sign * w);
-  AddR(k, 5, sign * N(k, m.TRegister * m.TRegister));
+  AddR(k, 5, sign * NormalizedResult(k, m.TRegister * m.TRegister));
   AddR(k, 6, sign * Checked(v * w));
   m.TRegister += sign;
-  m.XRegister = R(k, 3);
+  m.XRegister = ReadRegister(k, 3);
   DisplayNumber(k, m.XRegister);
   EndNumberEntry(k);
 }
@@ -50,19 +46,19 @@ void MeanKey(Korva& k) {
   MachineState& m = k.machine;
   TrapCalculatorErrors(k, [&] {
     RpnSaveLastX(k);
-    const double n = R(k, 3);
+    const double n = ReadRegister(k, 3);
     if (!InvPending(k)) {
-      m.XRegister = N(k, CheckedQuotient(R(k, 1), n));
-      m.TRegister = N(k, CheckedQuotient(R(k, 4), n));
+      m.XRegister = NormalizedResult(k, CheckedQuotient(ReadRegister(k, 1), n));
+      m.TRegister = NormalizedResult(k, CheckedQuotient(ReadRegister(k, 4), n));
     } else {
       ClearInv(k);
-      const double r1 = R(k, 1), r4 = R(k, 4);
-      const double varianceY = CheckedQuotient(Checked(R(k, 2) - CheckedQuotient(r1 * r1, n)), n - 1);
-      const double varianceX = CheckedQuotient(Checked(R(k, 5) - CheckedQuotient(r4 * r4, n)), n - 1);
+      const double r1 = ReadRegister(k, 1), r4 = ReadRegister(k, 4);
+      const double varianceY = CheckedQuotient(Checked(ReadRegister(k, 2) - CheckedQuotient(r1 * r1, n)), n - 1);
+      const double varianceX = CheckedQuotient(Checked(ReadRegister(k, 5) - CheckedQuotient(r4 * r4, n)), n - 1);
       if (varianceX < 0) throw CalculatorError();
-      m.XRegister = N(k, std::sqrt(std::fabs(varianceY)));
-      m.TRegister = N(k, std::sqrt(varianceX));
-      if (N(k, varianceY) < 0) {
+      m.XRegister = NormalizedResult(k, std::sqrt(std::fabs(varianceY)));
+      m.TRegister = NormalizedResult(k, std::sqrt(varianceX));
+      if (NormalizedResult(k, varianceY) < 0) {
         // The deviation of y is shown, blinking.
         k.host.StartTimer(TimerId::Timer1, 100);
         ToggleDisplayBlink(k);
