@@ -30,7 +30,7 @@ void BM_DisplayNumberEng(benchmark::State& state) {
   korva::testing::FakeHost host;
   Korva k(host);
   korva::ShowEngLamp(k);
-  k.machine.EeMode = -1;
+  k.machine.EeMode = true;
   for (auto _ : state) {
     korva::DisplayNumber(k, 123456789012.0);
     benchmark::DoNotOptimize(k.machine.display);

@@ -15,13 +15,13 @@ void LoadConfiguration(Korva& k) {
 
   k.shell.TempoMs = read("Special", "Tempo").AsInt();
   k.program.call.PauseMs = read("Parametres", "Pause").AsInt();
-  k.machine.CalcMode = read("Parametres", "Mode", k.machine.CalcMode).text;
+  k.machine.CalcMode = EntryModeFromName(read("Parametres", "Mode", EntryModeName(k.machine.CalcMode)).text);
 
   k.skins.SkinName = read("Apparence", "Skin").text;
   const SettingValue diodes = read("Apparence", "Diodes");
   if (!diodes.text.empty()) {
-    k.machine.glyphs.DigitSetName = diodes.text;
-    k.machine.glyphs.IniDigitSetName = diodes.text;
+    k.skins.glyphs.DigitSetName = diodes.text;
+    k.skins.glyphs.IniDigitSetName = diodes.text;
   }
 
   k.config.PrinterPaperImage = read("Apparence", "Printer").text;

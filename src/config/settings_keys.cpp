@@ -218,18 +218,16 @@ SettingValue Number(double n, char separator, bool isDefault) {
 // Rounded to the nearest whole number, halves to the even one (as the 16-bit and 32-bit
 // conversions of the stored numbers round).
 bool WholeIn(std::string_view text, char separator, double lo, double hi, double& out) {
-  double v = 0;
-  if (!ParseLocaleNumber(text, separator, v)) return false;
-  v = std::nearbyint(v);
+  const auto parsed = ParseLocaleNumber(text, separator);
+  if (!parsed) return false;
+  const double v = std::nearbyint(*parsed);
   if (!(v >= lo && v <= hi)) return false;
   out = v;
   return true;
 }
 
 double DefaultNumber(const SettingKey& key) {
-  double v = 0;
-  ParseLocaleNumber(key.defaultValue, '.', v);
-  return v;
+  return ParseLocaleNumber(key.defaultValue, '.').value_or(0);
 }
 
 std::string WithTrailingSlash(std::string folder) {
@@ -250,45 +248,6 @@ const SettingKey* FindSettingKey(std::string_view section, std::string_view key)
 
 bool ReadOTrue(std::string_view text) { return UpperCase(FirstChars(Trim(text), 1)) == "O"; }
 bool ReadNFalse(std::string_view text) { return UpperCase(FirstChars(Trim(text), 1)) != "N"; }
-
-bool ParseLocaleNumber(std::string_view text, char decimalSeparator, double& value) {
-  const std::string t = Trim(text);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  std::string canonical;
-  int digits = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-    canonical += t[i++];
-    ++digits;
-  }
-  if (i < t.size() && t[i] == decimalSeparator) {
-    canonical += '.';
-    ++i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      canonical += t[i++];
-      ++digits;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    canonical += 'e';
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) canonical += t[i++];
-    int expDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      canonical += t[i++];
-      ++expDigits;
-    }
-    if (expDigits == 0) return false;
-  }
-  if (i != t.size()) return false;
-  double v = 0;
-  const auto res = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
-  if (res.ec != std::errc() || res.ptr != canonical.data() + canonical.size() || !std::isfinite(v)) return false;
-  value = negative ? -v : v;
-  return true;
-}
 
 SettingValue ApplyReadingRule(const SettingKey& key, std::string_view stored, const RuleContext& ctx) {
   const std::string t = Trim(stored);
@@ -312,8 +271,8 @@ SettingValue ApplyReadingRule(const SettingKey& key, std::string_view stored, co
     }
     case R::SingleNumber:
     case R::OptionalSingle: {
-      double v = 0;
-      if (ParseLocaleNumber(t, sep, v) && std::fabs(v) <= 3.4028234663852886e38) return Number(v, sep, false);
+      const auto v = ParseLocaleNumber(t, sep);
+      if (v && std::fabs(*v) <= 3.4028234663852886e38) return Number(*v, sep, false);
       if (key.rule == R::OptionalSingle) return TextValue("", true);
       return Number(DefaultNumber(key), sep, true);
     }

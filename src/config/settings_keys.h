@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_rules.h"
+
 namespace korva {
 
 class Korva;
@@ -85,9 +87,6 @@ SettingValue ReadSetting(Korva& k, const std::string& store, std::string_view se
 // The reading rules on their own.
 bool ReadOTrue(std::string_view text);
 bool ReadNFalse(std::string_view text);
-// The value when the text is numeric in the locale's sense: optional sign, digits with at
-// most one decimal separator (the locale's), an optional exponent; spaces around allowed.
-bool ParseLocaleNumber(std::string_view text, char decimalSeparator, double& value);
 // Booleans as the store writes them.
 inline const char* OuiNon(bool b) { return b ? "Oui" : "Non"; }
 

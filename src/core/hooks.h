@@ -20,6 +20,9 @@ struct Hooks {
   // A calculator error during a run: the run layer stops the run and empties the return
   // stack.
   Call StopRunOnError = nullptr;
+  // x changed while the register panel is shown: the program layer refreshes the panel and
+  // the listing beside it at once.
+  Call RefreshRegisterPanel = nullptr;
 
 
   // --- the instruction set and programs --------------------------------------------
@@ -37,10 +40,9 @@ struct Hooks {
   // --- printer, files, skins ---------------------------------------------------------
   // PRT: x on the paper and into the print file (printer/printer_keys.h).
   Call PrintDisplayValue = nullptr;
-  // The listing and the register panel, refreshed from below the program layer (the
-  // listing's FillProgramListing and ShowRegisterPanel, program/program_keys.h).
+  // The listing, refreshed from below the program layer (the listing's
+  // FillProgramListing, program/program_keys.h).
   Call RefreshListing = nullptr;
-  Call RefreshRegisterPanel = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -202,7 +202,7 @@ void LoadMnemonicTable(Korva& k) {
 
   state.AosForms = SevenEntries(k);
   state.MnemonicTableMode = "   ";
-  if (k.machine.CalcMode == "RPN") SetRpnForms(k);
+  if (k.machine.CalcMode == EntryMode::Rpn) SetRpnForms(k);
 }
 
 void ApplyModeMnemonics(Korva& k) {
@@ -218,7 +218,7 @@ void SetMnemonicEntry(Korva& k, int code, std::string_view text) {
   auto& state = k.instructions.mnemonics;
   state.MnemonicTable[static_cast<std::size_t>(code)] = FixedText(text, 3);
   const int form = RpnFormIndex(code);
-  if (form >= 0 && k.machine.CalcMode != "RPN") {
+  if (form >= 0 && k.machine.CalcMode != EntryMode::Rpn) {
     state.AosForms[static_cast<std::size_t>(form)] = state.MnemonicTable[static_cast<std::size_t>(code)];
   }
 }

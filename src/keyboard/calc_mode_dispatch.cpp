@@ -17,7 +17,7 @@
 #include "machine/number_entry.h"
 #include "machine/operand_executor.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
+#include "instructions/op_handlers.h"
 #include "printer/printer_keys.h"
 #include "program/labels.h"
 #include "program/program_keys.h"
@@ -254,8 +254,7 @@ void ThirdLayerToggle(Korva& k) {
 }
 
 void InvKeyToggle(Korva& k) {
-  std::string& inv = k.machine.display.Indicateur2.Caption;
-  inv = inv == "INV" ? "" : "INV";
+  SetInv(k, !InvPending(k));
 }
 
 void NopInstruction(Korva& k) { ClearInv(k); }
@@ -263,7 +262,7 @@ void NopInstruction(Korva& k) { ClearInv(k); }
 void KeyInstruction(Korva& k) {
   k.machine.LedTextHeld = true;
   OpDisplayPrintRegistersAlpha(k);
-  k.machine.display.Indicateur2.Caption.clear();
+  ClearInv(k);
   k.machine.display.Indicateur3.Caption.clear();
 }
 

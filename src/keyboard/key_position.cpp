@@ -7,6 +7,7 @@
 #include "keyboard/key_path.h"
 #include "keyboard/keyboard_overlays.h"
 #include "keyboard/prompts.h"
+#include "machine/number_entry.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -91,6 +92,7 @@ void SwitchAlphaModeOn(Korva& k) {
     // An alphanumeric label follows the branch.
     d.Indicateur3.Caption = TrimBlanks(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
   } else {
+    ClearInv(k);
     d.Indicateur2.Caption = "Alpha";
     d.Indicateur3.Caption = k.keyboard.AlphaRegister;
   }

@@ -4,7 +4,7 @@
 
 #include "machine/display.h"
 #include "machine/number_entry.h"
-#include "program/run_state.h"
+#include "machine/number_text.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -22,6 +22,13 @@ double CheckedQuotient(double a, double b) {
 double CheckedPower(double a, double b) { return Checked(std::pow(a, b)); }
 
 double CheckedRoot(double a, double b) { return CheckedPower(a, CheckedQuotient(1, b)); }
+
+double NormalizedResult(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
+
+int CheckedInteger(std::optional<int> v) {
+  if (!v) throw CalculatorError();
+  return *v;
+}
 
 void SignalCalculatorError(Korva& k) {
   MachineState& m = k.machine;
@@ -56,13 +63,13 @@ void ToggleDisplayBlink(Korva& k) {
     d.IndicEXE.Visible = false;
     d.Indicateur0.Visible = true;
     // A lighting phase stops any run.
-    m.run.ProgramRunning = false;
-    ClearReturnStack(k);
+    CallHook(k.hooks.StopRunOnError, k);
   }
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
 }
 
-void Timer1Timer(Korva& k) {
+void BlinkTick(Korva& k) {
   if (!k.host.TimerRunning(TimerId::Timer1)) return;
   k.host.StartTimer(TimerId::Timer1, 500);
   ToggleDisplayBlink(k);

@@ -7,6 +7,7 @@
 // infinity or NaN ever reaches x.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,11 @@ double Checked(double v);
 double CheckedQuotient(double a, double b);
 double CheckedPower(double a, double b);
 double CheckedRoot(double a, double b);
+// A result checked (a calculator error when not finite) and normalised to the digits the
+// calculator keeps (NormalizeResultDigits).
+double NormalizedResult(const Korva& k, double v);
+// A 16-bit conversion's result (base/number_rules.h); a calculator error when it had none.
+int CheckedInteger(std::optional<int> v);
 
 // Signals the error (display blink, or the latch during a run).
 void SignalCalculatorError(Korva& k);
@@ -45,8 +51,8 @@ bool TrapCalculatorErrors(Korva& k, Body&& body) {
 // One phase change of the blink; nothing while the blink timer is off. The phase is the
 // visibility of the decimal point: shown means lit, and the next change blanks the display.
 void ToggleDisplayBlink(Korva& k);
-// The blink timer's tick: every tick after the first comes 500 ms later.
-void Timer1Timer(Korva& k);
+// The blink timer's tick (Timer1): every tick after the first comes 500 ms later.
+void BlinkTick(Korva& k);
 // Stops the blink, leaving the display in the phase it is in.
 void StopDisplayBlink(Korva& k);
 

@@ -17,7 +17,6 @@ namespace {
 
 // Values beyond this magnitude, and non-zero ones below 1E-9, take the scientific form.
 constexpr double kFixedLimit = 9999999999.0;
-constexpr int kMinusGlyph = LetterGlyph(30);
 
 int FixDecimals(const MachineState& m) { return m.FixDigits >= 0 && m.FixDigits <= 8 ? m.FixDigits : -1; }
 
@@ -58,16 +57,35 @@ bool DisplayRefreshAllowed(const Korva& k) {
   return true;
 }
 
-bool EngNotation(const Korva& k) { return k.machine.display.LumEE.Top == kLumEeEngTop; }
+bool EngNotation(const Korva& k) { return k.machine.EngOn; }
 
 void ShowEngLamp(Korva& k) {
+  k.machine.EngOn = true;
   k.machine.display.LumEE.Top = kLumEeEngTop;
   k.machine.display.LumEE.Visible = true;
+  k.changes.Touch(View::Display);
+}
+
+void ShowAngleLamps(Korva& k) {
+  const auto lit = static_cast<std::size_t>(k.machine.Angle);
+  for (std::size_t i = 0; i < k.machine.display.Lum.size(); ++i) k.machine.display.Lum[i].Visible = i == lit;
+  k.changes.Touch(View::Display);
+}
+
+void ShowFixLamp(Korva& k) {
+  MachineState& m = k.machine;
+  const bool fixed = m.FixDigits >= 0 && m.FixDigits < 9;
+  m.display.LumFix.Visible = fixed;
+  if (fixed) m.display.LabFix.Caption = std::to_string(m.FixDigits);
+  m.display.LabFix.Visible = fixed;
+  k.changes.Touch(View::Display);
 }
 
 void ParkEngLamp(Korva& k) {
+  k.machine.EngOn = false;
   k.machine.display.LumEE.Top = kLumEeParkedTop;
   k.machine.display.LumEE.Visible = false;
+  k.changes.Touch(View::Display);
 }
 
 double RoundForNormalDisplay(const Korva& k, double x) {
@@ -86,7 +104,7 @@ void DisplayNumber(Korva& k, double value) {
   }
   ClearPendingArguments(k);
   RpnLiftStack(k);
-  if (m.EeMode != 0 || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
+  if (m.EeMode || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
     DisplayNumberScientific(k, value);
     return;
   }
@@ -336,9 +354,9 @@ void EngKey(Korva& k) {
     m.ExponentEntry = true;
     m.EntryDigits = "0";
     ShowEngLamp(k);
-    m.EeMode = -1;
+    m.EeMode = true;
   } else {
-    m.EeMode = 0;
+    m.EeMode = false;
     ParkEngLamp(k);
     ClearInv(k);
     m.XRegister = RoundForNormalDisplay(k, m.XRegister);

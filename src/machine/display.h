@@ -24,6 +24,10 @@ bool DisplayRefreshAllowed(const Korva& k);
 bool EngNotation(const Korva& k);
 void ShowEngLamp(Korva& k);
 void ParkEngLamp(Korva& k);
+// The angle lamps DEG, RAD, GRD as Angle says.
+void ShowAngleLamps(Korva& k);
+// The FIX lamp and its digit as FixDigits says (hidden for the floating display).
+void ShowFixLamp(Korva& k);
 
 // |v| as the scientific display shows it: the mantissa (1 to below 10, in ENG 1 to below
 // 1000, rounded to the FIX decimals, at most 7), the exponent's magnitude and its sign.

@@ -15,6 +15,8 @@ inline constexpr int kBlankDigitGlyph = 10;
 inline constexpr int kFirstLetterGlyph = 100;
 constexpr int LetterGlyph(int n) { return kFirstLetterGlyph + n; }
 constexpr bool IsLetterGlyph(int glyph) { return glyph >= kFirstLetterGlyph; }
+// The minus sign, Lettre(30).
+inline constexpr int kMinusGlyph = LetterGlyph(30);
 
 struct LedCell : Control {
   int Glyph = kBlankDigitGlyph;

@@ -51,7 +51,7 @@ void LayoutDisplayDigits(MachineState& m) {
   const int origin = DisplayOrigin(m);
   const int w = d.D[11].Width;
   for (int i = 0; i <= 9; ++i) d.D[static_cast<size_t>(i)].Left = origin + w * (i + 1);
-  if (m.EeMode != 0) {
+  if (m.EeMode) {
     for (size_t i = 7; i >= 1; --i) d.D[i].Left = d.D[i - 1].Left;
     d.D[0].Left -= w;
   }
@@ -63,7 +63,7 @@ void LayoutDisplayDigits(MachineState& m) {
   d.D[11].Left = d.D[0].Left - d.D[0].Width;
   PlaceIndicatorLabels(d);
   HideCellsUnderDigits(d);
-  m.ScientificLayout = m.EeMode != 0;
+  m.ScientificLayout = m.EeMode;
 }
 
 void LayoutDisplayForMode(MachineState& m, const std::string& layout) {
@@ -83,8 +83,8 @@ void LayoutDisplayForMode(MachineState& m, const std::string& layout) {
   }
   d.moins.Left = origin;
   d.D[11].Left = origin;
-  const int eeMode = m.EeMode;
-  m.EeMode = 0;
+  const bool eeMode = m.EeMode;
+  m.EeMode = false;
   LayoutDisplayDigits(m);
   m.EeMode = eeMode;
 }

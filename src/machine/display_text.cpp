@@ -1,7 +1,9 @@
 #include "machine/display_text.h"
 
 #include <cmath>
+#include <utility>
 
+#include "base/text_codec.h"
 #include "machine/display_layout.h"
 #include "core/korva.h"
 
@@ -23,12 +25,6 @@ char GlyphChar(int glyph) {
     case 31: return '.';
     default: return '#';
   }
-}
-
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // Cells 0..last with the minus sign and the point where their images stand.
@@ -59,9 +55,25 @@ std::string DisplayText(const Korva& k) {
   const MachineState& m = k.machine;
   if (!m.ScientificLayout) return ReadCells(m, 9);
   const DisplayControls& d = m.display;
-  const std::string exponent = std::string(d.D[10].Glyph == LetterGlyph(30) ? "-" : "") +
+  const std::string exponent = std::string(d.D[10].Glyph == kMinusGlyph ? "-" : "") +
                                GlyphChar(d.D[8].Glyph) + GlyphChar(d.D[9].Glyph);
   return Trim(ReadCells(m, 7) + " " + exponent);
+}
+
+int LetterGlyphIndex(const std::string& character) {
+  if (character.size() != 1) return 0;
+  const char c = character[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= '0' && c <= '9') return c - '0';
+  static constexpr std::pair<char, int> kSymbols[] = {
+      {'?', 27}, {'!', 28}, {'*', 29}, {'-', 30}, {'.', 31}, {'+', 47}, {'$', 52}, {'@', 53},
+      {'(', 55}, {')', 56}, {'\\', 60}, {'%', 61}, {'/', 63}, {'=', 64}, {'#', 67}, {':', 72},
+      {'^', 75}, {'{', 76}, {'}', 77},
+  };
+  for (const auto& [symbol, glyph] : kSymbols) {
+    if (c == symbol) return glyph;
+  }
+  return 0;
 }
 
 }  // namespace korva

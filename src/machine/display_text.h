@@ -10,4 +10,8 @@ class Korva;
 
 std::string DisplayText(const Korva& k);
 
+// The glyph number in Lettre of one character of the display's alphabet; 0 (blank) for
+// anything it does not hold.
+int LetterGlyphIndex(const std::string& character);
+
 }  // namespace korva

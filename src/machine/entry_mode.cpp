@@ -25,25 +25,30 @@ void ReplaceModeWord(std::string& caption, const std::string& from, const std::s
 
 }  // namespace
 
-void ApplyEntryMode(Korva& k) {
+void ShowEntryMode(Korva& k) {
   MachineState& m = k.machine;
   EntryModeControls& c = m.entryControls;
+  const bool rpn = m.CalcMode == EntryMode::Rpn;
   ReplaceModeWord(c.mnu17.Caption, "RPN", "AOS");
+  if (rpn) ReplaceModeWord(c.mnu17.Caption, "AOS", "RPN");
   c.NumReg10.Caption = "X";
-  c.NumReg11.Caption = "T";
-  for (Control& b : c.ChgRPN) b.Visible = false;
+  c.NumReg11.Caption = rpn ? "Y" : "T";
+  for (Control& b : c.ChgRPN) b.Visible = rpn;
+  m.display.LabelRPN.Visible = rpn;
+  k.changes.Touch(View::Display);
+  k.changes.Touch(View::Registers);
+}
+
+void ApplyEntryMode(Korva& k) {
+  MachineState& m = k.machine;
   // The pending AOS operations go; the level keeps its value (in RPN it is the no-lift flag).
   for (auto& level : m.Pile) level.clear();
-  m.display.LabelRPN.Visible = false;
-  if (m.CalcMode == "RPN") {
-    ReplaceModeWord(c.mnu17.Caption, "AOS", "RPN");
+  if (m.CalcMode == EntryMode::Rpn) {
     m.PileRPN.fill("0");
     m.PileRPN[0] = NumberText(k, m.XRegister);
     m.PileRPN[1] = NumberText(k, m.TRegister);
-    for (Control& b : c.ChgRPN) b.Visible = true;
-    c.NumReg11.Caption = "Y";
-    m.display.LabelRPN.Visible = true;
   }
+  ShowEntryMode(k);
   LoadMnemonicTable(k);
 }
 
@@ -51,7 +56,7 @@ void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
   RpnSaveLastX(k);
   const bool inv = InvPending(k);
   const bool rpn = (keyCode == "2A" && !inv) || (keyCode == "2B" && inv);
-  const std::string mode = rpn ? "RPN" : "AOS";
+  const EntryMode mode = rpn ? EntryMode::Rpn : EntryMode::Aos;
   if (mode != k.machine.CalcMode) {
     k.machine.CalcMode = mode;
     ApplyEntryMode(k);

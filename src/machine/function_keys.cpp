@@ -9,7 +9,6 @@
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
 #include "machine/rpn_stack.h"
-#include "program/program_keys.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -18,14 +17,12 @@ namespace {
 
 const double kPi = 4 * std::atan(1.0);
 
-enum class AngleUnit { Degrees, Radians, Grads };
+AngleUnit CurrentAngleUnit(const Korva& k) { return k.machine.Angle; }
 
-// The unit is whichever lamp is lit.
-AngleUnit CurrentAngleUnit(const Korva& k) {
-  const auto& lum = k.machine.display.Lum;
-  if (lum[1].Visible) return AngleUnit::Radians;
-  if (lum[2].Visible) return AngleUnit::Grads;
-  return AngleUnit::Degrees;
+void SetAngleUnit(Korva& k, AngleUnit u) {
+  ClearInv(k);
+  k.machine.Angle = u;
+  ShowAngleLamps(k);
 }
 
 // A quarter turn in the unit.
@@ -41,8 +38,6 @@ double FromRadians(const Korva& k, double a, AngleUnit u) {
   if (u == AngleUnit::Radians) return a;
   return NormalizeResultDigits(k, Checked(a * (2 * QuarterTurn(u)) / kPi));
 }
-
-double N(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
 
 // -0 shows and stores as 0.
 double NoNegativeZero(double v) { return v + 0.0; }
@@ -94,13 +89,13 @@ void ClearSecond(Korva& k) {
 void SquareRootOf(Korva& k) {
   MachineState& m = k.machine;
   if (m.XRegister < 0) {
-    m.XRegister = N(k, std::sqrt(-m.XRegister));
+    m.XRegister = NormalizedResult(k, std::sqrt(-m.XRegister));
     throw CalculatorError();
   }
-  ShowResult(k, N(k, std::sqrt(m.XRegister)));
+  ShowResult(k, NormalizedResult(k, std::sqrt(m.XRegister)));
 }
 
-void SquareOf(Korva& k) { ShowResult(k, N(k, k.machine.XRegister * k.machine.XRegister)); }
+void SquareOf(Korva& k) { ShowResult(k, NormalizedResult(k, k.machine.XRegister * k.machine.XRegister)); }
 
 // The whole part of x toward zero and what is left, from x's text with 15 significant
 // digits. A text in exponent form is either whole (1E15 and up) or below 1E-4, so it is
@@ -121,7 +116,7 @@ IntegerAndFraction SplitNumber(const Korva& k, double x) {
   if (p == std::string::npos) return {value, 0};
   const double whole = NumberTextValue(t.substr(0, p)).value_or(0);
   const double fraction = NumberTextValue("0" + t.substr(p)).value_or(0);
-  return {N(k, whole), (x < 0 ? -1 : 1) * N(k, fraction)};
+  return {NormalizedResult(k, whole), (x < 0 ? -1 : 1) * NormalizedResult(k, fraction)};
 }
 
 }  // namespace
@@ -150,7 +145,7 @@ void ExchangeXTKey(Korva& k) {
 void ReciprocalKey(Korva& k) {
   RpnSaveLastX(k);
   ClearInv(k);
-  TrapCalculatorErrors(k, [&] { ShowResult(k, N(k, CheckedQuotient(1, k.machine.XRegister))); });
+  TrapCalculatorErrors(k, [&] { ShowResult(k, NormalizedResult(k, CheckedQuotient(1, k.machine.XRegister))); });
 }
 
 void AbsoluteValueKey(Korva& k) {
@@ -168,7 +163,7 @@ void NaturalLogKey(Korva& k) {
   const double x = k.machine.XRegister;
   TrapCalculatorErrors(k, [&] {
     if (!inv && x <= 0) throw CalculatorError();
-    ShowResult(k, N(k, inv ? std::exp(x) : std::log(x)));
+    ShowResult(k, NormalizedResult(k, inv ? std::exp(x) : std::log(x)));
   });
 }
 
@@ -180,7 +175,7 @@ void CommonLogKey(Korva& k) {
   TrapCalculatorErrors(k, [&] {
     if (!inv && x <= 0) throw CalculatorError();
     // log10 and pow keep whole powers of ten exact (log 1000 is 3, 10^2 is 100).
-    ShowResult(k, N(k, inv ? std::pow(10.0, x) : std::log10(x)));
+    ShowResult(k, NormalizedResult(k, inv ? std::pow(10.0, x) : std::log10(x)));
   });
 }
 
@@ -243,7 +238,7 @@ void DmsConversionKey(Korva& k) {
         minutes = NumberTextValue(t.substr(p + 1, 2)).value_or(0);
         seconds = NumberTextValue("0." + t.substr(p + 3)).value_or(0) * 100;
       }
-      const double f = N(k, (minutes + N(k, seconds / 60)) / 60);
+      const double f = NormalizedResult(k, (minutes + NormalizedResult(k, seconds / 60)) / 60);
       result = d + f;
       if (m.FixDigits < 10) result = RoundHalfUp(result, m.FixDigits);
     } else {
@@ -254,7 +249,7 @@ void DmsConversionKey(Korva& k) {
       const double mm = IntegerPartOfNumber(minutes);
       const double seconds = (minutes - mm) * 60;
       const double ss = IntegerPartOfNumber(seconds);
-      result = N(k, d + mm / 100 + ss / 10000 + (seconds - ss) / 10000);
+      result = NormalizedResult(k, d + mm / 100 + ss / 10000 + (seconds - ss) / 10000);
     }
     ShowResult(k, sign * result);
   });
@@ -269,8 +264,8 @@ void PolarRectKey(Korva& k) {
     const double x = m.XRegister, t = m.TRegister;
     if (!inv) {
       const SinCos sc = SinCosOf(x, u);
-      m.TRegister = NoNegativeZero(N(k, t * sc.cos));
-      ShowResult(k, N(k, t * sc.sin));
+      m.TRegister = NoNegativeZero(NormalizedResult(k, t * sc.cos));
+      ShowResult(k, NormalizedResult(k, t * sc.sin));
       return;
     }
     const double r = Checked(std::sqrt(Checked(t * t + x * x)));
@@ -283,7 +278,7 @@ void PolarRectKey(Korva& k) {
       if (t < 0) a += kPi;
     }
     if (a < 0) a += 2 * kPi;
-    a = N(k, a);
+    a = NormalizedResult(k, a);
     const double angle = FromRadians(k, a, u);
     m.TRegister = r;
     ShowResult(k, angle);
@@ -297,7 +292,7 @@ void SineKey(Korva& k) {
   const AngleUnit u = CurrentAngleUnit(k);
   TrapCalculatorErrors(k, [&] {
     if (!inv) {
-      ShowResult(k, N(k, SinCosOf(x, u).sin));
+      ShowResult(k, NormalizedResult(k, SinCosOf(x, u).sin));
       return;
     }
     if (std::fabs(x) > 1) throw CalculatorError();
@@ -316,7 +311,7 @@ void CosineKey(Korva& k) {
   const AngleUnit u = CurrentAngleUnit(k);
   TrapCalculatorErrors(k, [&] {
     if (!inv) {
-      ShowResult(k, N(k, SinCosOf(x, u).cos));
+      ShowResult(k, NormalizedResult(k, SinCosOf(x, u).cos));
       return;
     }
     if (std::fabs(x) > 1) throw CalculatorError();
@@ -341,7 +336,7 @@ void TangentKey(Korva& k) {
       return;
     }
     if (u == AngleUnit::Radians) {
-      ShowResult(k, x == NormalizeResultDigits(k, 2 * kPi) ? 0 : N(k, std::tan(x)));
+      ShowResult(k, x == NormalizeResultDigits(k, 2 * kPi) ? 0 : NormalizedResult(k, std::tan(x)));
       return;
     }
     // Exactly reduced to -90..90 degrees (-100..100 grads): a quarter turn either way has no
@@ -354,25 +349,14 @@ void TangentKey(Korva& k) {
     } else if (std::fabs(r) == quarter / 2) {
       ShowResult(k, r < 0 ? -1 : 1);
     } else {
-      ShowResult(k, N(k, std::tan(ToRadians(r, u))));
+      ShowResult(k, NormalizedResult(k, std::tan(ToRadians(r, u))));
     }
   });
 }
 
-void DegModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 0;
-}
-
-void RadModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 1;
-}
-
-void GradModeKey(Korva& k) {
-  ClearInv(k);
-  for (std::size_t i = 0; i < 3; ++i) k.machine.display.Lum[i].Visible = i == 2;
-}
+void DegModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Degrees); }
+void RadModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Radians); }
+void GradModeKey(Korva& k) { SetAngleUnit(k, AngleUnit::Grads); }
 
 void FactorialInstruction(Korva& k) {
   RpnSaveLastX(k);
@@ -381,7 +365,7 @@ void FactorialInstruction(Korva& k) {
     if (!(x >= 0 && x <= 69)) throw CalculatorError();
     double product = 1;
     for (double c = 2; c <= x; ++c) product *= c;
-    ShowResult(k, N(k, product));
+    ShowResult(k, NormalizedResult(k, product));
   });
 }
 
@@ -398,10 +382,8 @@ void RandomNumberInstruction(Korva& k) {
   }
   DisplayNumber(k, m.XRegister);
   // A shown register panel follows the draw at once, with the listing beside it.
-  if (k.host.IsPanelShown("TraceReg")) {
-    ShowRegisterPanel(k);
-    FillProgramListing(k);
-  }
+  if (k.host.IsPanelShown("TraceReg")) CallHook(k.hooks.RefreshRegisterPanel, k);
+  k.changes.Touch(View::Registers);
   EndNumberEntry(k);
 }
 

@@ -7,7 +7,6 @@
 namespace korva {
 
 MachineState::MachineState() {
-  DataRegisters.fill(kZeroRegisterImage);
   // The display of the built-in face until a skin sizes it: cells 360 x 720 twips, the
   // run indicator 330 x 600, the point 60 x 60, showing "0.".
   DisplayControls& d = display;

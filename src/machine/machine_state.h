@@ -3,17 +3,19 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "machine/display_controls.h"
-#include "machine/led_glyphs.h"
 
 namespace korva {
 
 // The value that x takes on a calculator error.
 inline constexpr double kErrorValue = 9.9999999E99;
 
-// The ENG lamp's Top tells the ENG form of the scientific display from the plain EE form.
+// Where the ENG lamp stands: lit in the ENG form of the scientific display, parked (and
+// hidden) otherwise.
 inline constexpr int kLumEeEngTop = 3030;
 inline constexpr int kLumEeParkedTop = 3340;
 
@@ -29,6 +31,17 @@ struct RunConditions {
   std::array<int, 10> CalculatorFlags{};  // flag 8 on makes an error stop a run
 };
 
+// How numbers and operations are keyed: algebraic with pending operations, or RPN with
+// the stack.
+enum class EntryMode : unsigned char { Aos, Rpn };
+
+// The mode as the settings and the skins write it, and back: "RPN" is RPN, anything else
+// AOS.
+constexpr const char* EntryModeName(EntryMode mode) { return mode == EntryMode::Rpn ? "RPN" : "AOS"; }
+constexpr EntryMode EntryModeFromName(std::string_view name) {
+  return name == "RPN" ? EntryMode::Rpn : EntryMode::Aos;
+}
+
 // The number of data registers, 0..999.
 inline constexpr int kDataRegisters = 1000;
 // The image of a register that holds 0 (and of one never written).
@@ -37,29 +50,68 @@ inline constexpr const char* kZeroRegisterImage = "0000000000000000";
 // Controls outside the display that show the entry mode: the pop-up menu item mnu(17) whose
 // caption names the mode, and on the register panel the labels NumReg(10) and NumReg(11) of
 // x and t (Y in RPN) and the two cycle buttons ChgRPN(0..1) of the stack.
+inline Control ControlWith(std::string caption, bool visible = true) {
+  Control c;
+  c.Caption = std::move(caption);
+  c.Visible = visible;
+  return c;
+}
+
 struct EntryModeControls {
-  EntryModeControls() {
-    mnu17.Caption = "Convention langage AOS [ALT W]";
-    NumReg10.Caption = "X";
-    NumReg11.Caption = "T";
-    for (Control& c : ChgRPN) c.Visible = false;
-  }
-  Control mnu17;
-  Control NumReg10;
-  Control NumReg11;
-  std::array<Control, 2> ChgRPN{};
+  Control mnu17 = ControlWith("Convention langage AOS [ALT W]");
+  Control NumReg10 = ControlWith("X");
+  Control NumReg11 = ControlWith("T");
+  std::array<Control, 2> ChgRPN{ControlWith("", false), ControlWith("", false)};
   bool operator==(const EntryModeControls&) const = default;
 };
 
-struct MachineState {
-  MachineState();
+// The angle unit of the trigonometric functions, in the order of its lamps DEG, RAD, GRD.
+enum class AngleUnit : unsigned char { Degrees, Radians, Grads };
 
-  DisplayControls display;
-  LedGlyphState glyphs;
+// Every data register holding 0.
+inline std::array<std::string, kDataRegisters> ZeroDataRegisters() {
+  std::array<std::string, kDataRegisters> r;
+  r.fill(kZeroRegisterImage);
+  return r;
+}
 
+// What the machine keeps from one run of the program to the next (SaveMachineState,
+// machine/machine_memory.h): the registers, the stack and the modes. The run conditions
+// (flags included) belong to the program layer's saved state.
+struct MachineSaved {
   // Working registers.
   double XRegister = 0;
   double TRegister = 0;
+
+  // Display format and modes.
+  int FixDigits = 99;              // 0..8 decimals shown, 99 floating
+  bool EeMode = false;             // the scientific display is on (EE or ENG)
+  bool EngOn = false;              // ENG: the exponent goes by threes (the ENG lamp is lit)
+  AngleUnit Angle = AngleUnit::Degrees;
+  EntryMode CalcMode = EntryMode::Aos;
+
+  // RPN stack as number texts: X, Y, Z, T, the roll's scratch cell, LASTX.
+  std::array<std::string, 6> PileRPN{"0", "0", "0", "0", "0", "0"};
+
+  // The data registers as 16-character images (13 mantissa digits, 2 exponent digits, a
+  // sign digit); read and written through MapRegisterIndex, ReadDataRegister and
+  // WriteDataRegister (machine/registers.h).
+  std::array<std::string, kDataRegisters> DataRegisters = ZeroDataRegisters();
+  // Added to every register number before it becomes an index (OP 53 sets it).
+  int RegisterOffset = 0;
+  // The hierarchy registers H0..H9 (HIR).
+  std::array<double, 10> HirRegisters{};
+};
+
+// The saved state and what is only shown or lasts one session: the display's controls,
+// the number being keyed, INV, the pending operations.
+struct MachineState : MachineSaved {
+  MachineState();
+
+  DisplayControls display;
+
+  // INV pressed and not yet used (InvPending, SetInv in machine/number_entry.h).
+  bool Inv = false;
 
   // The number being keyed.
   std::string EntryDigits = "0";  // digits keyed, no sign or separator (exponent digits in EE)
@@ -71,9 +123,7 @@ struct MachineState {
   bool DisplayNegative = false;   // the minus image shows for the mantissa
   bool ExponentNegative = false;  // the exponent being keyed or shown is negative
 
-  // Display format.
-  int FixDigits = 99;              // 0..8 decimals shown, 99 floating
-  int EeMode = 0;                  // -1 while the scientific display is on (EE or ENG)
+  // The display as last drawn.
   double SciMantissa = 0;          // mantissa of the entry with exponent
   int SciExponent = 0;             // its exponent, signed
   std::string ScientificText;      // the last scientific display as text ("-2.25E-03")
@@ -91,21 +141,7 @@ struct MachineState {
   std::array<std::vector<std::string>, 8> Pile{};
   int ParenLevelOrNoLift = 0;
 
-  // RPN stack as number texts: X, Y, Z, T, the roll's scratch cell, LASTX.
-  std::array<std::string, 6> PileRPN{"0", "0", "0", "0", "0", "0"};
-
-  // Entry mode: "AOS" or "RPN".
-  std::string CalcMode = "AOS";
   EntryModeControls entryControls;
-
-  // The data registers as 16-character images (13 mantissa digits, 2 exponent digits, a
-  // sign digit); read and written through MapRegisterIndex, ReadDataRegister and
-  // WriteDataRegister (machine/registers.h).
-  std::array<std::string, kDataRegisters> DataRegisters;
-  // Added to every register number before it becomes an index (OP 53 sets it).
-  int RegisterOffset = 0;
-  // The hierarchy registers H0..H9 (HIR).
-  std::array<double, 10> HirRegisters{};
 
   // The last operand instruction as the trace prints it ("STO 05", "OP  17").
   std::string TraceLine;

@@ -16,9 +16,7 @@ namespace korva {
 
 namespace {
 
-constexpr int kMinusGlyph = LetterGlyph(30);
-
-bool InExponentEntry(const MachineState& m) { return m.EeMode != 0 && m.ExponentEntry; }
+bool InExponentEntry(const MachineState& m) { return m.EeMode && m.ExponentEntry; }
 
 // The mantissa with the exponent keyed so far.
 double WithExponent(double mantissa, int exponent) {
@@ -27,9 +25,16 @@ double WithExponent(double mantissa, int exponent) {
 
 }  // namespace
 
-bool InvPending(const Korva& k) { return k.machine.display.Indicateur2.Caption == "INV"; }
+bool InvPending(const Korva& k) { return k.machine.Inv; }
 
-void ClearInv(Korva& k) { k.machine.display.Indicateur2.Caption.clear(); }
+void SetInv(Korva& k, bool on) {
+  k.machine.Inv = on;
+  // Clearing also takes away whatever else the caption showed ("Alpha").
+  k.machine.display.Indicateur2.Caption = on ? "INV" : "";
+  k.changes.Touch(View::Display);
+}
+
+void ClearInv(Korva& k) { SetInv(k, false); }
 
 void EndNumberEntry(Korva& k) {
   MachineState& m = k.machine;
@@ -163,7 +168,7 @@ void ClearKey(Korva& k) {
   MachineState& m = k.machine;
   DisplayControls& d = m.display;
   StopDisplayBlink(k);
-  if (!EngNotation(k)) m.EeMode = 0;
+  if (!EngNotation(k)) m.EeMode = false;
 
   ClearInv(k);
   m.LedTextHeld = false;
@@ -196,7 +201,7 @@ void ExponentEntryKey(Korva& k) {
   if (InvPending(k)) {
     ClearInv(k);
     if (EngNotation(k)) return;  // the ENG display is left by INV ENG only
-    m.EeMode = 0;
+    m.EeMode = false;
     ParkEngLamp(k);
     m.XRegister = RoundForNormalDisplay(k, m.XRegister);
     m.SciMantissa = 0;
@@ -208,9 +213,9 @@ void ExponentEntryKey(Korva& k) {
     return;
   }
 
-  if (m.EeMode == 0) {
+  if (!m.EeMode) {
     ParkEngLamp(k);
-    m.EeMode = -1;
+    m.EeMode = true;
   }
   if (m.FixDigits < 9) m.XRegister = RoundHalfUp(m.XRegister, m.FixDigits);
 

@@ -19,8 +19,10 @@ void ClearEntryKey(Korva& k);
 void ClearKey(Korva& k);
 void ExponentEntryKey(Korva& k);
 
-// The INV state is the caption "INV" of Indicateur2; a handler that honours INV clears it.
+// INV pressed and not yet used. A handler that honours INV clears it. The caption "INV" of
+// Indicateur2 is drawn from it whenever it is set or cleared.
 bool InvPending(const Korva& k);
 void ClearInv(Korva& k);
+void SetInv(Korva& k, bool on);
 
 }  // namespace korva

@@ -137,7 +137,7 @@ std::optional<double> NumberTextValue(const Korva& k, std::string_view text) {
 }
 
 double NormalizeResultDigits(const Korva& k, double v) {
-  return NormalizeResultDigits(v, k.machine.EeMode != 0);
+  return NormalizeResultDigits(v, k.machine.EeMode);
 }
 
 double NormalizeResultDigits(double v, bool scientificDisplay) {

@@ -13,7 +13,8 @@
 #include "machine/number_text.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
-#include "printer/op_functions.h"
+#include "instructions/op_handlers.h"
+#include "machine/op_functions.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
 

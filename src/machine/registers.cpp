@@ -132,4 +132,8 @@ void ClearMemoriesKey(Korva& k) {
   });
 }
 
+double ReadRegister(const Korva& k, int n) { return ReadDataRegister(k, MapRegisterIndex(k, n)); }
+
+void WriteRegister(Korva& k, int n, double v) { WriteDataRegister(k, MapRegisterIndex(k, n), v); }
+
 }  // namespace korva

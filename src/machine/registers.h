@@ -33,4 +33,10 @@ double ReadDataRegister(const Korva& k, int i);
 // an index outside 0..999 or a value without an image.
 void WriteDataRegister(Korva& k, int i, double v);
 
+// Register number n through the offset (MapRegisterIndex): its value, and a new value. Both
+// throw as ReadDataRegister and WriteDataRegister do (a value that is not finite has no
+// image).
+double ReadRegister(const Korva& k, int n);
+void WriteRegister(Korva& k, int n, double v);
+
 }  // namespace korva

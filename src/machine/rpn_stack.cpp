@@ -12,7 +12,7 @@
 
 namespace korva {
 
-bool RpnActive(const Korva& k) { return k.machine.CalcMode == "RPN" && !k.machine.run.InModuleProgram; }
+bool RpnActive(const Korva& k) { return k.machine.CalcMode == EntryMode::Rpn && !k.machine.run.InModuleProgram; }
 
 void RpnLiftStack(Korva& k) {
   if (!RpnActive(k)) return;

@@ -7,7 +7,7 @@ namespace korva {
 
 class Korva;
 
-// RPN rules apply while CalcMode is "RPN" and no library-module program is current.
+// RPN rules apply while the entry mode is RPN and no library-module program is current.
 bool RpnActive(const Korva& k);
 
 // A shown result pushes the stack before x lands in X; then the no-lift flag clears.

@@ -185,7 +185,7 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
     } else {
       RunSubroutine(k, n);
     }
-    if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
+    if (m.CalcMode == EntryMode::Rpn) m.ParenLevelOrNoLift = 1;
     return true;
   }
 

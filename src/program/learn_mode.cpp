@@ -13,7 +13,7 @@
 #include "instructions/step_decoding.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
-#include "machine/led_glyphs.h"
+#include "machine/display_text.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
 #include "program/program_keys.h"
@@ -197,7 +197,7 @@ int CellGlyph(char c) {
 
 void RegenerateMnemonics(Korva& k, int fromStep) {
   const bool module = k.machine.run.InModuleProgram;
-  if (module && k.machine.CalcMode == "RPN") return;  // listed as stored
+  if (module && k.machine.CalcMode == EntryMode::Rpn) return;  // listed as stored
   const ProgramArea& area = k.program.area;
   const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
   const int last = module ? std::min(area.ModuleLastStep, kModuleLastStep)
@@ -284,7 +284,7 @@ void LeaveLearnMode(Korva& k) {
   }
   k.instructions.pending.ArgAccumulator = 0;
   ClearPendingArguments(k);
-  if (m.CalcMode == "RPN") m.ParenLevelOrNoLift = 1;
+  if (m.CalcMode == EntryMode::Rpn) m.ParenLevelOrNoLift = 1;
   DisplayNumber(k, m.XRegister);
   EndNumberEntry(k);
   m.display.Indicateur3.Caption.clear();

@@ -100,7 +100,7 @@ void FillProgramListing(Korva& k) {
   const int first = std::max(p.area.AreaFirstStep, 0);
   const int last = module ? std::min(p.area.AreaLastStep, kModuleLastStep)
                           : std::min(p.partition.LastProgramStep, kUserSteps - 1);
-  const bool regenerate = !(module && k.machine.CalcMode == "RPN");
+  const bool regenerate = !(module && k.machine.CalcMode == EntryMode::Rpn);
   const bool comments = p.ShowComments && !module && listing.Prog.Width > kNarrowListingWidth;
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));

@@ -6,6 +6,7 @@
 #include "base/text_codec.h"
 #include "instructions/handlers.h"
 #include "instructions/pending_argument.h"
+#include "machine/number_entry.h"
 #include "program/program_keys.h"
 #include "program/program_links.h"
 #include "core/korva.h"
@@ -97,7 +98,7 @@ void SelectProgramBounds(Korva& k, bool strict) {
 
 void ClearProgramKey(Korva& k) {
   auto& display = k.machine.display;
-  display.Indicateur2.Caption.clear();
+  ClearInv(k);
   program_links::LeaveModuleProgram(k);
   SelectProgramBounds(k, false);
   k.program.ProgramPointer = k.program.area.AreaFirstStep;

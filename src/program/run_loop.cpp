@@ -218,7 +218,7 @@ void Runner::EndSteps(int e) {
   if (InModule() && p.ProgramPointer < kModuleFirstStep) p.ProgramPointer += kModuleFirstStep;
   p.call.PrintStopFlag = true;
   m_.DisplayWhileRunning = !m_.LedTextHeld;
-  if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
+  if (m_.CalcMode == EntryMode::Rpn) m_.ParenLevelOrNoLift = 1;
   // Still marked running: x is drawn only when the display may be, so a text that an
   // instruction left on the display stays.
   if (k_.keyboard.KeyWaitState != 1) DisplayNumber(k_, m_.XRegister);
@@ -484,7 +484,7 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
     case Family::Pause:
       traceMnemonic();
       m_.DisplayWhileRunning = !m_.LedTextHeld;
-      if (m_.CalcMode == "RPN") m_.ParenLevelOrNoLift = 1;
+      if (m_.CalcMode == EntryMode::Rpn) m_.ParenLevelOrNoLift = 1;
       DisplayNumber(k_, m_.XRegister);
       PauseInstruction(k_);
       if (!m_.LedTextHeld) m_.DisplayWhileRunning = false;

@@ -3,9 +3,10 @@
 #include "core/korva.h"
 #include "files/files_keys.h"
 #include "keyboard/prompts.h"
-#include "printer/op_functions.h"
+#include "instructions/op_handlers.h"
 #include "printer/printer_keys.h"
 #include "program/program_keys.h"
+#include "program/run_stop.h"
 
 namespace korva {
 
@@ -19,7 +20,9 @@ Korva::Korva(Host& h) : host(h) {
   // Printer and files.
   hooks.PrintDisplayValue = PrintDisplayValue;
   hooks.RefreshListing = FillProgramListing;
-  hooks.RefreshRegisterPanel = ShowRegisterPanel;
+  // --- the machine's calls into the program layer ---
+  hooks.StopRunOnError = StopRunOnError;
+  hooks.RefreshRegisterPanel = RefreshRegisterPanel;
 }
 
 }  // namespace korva

@@ -8,7 +8,6 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "instructions/mnemonic_table.h"
-#include "machine/led_glyphs.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"

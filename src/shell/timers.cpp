@@ -8,7 +8,7 @@ namespace korva {
 void OnTimerTick(Korva& k, TimerId id) {
   switch (id) {
     case TimerId::Timer1:
-      Timer1Timer(k);
+      BlinkTick(k);
       k.changes.Touch(View::Display);
       break;
     case TimerId::EcranWait:

@@ -44,12 +44,12 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
   const DisplayControls& d = k.machine.display;
   const char sep = k.shell.DecimalSeparator;
   std::vector<IniWrite> w = {
-      {"Parametres", "Mode", k.machine.CalcMode},
+      {"Parametres", "Mode", EntryModeName(k.machine.CalcMode)},
       {"Parametres", "Couleur1", StoredColourText(s.KeyFrameColour)},
       {"Parametres", "Couleur2", StoredColourText(s.UserKeyLabelColour)},
       {"Parametres", "Couleur3", StoredColourText(s.IndicatorColour)},
       {"Parametres", "Couleur4", StoredColourText(s.KeyCodeColour)},
-      {"Parametres", "Diodes", k.machine.glyphs.DigitSetName},
+      {"Parametres", "Diodes", k.skins.glyphs.DigitSetName},
       {"Cadre", "Top", IntegerText(s.carrebase.Top)},
       {"Cadre", "Height", IntegerText(s.carrebase.Height)},
       {"Cadre", "Left", IntegerText(s.carrebase.Left)},

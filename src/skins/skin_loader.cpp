@@ -12,7 +12,7 @@
 #include "config/settings_store.h"
 #include "machine/display_layout.h"
 #include "machine/entry_mode.h"
-#include "machine/led_glyphs.h"
+#include "skins/led_glyphs.h"
 #include "core/korva.h"
 #include "skins/card_reader.h"
 #include "skins/face_design.h"
@@ -46,7 +46,7 @@ void SizeToPicture(FaceControl& c) {
   c.Height = c.PictureHeight;
 }
 
-bool IsRpn(const Korva& k) { return k.machine.CalcMode == "RPN"; }
+bool IsRpn(const Korva& k) { return k.machine.CalcMode == EntryMode::Rpn; }
 
 // The settings file of the current skin and the values read from it.
 class SkinIni {
@@ -101,7 +101,7 @@ void SetBuiltInColours(SkinsState& s) {
 // ones for the built-in skin.
 void ApplyColoursOnly(Korva& k, bool namedSkin) {
   SkinsState& s = k.skins;
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   if (namedSkin) {
     s.KeyFrameColour = s.IniKeyFrameColour;
     s.UserKeyLabelColour = s.IniUserKeyLabelColour;
@@ -281,23 +281,23 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 // Steps 7 to 13 of a named skin with a settings file.
 void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   SkinsState& s = k.skins;
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   if (!s.ColoursFromIni) {
     if (s.ModeAuto) {
       const std::string mode = UpperAscii(ini.Text("Parametres", "Mode").substr(0, 3));
-      std::string& calcMode = k.machine.CalcMode;
+      EntryMode& calcMode = k.machine.CalcMode;
       if (mode == "AOS") {
-        if (calcMode == "RPN") {
-          calcMode = "AOS";
+        if (calcMode == EntryMode::Rpn) {
+          calcMode = EntryMode::Aos;
           ApplyEntryMode(k);
         }
       } else if (mode == "RPN") {
-        if (calcMode == "AOS") {
-          calcMode = "RPN";
+        if (calcMode == EntryMode::Aos) {
+          calcMode = EntryMode::Rpn;
           ApplyEntryMode(k);
         }
       } else {
-        calcMode = "AOS";
+        calcMode = EntryMode::Aos;
         ApplyEntryMode(k);
       }
     }

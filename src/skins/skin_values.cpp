@@ -19,49 +19,6 @@ std::string UpperAscii(std::string_view text) {
 
 bool IsNoValue(std::string_view value) { return UpperAscii(Trim(value)) == "N"; }
 
-std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator) {
-  const std::string t = Trim(text);
-  std::size_t i = 0;
-  const std::size_t n = t.size();
-  std::string normal;  // the number in C form
-  if (i < n && (t[i] == '+' || t[i] == '-')) {
-    if (t[i] == '-') normal += '-';  // the C form has no plus sign
-    ++i;
-  }
-  bool digits = false;
-  while (i < n && (t[i] >= '0' && t[i] <= '9')) {
-    normal += t[i++];
-    digits = true;
-  }
-  if (i < n && t[i] == decimalSeparator) {
-    normal += '.';
-    ++i;
-    while (i < n && (t[i] >= '0' && t[i] <= '9')) {
-      normal += t[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return std::nullopt;
-  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-    std::string exp = "e";
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) exp += t[i++];
-    bool expDigits = false;
-    while (i < n && (t[i] >= '0' && t[i] <= '9')) {
-      exp += t[i++];
-      expDigits = true;
-    }
-    if (!expDigits) return std::nullopt;
-    normal += exp;
-  }
-  if (i != n) return std::nullopt;
-  // Read in the C form whatever the C locale says the decimal point is.
-  double v = 0.0;
-  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
-  if (ec != std::errc() || end != normal.data() + normal.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator) {
   const auto v = ParseLocaleNumber(text, decimalSeparator);
   if (!v) return std::nullopt;

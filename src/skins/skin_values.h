@@ -8,14 +8,12 @@
 #include <string_view>
 
 #include "base/text_codec.h"
+#include "base/number_rules.h"
 
 namespace korva {
 
 class Korva;
 
-// A number as the locale writes it (blanks around it, a sign, the decimal separator, an
-// exponent); nothing when the text does not convert.
-std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator);
 // A number rounded to an integer that a position or size can hold (16 bits); nothing
 // when the text does not convert or the value does not fit.
 std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/control.h"
+#include "skins/led_glyph_state.h"
 
 namespace korva {
 
@@ -173,6 +174,9 @@ struct SkinsSaved {
 
 // The face as shown, starting as the window's design has it, before any skin is applied.
 struct SkinsState : SkinsSaved {
+  // The LED glyph set of the display (skins/led_glyphs.h loads it).
+  LedGlyphState glyphs;
+
   // Colours in force.
   std::uint32_t KeyFrameColour = kBuiltInKeyFrameColour;
   std::uint32_t UserKeyLabelColour = kBuiltInUserKeyLabelColour;

@@ -125,11 +125,12 @@ TEST(SettingKeysTest, ParsesNumbersOnlyInTheLocalesForm) {
   for (const Case& c : std::vector<Case>{{" 12 ", '.', true, 12},  {"+3.25", '.', true, 3.25}, {".5", '.', true, 0.5},
                                          {"5.", '.', true, 5},     {"1,5", ',', true, 1.5},    {"1.5", ',', false, 0},
                                          {"1e", '.', false, 0},    {"", '.', false, 0},        {"-", '.', false, 0},
-                                         {"1 2", '.', false, 0},   {"0x10", '.', false, 0},    {"1e400", '.', false, 0}}) {
-    double v = 0;
-    EXPECT_EQ(ParseLocaleNumber(c.text, c.sep, v), c.numeric) << c.text;
-    if (c.numeric) {
-      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+                                         {"1 2", '.', false, 0},   {"0x10", '.', false, 0},    {"1e400", '.', false, 0},
+                                         {"\t-2,5E+1\t", ',', true, -25}, {"1e-400", '.', false, 0}}) {
+    const auto v = ParseLocaleNumber(c.text, c.sep);
+    EXPECT_EQ(v.has_value(), c.numeric) << c.text;
+    if (c.numeric && v) {
+      EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
     }
   }
 }

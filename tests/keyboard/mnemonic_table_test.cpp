@@ -65,7 +65,7 @@ TEST_F(ConventionsTest, NoFileGivesDefaultsAndRpnModeGivesTheSevenRpnForms) {
   LoadMnemonicTable(k);
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable, DefaultMnemonics());
 
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   LoadMnemonicTable(k);
   for (const auto& form : RpnMnemonicForms) EXPECT_EQ(Entry(k, form.code), form.rpn) << form.code;
   EXPECT_EQ(Entry(k, 42), "STO");
@@ -88,7 +88,7 @@ TEST_F(ConventionsTest, VerbsArePaddedOrCutAndSynonymsAreReadApart) {
   EXPECT_TRUE(ReadMnemonicSynonyms(k, 67).empty());
 
   // In RPN mode the RPN form wins over the user's verb.
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   LoadMnemonicTable(k);
   EXPECT_EQ(Entry(k, 67), "X=Y");
   EXPECT_EQ(Entry(k, 7), "AB ");
@@ -191,7 +191,7 @@ TEST_F(ConventionsTest, WalkSwitchesFormsPerStepAndRestoresTheTable) {
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTableMode, "   ");
 
   // A writer that starts in the AOS forms, in RPN mode: the table keeps its RPN forms after.
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   LoadMnemonicTable(k);
   const MnemonicArray rpn = k.instructions.mnemonics.MnemonicTable;
   {

@@ -107,7 +107,7 @@ TEST(Aos, InvIsSwitchedOffByOperatorsButNotByPercent) {
 TEST(Aos, ModuleProgramsEvaluateInAosAlsoInRpnMode) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   k.machine.run.InModuleProgram = true;
   Keys(k, "2 + 3 * 4 =");
   EXPECT_EQ(k.machine.XRegister, 14);
@@ -118,14 +118,14 @@ TEST(EntryMode, SwitchingEmptiesThePendingOperationsAndResetsTheStack) {
   Korva k(host);
   Keys(k, "2 + ( 3 * 4");
   k.machine.TRegister = 1.5;
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   for (const auto& level : k.machine.Pile) EXPECT_TRUE(level.empty());
   EXPECT_EQ(k.machine.ParenLevelOrNoLift, 1);  // the level is not reset
   EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"4", "1.5", "0", "0", "0", "0"}));
   EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
 
-  k.machine.CalcMode = "AOS";
+  k.machine.CalcMode = EntryMode::Aos;
   ApplyEntryMode(k);
   EXPECT_FALSE(k.machine.display.LabelRPN.Visible);
 }

@@ -89,7 +89,7 @@ TEST_F(ErrorTest, TheFailedOperationStaysPending) {
 }
 
 TEST_F(ErrorTest, SignalClearsInvAndThePrompt) {
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "STO __";
   SignalCalculatorError(k);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");

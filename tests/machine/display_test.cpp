@@ -179,11 +179,11 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_TRUE(k.machine.display.LumEE.Visible);
   EXPECT_EQ(DisplayText(k), "50. -03");
   EXPECT_FALSE(k.machine.ExponentEntry);
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   EngKey(k);
   EXPECT_FALSE(EngNotation(k));
   EXPECT_FALSE(k.machine.display.LumEE.Visible);
-  EXPECT_EQ(k.machine.EeMode, 0);
+  EXPECT_FALSE(k.machine.EeMode);
   EXPECT_EQ(DisplayText(k), "0.05");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
@@ -193,7 +193,7 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "FIX _");
 
   SetFix(k, 2);
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   FixKey(k);
   EXPECT_EQ(k.machine.FixDigits, 99);
   EXPECT_FALSE(k.machine.display.LumFix.Visible);
@@ -230,7 +230,7 @@ TEST_F(DisplayTest, NormalLayoutPlacesCellsRightOfTheRunIndicator) {
   EXPECT_EQ(d.D[11].Left, d.D[7].Left);
   EXPECT_FALSE(d.D[11].Visible);  // beneath D(7)
   EXPECT_EQ(d.moins.Left, d.D[5].Left);
-  k.machine.EeMode = 0;
+  k.machine.EeMode = false;
   ShowResult(k, -1.5);
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(d.D[static_cast<size_t>(i)].Left, origin + 360 * (i + 1));
   EXPECT_EQ(d.moins.Left, d.D[7].Left);

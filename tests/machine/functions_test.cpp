@@ -95,7 +95,7 @@ TEST(Functions, IntegerPartSwitchesTheSecondLayerOff) {
   Korva k(host);
   k.keyboard.ShiftState = 2;
   k.machine.display.Indicateur1.Caption = "2nd";
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.XRegister = 3.25;
   IntegerPartKey(k);  // INV INT reached through the 2nd layer is still FRC
   EXPECT_EQ(k.machine.XRegister, 0.25);
@@ -172,7 +172,7 @@ TEST(Functions, AngleKeysLightOneLampAndKeepTheDisplay) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, "12");
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   GradModeKey(k);
   EXPECT_FALSE(k.machine.display.Lum[0].Visible);
   EXPECT_FALSE(k.machine.display.Lum[1].Visible);
@@ -212,7 +212,7 @@ TEST(Functions, PolarAndRectangular) {
     Keys(k, c.setup);
     k.machine.TRegister = c.t;
     k.machine.XRegister = c.x;
-    if (c.inv) k.machine.display.Indicateur2.Caption = "INV";
+    if (c.inv) SetInv(k, true);
     PolarRectKey(k);
     EXPECT_NEAR(k.machine.TRegister, c.tAfter, 1e-12) << c.t << " " << c.x;
     EXPECT_NEAR(k.machine.XRegister, c.xAfter, 1e-12) << c.t << " " << c.x;
@@ -225,7 +225,7 @@ TEST(Functions, PolarOfTheOriginChangesNothing) {
   Korva k(host);
   Keys(k, "0");
   k.machine.TRegister = 0;
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   PolarRectKey(k);
   EXPECT_EQ(k.machine.XRegister, 0);
   EXPECT_EQ(k.machine.TRegister, 0);
@@ -271,7 +271,7 @@ TEST(Functions, RandomNumbers) {
 TEST(Functions, RpnSavesLastXAndReplacesX) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "3 = 16 SQR");
   EXPECT_EQ(k.machine.PileRPN[0], "4");

@@ -72,7 +72,7 @@ inline void Keys(Korva& k, const std::string& keys) {
     } else if (key == "ENG") {
       EngKey(k);
     } else if (key == "INV") {
-      k.machine.display.Indicateur2.Caption = "INV";
+      SetInv(k, true);
     } else if (key == "CE") {
       ClearEntryKey(k);
     } else if (key == "CLR") {
@@ -100,11 +100,11 @@ inline void SetFix(Korva& k, int n) {
 // The ENG form of the scientific display, and the plain EE form.
 inline void SetEng(Korva& k) {
   ShowEngLamp(k);
-  k.machine.EeMode = -1;
+  k.machine.EeMode = true;
 }
 inline void SetEe(Korva& k) {
   ParkEngLamp(k);
-  k.machine.EeMode = -1;
+  k.machine.EeMode = true;
 }
 
 // Shows v as a result (x := v, displayed, entry ended).

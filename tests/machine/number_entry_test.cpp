@@ -120,7 +120,7 @@ TEST(NumberEntry, InvEeReturnsToTheNormalDisplay) {
   ShowResult(k, 2.0 / 3);
   EXPECT_EQ(DisplayText(k), "6.6666667 -01");
   Keys(k, "INV EE");
-  EXPECT_EQ(k.machine.EeMode, 0);
+  EXPECT_FALSE(k.machine.EeMode);
   EXPECT_EQ(k.machine.XRegister, 0.666666667);
   EXPECT_EQ(DisplayText(k), "0.666666667");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
@@ -129,7 +129,7 @@ TEST(NumberEntry, InvEeReturnsToTheNormalDisplay) {
   SetEng(k);
   ShowResult(k, 0.05);
   Keys(k, "INV EE");
-  EXPECT_EQ(k.machine.EeMode, -1);
+  EXPECT_TRUE(k.machine.EeMode);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(DisplayText(k), "50. -03");
 }
@@ -138,14 +138,14 @@ TEST(NumberEntry, ClrLeavesEeButNotEng) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, "2 EE 3 CLR");
-  EXPECT_EQ(k.machine.EeMode, 0);
+  EXPECT_FALSE(k.machine.EeMode);
   EXPECT_EQ(DisplayText(k), "0");
   EXPECT_FALSE(k.machine.display.Virgule.Visible);
   EndNumberEntry(k);
   EXPECT_EQ(DisplayText(k), "0.");
 
   Keys(k, "5 ENG CLR");
-  EXPECT_EQ(k.machine.EeMode, -1);
+  EXPECT_TRUE(k.machine.EeMode);
   EXPECT_TRUE(EngNotation(k));
   Keys(k, "5 =");
   EXPECT_EQ(DisplayText(k), "5. 00");
@@ -156,7 +156,7 @@ TEST(NumberEntry, ClrClearsPromptAndPendingState) {
   Korva k(host);
   Keys(k, "2 + ( 3 *");
   k.machine.display.Indicateur1.Caption = "2nd";
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "STO 5_";
   k.instructions.pending.PendingMnemonic = "STO";
   k.instructions.pending.PendingRegisterArg = 2;
@@ -174,7 +174,7 @@ TEST(NumberEntry, RpnLiftsTheSameForAPointAsForADigit) {
   for (const char* keys : {". 5", "5"}) {
     testing::FakeHost host;
     Korva k(host);
-    k.machine.CalcMode = "RPN";
+    k.machine.CalcMode = EntryMode::Rpn;
     Keys(k, "3");
     ShowResult(k, 3);  // a result shown: the next number pushes it
     Keys(k, keys);
@@ -187,7 +187,7 @@ TEST(NumberEntry, RpnLiftsTheSameForAPointAsForADigit) {
 TEST(NumberEntry, RpnClearEntrySavesLastX) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   Keys(k, "7");
   ClearEntryKey(k);
   EXPECT_EQ(k.machine.PileRPN[5], "7");

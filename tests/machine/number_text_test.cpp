@@ -101,7 +101,7 @@ TEST(NormalizeResultDigits, TextWithoutSeparatorKeepsTheExactDouble) {
 TEST(NormalizeResultDigits, ScientificDisplayLeavesValuesAlone) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.EeMode = -1;
+  k.machine.EeMode = true;
   EXPECT_EQ(NormalizeResultDigits(k, 0.1 + 0.2), 0.1 + 0.2);
   EXPECT_EQ(NormalizeResultDigits(k, 12.99999999999), 12.99999999999);
 }

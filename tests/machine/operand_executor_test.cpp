@@ -278,7 +278,7 @@ TEST(OperandExecutor, LettersStayAfterOp55And85) {
     testing::FakeHost host;
     Korva k(host);
     Keys(k, "7");
-    k.machine.display.Indicateur2.Caption = "INV";
+    SetInv(k, true);
     k.machine.display.Indicateur3.Caption = "OP  55";
     Operand(k, "OP", op);
     EXPECT_TRUE(k.machine.LedTextHeld) << op;
@@ -293,7 +293,7 @@ TEST(OperandExecutor, AnUnknownMnemonicOnlyEnds) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, "7");
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "ZZZ __";
   Operand(k, "ZZZ", 5);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
@@ -322,7 +322,7 @@ TEST(OperandExecutor, TraceLine) {
 TEST(OperandExecutor, NoLiftInRpn) {
   testing::FakeHost host;
   Korva k(host);
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "5 STO:05");
   EXPECT_EQ(k.machine.PileRPN[1], "0");  // STO's own display does not push

@@ -6,6 +6,7 @@
 
 #include "machine/calculator_error.h"
 #include "machine/function_keys.h"
+#include "machine/number_entry.h"
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
@@ -109,7 +110,7 @@ TEST(DataRegisters, ClearMemoriesClearsThePartitionWhateverTheOffset) {
   k.program.partition.LastDataRegister = 59;
   for (int i = 0; i < 100; ++i) WriteDataRegister(k, i, i + 1);
   k.machine.RegisterOffset = 25;
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.XRegister = 4;
   k.machine.HirRegisters[2] = 3;
 

@@ -20,7 +20,7 @@ using testing::Keys;
 using Stack = std::array<std::string, 4>;  // X, Y, Z, T
 
 void StartRpn(Korva& k) {
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
 }
 
@@ -104,7 +104,7 @@ TEST(Rpn, ExchangeInAosSwapsXAndT) {
   Korva k(host);
   k.machine.TRegister = 2.5;
   Keys(k, "4");
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   ExchangeXTKey(k);
   EXPECT_EQ(k.machine.XRegister, 2.5);
   EXPECT_EQ(k.machine.TRegister, 4);
@@ -120,7 +120,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   k.machine.Pile[0] = {"2", "+"};
   k.keyboard.ShiftState = 3;
   SwitchRpnAlgInstruction(k, "2A");
-  EXPECT_EQ(k.machine.CalcMode, "RPN");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"3", "8", "0", "0", "0", "0"}));
   EXPECT_TRUE(k.machine.Pile[0].empty());
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage RPN [ALT W]");
@@ -130,9 +130,9 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "[E]");
   EXPECT_EQ(k.keyboard.ShiftState, 0);
 
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2A");
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage AOS [ALT W]");
   EXPECT_EQ(k.machine.entryControls.NumReg11.Caption, "T");
   EXPECT_FALSE(k.machine.entryControls.ChgRPN[1].Visible);
@@ -140,12 +140,12 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "=  ");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2B");
-  EXPECT_EQ(k.machine.CalcMode, "RPN");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   k.keyboard.KeyCode = "2B";  // the code being executed, as the dispatch leaves it
   SwitchRpnAlgInstruction(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
 }
 
 TEST(Rpn, ModuleProgramsRunInAos) {

@@ -10,6 +10,7 @@
 #include "machine/function_keys.h"
 #include "machine/machine_keys.h"
 #include "machine/registers.h"
+#include "files/statistics_import.h"
 #include "machine/statistics.h"
 #include "core/korva.h"
 #include "support/fake_host.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine/calculator_error.h"
+#include "machine/number_entry.h"
 #include "machine/operand_executor.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
@@ -33,7 +34,7 @@ void XT(Korva& k, double x, double t) {
   k.machine.XRegister = x;
   k.machine.TRegister = t;
 }
-void Inv(Korva& k) { k.machine.display.Indicateur2.Caption = "INV"; }
+void Inv(Korva& k) { SetInv(k, true); }
 
 TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
   const BranchCase cases[] = {

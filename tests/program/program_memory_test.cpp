@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keyboard/prompts.h"
+#include "machine/number_entry.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
 
@@ -117,7 +118,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   k.program.returns.ReturnStackTop = 3;
   k.program.returns.ReturnSteps[3] = 77;
   k.instructions.pending.PendingRegisterArg = 1;
-  k.machine.display.Indicateur2.Caption = "INV";
+  SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "STO __";
   k.shell.ProgramFilePath = "/home/u/prog.t59";
   // A module program is current: CP leaves it.

@@ -1,6 +1,7 @@
 // The LED glyph sets: built-in sets from the archive, custom sets from the Fonts folder,
 // the red fallback with its message, and the display's alphabet.
-#include "machine/led_glyphs.h"
+#include "machine/display_text.h"
+#include "skins/led_glyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class LedGlyphsTest : public SkinsTest {
     WriteFile(dir / ("point" + ext), picture);
     WriteFile(dir / ("exec" + ext), picture);
   }
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
 };
 
 TEST_F(LedGlyphsTest, BuiltInSetsLoadOnceByName) {

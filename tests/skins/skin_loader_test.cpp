@@ -105,7 +105,7 @@ TEST_F(SkinLoaderTest, NameThatLeavesTheFolderGivesTheBuiltInSkin) {
 }
 
 TEST_F(SkinLoaderTest, BuiltInSkinFollowsTheEntryMode) {
-  k.machine.CalcMode = "RPN";
+  k.machine.CalcMode = EntryMode::Rpn;
   ApplySkin(k);
   EXPECT_EQ(k.skins.Picture1.Picture, TempPicture("ti58rpn1.bmp"));
   EXPECT_EQ(k.skins.CacheFonc[4].Picture, TempPicture("ti58rpn3.bmp"));
@@ -149,7 +149,7 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_TRUE(s.CardLabelsOnCalculator);
   // Colours: the recorded copies (the built-in ones here).
   EXPECT_EQ(s.KeyFrameColour, kBuiltInKeyFrameColour);
-  EXPECT_EQ(k.machine.glyphs.DigitSetName, "Red");
+  EXPECT_EQ(k.skins.glyphs.DigitSetName, "Red");
 }
 
 TEST_F(SkinLoaderTest, SettingsFileValues) {
@@ -172,8 +172,8 @@ TEST_F(SkinLoaderTest, SettingsFileValues) {
   EXPECT_EQ(s.IndicatorColour, kBuiltInIndicatorColour);
   EXPECT_EQ(s.KeyCodeColour, 12u);
   EXPECT_EQ(s.carre.BorderColor, 255u);
-  EXPECT_EQ(k.machine.glyphs.DigitSetName, "Green");
-  EXPECT_EQ(k.machine.glyphs.IniDigitSetName, "Green");
+  EXPECT_EQ(k.skins.glyphs.DigitSetName, "Green");
+  EXPECT_EQ(k.skins.glyphs.IniDigitSetName, "Green");
 
   EXPECT_EQ(s.carrebase.Top, 500);
   EXPECT_EQ(s.carrebase.Height, 400);
@@ -284,23 +284,23 @@ TEST_F(SkinLoaderTest, ModeAutoSwitchesTheEntryMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
     WriteIni("Mode", c.ini);
-    k.machine.CalcMode = c.before;
+    k.machine.CalcMode = EntryModeFromName(c.before);
     k.skins.SkinName = "Mode";
     ApplySkin(k);
-    EXPECT_EQ(k.machine.CalcMode, c.after);
+    EXPECT_EQ(EntryModeName(k.machine.CalcMode), std::string(c.after));
   }
   // Without ModeAuto, or with the configured colours winning, the mode stays.
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=1\r\n");
-  k.machine.CalcMode = "AOS";
+  k.machine.CalcMode = EntryMode::Aos;
   k.skins.ModeAuto = false;
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
   WriteIni("Mode", "[Parametres]\r\nMode=RPN\r\nCouleur1=2\r\n");
   k.skins.ModeAuto = true;
   k.skins.ColoursFromIni = true;
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_EQ(k.skins.KeyFrameColour, 1u);
 }
 
@@ -311,7 +311,7 @@ TEST_F(SkinLoaderTest, MissingModeAppliesAosEvenInAos) {
   k.machine.Pile[0] = {"2", "+"};
   k.skins.SkinName = "NoMode";
   ApplySkin(k);
-  EXPECT_EQ(k.machine.CalcMode, "AOS");
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
   EXPECT_TRUE(k.machine.Pile[0].empty());  // the entry mode was applied: pending operations gone
 }
 

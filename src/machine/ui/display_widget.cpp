@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "machine/led_glyphs.h"
+#include "skins/led_glyphs.h"
 #include "platform/twips.h"
 #include "core/korva.h"
 
@@ -63,7 +63,7 @@ DisplayWidget::DisplayWidget(Korva& k, QWidget* parent) : QWidget(parent), k_(k)
 DisplayWidget::Shown DisplayWidget::Current() const {
   Shown s;
   s.display = k_.machine.display;
-  s.glyphGeneration = k_.machine.glyphs.Generation;
+  s.glyphGeneration = k_.skins.glyphs.Generation;
   s.width = k_.skins.Picture1.Width;
   s.height = k_.skins.Picture1.Height;
   s.keyboardLeft = k_.skins.Picture1c.Left;
@@ -87,7 +87,7 @@ void DisplayWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   const DisplayControls& d = shown_.display;
-  const LedGlyphState& glyphs = k_.machine.glyphs;
+  const LedGlyphState& glyphs = k_.skins.glyphs;
 
   for (const LedCell& cell : d.D) {
     if (cell.Visible) PaintStretched(p, pictures_.Get(GlyphPicture(glyphs, cell.Glyph)), TwipsRectF(cell));

@@ -1,7 +1,6 @@
-#include "machine/led_glyphs.h"
+#include "skins/led_glyphs.h"
 
 #include <string_view>
-#include <utility>
 
 #include "config/paths.h"
 #include "machine/display.h"
@@ -31,7 +30,7 @@ void LoadMember(Korva& k, std::string& slot, const std::string& member) {
 }
 
 void LoadBuiltInSet(Korva& k, const std::string& prefix) {
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], prefix + "D" + std::to_string(d) + ".BMP");
   LoadMember(k, g.A[10], prefix + "0.BMP");
   // The letters come with the unpacking of the whole archive at start-up.
@@ -45,7 +44,7 @@ void LoadBuiltInSet(Korva& k, const std::string& prefix) {
 // The red pictures that a failed custom set falls back to: the digits, the letters of the
 // display's own order and the symbols it shows.
 void LoadRedFallback(Korva& k) {
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], "rd" + std::to_string(d) + ".bmp");
   LoadMember(k, g.A[10], "r0.bmp");
   auto letter = [&](int n) { LoadMember(k, g.Lettre[static_cast<std::size_t>(n)], "r" + std::to_string(n) + ".bmp"); };
@@ -57,7 +56,7 @@ void LoadRedFallback(Korva& k) {
 
 void ShowSetPictures(Korva& k) {
   DisplayControls& d = k.machine.display;
-  const LedGlyphState& g = k.machine.glyphs;
+  const LedGlyphState& g = k.skins.glyphs;
   d.Virgule.Picture = g.Virgule;
   d.IndicEXE.Picture = g.IndicEXE;
 }
@@ -65,7 +64,7 @@ void ShowSetPictures(Korva& k) {
 }  // namespace
 
 void LoadDisplayDigitSet(Korva& k) {
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   if (g.LoadedDigitSet == g.DigitSetName && !g.LoadedDigitSet.empty()) return;
   const std::string& name = g.DigitSetName;
   if (name == "Red" || name == "Green" || name == "Grey") {
@@ -80,13 +79,13 @@ void LoadDisplayDigitSet(Korva& k) {
   d.moins.Picture = g.Lettre[kMinusLetter];
   d.D[11].Glyph = LetterGlyph(0);
   // Redraw x in the new glyphs; in RPN the redraw must not lift the stack.
-  if (k.machine.CalcMode == "RPN" && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
+  if (k.machine.CalcMode == EntryMode::Rpn && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
   DisplayNumber(k, k.machine.XRegister);
   k.host.ProcessEvents();
 }
 
 void LoadCustomDigitSet(Korva& k) {
-  LedGlyphState& g = k.machine.glyphs;
+  LedGlyphState& g = k.skins.glyphs;
   const std::string name = g.DigitSetName;
   std::string folder;
   std::string ext;
@@ -119,22 +118,6 @@ void LoadCustomDigitSet(Korva& k) {
   }
   g.LoadedDigitSet = g.DigitSetName;
   k.host.ProcessEvents();
-}
-
-int LetterGlyphIndex(const std::string& character) {
-  if (character.size() != 1) return 0;
-  const char c = character[0];
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-  if (c >= '0' && c <= '9') return c - '0';
-  static constexpr std::pair<char, int> kSymbols[] = {
-      {'?', 27}, {'!', 28}, {'*', 29}, {'-', 30}, {'.', 31}, {'+', 47}, {'$', 52}, {'@', 53},
-      {'(', 55}, {')', 56}, {'\\', 60}, {'%', 61}, {'/', 63}, {'=', 64}, {'#', 67}, {':', 72},
-      {'^', 75}, {'{', 76}, {'}', 77},
-  };
-  for (const auto& [symbol, glyph] : kSymbols) {
-    if (c == symbol) return glyph;
-  }
-  return 0;
 }
 
 const std::string& GlyphPicture(const LedGlyphState& glyphs, int glyph) {

@@ -1,12 +1,7 @@
-// The OP functions 00..99: the one place where each OP's routine lives, and the dispatch
-// that the operand executor calls for "OP n" and "OP* n". Each routine reads and writes x
-// itself; the executor redisplays x afterwards (except after OP 55, 56 and 85, which leave
-// letters on the display) and traps their errors.
-//
-// The routines of the printer, the print and alphanumeric registers, the plotter, sounds
-// and the printed tables come with the paper; until then they do nothing. OP 09 and 69
-// (library modules) and OP 16 and 17 (the partition) belong to the program files and the
-// program memory.
+// The OP functions of the layers above the machine: printing, the print and alphanumeric
+// registers, the plotter, sounds, the date, the user keys and the printed tables. The OP
+// dispatch (machine/op_functions.h) and the keys call them through these declarations; the
+// subsystem that does the work defines them (printer/op_functions.cpp).
 #pragma once
 
 #include <string>
@@ -16,9 +11,6 @@ namespace korva {
 
 class Korva;
 
-// Runs OP n; a number without an OP does nothing.
-void ExecuteOpFunction(Korva& k, int n);
-
 // Print registers and printing (OP 00..08).
 void OpClearPrintRegisters(Korva& k);
 void OpLoadPrintRegister(Korva& k, int n);
@@ -27,36 +19,12 @@ void OpPrintXWithRegister4(Korva& k);
 void OpPlotPointOnPaper(Korva& k);
 void OpPrintLabelList(Korva& k);
 
-// x := 1, 0 or -1 by its sign, after the display has been dark for half a Tempo (OP 10).
-void OpSignum(Korva& k);
-// Statistics on registers 1..6 (OP 11..15): variances (t of x, x of y), slope m into t and
-// intercept b into x, the correlation coefficient, and the estimates m x + b and (x - b)/m.
-void OpVariance(Korva& k);
-void OpSlopeIntercept(Korva& k);
-void OpCorrelation(Korva& k);
-void OpEstimateY(Korva& k);
-void OpEstimateX(Korva& k);
-
-// Flag 7 := 1 when no run error is latched (OP 18), when one is (OP 19); else unchanged.
-void OpFlag7IfNoError(Korva& k);
-void OpFlag7IfError(Korva& k);
-// Register r (0..9, through the offset) += 1 (OP 2r) or -= 1 (OP 3r), not cleaned.
-void OpIncrementRegister(Korva& k, int r);
-void OpDecrementRegister(Korva& k, int r);
+// Flag 7 by the printer (OP 40), the user keys (OP 43), the date (OP 50), the print
+// registers on the display (OP 55, 56), a sound file (OP 57), the banner (OP 58) and the
+// paper cut (OP 59).
 void OpFlag7IfPrinter(Korva& k);
-// The digit-position labels above the display: CInt(x) over the last cell down to
-// CInt(x) - 9 over the first (OP 41); hidden again (OP 42).
-void OpShowColumnIndicators(Korva& k);
-void OpHideColumnIndicators(Korva& k);
 void OpShowHideUserKeys(Korva& k);
-
 void OpDateTime(Korva& k);
-// x := a pseudo-random number 0 <= x < 1 (OP 51).
-void OpRandomNumber(Korva& k);
-// x := RegisterOffset (OP 52); RegisterOffset := x to the nearest whole number, halves to
-// even, a calculator error outside -32768..32767 (OP 53).
-void OpShowRegisterOffset(Korva& k);
-void OpSetRegisterOffset(Korva& k);
 void OpDisplayPrintRegistersAlpha(Korva& k);
 void OpPlaySoundFile(Korva& k);
 void OpPrint3DBanner(Korva& k);

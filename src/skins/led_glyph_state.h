@@ -1,5 +1,5 @@
-// The LED glyph sets of the display: which pictures show the digits, the blank, the letters,
-// the decimal point and the run indicator, and which glyph shows which character.
+// The LED glyph sets of the display as the skins subsystem keeps them: which pictures show
+// the digits, the blank, the letters, the decimal point and the run indicator.
 //
 // The core keeps the pictures as paths; the display widget loads them.
 #pragma once
@@ -8,8 +8,6 @@
 #include <string>
 
 namespace korva {
-
-class Korva;
 
 inline constexpr int kLetterGlyphCount = 78;
 
@@ -31,19 +29,5 @@ struct LedGlyphState {
 
   bool operator==(const LedGlyphState&) const = default;
 };
-
-// Loads the set named by DigitSetName unless it is the one loaded. A custom set that does
-// not exist falls back to red and tells the user.
-void LoadDisplayDigitSet(Korva& k);
-// Loads DigitSetName as a custom set from its sub-folder of the Fonts folder.
-void LoadCustomDigitSet(Korva& k);
-
-// The glyph number in Lettre of one character of the display's alphabet; 0 (blank) for
-// anything it does not hold.
-int LetterGlyphIndex(const std::string& character);
-
-// The picture of what a cell shows (a glyph number as display_controls.h numbers them);
-// empty for none.
-const std::string& GlyphPicture(const LedGlyphState& glyphs, int glyph);
 
 }  // namespace korva

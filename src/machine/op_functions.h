@@ -1,0 +1,48 @@
+// The OP functions 00..99: the dispatch that the operand executor calls for "OP n" and
+// "OP* n", and the OPs of the machine itself (sign, statistics, flag 7 by the run error,
+// register increments, the column indicators, random numbers, the register offset). Each
+// routine reads and writes x itself; the executor redisplays x afterwards (except after
+// OP 55, 56 and 85, which leave letters on the display) and traps their errors.
+//
+// The OPs of the printer, the print and alphanumeric registers, the plotter, sounds, the
+// date and the printed tables are declared in instructions/op_handlers.h and defined by
+// their subsystems. OP 09 and 69 (library modules) and OP 16 and 17 (the partition) belong
+// to the program files and the program memory.
+#pragma once
+
+namespace korva {
+
+class Korva;
+
+// Runs OP n; a number without an OP does nothing.
+void ExecuteOpFunction(Korva& k, int n);
+
+// x := 1, 0 or -1 by its sign, after the display has been dark for half a Tempo (OP 10).
+void OpSignum(Korva& k);
+// Statistics on registers 1..6 (OP 11..15): variances (t of x, x of y), slope m into t and
+// intercept b into x, the correlation coefficient, and the estimates m x + b and (x - b)/m.
+void OpVariance(Korva& k);
+void OpSlopeIntercept(Korva& k);
+void OpCorrelation(Korva& k);
+void OpEstimateY(Korva& k);
+void OpEstimateX(Korva& k);
+
+// Flag 7 := 1 when no run error is latched (OP 18), when one is (OP 19); else unchanged.
+void OpFlag7IfNoError(Korva& k);
+void OpFlag7IfError(Korva& k);
+// Register r (0..9, through the offset) += 1 (OP 2r) or -= 1 (OP 3r), not cleaned.
+void OpIncrementRegister(Korva& k, int r);
+void OpDecrementRegister(Korva& k, int r);
+// The digit-position labels above the display: CInt(x) over the last cell down to
+// CInt(x) - 9 over the first (OP 41); hidden again (OP 42).
+void OpShowColumnIndicators(Korva& k);
+void OpHideColumnIndicators(Korva& k);
+
+// x := a pseudo-random number 0 <= x < 1 (OP 51).
+void OpRandomNumber(Korva& k);
+// x := RegisterOffset (OP 52); RegisterOffset := x to the nearest whole number, halves to
+// even, a calculator error outside -32768..32767 (OP 53).
+void OpShowRegisterOffset(Korva& k);
+void OpSetRegisterOffset(Korva& k);
+
+}  // namespace korva
