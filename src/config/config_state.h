@@ -30,26 +30,39 @@ struct ConfigEnvironment {
   char LocaleDecimalSeparator = '.';
 };
 
-struct ConfigState {
+// Where packed resources are unpacked, as [Special] TempDir names it.
+enum class TempFolderMode : unsigned char {
+  Private,    // anything but the two names below: a private per-user folder
+  Local,      // "Local": the folder TempDir in the data folder
+  Temporary,  // "Temporary": the same folder
+};
+constexpr bool InDataFolder(TempFolderMode mode) { return mode != TempFolderMode::Private; }
+
+// What the settings keep of the config subsystem (SaveConfigState, config/config_saved.h).
+struct ConfigSaved {
+  // [Special] TempDir.
+  TempFolderMode TempDirMode = TempFolderMode::Private;
+  // [Apparence] Printer: the stored name of the printer's picture.
+  std::string PrinterPaperImage;
+};
+
+// The saved state and what start-up works out from the desktop for this session.
+struct ConfigState : ConfigSaved {
   ConfigEnvironment env;
 
   // The folder of korva.ini, Korva.Mem, korva.log, RAVuvo.ini and, by default, of the
   // resource folders.
   std::string DataFolder;
-  // Where packed resources are unpacked.
+  // Where packed resources are unpacked (PlaceTempFolder, config/settings_store.h).
   std::string TempFolder;
-  // "Local" or "Temporary" as stored, or "Windows" (a private per-user folder).
-  std::string TempDirMode;
   // The ini path the last GetConfigStore worked out: <DataFolder>/korva.ini, or the bare
   // name "korva.ini".
   std::string IniFilePath;
   // The ten resource folders by ResourceFolderKind, 1..10 (index 0 unused).
   std::array<std::string, 11> ResourceFolders;
-  // [Apparence] Printer: the stored name of the printer's picture.
-  std::string PrinterPaperImage;
 
-  // The private temporary folder of mode "Windows" once made, and whether it is a
-  // throw-away one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
+  // The private temporary folder of mode Private once made, and whether it is a throw-away
+  // one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
   std::string PrivateTempFolder;
   bool PrivateTempFolderIsOwn = false;
 };

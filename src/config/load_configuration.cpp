@@ -14,7 +14,7 @@ void LoadConfiguration(Korva& k) {
   };
 
   k.shell.TempoMs = read("Special", "Tempo").AsInt();
-  k.program.call.PauseMs = read("Parametres", "Pause").AsInt();
+  k.program.PauseMs = read("Parametres", "Pause").AsInt();
   k.machine.CalcMode = EntryModeFromName(read("Parametres", "Mode", EntryModeName(k.machine.CalcMode)).text);
 
   k.skins.SkinName = read("Apparence", "Skin").text;

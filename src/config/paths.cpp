@@ -192,9 +192,8 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
     member = SafeRelativePath(pattern);
     if (!member) return;
   }
-  const std::string upper = UpperCase(Trim(c.TempDirMode));
-  const bool local = upper == "LOCAL" || upper == "TEMPORARY";
-  // The private folder of mode "Windows" may have been cleaned away since it was made.
+  const bool local = InDataFolder(c.TempDirMode);
+  // The private folder of mode Private may have been cleaned away since it was made.
   if (!local && !c.TempFolder.empty() && c.TempFolder == c.PrivateTempFolder && !IsDirectory(c.TempFolder))
     c.TempFolder = PrivateTempFolder(k);
   if (c.TempFolder.empty()) return;  // nowhere safe to unpack

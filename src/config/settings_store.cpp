@@ -187,19 +187,21 @@ void RemovePrivateTempFolder(Korva& k) {
   c.PrivateTempFolderIsOwn = false;
 }
 
+TempFolderMode TempFolderModeFromStored(std::string_view stored) {
+  const std::string upper = UpperCase(Trim(stored));
+  if (upper == "LOCAL") return TempFolderMode::Local;
+  if (upper == "TEMPORARY") return TempFolderMode::Temporary;
+  return TempFolderMode::Private;
+}
+
 void ResolveTempFolder(Korva& k) {
+  k.config.TempDirMode = TempFolderModeFromStored(ReadConfigValue(k, GetConfigStore(k), "Special", "TempDir"));
+  PlaceTempFolder(k);
+}
+
+void PlaceTempFolder(Korva& k) {
   ConfigState& c = k.config;
-  const std::string value = Trim(ReadConfigValue(k, GetConfigStore(k), "Special", "TempDir"));
-  if (!value.empty()) {
-    c.TempDirMode = value;
-    const std::string upper = UpperCase(value);
-    if (upper == "LOCAL" || upper == "TEMPORARY") {
-      c.TempFolder = JoinPath(c.DataFolder, "TempDir");
-      return;
-    }
-  }
-  c.TempDirMode = "Windows";
-  c.TempFolder = PrivateTempFolder(k);
+  c.TempFolder = InDataFolder(c.TempDirMode) ? JoinPath(c.DataFolder, "TempDir") : PrivateTempFolder(k);
 }
 
 }  // namespace korva

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "config/config_state.h"
 
 namespace korva {
 
@@ -16,8 +19,14 @@ std::string ReadConfigValue(Korva& k, const std::string& file, const std::string
 // ... file last here. Returns "1"/"0" after a file write, "" after a key-store write.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
-// Sets TempDirMode and TempFolder from [Special] TempDir.
+// The mode a stored [Special] TempDir names: "Local" or "Temporary" in any letter case,
+// blanks around it ignored; anything else is Private.
+TempFolderMode TempFolderModeFromStored(std::string_view stored);
+// Sets TempDirMode from [Special] TempDir, then TempFolder from it (PlaceTempFolder).
 void ResolveTempFolder(Korva& k);
+// TempFolder := <DataFolder>/TempDir in the modes Local and Temporary, the private folder
+// (PrivateTempFolder) in mode Private.
+void PlaceTempFolder(Korva& k);
 
 // True when a file argument names the settings store itself: "Register", the bare name
 // "korva.ini", <DataFolder>/korva.ini or IniFilePath (paths compared after normalising,
@@ -46,7 +55,7 @@ void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::s
 void DeleteConfigRegistryKey(Korva& k, const std::string& section);
 void DeleteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key);
 
-// The private temporary folder of mode "Windows": $XDG_RUNTIME_DIR/korva when that is a
+// The private temporary folder of mode Private: $XDG_RUNTIME_DIR/korva when that is a
 // folder of ours that no one else can enter, else a fresh folder made with mkdtemp under
 // the system temp folder (mode 0700). Made once per calculator and reused; "" when none
 // can be made. Also what %TEMP% stands for in work files.

@@ -10,7 +10,17 @@ namespace korva {
 // active label, the no-drop pointer over a label without text.
 enum class FacePointer { Default, Key, NoDrop };
 
-struct KeyboardState {
+// What the keyboard keeps from one run of Korva to the next (SaveKeyboardState,
+// keyboard/keyboard_saved.h).
+struct KeyboardSaved {
+  // The alphanumeric register, ten characters blank-padded: typed in the alphanumeric mode,
+  // built by text steps, blanked by OP 80, shown by INP and OP 85.
+  std::string AlphaRegister = std::string(10, ' ');
+};
+
+// The saved state and what lasts one session: the key being decoded, the pointers, the
+// modes and waits.
+struct KeyboardState : KeyboardSaved {
   // The key position: KeyRow 0..8 (9 none), KeyColumn 0..4 (9 none, 10 the 3rd key, -99 the
   // card picture away from an active label) and the layer ShiftState: 0 primary, 2 the 2nd
   // layer, 3 the program's own third layer. Read and set as one KeyPosition with
@@ -38,9 +48,6 @@ struct KeyboardState {
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;
-  // The alphanumeric register, ten characters blank-padded: typed in the alphanumeric mode,
-  // built by text steps, blanked by OP 80, shown by INP and OP 85.
-  std::string AlphaRegister = std::string(10, ' ');
 
   // The keyboard trace printed INV before the key now running: the next trace line marks
   // its value with "I" and clears this.

@@ -32,7 +32,7 @@ int CheckedInteger(std::optional<int> v) {
 
 void SignalCalculatorError(Korva& k) {
   MachineState& m = k.machine;
-  if (m.run.CalculatorFlags[8] == 0 && m.run.ProgramRunning) {
+  if (k.program.CalculatorFlags[8] == 0 && m.run.ProgramRunning) {
     // The run goes on; its end reports the error.
     EndNumberEntry(k);
     m.RunErrorPending = true;

@@ -21,6 +21,7 @@ inline constexpr int kLumEeParkedTop = 3340;
 
 // What the machine reads of a program run. The run loop, the trace and the library
 // programs own these conditions and set them; the display and the error path read them.
+// (The ten user flags are the program's saved state: k.program.CalculatorFlags.)
 struct RunConditions {
   bool ProgramRunning = false;
   bool TraceOn = false;            // the printer's TRACE switch
@@ -28,7 +29,6 @@ struct RunConditions {
   bool SingleStepActive = false;   // the single-step panel is answering
   bool InModuleProgram = false;    // a library-module program is current (always AOS)
   bool TraceKeyboard = false;      // with TraceOn, keys and imported data are printed as traced
-  std::array<int, 10> CalculatorFlags{};  // flag 8 on makes an error stop a run
 };
 
 // How numbers and operations are keyed: algebraic with pending operations, or RPN with
@@ -76,8 +76,8 @@ inline std::array<std::string, kDataRegisters> ZeroDataRegisters() {
 }
 
 // What the machine keeps from one run of the program to the next (SaveMachineState,
-// machine/machine_memory.h): the registers, the stack and the modes. The run conditions
-// (flags included) belong to the program layer's saved state.
+// machine/machine_memory.h): the registers, the stack and the modes. The user flags
+// belong to the program's saved state (ProgramSaved).
 struct MachineSaved {
   // Working registers.
   double XRegister = 0;

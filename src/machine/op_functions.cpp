@@ -159,11 +159,11 @@ void OpEstimateX(Korva& k) {
 }
 
 void OpFlag7IfNoError(Korva& k) {
-  if (!k.machine.RunErrorPending) k.machine.run.CalculatorFlags[7] = 1;
+  if (!k.machine.RunErrorPending) k.program.CalculatorFlags[7] = 1;
 }
 
 void OpFlag7IfError(Korva& k) {
-  if (k.machine.RunErrorPending) k.machine.run.CalculatorFlags[7] = 1;
+  if (k.machine.RunErrorPending) k.program.CalculatorFlags[7] = 1;
 }
 
 void OpIncrementRegister(Korva& k, int r) {

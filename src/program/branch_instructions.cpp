@@ -193,7 +193,7 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
   if (mn == "STF" || mn == "SF*") {
     const int flag = mn == "SF*" ? WholePart16(R(k, n)) : n;
     if (flag < 0) throw CalculatorError();
-    if (flag < 10) m.run.CalculatorFlags[static_cast<std::size_t>(flag)] = inv ? 0 : 1;
+    if (flag < 10) k.program.CalculatorFlags[static_cast<std::size_t>(flag)] = inv ? 0 : 1;
     p.PendingDigitArg = 0;
     ClearInv(k);
     MarkNoLift(k);
@@ -204,7 +204,7 @@ bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
   if (mn == "IFF" || mn == "IF*") {
     const int flag = mn == "IF*" ? WholePart16(R(k, p.ArgFirstPart)) : p.ArgFirstPart;
     if (flag < 0 || flag > 9) throw CalculatorError();
-    const bool on = m.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
+    const bool on = k.program.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
     if (on != inv) ModuleJump(k, n);
     MarkNoLift(k);
     EndNumberEntry(k);

@@ -236,7 +236,7 @@ void EnterLearnMode(Korva& k) {
   EndNumberEntry(k);
   StopDisplayBlink(k);
   k.host.ProcessEvents();
-  if (m.run.InModuleProgram && !area.ModuleCodeVisible) return;
+  if (m.run.InModuleProgram && !p.ModuleCodeVisible) return;
 
   d.ChpSaisie.Caption.clear();
   d.ChpSaisie.Visible = false;
@@ -302,7 +302,7 @@ void HandleLearnModeKey(Korva& k) {
     LeaveLearnMode(k);
   } else if (code == "41") {
     SelectProgramBounds(k, true);
-    const int limit = k.machine.run.InModuleProgram && p.area.ModuleCodeVisible
+    const int limit = k.machine.run.InModuleProgram && p.ModuleCodeVisible
                           ? kModuleLastStep
                           : std::min(p.partition.LastProgramStep, kUserSteps - 1);
     if (p.ProgramPointer < limit) {
@@ -458,7 +458,7 @@ void ShowLearnStep(Korva& k) {
     ++listing.Generation;
   }
   if (p.ExtendedLrn) {
-    const int selected = module && p.area.ModuleCodeVisible ? step - kModuleFirstStep : step;
+    const int selected = module && p.ModuleCodeVisible ? step - kModuleFirstStep : step;
     if (selected >= 0 && selected < static_cast<int>(listing.Lines.size())) {
       listing.ListIndex = selected;
       listing.ScrollLine = selected;

@@ -87,7 +87,7 @@ void FillProgramListing(Korva& k) {
   const bool module = k.machine.run.InModuleProgram;
   listing.Fcher.Visible = false;
   k.changes.Touch(View::Listing);
-  if ((module && !p.area.ModuleCodeVisible) || p.partition.LastProgramStep == 0) return;
+  if ((module && !p.ModuleCodeVisible) || p.partition.LastProgramStep == 0) return;
 
   SelectProgramBounds(k, true);
   if (p.ProgramPointer > p.area.AreaLastStep) p.ProgramPointer = p.area.AreaLastStep;
@@ -152,7 +152,7 @@ void FillProgramListing(Korva& k) {
 
 void PositionProgramListing(Korva& k) {
   ProgramState& p = k.program;
-  if (k.machine.run.InModuleProgram && !p.area.ModuleCodeVisible) return;
+  if (k.machine.run.InModuleProgram && !p.ModuleCodeVisible) return;
   SelectProgramBounds(k, false);
   p.ProgramPointer = std::clamp(p.ProgramPointer, p.area.AreaFirstStep, std::max(p.area.AreaLastStep, p.area.AreaFirstStep));
   SelectPointerLine(k);

@@ -34,14 +34,14 @@ void BackStepKey(Korva& k) {
 void PauseInstruction(Korva& k) {
   ClearInv(k);
   // No events run during the pause: R/S pressed meanwhile acts at the next step.
-  k.host.SleepMs(k.program.call.PauseMs);
+  k.host.SleepMs(k.program.PauseMs);
 }
 
 void ResetKey(Korva& k) {
   MachineState& m = k.machine;
   ClearInv(k);
   if (RpnActive(k)) m.ParenLevelOrNoLift = 1;
-  m.run.CalculatorFlags.fill(0);
+  k.program.CalculatorFlags.fill(0);
   ClearReturnStack(k);
   program_links::LeaveModuleProgram(k);
   DisplayNumber(k, m.XRegister);

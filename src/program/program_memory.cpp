@@ -87,7 +87,7 @@ bool ProgramMemoryHasSteps(const Korva& k) {
 
 void SelectProgramBounds(Korva& k, bool strict) {
   auto& a = k.program.area;
-  if (k.machine.run.InModuleProgram && (!strict || a.ModuleCodeVisible)) {
+  if (k.machine.run.InModuleProgram && (!strict || k.program.ModuleCodeVisible)) {
     a.AreaFirstStep = a.ModuleFirstStep;
     a.AreaLastStep = a.ModuleLastStep;
   } else {
@@ -106,7 +106,7 @@ void ClearProgramKey(Korva& k) {
   ClearPendingArguments(k);
   display.Indicateur3.Caption.clear();
   program_links::ClearTRegister(k);
-  k.machine.run.CalculatorFlags.fill(0);
+  k.program.CalculatorFlags.fill(0);
   ClearReturnStack(k);
   ClearProgramSteps(k, 0, kUserSteps - 1);
   program_links::ForgetProgramFile(k);

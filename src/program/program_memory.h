@@ -30,15 +30,13 @@ struct ProgramMemory {
 };
 
 // The area every search, listing, learn-mode move and run is confined to. Whether a
-// library-module program is current is k.machine.run.InModuleProgram.
+// library-module program is current is k.machine.run.InModuleProgram; whether its steps
+// may be shown is k.program.ModuleCodeVisible.
 struct ProgramArea {
   int UserFirstStep = 0;                  // always 0
   int UserLastStep = 0;                   // highest used step of user memory (-1: none read)
   int ModuleFirstStep = kModuleFirstStep; // always 1000
   int ModuleLastStep = kModuleLastStep;   // last step of the current module program
-  // [Parametres] VoirPGM: learn mode, listings and single-step may show a module
-  // program's steps. The settings load and the continuous-memory file set it.
-  bool ModuleCodeVisible = true;
   int AreaFirstStep = 0;                  // set by SelectProgramBounds
   int AreaLastStep = 0;
 };
@@ -68,7 +66,7 @@ void FindLastUsedStep(Korva& k);
 // 0, a letter code, or a text step.
 bool ProgramMemoryHasSteps(const Korva& k);
 // AreaFirstStep/AreaLastStep := the module pair when a module program is current (strict:
-// only when ModuleCodeVisible is on as well), else the user pair. Strict gives the area
+// only when k.program.ModuleCodeVisible is on as well), else the user pair. Strict gives the area
 // shown and edited, non-strict the area executed.
 void SelectProgramBounds(Korva& k, bool strict);
 

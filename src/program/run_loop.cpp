@@ -599,7 +599,7 @@ Outcome Runner::FlagTest(int s) {
     return o;
   // The flags are ten: another number is the error it is on the keyboard.
   if (flag < 0 || flag > 9) throw CalculatorError();
-  const bool on = m_.run.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
+  const bool on = k_.program.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
   bool taken = on;
   if (Inv()) {
     taken = !on;

@@ -1,6 +1,7 @@
 // The subroutine return stack of program runs and the call state around it. (The run
-// flag, the ten user flags and whether a module program is current are the run conditions
-// of machine_state.h; the key-wait state is the keyboard's.)
+// flag and whether a module program is current are the run conditions of machine_state.h;
+// the ten user flags and the pause are the program's saved state; the key-wait state is
+// the keyboard's.) None of it is saved: a new start leaves the return stack empty.
 #pragma once
 
 #include <array>
@@ -23,8 +24,6 @@ struct ReturnStack {
 
 // What a run keeps besides the return stack.
 struct RunCallState {
-  // [Parametres] Pause: how long PAU (and a letter display) holds the display.
-  int PauseMs = 500;
   // The kind recorded with the next push: "F" a user-label key step, "P" a plugged-module
   // program, "S" a sibling program loaded as a library.
   std::string ReturnKind = " ";

@@ -64,10 +64,8 @@ void StartUp(Korva& k) {
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
 
-  ClearProgramSteps(k, 0, 2004);
-
-  // The defaults are the state's own (its member initialisers); the settings then change
-  // what they name.
+  // The defaults are the state's own (its member initialisers: program memory starts
+  // cleared); the settings then change what they name.
   MarkAllKeysOperable(k);
 
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
@@ -87,9 +85,9 @@ void FormLoad(Korva& k, const std::string& commandLine) {
   if (cl.WidthMode) k.shell.WidthMode = *cl.WidthMode;
   if (cl.ScreenHeightMode) k.shell.ScreenHeightMode = *cl.ScreenHeightMode;
   if (!cl.Model.empty()) {
+    // The model chosen anew starts with its default partition.
+    k.program.partition = Partition{};
     k.program.partition.CalculatorModel = cl.Model;
-    k.program.partition.LastProgramStep = 989;
-    k.program.partition.LastDataRegister = 999;
   }
   k.shell.StartMinimised = cl.StartMinimised;
   if (!cl.ProgramFile.empty()) k.shell.ProgramFilePath = cl.ProgramFile;

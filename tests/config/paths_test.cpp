@@ -205,7 +205,7 @@ TEST(PathRoutinesTest, TextRoutines) {
 class ArchiveTest : public PathsTest {
  protected:
   ArchiveTest() {
-    k.config.TempDirMode = "Local";
+    k.config.TempDirMode = TempFolderMode::Local;
     k.config.TempFolder = (data / "TempDir").string();
   }
   fs::path Img() const { return program / "korva.img"; }
@@ -279,9 +279,9 @@ TEST_F(ArchiveTest, MissingOrBrokenArchiveLeavesNothingAndModeWindowsUsesThePriv
   ExtractPackagedResources(k, "IMPR.BMP");
   EXPECT_FALSE(fs::exists(Tmp() / "IMPR.BMP"));
 
-  // Mode Windows: the private folder, made again when something cleaned it away.
+  // Mode Private: the private folder, made again when something cleaned it away.
   MakeZip(Img(), {{"IMPR.BMP", "printer"}});
-  k.config.TempDirMode = "Windows";
+  k.config.TempDirMode = TempFolderMode::Private;
   k.config.TempFolder = PrivateTempFolder(k);
   fs::remove_all(k.config.TempFolder);
   ExtractPackagedResources(k, "IMPR.BMP");

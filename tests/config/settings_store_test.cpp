@@ -185,12 +185,14 @@ TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite)
 TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
   WriteFile(LocalIni(), "[Special]\r\nTempDir=\r\n");
   struct Case {
-    std::string stored, mode;
+    std::string stored;
+    TempFolderMode mode;
     bool inDataFolder;
   };
+  using enum TempFolderMode;
   const std::vector<Case> cases = {
-      {"local", "local", true},          {"Temporary", "Temporary", true}, {"  LOCAL  ", "LOCAL", true},
-      {"", "Windows", false},            {"Windows", "Windows", false},    {"elsewhere", "Windows", false},
+      {"local", Local, true},   {"Temporary", Temporary, true}, {"  LOCAL  ", Local, true},
+      {"", Private, false},     {"Windows", Private, false},    {"elsewhere", Private, false},
   };
   for (const Case& c : cases) {
     WriteConfigValue(k, "Special", "TempDir", c.stored, GetConfigStore(k));

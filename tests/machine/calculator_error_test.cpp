@@ -117,7 +117,7 @@ TEST_F(ErrorTest, RunWithFlag8OffLatchesTheError) {
 }
 
 TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
-  k.machine.run.CalculatorFlags[8] = 1;
+  k.program.CalculatorFlags[8] = 1;
   k.machine.run.ProgramRunning = true;
   k.program.returns.ReturnStackTop = 3;
   k.machine.display.IndicEXE.Visible = true;
@@ -140,7 +140,7 @@ TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
 
   // The point hidden: the run stops at once.
   Korva other(host);
-  other.machine.run.CalculatorFlags[8] = 1;
+  other.program.CalculatorFlags[8] = 1;
   other.machine.run.ProgramRunning = true;
   other.machine.display.Virgule.Visible = false;
   SignalCalculatorError(other);

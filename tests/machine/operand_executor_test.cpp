@@ -253,13 +253,13 @@ TEST(OperandExecutor, OpIndirectAndFlagSeven) {
   Keys(k, "OP*:04");
   EXPECT_EQ(Reg(k, 5), 1);
   Keys(k, "OP:18");
-  EXPECT_EQ(k.machine.run.CalculatorFlags[7], 1);
-  k.machine.run.CalculatorFlags[7] = 0;
+  EXPECT_EQ(k.program.CalculatorFlags[7], 1);
+  k.program.CalculatorFlags[7] = 0;
   Keys(k, "OP:19");
-  EXPECT_EQ(k.machine.run.CalculatorFlags[7], 0);
+  EXPECT_EQ(k.program.CalculatorFlags[7], 0);
   k.machine.RunErrorPending = true;
   Keys(k, "OP:19");
-  EXPECT_EQ(k.machine.run.CalculatorFlags[7], 1);
+  EXPECT_EQ(k.program.CalculatorFlags[7], 1);
 }
 
 TEST(OperandExecutor, ColumnIndicators) {

@@ -55,10 +55,10 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
       {"EQ* 05", [](Korva& k) { XT(k, 1, 1), Reg(k, 5, 120); }, "EQ*", 0, 5, 120},
       {"EZ* 05", [](Korva& k) { XT(k, 0, 9), Reg(k, 5, 200); }, "EZ*", 0, 5, 200},
       {"NZR", [](Korva& k) { XT(k, 0, 9); }, "NZR", 0, 45, kUnmoved},
-      {"IFF 3 set", [](Korva& k) { k.machine.run.CalculatorFlags[3] = -1; }, "IFF", 3, 50, 50},
+      {"IFF 3 set", [](Korva& k) { k.program.CalculatorFlags[3] = -1; }, "IFF", 3, 50, 50},
       {"IFF 3 clear", [](Korva&) {}, "IFF", 3, 50, kUnmoved},
       {"INV IFF 3 clear", [](Korva& k) { Inv(k); }, "IFF", 3, 50, 50},
-      {"IF* 05", [](Korva& k) { Reg(k, 5, 3), k.machine.run.CalculatorFlags[3] = 1; }, "IF*", 5, 50, 50},
+      {"IF* 05", [](Korva& k) { Reg(k, 5, 3), k.program.CalculatorFlags[3] = 1; }, "IF*", 5, 50, 50},
       {"DSZ 3 from 2", [](Korva& k) { Reg(k, 3, 2); }, "DSZ", 3, 20, 20},
       {"DSZ 3 from 1", [](Korva& k) { Reg(k, 3, 1); }, "DSZ", 3, 20, kUnmoved},
       {"DSZ 3 from -2", [](Korva& k) { Reg(k, 3, -2); }, "DSZ", 3, 20, 20},
@@ -109,13 +109,13 @@ TEST_F(BranchTest, CountsAndFlagsChangeAsTheInstructionSays) {
   EXPECT_EQ(ReadDataRegister(k, 3), -1);
 
   Execute("STF", 3);
-  EXPECT_EQ(k.machine.run.CalculatorFlags[3], 1);
+  EXPECT_EQ(k.program.CalculatorFlags[3], 1);
   Inv(k);
   Execute("STF", 3);
-  EXPECT_EQ(k.machine.run.CalculatorFlags[3], 0);
+  EXPECT_EQ(k.program.CalculatorFlags[3], 0);
   Reg(k, 5, 12);
   Execute("SF*", 5);  // a flag number of 10 or more changes nothing
-  EXPECT_EQ(k.machine.run.CalculatorFlags, (std::array<int, 10>{}));
+  EXPECT_EQ(k.program.CalculatorFlags, (std::array<int, 10>{}));
   EXPECT_FALSE(Failed());
 
   // INV GTO puts the address into x as well.

@@ -122,7 +122,7 @@ TEST_F(LabelsTest, BranchListReadsUserVerbsAndModuleSteps) {
   EXPECT_EQ(k.program.List3, (std::vector<std::string>{"| 105 | 234 61 GTO| "}));
 
   // Not shown while the module's code is hidden: the branches of user memory instead.
-  k.program.area.ModuleCodeVisible = false;
+  k.program.ModuleCodeVisible = false;
   AnalyzeProgramBranches(k);
   EXPECT_EQ(k.program.List3.size(), 3u);
 }

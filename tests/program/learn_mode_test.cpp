@@ -141,7 +141,7 @@ TEST_F(LearnModeTest, ThePointerStaysInsideTheArea) {
 
   // With a module program current that the user may not see, learn mode stays off.
   k.machine.run.InModuleProgram = true;
-  k.program.area.ModuleCodeVisible = false;
+  k.program.ModuleCodeVisible = false;
   Keys("INV LRN");
   EXPECT_FALSE(k.keyboard.LrnMode);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");

@@ -95,13 +95,13 @@ TEST_F(ProgramMemoryTest, BoundsFollowTheModuleProgramAndItsVisibility) {
   EXPECT_EQ(area.AreaLastStep, 45);
 
   k.machine.run.InModuleProgram = true;
-  area.ModuleCodeVisible = false;
+  k.program.ModuleCodeVisible = false;
   SelectProgramBounds(k, true);
   EXPECT_EQ(area.AreaLastStep, 45);  // shown and edited: user memory
   SelectProgramBounds(k, false);
   EXPECT_EQ(area.AreaFirstStep, 1000);  // executed: the module program
   EXPECT_EQ(area.AreaLastStep, 1234);
-  area.ModuleCodeVisible = true;
+  k.program.ModuleCodeVisible = true;
   SelectProgramBounds(k, true);
   EXPECT_EQ(area.AreaLastStep, 1234);
 }
@@ -114,7 +114,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   k.program.ProgramPointer = 30;
   k.machine.XRegister = 12.5;
   k.machine.TRegister = 3;
-  k.machine.run.CalculatorFlags.fill(1);
+  k.program.CalculatorFlags.fill(1);
   k.program.returns.ReturnStackTop = 3;
   k.program.returns.ReturnSteps[3] = 77;
   k.instructions.pending.PendingRegisterArg = 1;
@@ -136,7 +136,7 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   EXPECT_EQ(memory.StepCodes[1500], "42");  // the module area stays
   EXPECT_EQ(k.machine.TRegister, 0);
   EXPECT_EQ(k.machine.XRegister, 12.5);
-  for (int flag : k.machine.run.CalculatorFlags) EXPECT_EQ(flag, 0);
+  for (int flag : k.program.CalculatorFlags) EXPECT_EQ(flag, 0);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
   EXPECT_EQ(k.program.returns.ReturnSteps[3], 0);
   EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);

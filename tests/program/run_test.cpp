@@ -101,12 +101,12 @@ TEST_F(RunTest, FlagsSetTestAndReset) {
   Program("LBL A STF 3 IFF 3 B 1 R/S LBL B INV STF 3 INV IFF 3 C 2 R/S LBL C 3 R/S");
   Keys("A");
   EXPECT_EQ(X(), 3);
-  EXPECT_EQ(k.machine.run.CalculatorFlags[3], 0);
+  EXPECT_EQ(k.program.CalculatorFlags[3], 0);
 
   // IFF IND reads the flag number from a register; the flags are ten, and another number
   // is the calculator error, as on the keyboard.
   Program("LBL A IFF IND 0 5 B 1 R/S LBL B 2 R/S");
-  k.machine.run.CalculatorFlags[4] = 1;
+  k.program.CalculatorFlags[4] = 1;
   SetReg(5, 4);
   Keys("A");
   EXPECT_EQ(X(), 2);
@@ -118,7 +118,7 @@ TEST_F(RunTest, FlagsSetTestAndReset) {
 
   // RST clears the flags and starts again at step 0.
   Keys("CLR STF 3 RST");
-  EXPECT_EQ(k.machine.run.CalculatorFlags[3], 0);
+  EXPECT_EQ(k.program.CalculatorFlags[3], 0);
   EXPECT_EQ(k.program.ProgramPointer, 0);
 }
 
@@ -199,11 +199,11 @@ TEST_F(RunTest, PauseHoldsTheDisplayWithoutLettingEventsRun) {
   Program("LBL A 7 PAU 8 R/S");
   int eventsInPause = -1;
   host.onProcessEvents = [this, &eventsInPause] {
-    if (!host.sleeps.empty() && host.sleeps.back() == k.program.call.PauseMs && eventsInPause < 0) {
+    if (!host.sleeps.empty() && host.sleeps.back() == k.program.PauseMs && eventsInPause < 0) {
       eventsInPause = host.eventsProcessed;
     }
   };
-  k.program.call.PauseMs = 300;
+  k.program.PauseMs = 300;
   host.sleeps.clear();
   Keys("A");
   EXPECT_EQ(X(), 78);  // PAU does not end the number being keyed

@@ -62,7 +62,7 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
 
   EXPECT_EQ(k.config.DataFolder, program.string());
   EXPECT_FALSE(fs::exists(program / "testdir"));
-  EXPECT_EQ(k.config.TempDirMode, "Windows");
+  EXPECT_EQ(k.config.TempDirMode, TempFolderMode::Private);
   ASSERT_FALSE(k.config.TempFolder.empty());
   EXPECT_TRUE(FileExists(k.config.TempFolder + "/ti581.bmp"));
   EXPECT_TRUE(FileExists(k.config.TempFolder + "/RD0.BMP"));

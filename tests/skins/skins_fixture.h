@@ -114,7 +114,7 @@ class SkinsTest : public ::testing::Test {
     env.UserDataFolder = (root / "userdata").string();
     env.SystemTempFolder = (root / "tmp").string();
     k.config.DataFolder = data.string();
-    k.config.TempDirMode = "LOCAL";
+    k.config.TempDirMode = TempFolderMode::Local;
     k.config.TempFolder = temp.string();
     k.config.ResourceFolders[kSkins] = skins.string();
     k.config.ResourceFolders[kFonts] = fonts.string();

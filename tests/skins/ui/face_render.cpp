@@ -49,7 +49,7 @@ class FaceRender : public QObject {
     const fs::path data = dir_.path().toStdString();
     k.config.env.ProgramFolder = programDir_;
     k.config.DataFolder = data.string();
-    k.config.TempDirMode = "LOCAL";
+    k.config.TempDirMode = korva::TempFolderMode::Local;
     k.config.TempFolder = (data / "TempDir").string();
     for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
       k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
@@ -107,7 +107,7 @@ class FaceRender : public QObject {
     const fs::path data = fs::path(dir_.path().toStdString()) / "named";
     k.config.env.ProgramFolder = programDir_;
     k.config.DataFolder = data.string();
-    k.config.TempDirMode = "LOCAL";
+    k.config.TempDirMode = korva::TempFolderMode::Local;
     k.config.TempFolder = (data / "TempDir").string();
     for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
       k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
