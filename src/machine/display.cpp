@@ -179,6 +179,7 @@ void DisplayNumber(Korva& k, double value) {
     d.Virgule.Visible = true;
   }
   PositionMinusSign(k, 9);
+  k.changes.Touch(View::Display);
   k.host.ProcessEvents();
 }
 
@@ -271,6 +272,7 @@ void DisplayNumberScientific(Korva& k, double value) {
                      (m.ExponentNegative ? "-" : "+") + exponent;
   m.SciMantissa = 0;
   m.SciExponent = 0;
+  k.changes.Touch(View::Display);
 }
 
 void DisplayEntryDigits(Korva& k) {
@@ -296,6 +298,7 @@ void DisplayEntryDigits(Korva& k) {
     d.Virgule.Visible = m.DecimalPointPosition >= -1;
   }
   PositionMinusSign(k, 9);
+  k.changes.Touch(View::Display);
 }
 
 void DisplayExponentEntry(Korva& k) {
@@ -341,6 +344,7 @@ void DisplayExponentEntry(Korva& k) {
     d.D[9].Glyph = GlyphOf(e[e.size() - 1]);
   }
   PositionMinusSign(k, 7);
+  k.changes.Touch(View::Display);
 }
 
 void EngKey(Korva& k) {
@@ -376,11 +380,13 @@ void FixKey(Korva& k) {
     p.PendingMnemonic = "FIX";
     m.display.Indicateur3.Caption = "FIX _";
     p.PendingDigitArg = 1;
+    k.changes.Touch(View::Display);
   } else {
     m.FixDigits = 99;
     m.display.LumFix.Visible = false;
     m.display.LabFix.Visible = false;
     p.PendingDigitArg = 0;
+    k.changes.Touch(View::Display);
     ClearInv(k);
     DisplayNumber(k, m.XRegister);
   }

@@ -81,6 +81,7 @@ void ShowResult(Korva& k, double x) {
 }
 
 void ClearSecond(Korva& k) {
+  k.changes.Touch(View::Display);
   k.machine.display.Indicateur1.Caption.clear();
   k.keyboard.ShiftState = 0;
 }

@@ -40,7 +40,10 @@ void EndNumberEntry(Korva& k) {
   MachineState& m = k.machine;
   m.ExponentEntry = false;
   m.EntryTerminated = true;
-  if (!m.run.ProgramRunning && !m.LedTextHeld) m.display.Virgule.Visible = true;
+  if (!m.run.ProgramRunning && !m.LedTextHeld) {
+    m.display.Virgule.Visible = true;
+    k.changes.Touch(View::Display);
+  }
   k.host.ProcessEvents();
 }
 
@@ -136,6 +139,7 @@ void ChangeSignKey(Korva& k) {
     m.PileRPN[0] = NumberText(k, m.XRegister);
   }
   if (DisplayRefreshAllowed(k)) d.moins.Visible = m.DisplayNegative;
+  k.changes.Touch(View::Display);
 }
 
 void ClearEntryKey(Korva& k) {
@@ -194,6 +198,7 @@ void ClearKey(Korva& k) {
   for (auto& level : m.Pile) level.clear();
   if (!RpnActive(k)) m.ParenLevelOrNoLift = 0;
   if (RpnActive(k)) m.PileRPN.fill("0");
+  k.changes.Touch(View::Display);
 }
 
 void ExponentEntryKey(Korva& k) {

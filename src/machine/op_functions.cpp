@@ -122,6 +122,7 @@ void OpSignum(Korva& k) {
   MachineState& m = k.machine;
   for (std::size_t i = 0; i <= 9; ++i) m.display.D[i].Glyph = kBlankDigitGlyph;
   m.display.Virgule.Visible = false;
+  k.changes.Touch(View::Display);
   k.host.SleepMs(k.shell.TempoMs / 2);
   m.XRegister = m.XRegister > 0 ? 1 : m.XRegister < 0 ? -1 : 0;
 }
@@ -184,10 +185,12 @@ void OpShowColumnIndicators(Korva& k) {
     label.Caption = std::to_string(top - (9 - i));
     label.Visible = true;
   }
+  k.changes.Touch(View::Display);
 }
 
 void OpHideColumnIndicators(Korva& k) {
   for (Control& label : k.machine.display.LblAffich) label.Visible = false;
+  k.changes.Touch(View::Display);
 }
 
 void OpRandomNumber(Korva& k) {

@@ -120,6 +120,7 @@ double ReadDataRegister(const Korva& k, int i) {
 void WriteDataRegister(Korva& k, int i, double v) {
   CheckIndex(i);
   k.machine.DataRegisters[static_cast<std::size_t>(i)] = RegisterImage(v);
+  k.changes.Touch(View::Registers);
 }
 
 void ClearMemoriesKey(Korva& k) {
