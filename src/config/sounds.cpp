@@ -4,7 +4,8 @@
 
 namespace korva {
 
-// No sound files are configured yet, so sounds are off and nothing plays.
-void PlayEventSound(Korva& /*k*/, int /*slot*/) {}
+// No sound files are configured yet, so sounds are off and nothing plays; the call is
+// recorded.
+void PlayEventSound(Korva& k, int) { k.notBuilt.Record("PlayEventSound"); }
 
 }  // namespace korva

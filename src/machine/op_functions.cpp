@@ -44,14 +44,14 @@ void ExecuteOpFunction(Korva& k, int n) {
     case 6: OpPrintXWithRegister4(k); break;
     case 7: OpPlotPointOnPaper(k); break;
     case 8: OpPrintLabelList(k); break;
-    case 9: break;  // copy of a library program: the library modules bring it
+    case 9: k.notBuilt.Record("OpCopyLibraryProgram"); break;  // the library modules bring it
     case 10: OpSignum(k); break;
     case 11: OpVariance(k); break;
     case 12: OpSlopeIntercept(k); break;
     case 13: OpCorrelation(k); break;
     case 14: OpEstimateY(k); break;
     case 15: OpEstimateX(k); break;
-    case 16: case 17: break;  // the partition: program memory brings it
+    case 16: case 17: k.notBuilt.Record("OpPartition"); break;  // program memory brings it
     case 18: OpFlag7IfNoError(k); break;
     case 19: OpFlag7IfError(k); break;
     case 40: OpFlag7IfPrinter(k); break;
@@ -69,7 +69,7 @@ void ExecuteOpFunction(Korva& k, int n) {
     case 57: OpPlaySoundFile(k); break;
     case 58: OpPrint3DBanner(k); break;
     case 59: OpCutPaper(k); break;
-    case 69: break;  // choice of a library module: the library modules bring it
+    case 69: k.notBuilt.Record("OpChooseLibraryModule"); break;  // the library modules bring it
     case 70: case 71: case 72: case 73: case 74: case 75: OpSetCurveValue(k, n - 70); break;
     case 77: OpPlotOneCurve(k); break;
     case 78: OpPlotTwoCurves(k); break;

@@ -4,6 +4,6 @@
 
 namespace korva {
 
-void TraceStep(Korva&, const std::string&, const std::string&) {}
+void TraceStep(Korva& k, const std::string&, const std::string&) { k.notBuilt.Record("TraceStep"); }
 
 }  // namespace korva

@@ -21,6 +21,15 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"2nd .", "PaperAdvanceKey"},             // ADV
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
+      {"5", "PlayEventSound"},                  // the key's click
+      {"OP 0 4", "OpLoadPrintRegister"},
+      {"OP 0 6", "OpPrintXWithRegister4"},
+      {"OP 0 9", "OpCopyLibraryProgram"},
+      {"OP 1 7", "OpPartition"},
+      {"OP 5 0", "OpDateTime"},
+      {"OP 6 9", "OpChooseLibraryModule"},
+      {"OP 8 0", "OpClearAlphaRegister"},
+      {"0 OP 9 8", "OpPrintFlags"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -29,6 +38,14 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     Keys(c.keys);
     EXPECT_TRUE(k.notBuilt.Called(c.call));
   }
+}
+
+TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
+  Keys("CLR 5");
+  k.notBuilt.calls.clear();
+  Keys("OP 1 0");
+  for (const std::string& call : k.notBuilt.calls) EXPECT_NE(call.rfind("Op", 0), 0u) << call;
+  EXPECT_EQ(X(), 1);
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
