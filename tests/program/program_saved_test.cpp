@@ -22,8 +22,10 @@ class ProgramSavedTest : public testing::ProgramTest {
   };
   Look Seen() const {
     const ProgramState& p = k.program;
-    return {Codes(0, 20),       p.listing.Lines,  p.ProgramPointer,           p.area.UserLastStep,
-            p.partition.LastProgramStep, p.PauseMs, p.CalculatorFlags, p.ModuleCodeVisible};
+    return {Codes(0, 20),      p.listing.Lines,
+            p.ProgramPointer,  p.area.UserLastStep,
+            p.partition.LastProgramStep, p.PauseMs,
+            p.CalculatorFlags, p.ModuleCodeVisible};
   }
 };
 
