@@ -4,7 +4,7 @@
 #include <array>
 
 #include "machine/function_keys.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"

@@ -15,7 +15,7 @@
 #include "machine/display.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/rpn_stack.h"
 #include "instructions/op_handlers.h"
 #include "printer/printer_keys.h"

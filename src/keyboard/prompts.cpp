@@ -7,7 +7,7 @@
 
 #include "instructions/instruction_table.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/rpn_stack.h"
 #include "program/program_memory.h"
 #include "core/korva.h"

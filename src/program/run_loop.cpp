@@ -15,7 +15,7 @@
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
 #include "program/labels.h"

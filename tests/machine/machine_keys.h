@@ -9,7 +9,7 @@
 #include "machine/display.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
 

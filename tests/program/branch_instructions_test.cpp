@@ -9,7 +9,7 @@
 
 #include "machine/calculator_error.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
 #include "core/korva.h"

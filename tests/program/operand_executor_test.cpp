@@ -7,7 +7,7 @@
 #include "machine/display_text.h"
 #include "machine/entry_mode.h"
 #include "machine/machine_keys.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"

@@ -1,4 +1,4 @@
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 
 #include <algorithm>
 #include <cmath>
