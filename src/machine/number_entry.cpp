@@ -189,7 +189,7 @@ void ClearKey(Korva& k) {
   k.keyboard.ShiftState = 0;
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
-  k.instructions.pending.PendingMnemonic.clear();
+  k.instructions.pending.Waiting = {};
 
   for (auto& level : m.Pile) level.clear();
   if (!RpnActive(k)) m.ParenLevelOrNoLift = 0;

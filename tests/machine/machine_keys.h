@@ -12,12 +12,13 @@
 #include "program/operand_executor.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "support/pending.h"
 
 namespace korva::testing {
 
 // Runs an operand instruction as a completed prompt does: "STO", 5.
 inline void Operand(Korva& k, const std::string& mnemonic, int n) {
-  k.instructions.pending.PendingMnemonic = FixedText(mnemonic, 3);
+  k.instructions.pending.Waiting = PendingNamed(mnemonic);
   ExecuteOperandInstruction(k, n);
 }
 
