@@ -1,6 +1,7 @@
 // The state of the keyboard of one calculator.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 
@@ -9,6 +10,13 @@ namespace korva {
 // The pointer a picture of the face shows: the arrow, the key pointer over a key or an
 // active label, the no-drop pointer over a label without text.
 enum class FacePointer { Default, Key, NoDrop };
+
+// Where a program stopped at a key-wait instruction stands.
+enum class KeyWait : std::uint8_t {
+  None,      // no wait
+  Waiting,   // the next key goes to KeyWhileProgramWaits
+  Resuming,  // a digit answered and the run is being resumed
+};
 
 struct KeyboardState {
   // The key position: KeyRow 0..8 (9 none), KeyColumn 0..4 (9 none, 10 the 3rd key, -99 the
@@ -31,10 +39,8 @@ struct KeyboardState {
 
   // Learn mode is on (set and cleared by learn mode, read by the key path).
   bool LrnMode = false;
-  // A program stopped at a key-wait instruction: 0 no wait, 1 the next key goes to
-  // KeyWhileProgramWaits, 2 a digit answered and the run is being resumed (the run loop
-  // sets it and puts it back to 0).
-  int KeyWaitState = 0;
+  // A program stopped at a key-wait instruction (the run loop sets it and puts it back).
+  KeyWait KeyWaitState = KeyWait::None;
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;

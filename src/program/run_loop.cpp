@@ -204,7 +204,7 @@ void Runner::EndSteps(int e) {
   if (m_.CalcMode == EntryMode::Rpn) m_.ParenLevelOrNoLift = 1;
   // Still marked running: x is drawn only when the display may be, so a text that an
   // instruction left on the display stays.
-  if (k_.keyboard.KeyWaitState != 1) DisplayNumber(k_, m_.XRegister);
+  if (k_.keyboard.KeyWaitState != KeyWait::Waiting) DisplayNumber(k_, m_.XRegister);
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   d.Indicateur2.Visible = true;
@@ -225,7 +225,7 @@ void Runner::NormalEnd(int e) {
 }
 
 void Runner::KeyWaitEnd(int e) {
-  k_.keyboard.KeyWaitState = 1;
+  k_.keyboard.KeyWaitState = KeyWait::Waiting;
   EndSteps(e);
 }
 
@@ -270,9 +270,9 @@ void Runner::Run(RunStart start) {
   }
   m_.RunErrorPending = false;
   p.call.PrintStopFlag = true;
-  if (k_.keyboard.KeyWaitState != 0) {
+  if (k_.keyboard.KeyWaitState != KeyWait::None) {
     // Resumed after a key wait: the return stack and the display state go on.
-    k_.keyboard.KeyWaitState = 0;
+    k_.keyboard.KeyWaitState = KeyWait::None;
   } else {
     m_.DisplayWhileRunning = false;
     m_.LedTextHeld = false;

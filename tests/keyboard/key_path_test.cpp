@@ -140,39 +140,39 @@ TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
 }
 
 TEST_F(KeyboardTest, AWaitingProgramTakesDigitsAndFewKeys) {
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("7");  // answers the wait; the resumed run (of an empty program) ends the wait
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Keys("x2 STO 2nd +");  // ignored: the program keeps waiting
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
   EXPECT_EQ(Layer(), "");
   EXPECT_EQ(Prompt(), "");
 
   Click("R/S");  // abandons the wait, nothing runs
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("CLR");  // clears as usual
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 0);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("R:A");  // a new run at A' (no such label here: the display blinks)
   EXPECT_EQ(k.keyboard.KeyCode, "16");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
 
   // Typed characters: a digit answers, anything else is ignored.
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   EXPECT_FALSE(KeyWhileProgramWaits(k, kTypedCharacter, "A"));
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_TRUE(KeyWhileProgramWaits(k, kTypedCharacter, "4"));
-  EXPECT_EQ(k.keyboard.KeyWaitState, 2);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Resuming);
 }
 
 TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
@@ -183,10 +183,10 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);  // no run, no error
   EXPECT_EQ(k.keyboard.ShiftState, 0);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("A");  // also while a program waits
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
-  k.keyboard.KeyWaitState = 0;
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
+  k.keyboard.KeyWaitState = KeyWait::None;
 
   // The third-layer code of the key is not covered.
   Keys("2nd 2nd A");

@@ -248,24 +248,24 @@ TEST_F(RunTest, KeyWaitsKeepTheReturnStack) {
   Program("LBL A SBR B + 1 = R/S LBL B KEY INV SBR");
   Keys("A");
   EXPECT_FALSE(Running());
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 1);
   Keys("4");  // answers the wait: the subroutine returns to its caller
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_EQ(X(), 5);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
 
   // OP 56 waits as well, and the run goes on after its operand.
   Program("LBL A OP 5 6 + 1 = R/S");
   Keys("CLR A");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_EQ(k.program.ProgramPointer, 4);
   Keys("2");
   EXPECT_EQ(X(), 3);
 
   // R/S only ends the wait.
   Keys("CLR A R/S");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_EQ(X(), 0);
 }
 
