@@ -31,10 +31,7 @@ namespace korva {
 
 namespace {
 
-void ClearLayers(Korva& k) {
-  k.keyboard.ShiftState = 0;
-  k.machine.display.Indicateur1.Caption.clear();
-}
+void ClearLayers(Korva& k) { SetKeyLayer(k, KeyLayer::Primary); }
 
 // |x| to the nearest whole number, halves to the even neighbour; far outside every bank
 // number it stays out of range instead of overflowing.
@@ -217,33 +214,29 @@ void RunFromUserLabel(Korva& k, const Instruction& key) {
   d.Indicateur3.Caption.clear();
 }
 
-void SecondKeyToggle(Korva& k) {
-  if (k.keyboard.ShiftState == 2) {
-    ClearLayers(k);
-  } else {
-    k.keyboard.ShiftState = 2;
-    k.machine.display.Indicateur1.Caption = "2nd";
+void SetKeyLayer(Korva& k, KeyLayer layer) {
+  k.keyboard.ShiftState = layer;
+  std::string& caption = k.machine.display.Indicateur1.Caption;
+  switch (layer) {
+    case KeyLayer::Primary: caption.clear(); break;
+    case KeyLayer::Second: caption = "2nd"; break;
+    case KeyLayer::Third: caption = "3rd"; break;
   }
+  k.changes.Touch(View::Display);
+}
+
+void SecondKeyToggle(Korva& k) {
+  SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Second ? KeyLayer::Primary : KeyLayer::Second);
 }
 
 void ThirdLayerSwitch(Korva& k) {
-  if (k.keyboard.ShiftState == 3) {
-    ClearLayers(k);
-  } else {
-    k.keyboard.ShiftState = 3;
-    k.machine.display.Indicateur1.Caption = "3rd";
-  }
+  SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Third ? KeyLayer::Primary : KeyLayer::Third);
 }
 
 void ThirdLayerToggle(Korva& k) {
-  const bool on = k.keyboard.ShiftState != 3 &&
+  const bool on = k.keyboard.ShiftState != KeyLayer::Third &&
                   (!SkinHasThirdFunctionImage(k, k.skins.SkinName) || !k.skins.Picture4.Visible);
-  if (on) {
-    k.keyboard.ShiftState = 3;
-    k.machine.display.Indicateur1.Caption = "3rd";
-  } else {
-    ClearLayers(k);
-  }
+  SetKeyLayer(k, on ? KeyLayer::Third : KeyLayer::Primary);
 }
 
 void InvKeyToggle(Korva& k) {

@@ -10,6 +10,7 @@
 
 #include "instructions/handlers.h"
 #include "instructions/instruction_table.h"
+#include "keyboard/keyboard_state.h"
 
 namespace korva {
 
@@ -23,6 +24,9 @@ void ExecuteKeyCalcMode(Korva& k);
 bool ExecuteBranchWithLabelKey(Korva& k);
 // True while a branch or test waits for its address or label (GTO, SBR, SBR IND, the tests).
 bool IsBranchPending(const Korva& k);
+
+// Sets the key layer and shows it on Indicateur1 ("2nd", "3rd", nothing).
+void SetKeyLayer(Korva& k, KeyLayer layer);
 
 // Runs the program from the label of a user key (A..E, A'..E', A''..E''); the run happens
 // inside this call. A missing label blinks the display.

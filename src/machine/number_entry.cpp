@@ -186,7 +186,7 @@ void ClearKey(Korva& k) {
   d.Virgule.Visible = false;
 
   d.Indicateur1.Caption.clear();
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
   k.instructions.pending.Waiting = {};

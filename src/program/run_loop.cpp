@@ -758,13 +758,13 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
 
 // INT as a step is INT, never its third-layer form.
 void IntegerPartStep(Korva& k) {
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
   IntegerPartKey(k);
 }
 
 // FRC as a step: the third layer of INT gives the fractional part.
 void FractionalPartStep(Korva& k) {
-  k.keyboard.ShiftState = 3;
+  k.keyboard.ShiftState = KeyLayer::Third;
   IntegerPartKey(k);
 }
 

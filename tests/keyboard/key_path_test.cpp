@@ -70,10 +70,10 @@ TEST_F(KeyboardTest, SecondAndThirdLayers) {
   EXPECT_EQ(Layer(), "2nd");
   Click("2nd");
   EXPECT_EQ(Layer(), "3rd");
-  EXPECT_EQ(k.keyboard.ShiftState, 3);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Third);
   Click("2nd");
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 
   // The 3rd key switches the third layer on and off.
   Click("3rd");
@@ -108,7 +108,7 @@ TEST_F(KeyboardTest, SecondKeyOfASkinWithAThirdKey) {
   EXPECT_EQ(Layer(), "2nd");
   Click("2nd");  // both layers go off: the third layer is the 3rd key's
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   Picture4Click(k);
   EXPECT_EQ(Layer(), "3rd");
   std::filesystem::remove_all(skins);
@@ -120,7 +120,7 @@ TEST_F(KeyboardTest, RightClickPressesTheSecondFunction) {
   EXPECT_EQ(k.keyboard.KeyCode, "28");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 }
 
 TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
   Keys("3 + CLR");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
   Click("R:sqrt");  // a dropped right click leaves no 2nd layer behind
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.keyboard.KeyCode, "39");
 
   Click("R/S");
@@ -181,7 +181,7 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   Click("A");
   Click("R:A");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);  // no run, no error
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 
   k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("A");  // also while a program waits
@@ -199,9 +199,9 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   Picture1cMouseDown(k, kLeftButton, 0, 1300, 4700);
   EXPECT_EQ(k.keyboard.KeyCode, "ZZ");
   EXPECT_EQ(Layer(), "2nd");
-  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
   Picture1cMouseDown(k, kRightButton, 0, 1300, 4700);
-  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
 }
 
@@ -238,7 +238,7 @@ TEST_F(KeyboardTest, LearnAndAlphaModesTakeTheirKeys) {
   Keys("2nd 2nd INV");
   EXPECT_TRUE(k.keyboard.AlphaMode);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   Keys("3 +");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
   Click("3rd");

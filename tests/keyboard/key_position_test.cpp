@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   KeyPositionToCode(k);
   EXPECT_TRUE(k.keyboard.AlphaMode);
   EXPECT_EQ(k.keyboard.KeyCode, "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
   EXPECT_EQ(Prompt(), "HELLO     ");
   EXPECT_FALSE(k.skins.Picture4.Visible);
@@ -245,14 +245,14 @@ TEST_F(KeyboardTest, CardPictureBands) {
       {1900, 800, -99, FacePointer::Default},  // between two labels
       {4800, 800, -99, FacePointer::Default},  // right of the last label
   };
-  k.keyboard.ShiftState = 3;
+  k.keyboard.ShiftState = KeyLayer::Third;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     ImgCard2MouseMove(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, 0);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.keyboard.CardPointer, c.pointer);
-    EXPECT_EQ(k.keyboard.ShiftState, 3);  // moving over the card keeps the layer
+    EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Third);  // moving over the card keeps the layer
   }
 }
 
