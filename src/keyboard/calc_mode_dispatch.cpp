@@ -129,6 +129,7 @@ void TraceKeyResult(Korva& k, const std::string& code, const Instruction* i) {
 void ExecuteKeyCalcMode(Korva& k) {
   DisplayControls& d = k.machine.display;
   d.IndicEXE.Visible = false;
+  k.changes.Touch(View::Display);
   const std::string keyed = k.keyboard.KeyCode;
   const int code = CodeOfKey(keyed);
   const Instruction* i = code == kNoCode ? nullptr : &InstructionOf(code);
@@ -188,6 +189,7 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
     p.Waiting = {};  // the next key is not taken as a label
   }
   d.Indicateur3.Caption.clear();
+  k.changes.Touch(View::Display);
   return true;
 }
 
@@ -212,6 +214,7 @@ void RunFromUserLabel(Korva& k, const Instruction& key) {
   // The run has ended when the call returns: no key may stay refused after it.
   run.ProgramRunning = false;
   d.Indicateur3.Caption.clear();
+  k.changes.Touch(View::Display);
 }
 
 void SetKeyLayer(Korva& k, KeyLayer layer) {
@@ -261,6 +264,7 @@ void InputInstruction(Korva& k) {
   d.Indicateur0.Visible = true;
   k.machine.run.ProgramRunning = false;  // a running program stops for the user's input
   k.machine.TraceLine.clear();
+  k.changes.Touch(View::Display);
 }
 
 void WriteRegisterBankKey(Korva& k) {

@@ -64,6 +64,7 @@ void OpenPrompt(Korva& k, int code, PromptOptions options = {}) {
   Prompt(k) = PendingName(p.Waiting) + " " + std::string(Shape(i.operand));
   CounterOf(p, i.operand) = 1;
   if (options.endsEntry) EndNumberEntry(k);
+  k.changes.Touch(View::Display);
 }
 
 // IND has turned the instruction into its indirect form while its prompt keeps the direct
@@ -104,6 +105,7 @@ void CancelPendingPrompt(Korva& k) {
   ClearPendingArguments(k);
   k.instructions.pending.Waiting = {};
   Prompt(k).clear();
+  k.changes.Touch(View::Display);
 }
 
 void PromptSto(Korva& k) { OpenPrompt(k, CodeOf("STO")); }
@@ -166,6 +168,7 @@ void IndirectKey(Korva& k) {
     p.Waiting = form;
     Prompt(k) = PromptHead(k) + " __";
   }
+  k.changes.Touch(View::Display);
 }
 
 void DigitKey(Korva& k, int digit) {
@@ -281,6 +284,7 @@ void DigitKey(Korva& k, int digit) {
   } else {
     EnterDigit(k, digit);
   }
+  k.changes.Touch(View::Display);
 }
 
 void WaitShowing(Korva& k, int ms) {

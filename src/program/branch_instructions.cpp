@@ -73,6 +73,7 @@ void FailOutsideProgramMemory(Korva& k) {
     run.ProgramRunning = false;
     k.machine.display.IndicEXE.Visible = false;
     k.machine.display.Indicateur0.Visible = true;
+    k.changes.Touch(View::Display);
   }
   throw CalculatorError();
 }

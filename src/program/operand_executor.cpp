@@ -264,6 +264,8 @@ void ExecuteOperandInstruction(Korva& k, int n, std::string_view traceName) {
   const std::string name = !traceName.empty() ? std::string(traceName) : userLabel ? "ABC" : PendingName(w);
   k.machine.TraceLine = OperandTraceLine(name, n);
   TrapCalculatorErrors(k, [&] { CommonEnd(k, RunFamily(k, w, n)); });
+  k.changes.Touch(View::Display);
+  k.changes.Touch(View::Registers);
 }
 
 }  // namespace korva

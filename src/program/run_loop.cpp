@@ -184,6 +184,7 @@ void Runner::StopWithError() {
   SignalCalculatorError(k_);
   m_.display.IndicEXE.Visible = false;
   m_.display.Indicateur0.Visible = true;
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::StopExit() {
@@ -191,6 +192,7 @@ void Runner::StopExit() {
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   d.Indicateur2.Visible = true;
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::EndSteps(int e) {
@@ -217,10 +219,12 @@ void Runner::EndSteps(int e) {
     SignalCalculatorError(k_);
   }
   k_.instructions.pending.Waiting = {};
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::NormalEnd(int e) {
   k_.program.listing.Prog.Visible = false;
+  k_.changes.Touch(View::Listing);
   EndSteps(e);
 }
 
