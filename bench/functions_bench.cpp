@@ -4,7 +4,7 @@
 #include <array>
 
 #include "machine/function_keys.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
@@ -66,16 +66,16 @@ BENCHMARK(BM_RegisterRoundTrip);
 void BM_StoreSumRecall(benchmark::State& state) {
   korva::testing::FakeHost host;
   Korva k(host);
-  auto run = [&](const char* mnemonic, int n) {
-    k.instructions.pending.PendingMnemonic = mnemonic;
+  auto run = [&](int code, int n) {
+    k.instructions.pending.Waiting = {code, false};
     korva::ExecuteOperandInstruction(k, n);
   };
   for (auto _ : state) {
     k.machine.XRegister = 0.2;
-    run("STO", 5);
+    run(korva::CodeOf("STO"), 5);
     k.machine.XRegister = 0.1;
-    run("SUM", 5);
-    run("RCL", 5);
+    run(korva::CodeOf("SUM"), 5);
+    run(korva::CodeOf("RCL"), 5);
     benchmark::DoNotOptimize(k.machine.XRegister);
   }
 }

@@ -181,12 +181,20 @@ std::string DecodeText(std::string_view bytes) {
   return Windows1252ToUtf8(bytes);
 }
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   std::size_t b = 0;
   std::size_t e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
+}
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string TrimRight(std::string_view text) {
+  std::size_t e = text.size();
+  while (e > 0 && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(0, e));
 }
 
 std::string FoldCase(std::string_view utf8) { return MapChars(utf8, FoldChar); }

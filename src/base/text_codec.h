@@ -27,8 +27,11 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 // else decoded from Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
-// Removes spaces and tabs at both ends.
+// Removes spaces and tabs at both ends; the view form copies nothing.
 std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
+// Removes spaces and tabs at the end.
+std::string TrimRight(std::string_view text);
 // Lower-cased form for comparisons: ASCII and the Windows-1252 accented letters.
 std::string FoldCase(std::string_view utf8);
 bool EqualsNoCase(std::string_view a, std::string_view b);

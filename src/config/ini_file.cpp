@@ -119,16 +119,6 @@ std::string IniDocument::DecodeLine(const std::string& raw) const {
   return utf8_ ? raw : Windows1252ToUtf8(raw);
 }
 
-namespace {
-
-std::string_view TrimView(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
-
 IniDocument::Kind IniDocument::KindOf(std::string_view text, std::string_view& name, std::string_view& value) {
   const std::string_view t = TrimView(text);
   name = {};

@@ -11,12 +11,6 @@
 namespace korva {
 namespace {
 
-std::string_view TrimView(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // Spellings accepted besides the table entry and the built-in mnemonic.
 struct FurtherSpellings {
   int code;

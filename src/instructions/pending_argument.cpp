@@ -1,8 +1,18 @@
 #include "instructions/pending_argument.h"
 
 #include "core/korva.h"
+#include "instructions/step_space.h"
 
 namespace korva {
+
+std::string PendingName(const PendingInstruction& w) {
+  if (w.Empty()) return "";
+  const Instruction& i = w.Entry();
+  if (w.indirect) return std::string(i.starred);
+  // PRD IND is shown after the key it was keyed from.
+  if (i.code == CodeOf("PD*")) return "PR*";
+  return FixedText(i.mnemonic, 3);
+}
 
 void ClearPendingArguments(Korva& k) {
   PendingArgument& p = k.instructions.pending;

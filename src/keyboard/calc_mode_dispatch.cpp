@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "base/text_codec.h"
 #include "files/files_keys.h"
 #include "instructions/instruction_table.h"
 #include "instructions/mnemonic_table.h"
@@ -15,7 +16,7 @@
 #include "machine/display.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/rpn_stack.h"
 #include "instructions/op_handlers.h"
 #include "printer/printer_keys.h"
@@ -30,19 +31,7 @@ namespace korva {
 
 namespace {
 
-bool OneOf(std::string_view s, std::initializer_list<std::string_view> set) {
-  return std::find(set.begin(), set.end(), s) != set.end();
-}
-
-std::string TrimRight(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-void ClearLayers(Korva& k) {
-  k.keyboard.ShiftState = 0;
-  k.machine.display.Indicateur1.Caption.clear();
-}
+void ClearLayers(Korva& k) { SetKeyLayer(k, KeyLayer::Primary); }
 
 // |x| to the nearest whole number, halves to the even neighbour; far outside every bank
 // number it stays out of range instead of overflowing.
@@ -65,7 +54,7 @@ void RunKey(Korva& k, const Instruction& i) {
     case Family::UserLabel:
       // A user key of the 2nd or third layer: the layer is cleared before the run starts.
       if (i.at.layer != 0) ClearLayers(k);
-      RunFromUserLabel(k, FixedText(i.mnemonic, 3));
+      RunFromUserLabel(k, i);
       return;
     case Family::Operator:
       ApplyOperatorInstruction(k, i);
@@ -140,6 +129,7 @@ void TraceKeyResult(Korva& k, const std::string& code, const Instruction* i) {
 void ExecuteKeyCalcMode(Korva& k) {
   DisplayControls& d = k.machine.display;
   d.IndicEXE.Visible = false;
+  k.changes.Touch(View::Display);
   const std::string keyed = k.keyboard.KeyCode;
   const int code = CodeOfKey(keyed);
   const Instruction* i = code == kNoCode ? nullptr : &InstructionOf(code);
@@ -163,20 +153,20 @@ void ExecuteKeyCalcMode(Korva& k) {
 }
 
 bool IsBranchPending(const Korva& k) {
-  const std::string& prompt = k.machine.display.Indicateur3.Caption;
-  const std::string_view head4 = std::string_view(prompt).substr(0, 4);
-  const std::string_view head3 = std::string_view(prompt).substr(0, 3);
-  return OneOf(head4, {"GTO ", "SBR ", "NEQ ", "EZR ", "NZR "}) || OneOf(head3, {"EQ ", "GE ", "GR ", "LE ", "LT "});
+  const PendingInstruction& w = k.instructions.pending.Waiting;
+  if (w.Empty()) return false;
+  const Family f = w.Entry().family;
+  // SB* waits only after SBR IND.
+  return f == Family::Goto || f == Family::Call || f == Family::CallIndirect || f == Family::Test;
 }
 
 bool ExecuteBranchWithLabelKey(Korva& k) {
   PendingArgument& p = k.instructions.pending;
-  const auto& table = k.instructions.mnemonics.MnemonicTable;
-  const std::string pending = p.PendingMnemonic;
-  const bool takesLabel = !pending.empty() &&
-                          (pending == table[67] || pending == table[77] ||
-                           OneOf(pending, {"GTO", "SBR", "EQ ", "GE ", "X=T", "X>T", "LE ", "NEQ", "GR ", "LT ",
-                                           "EZR", "NZR", "IFF", "DSZ", "CAS", "CA*"}));
+  const PendingInstruction w = p.Waiting;
+  if (w.Empty() || w.indirect) return false;
+  const Family f = w.Entry().family;
+  const bool takesLabel = f == Family::Goto || f == Family::Call || f == Family::Test || f == Family::FlagTest ||
+                          f == Family::Loop || f == Family::Compare;
   if (!takesLabel) return false;
   const std::string code = k.keyboard.KeyCode;
   const int keyed = CodeOfKey(code);
@@ -186,7 +176,7 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
   // The label ends the operand: no later digit may fill it.
   ClearPendingArguments(k);
   DisplayControls& d = k.machine.display;
-  d.Indicateur3.Caption = TrimRight(pending + " " + label);
+  d.Indicateur3.Caption = TrimRight(PendingName(w) + " " + label);
   ClearLayers(k);
   // Shown before it runs, as a completed operand is: the executor empties the prompt label,
   // and a subroutine call returns only when the subroutine has stopped.
@@ -196,13 +186,15 @@ bool ExecuteBranchWithLabelKey(Korva& k) {
   if (step != 0) {
     ExecuteOperandInstruction(k, step + 1);
   } else {
-    p.PendingMnemonic.clear();  // the next key is not taken as a label
+    p.Waiting = {};  // the next key is not taken as a label
   }
   d.Indicateur3.Caption.clear();
+  k.changes.Touch(View::Display);
   return true;
 }
 
-void RunFromUserLabel(Korva& k, std::string_view label) {
+void RunFromUserLabel(Korva& k, const Instruction& key) {
+  const std::string label = FixedText(key.mnemonic, 3);
   DisplayControls& d = k.machine.display;
   RunConditions& run = k.machine.run;
   d.Indicateur3.Caption = std::string(label);
@@ -211,7 +203,7 @@ void RunFromUserLabel(Korva& k, std::string_view label) {
   EndNumberEntry(k);
   WaitShowing(k, k.shell.TempoMs);
 
-  k.instructions.pending.PendingMnemonic = "ABC";
+  k.instructions.pending.Waiting = {key.code, false};
   const int step = FindLabelOrFail(k, label);
   if (step != 0) {
     ExecuteOperandInstruction(k, step + 1);
@@ -222,35 +214,32 @@ void RunFromUserLabel(Korva& k, std::string_view label) {
   // The run has ended when the call returns: no key may stay refused after it.
   run.ProgramRunning = false;
   d.Indicateur3.Caption.clear();
+  k.changes.Touch(View::Display);
+}
+
+void SetKeyLayer(Korva& k, KeyLayer layer) {
+  k.keyboard.ShiftState = layer;
+  std::string& caption = k.machine.display.Indicateur1.Caption;
+  switch (layer) {
+    case KeyLayer::Primary: caption.clear(); break;
+    case KeyLayer::Second: caption = "2nd"; break;
+    case KeyLayer::Third: caption = "3rd"; break;
+  }
+  k.changes.Touch(View::Display);
 }
 
 void SecondKeyToggle(Korva& k) {
-  if (k.keyboard.ShiftState == 2) {
-    ClearLayers(k);
-  } else {
-    k.keyboard.ShiftState = 2;
-    k.machine.display.Indicateur1.Caption = "2nd";
-  }
+  SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Second ? KeyLayer::Primary : KeyLayer::Second);
 }
 
 void ThirdLayerSwitch(Korva& k) {
-  if (k.keyboard.ShiftState == 3) {
-    ClearLayers(k);
-  } else {
-    k.keyboard.ShiftState = 3;
-    k.machine.display.Indicateur1.Caption = "3rd";
-  }
+  SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Third ? KeyLayer::Primary : KeyLayer::Third);
 }
 
 void ThirdLayerToggle(Korva& k) {
-  const bool on = k.keyboard.ShiftState != 3 &&
+  const bool on = k.keyboard.ShiftState != KeyLayer::Third &&
                   (!SkinHasThirdFunctionImage(k, k.skins.SkinName) || !k.skins.Picture4.Visible);
-  if (on) {
-    k.keyboard.ShiftState = 3;
-    k.machine.display.Indicateur1.Caption = "3rd";
-  } else {
-    ClearLayers(k);
-  }
+  SetKeyLayer(k, on ? KeyLayer::Third : KeyLayer::Primary);
 }
 
 void InvKeyToggle(Korva& k) {
@@ -270,11 +259,12 @@ void InputInstruction(Korva& k) {
   DisplayControls& d = k.machine.display;
   k.machine.LedTextHeld = true;
   OpDisplayAlphaRegister(k);
-  k.instructions.pending.PendingMnemonic.clear();
+  k.instructions.pending.Waiting = {};
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   k.machine.run.ProgramRunning = false;  // a running program stops for the user's input
   k.machine.TraceLine.clear();
+  k.changes.Touch(View::Display);
 }
 
 void WriteRegisterBankKey(Korva& k) {

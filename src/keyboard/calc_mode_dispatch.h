@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "instructions/handlers.h"
+#include "instructions/instruction_table.h"
+#include "keyboard/keyboard_state.h"
 
 namespace korva {
 
@@ -20,12 +22,15 @@ void ExecuteKeyCalcMode(Korva& k);
 // Completes a pending branch, test, IFF, DSZ or CAS with the current key as its label.
 // True when it did (also when the label is missing: then the display blinks).
 bool ExecuteBranchWithLabelKey(Korva& k);
-// True while the prompt label shows a branch or test waiting for its address or label.
+// True while a branch or test waits for its address or label (GTO, SBR, SBR IND, the tests).
 bool IsBranchPending(const Korva& k);
 
-// Runs the program from a user label ("A  ".."E  ", "A' ".."E' ", "A''".."E''"); the
-// run happens inside this call. A missing label blinks the display.
-void RunFromUserLabel(Korva& k, std::string_view label);
+// Sets the key layer and shows it on Indicateur1 ("2nd", "3rd", nothing).
+void SetKeyLayer(Korva& k, KeyLayer layer);
+
+// Runs the program from the label of a user key (A..E, A'..E', A''..E''); the run happens
+// inside this call. A missing label blinks the display.
+void RunFromUserLabel(Korva& k, const Instruction& key);
 
 // The modifier keys and the small instruction handlers of the keyboard are declared with
 // the instruction table's handlers (instructions/handlers.h): SecondKeyToggle (the 2nd

@@ -1,5 +1,6 @@
 #include "keyboard/key_path.h"
 
+#include "instructions/instruction_table.h"
 #include "keyboard/alpha_entry.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_position.h"
@@ -12,7 +13,11 @@ namespace korva {
 
 namespace {
 
-bool IsDigitCode(const std::string& code) { return code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9'; }
+// The digit a key code "00".."09" stands for, or -1.
+int DigitOfCode(const std::string& code) {
+  const int c = CodeOfKey(code);
+  return c != kNoCode && InstructionOf(c).family == Family::Digit && InstructionOf(c).key == code ? c : -1;
+}
 
 // The cover over the labels of user key column 0..4 that carries the code, or -1.
 int CoverColumn(const std::string& code) {
@@ -40,7 +45,7 @@ bool PressKey(Korva& k) {
   const std::string code = k.keyboard.KeyCode;
 
   if (k.machine.run.ProgramRunning && code != "91") return false;
-  if (k.keyboard.KeyWaitState == 1) return KeyWhileProgramWaits(k, kCalculatorKey, code);
+  if (k.keyboard.KeyWaitState == KeyWait::Waiting) return KeyWhileProgramWaits(k, kCalculatorKey, code);
   if (UserKeyCovered(k, code)) return false;
   if (code == "ZZ") return false;
 
@@ -63,10 +68,10 @@ bool PressKey(Korva& k) {
 bool KeyWhileProgramWaits(Korva& k, int source, std::string code) {
   if (code.size() == 1) code = "0" + code;
 
-  if (IsDigitCode(code)) {
-    DigitKey(k, code[1] - '0');
+  if (const int digit = DigitOfCode(code); digit >= 0) {
+    DigitKey(k, digit);
     if (k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
-    k.keyboard.KeyWaitState = 2;
+    k.keyboard.KeyWaitState = KeyWait::Resuming;
     RunStopKey(k);
     return true;
   }
@@ -74,17 +79,17 @@ bool KeyWhileProgramWaits(Korva& k, int source, std::string code) {
 
   if (CoverColumn(code) >= 0) {
     if (UserKeyCovered(k, code)) return false;
-    k.keyboard.KeyWaitState = 0;
+    k.keyboard.KeyWaitState = KeyWait::None;
     ExecuteKeyCalcMode(k);
     return true;
   }
   if (code == "25" || code == "31" || code == "81") {
-    k.keyboard.KeyWaitState = 0;
+    k.keyboard.KeyWaitState = KeyWait::None;
     ExecuteKeyCalcMode(k);
     return true;
   }
   if (code == "91") {
-    k.keyboard.KeyWaitState = 0;
+    k.keyboard.KeyWaitState = KeyWait::None;
     return true;
   }
   return false;

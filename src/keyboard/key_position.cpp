@@ -101,35 +101,35 @@ void SwitchAlphaModeOn(Korva& k) {
     third.Tag = "1";  // shown again when the alphanumeric mode ends
     third.Visible = false;
   }
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
 }
 
 // Presses the key of the current position with the layer `shift`. A press that no handler
 // takes leaves the layer as it was before it, so that a dropped right click does not give
 // the next key its 2nd function unseen.
 void PressWithLayer(Korva& k, int shift) {
-  const int before = k.keyboard.ShiftState;
-  k.keyboard.ShiftState = shift;
+  const KeyLayer before = k.keyboard.ShiftState;
+  k.keyboard.ShiftState = static_cast<KeyLayer>(shift);
   if (!PressKey(k)) k.keyboard.ShiftState = before;
 }
 
 }  // namespace
 
 KeyPosition CurrentKeyPosition(const Korva& k) {
-  return {k.keyboard.KeyRow, k.keyboard.KeyColumn, k.keyboard.ShiftState};
+  return {k.keyboard.KeyRow, k.keyboard.KeyColumn, static_cast<int>(k.keyboard.ShiftState)};
 }
 
 void SetKeyPosition(Korva& k, const KeyPosition& position) {
   k.keyboard.KeyRow = position.KeyRow;
   k.keyboard.KeyColumn = position.KeyColumn;
-  k.keyboard.ShiftState = position.ShiftState;
+  k.keyboard.ShiftState = static_cast<KeyLayer>(position.ShiftState);
 }
 
 void KeyPositionToCode(Korva& k) {
   KeyboardState& kb = k.keyboard;
   const int row = kb.KeyRow;
   const int column = kb.KeyColumn;
-  const int shift = kb.ShiftState;
+  const int shift = static_cast<int>(kb.ShiftState);
   std::string code;
 
   if (row == 1 && column == 10) {
@@ -230,7 +230,7 @@ void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
 
 void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y) {
   Picture1cMouseMove(k, button, shift, x, y);
-  PressWithLayer(k, (button & kRightButton) != 0 ? 2 : k.keyboard.ShiftState);
+  PressWithLayer(k, (button & kRightButton) != 0 ? 2 : static_cast<int>(k.keyboard.ShiftState));
 }
 
 void Picture4MouseMove(Korva& k) {
@@ -246,7 +246,7 @@ void Picture4MouseMove(Korva& k) {
 void Picture4Click(Korva& k) {
   k.keyboard.KeyColumn = 10;
   k.keyboard.KeyRow = 1;
-  PressWithLayer(k, k.keyboard.ShiftState);
+  PressWithLayer(k, static_cast<int>(k.keyboard.ShiftState));
 }
 
 void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {

@@ -1,6 +1,7 @@
 // The state of the keyboard of one calculator.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 
@@ -9,6 +10,17 @@ namespace korva {
 // The pointer a picture of the face shows: the arrow, the key pointer over a key or an
 // active label, the no-drop pointer over a label without text.
 enum class FacePointer { Default, Key, NoDrop };
+
+// The layer of the keys: primary, the 2nd layer, the program's own third layer. The numbers
+// are those of the instruction table's key layers.
+enum class KeyLayer : std::int8_t { Primary = 0, Second = 2, Third = 3 };
+
+// Where a program stopped at a key-wait instruction stands.
+enum class KeyWait : std::uint8_t {
+  None,      // no wait
+  Waiting,   // the next key goes to KeyWhileProgramWaits
+  Resuming,  // a digit answered and the run is being resumed
+};
 
 // What the keyboard keeps from one run of Korva to the next (SaveKeyboardState,
 // keyboard/keyboard_saved.h).
@@ -22,13 +34,13 @@ struct KeyboardSaved {
 // modes and waits.
 struct KeyboardState : KeyboardSaved {
   // The key position: KeyRow 0..8 (9 none), KeyColumn 0..4 (9 none, 10 the 3rd key, -99 the
-  // card picture away from an active label) and the layer ShiftState: 0 primary, 2 the 2nd
-  // layer, 3 the program's own third layer. Read and set as one KeyPosition with
+  // card picture away from an active label) and the layer ShiftState. Read and set as one
+  // KeyPosition (its layer as the number of the layer) with
   // CurrentKeyPosition and SetKeyPosition (keyboard/key_position.h). The click zone of the
   // top row is k.skins.HitZone.
   int KeyRow = 9;
   int KeyColumn = 9;
-  int ShiftState = 0;
+  KeyLayer ShiftState = KeyLayer::Primary;
   // The code of the last decoded key; while a new position is decoded it still holds the
   // previous one, which the rule of the 2nd key reads.
   std::string KeyCode = "ZZ";
@@ -41,10 +53,8 @@ struct KeyboardState : KeyboardSaved {
 
   // Learn mode is on (set and cleared by learn mode, read by the key path).
   bool LrnMode = false;
-  // A program stopped at a key-wait instruction: 0 no wait, 1 the next key goes to
-  // KeyWhileProgramWaits, 2 a digit answered and the run is being resumed (the run loop
-  // sets it and puts it back to 0).
-  int KeyWaitState = 0;
+  // A program stopped at a key-wait instruction (the run loop sets it and puts it back).
+  KeyWait KeyWaitState = KeyWait::None;
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;

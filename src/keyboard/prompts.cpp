@@ -1,13 +1,13 @@
 #include "keyboard/prompts.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <string_view>
 
+#include "base/text_codec.h"
 #include "instructions/instruction_table.h"
+#include "instructions/step_space.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/rpn_stack.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -60,43 +60,27 @@ void OpenPrompt(Korva& k, int code, PromptOptions options = {}) {
   const Instruction& i = InstructionOf(code);
   if (options.invOff) ClearInv(k);
   PendingArgument& p = k.instructions.pending;
-  p.PendingMnemonic = FixedText(i.mnemonic, 3);
-  Prompt(k) = p.PendingMnemonic + " " + std::string(Shape(i.operand));
+  p.Waiting = {code, false};
+  Prompt(k) = PendingName(p.Waiting) + " " + std::string(Shape(i.operand));
   CounterOf(p, i.operand) = 1;
   if (options.endsEntry) EndNumberEntry(k);
+  k.changes.Touch(View::Display);
 }
 
-std::size_t CharCount(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+// IND has turned the instruction into its indirect form while its prompt keeps the direct
+// name: "EQ  IND", "FIX IND", "SBR IND".
+bool ShowsIndirectAfterName(const PendingInstruction& w) {
+  if (w.Empty()) return false;
+  const Family f = w.Entry().family;
+  return (w.indirect && (f == Family::Test || f == Family::FixFlag)) || f == Family::CallIndirect;
 }
 
-std::string Trim(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return "";
-  const std::size_t e = s.find_last_not_of(' ');
-  return std::string(s.substr(b, e - b + 1));
-}
-
-// What stands before the digits of the prompt ("STO", "SBR IND", "IFF 5", "DSZ 53"): the
-// prompt before its first underscore cut back to its last blank, or the pending mnemonic
-// when the prompt has no underscore. A head of fewer than three characters keeps the
-// mnemonic's blank, so that OP and EQ are followed by two blanks as their prompts are.
-std::string PromptHead(Korva& k) {
-  const std::string& prompt = Prompt(k);
-  const std::size_t underscore = prompt.find('_');
-  std::string head;
-  if (underscore == std::string::npos) {
-    head = Trim(k.instructions.pending.PendingMnemonic);
-  } else {
-    std::string_view before(prompt.data(), underscore);
-    const std::size_t blank = before.rfind(' ');
-    if (blank != std::string_view::npos) before = before.substr(0, blank);
-    head = Trim(before);
-  }
-  if (CharCount(head) < 3) head = FixedText(head, 3);
-  return head;
+// What stands before the digits of the prompt: the name of the waiting instruction, with
+// " IND" after its direct name when IND followed it ("STO", "OP ", "SBR IND", "IF*").
+std::string PromptHead(const Korva& k) {
+  const PendingInstruction& w = k.instructions.pending.Waiting;
+  if (ShowsIndirectAfterName(w)) return PendingName({DirectForm(w.code).code, false}) + " IND";
+  return PendingName(w);
 }
 
 // n with `width` digits, leading zeros kept as keyed.
@@ -104,33 +88,6 @@ std::string Digits(int n, std::size_t width) {
   std::string s = std::to_string(n);
   if (s.size() < width) s.insert(0, width - s.size(), '0');
   return s;
-}
-
-bool OneOf(std::string_view m, std::initializer_list<std::string_view> set) {
-  return std::find(set.begin(), set.end(), m) != set.end();
-}
-
-const std::string& TableEntry(const Korva& k, int code) {
-  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
-}
-
-// The indirect form that the digit after "... IND" gives, chosen by the prompt's first
-// three characters; empty when the pending mnemonic stays as it is.
-std::string IndirectCorrection(const Korva& k, const std::string& h) {
-  auto is = [&](int code, std::initializer_list<std::string_view> also) {
-    return h == TableEntry(k, code) || OneOf(h, also);
-  };
-  if (is(58, {})) return "FX*";
-  if (is(86, {})) return "SF*";
-  if (is(67, {"EQ ", "X=T"})) return "EQ*";
-  if (is(77, {"GE ", "X>T"})) return "GE*";
-  if (is(128, {"LE "})) return "LE*";
-  if (is(129, {"NEQ"})) return "NE*";
-  if (is(130, {"GR "})) return "GR*";
-  if (is(131, {"LT "})) return "LT*";
-  if (is(132, {"EZR"})) return "EZ*";
-  if (is(133, {"NZR"})) return "NZ*";
-  return "";
 }
 
 // Shows the completed instruction for TempoMs, then runs it.
@@ -146,8 +103,9 @@ void ShowThenExecute(Korva& k, const std::string& shown, int operand, bool empty
 
 void CancelPendingPrompt(Korva& k) {
   ClearPendingArguments(k);
-  k.instructions.pending.PendingMnemonic.clear();
+  k.instructions.pending.Waiting = {};
   Prompt(k).clear();
+  k.changes.Touch(View::Display);
 }
 
 void PromptSto(Korva& k) { OpenPrompt(k, CodeOf("STO")); }
@@ -192,42 +150,31 @@ void PromptDsz(Korva& k) { OpenPrompt(k, CodeOf("DSZ")); }
 
 void IndirectKey(Korva& k) {
   PendingArgument& p = k.instructions.pending;
-  const std::string m = p.PendingMnemonic;
-  const std::string starred = FixedText(m, 2) + "*";
-  if (OneOf(m, {"STO", "RCL", "EXC", "SUM", "PRD", "GTO", "PGM", "OP ", "LPG", "LDP", "INC", "DEC"})) {
-    p.PendingMnemonic = m == "SUM" ? "SM*" : starred;
-    p.PendingDigitArg = 0;
-    p.PendingAddressArg = 0;
-    p.PendingRegisterArg = 1;
-    Prompt(k) = p.PendingMnemonic + " __";
-  } else if (OneOf(m, {"CAS", "DSZ", "IFF"})) {
-    p.PendingMnemonic = starred;
-    p.PendingDigitArg = 0;
-    p.PendingAddressArg = 0;
+  const PendingInstruction w = p.Waiting;
+  const PendingInstruction form = IndirectForm(w);
+  if (form == w) return;
+  const Instruction& i = w.Entry();
+  p.PendingDigitArg = 0;
+  p.PendingAddressArg = 0;
+  if (i.operand == Operand::RegisterAddress || i.operand == Operand::FlagAddress) {
+    // CAS, DSZ, IFF. IFF keeps its flag-and-address counter; the register-and-address
+    // counter, taken first, reads the register and the address.
     p.PendingRegisterArg = 0;
-    // IFF keeps its flag-and-address counter; the register-and-address counter, taken
-    // first, reads the register and the address.
     p.PendingRegisterAddressArg = 1;
-    Prompt(k) = p.PendingMnemonic + " __ ___";
-  } else if (!m.empty() && (m == TableEntry(k, 67) || m == TableEntry(k, 77) ||
-                            OneOf(m, {"SBR", "EQ ", "X=T", "GE ", "X>T", "LE ", "NEQ", "GR ", "LT ",
-                                      "EZR", "NZR", "FIX", "STF"}))) {
-    p.PendingDigitArg = 0;
-    p.PendingAddressArg = 0;
+    p.Waiting = form;
+    Prompt(k) = PendingName(form) + " __ ___";
+  } else {
     p.PendingRegisterArg = 1;
-    Prompt(k) = m + " IND __";
-    p.PendingMnemonic = starred;
+    p.Waiting = form;
+    Prompt(k) = PromptHead(k) + " __";
   }
+  k.changes.Touch(View::Display);
 }
 
 void DigitKey(Korva& k, int digit) {
   PendingArgument& p = k.instructions.pending;
   const std::string d = std::to_string(digit);
 
-  if (Prompt(k).find("IND") != std::string::npos) {
-    const std::string corrected = IndirectCorrection(k, FixedText(Prompt(k), 3));
-    if (!corrected.empty()) p.PendingMnemonic = corrected;
-  }
   const std::string head = PromptHead(k);
   const std::string h3 = FixedText(head, 3);
 
@@ -337,6 +284,7 @@ void DigitKey(Korva& k, int digit) {
   } else {
     EnterDigit(k, digit);
   }
+  k.changes.Touch(View::Display);
 }
 
 void WaitShowing(Korva& k, int ms) {

@@ -377,7 +377,7 @@ void FixKey(Korva& k) {
   MachineState& m = k.machine;
   PendingArgument& p = k.instructions.pending;
   if (!InvPending(k)) {
-    p.PendingMnemonic = "FIX";
+    p.Waiting = {CodeOf("FIX"), false};
     m.display.Indicateur3.Caption = "FIX _";
     p.PendingDigitArg = 1;
     k.changes.Touch(View::Display);

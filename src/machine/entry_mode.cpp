@@ -63,7 +63,7 @@ void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
   }
   k.machine.display.Indicateur1.Caption.clear();
   ClearInv(k);
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
 }
 
 void SwitchRpnAlgInstruction(Korva& k) { SwitchRpnAlgInstruction(k, k.keyboard.KeyCode); }

@@ -83,7 +83,7 @@ void ShowResult(Korva& k, double x) {
 void ClearSecond(Korva& k) {
   k.changes.Touch(View::Display);
   k.machine.display.Indicateur1.Caption.clear();
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
 }
 
 // √x; a negative x leaves √|x| in x and is a calculator error.
@@ -194,7 +194,7 @@ void SquareRootKey(Korva& k) {
 
 void IntegerPartKey(Korva& k) {
   // The FRC key comes on the third layer; INV gives the other part.
-  const bool frcKey = k.keyboard.ShiftState == 3;
+  const bool frcKey = k.keyboard.ShiftState == KeyLayer::Third;
   RpnSaveLastX(k);
   const bool fraction = frcKey != InvPending(k);
   ClearInv(k);

@@ -190,10 +190,10 @@ void ClearKey(Korva& k) {
   d.Virgule.Visible = false;
 
   d.Indicateur1.Caption.clear();
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
-  k.instructions.pending.PendingMnemonic.clear();
+  k.instructions.pending.Waiting = {};
 
   for (auto& level : m.Pile) level.clear();
   if (!RpnActive(k)) m.ParenLevelOrNoLift = 0;

@@ -1,10 +1,9 @@
 #include "program/branch_instructions.h"
 
-#include <array>
 #include <cmath>
-#include <initializer_list>
-#include <string>
+#include <string_view>
 
+#include "base/number_rules.h"
 #include "instructions/pending_argument.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
@@ -19,39 +18,11 @@ namespace korva {
 
 namespace {
 
-bool Is(std::string_view mnemonic, std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) {
-    if (mnemonic == name) return true;
-  }
-  return false;
-}
+constexpr int kEq = CodeOf("EQ"), kGe = CodeOf("GE"), kLe = CodeOf("LE"), kNeq = CodeOf("NEQ");
+constexpr int kGr = CodeOf("GR"), kLt = CodeOf("LT"), kEzr = CodeOf("EZR"), kNzr = CodeOf("NZR");
+constexpr int kStf = CodeOf("STF"), kLib = CodeOf("LIB");
 
-const std::string& Entry(const Korva& k, int code) {
-  return k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(code)];
-}
-
-// A table entry that a user has blanked names nothing.
-bool IsEntry(const Korva& k, std::string_view mnemonic, int code) {
-  const std::string& e = Entry(k, code);
-  return e.find_first_not_of(' ') != std::string::npos && mnemonic == e;
-}
-
-double R(const Korva& k, int r) { return ReadDataRegister(k, MapRegisterIndex(k, r)); }
-
-// The whole part of v (toward minus infinity) as a 16-bit integer.
-int WholePart16(double v) {
-  const double w = std::floor(v);
-  if (!(w >= -32768 && w <= 32767)) throw CalculatorError();
-  return static_cast<int>(w);
-}
-
-// v to the nearest whole number, a half going to the even neighbour, as a 16-bit integer.
-int NearestEven16(double v) {
-  if (!(v >= -32768.5 && v <= 32767.5)) throw CalculatorError();
-  const double r = std::nearbyint(v);  // the default rounding mode rounds halves to even
-  if (!(r >= -32768 && r <= 32767)) throw CalculatorError();
-  return static_cast<int>(r);
-}
+int Whole16(double v) { return CheckedInteger(WholePart16(v)); }
 
 void MarkNoLift(Korva& k) {
   if (RpnActive(k)) k.machine.ParenLevelOrNoLift = 1;
@@ -73,40 +44,17 @@ int RegisterJumpTarget(Korva& k, double v) {
   return static_cast<int>(w);
 }
 
-struct Test {
-  std::initializer_list<std::string_view> direct;
-  int code;  // the table entry that also names it
-  std::initializer_list<std::string_view> indirect;
-  bool (*holds)(double x, double t);
-};
-
-const std::array<Test, 8>& Tests() {
-  static const std::array<Test, 8> tests{{
-      {{"EQ ", "X=T"}, 67, {"EQ*", "X=*"}, [](double x, double t) { return x == t; }},
-      {{"GE ", "X>T"}, 77, {"GE*", "X>*"}, [](double x, double t) { return x >= t; }},
-      {{"LE "}, 128, {"LE*"}, [](double x, double t) { return x <= t; }},
-      {{"NEQ"}, 129, {"NE*"}, [](double x, double t) { return x != t; }},
-      {{"GR "}, 130, {"GR*"}, [](double x, double t) { return x > t; }},
-      {{"LT "}, 131, {"LT*"}, [](double x, double t) { return x < t; }},
-      {{"EZR"}, 132, {"EZ*"}, [](double x, double) { return x == 0; }},
-      {{"NZR"}, 133, {"NZ*"}, [](double x, double) { return x != 0; }},
-  }};
-  return tests;
-}
-
-// The family of a test mnemonic and whether it is the indirect form; nullptr for none.
-const Test* FindTest(const Korva& k, std::string_view mnemonic, bool& indirect) {
-  for (const Test& test : Tests()) {
-    if (Is(mnemonic, test.direct) || IsEntry(k, mnemonic, test.code)) {
-      indirect = false;
-      return &test;
-    }
-    if (Is(mnemonic, test.indirect)) {
-      indirect = true;
-      return &test;
-    }
-  }
-  return nullptr;
+// Whether the test of code `c` holds for x and t.
+bool TestHolds(int c, double x, double t) {
+  if (c == kEq) return x == t;
+  if (c == kGe) return x >= t;
+  if (c == kLe) return x <= t;
+  if (c == kNeq) return x != t;
+  if (c == kGr) return x > t;
+  if (c == kLt) return x < t;
+  if (c == kEzr) return x == 0;
+  if (c == kNzr) return x != 0;
+  return false;
 }
 
 void RunSubroutine(Korva& k, int start) {
@@ -125,130 +73,135 @@ void FailOutsideProgramMemory(Korva& k) {
     run.ProgramRunning = false;
     k.machine.display.IndicEXE.Visible = false;
     k.machine.display.Indicateur0.Visible = true;
+    k.changes.Touch(View::Display);
   }
   throw CalculatorError();
 }
 
-bool ExecuteBranchInstruction(Korva& k, std::string_view mn, int n) {
+bool ExecuteBranchInstruction(Korva& k, const PendingInstruction& w, int n) {
   MachineState& m = k.machine;
   PendingArgument& p = k.instructions.pending;
+  if (w.Empty()) return true;
+  const Instruction& i = w.Entry();
   const bool inv = InvPending(k);
 
-  // Go to.
-  if (Is(mn, {"GT*", "GO*"}) || IsEntry(k, mn, 83)) {
-    k.program.ProgramPointer = RegisterJumpTarget(k, R(k, n));
-    MarkNoLift(k);
-    return true;
-  }
-  if (mn == "GTO") {
-    if (inv) {
-      m.XRegister = n;
-      if (!m.run.ProgramRunning) m.LedShowsText = false;
+  switch (i.family) {
+    case Family::GotoIndirect:
+      k.program.ProgramPointer = RegisterJumpTarget(k, ReadRegister(k, n));
+      MarkNoLift(k);
+      return true;
+    case Family::Goto:
+      if (inv) {
+        m.XRegister = n;
+        if (!m.run.ProgramRunning) m.LedShowsText = false;
+        EndNumberEntry(k);
+        k.program.ProgramPointer = n;
+        EndNumberEntry(k);
+      } else {
+        ModuleJump(k, n);
+      }
+      MarkNoLift(k);
+      return true;
+
+    // The tests of x against t and against 0.
+    case Family::Test: {
+      const double target = w.indirect ? ReadRegister(k, n) : n;
+      if (TestHolds(i.code, m.XRegister, m.TRegister) != inv) {
+        k.program.ProgramPointer = w.indirect ? RegisterJumpTarget(k, target) : n;
+      }
+      MarkNoLift(k);
       EndNumberEntry(k);
-      k.program.ProgramPointer = n;
+      return true;
+    }
+
+    // Subroutine calls, and the run from a user label.
+    case Family::Call:
+    case Family::CallIndirect: {
+      const int start = i.family == Family::CallIndirect ? RegisterJumpTarget(k, ReadRegister(k, n)) : n;
+      if (!IsProgramStep(start)) FailOutsideProgramMemory(k);
+      RunSubroutine(k, start);
+      MarkNoLift(k);
+      return true;
+    }
+    case Family::UserLabel: {
+      // The run was asked for before the label was shown; an R/S pressed meanwhile has
+      // cleared it again, and then the program does not start.
+      const bool cancelled = !m.run.ProgramRunning;
       EndNumberEntry(k);
-    } else {
-      ModuleJump(k, n);
+      m.display.Indicateur3.Caption.clear();
+      if (cancelled) {
+        k.program.ProgramPointer = n;
+      } else {
+        RunSubroutine(k, n);
+      }
+      if (m.CalcMode == EntryMode::Rpn) m.ParenLevelOrNoLift = 1;
+      return true;
     }
-    MarkNoLift(k);
-    return true;
-  }
 
-  // The tests of x against t and against 0.
-  bool indirect = false;
-  if (const Test* test = FindTest(k, mn, indirect)) {
-    const double target = indirect ? R(k, n) : n;
-    if (test->holds(m.XRegister, m.TRegister) != inv) {
-      k.program.ProgramPointer = indirect ? RegisterJumpTarget(k, target) : n;
+    // Flags.
+    case Family::FixFlag: {
+      if (i.code != kStf) return true;
+      const int flag = w.indirect ? Whole16(ReadRegister(k, n)) : n;
+      if (flag < 0) throw CalculatorError();
+      if (flag < 10) k.program.CalculatorFlags[static_cast<std::size_t>(flag)] = inv ? 0 : 1;
+      p.PendingDigitArg = 0;
+      ClearInv(k);
+      MarkNoLift(k);
+      DisplayNumber(k, m.XRegister);
+      EndNumberEntry(k);
+      return true;
     }
-    MarkNoLift(k);
-    EndNumberEntry(k);
-    return true;
-  }
-
-  // Subroutine calls, and the run from a user label.
-  if (mn == "SBR" || mn == "SB*") {
-    const int start = mn == "SB*" ? RegisterJumpTarget(k, R(k, n)) : n;
-    if (!IsProgramStep(start)) FailOutsideProgramMemory(k);
-    RunSubroutine(k, start);
-    MarkNoLift(k);
-    return true;
-  }
-  if (mn == "ABC") {
-    // The run was asked for before the label was shown; an R/S pressed meanwhile has
-    // cleared it again, and then the program does not start.
-    const bool cancelled = !m.run.ProgramRunning;
-    EndNumberEntry(k);
-    m.display.Indicateur3.Caption.clear();
-    if (cancelled) {
-      k.program.ProgramPointer = n;
-    } else {
-      RunSubroutine(k, n);
+    case Family::FlagTest: {
+      const int flag = w.indirect ? Whole16(ReadRegister(k, p.ArgFirstPart)) : p.ArgFirstPart;
+      if (flag < 0 || flag > 9) throw CalculatorError();
+      const bool on = k.program.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
+      if (on != inv) ModuleJump(k, n);
+      MarkNoLift(k);
+      EndNumberEntry(k);
+      return true;
     }
-    if (m.CalcMode == EntryMode::Rpn) m.ParenLevelOrNoLift = 1;
-    return true;
-  }
 
-  // Flags.
-  if (mn == "STF" || mn == "SF*") {
-    const int flag = mn == "SF*" ? WholePart16(R(k, n)) : n;
-    if (flag < 0) throw CalculatorError();
-    if (flag < 10) k.program.CalculatorFlags[static_cast<std::size_t>(flag)] = inv ? 0 : 1;
-    p.PendingDigitArg = 0;
-    ClearInv(k);
-    MarkNoLift(k);
-    DisplayNumber(k, m.XRegister);
-    EndNumberEntry(k);
-    return true;
-  }
-  if (mn == "IFF" || mn == "IF*") {
-    const int flag = mn == "IF*" ? WholePart16(R(k, p.ArgFirstPart)) : p.ArgFirstPart;
-    if (flag < 0 || flag > 9) throw CalculatorError();
-    const bool on = k.program.CalculatorFlags[static_cast<std::size_t>(flag)] != 0;
-    if (on != inv) ModuleJump(k, n);
-    MarkNoLift(k);
-    EndNumberEntry(k);
-    return true;
-  }
+    // The loop counter, and the compare of x with a register.
+    case Family::Loop: {
+      const int r = w.indirect ? Whole16(ReadRegister(k, p.ArgFirstPart)) : p.ArgFirstPart;
+      const int index = MapRegisterIndex(k, r);
+      const double count = ReadDataRegister(k, index);
+      // Toward zero from either side, so that a negative count runs as long as a positive one.
+      WriteDataRegister(k, index, count < 0 ? count + 1 : count - 1);
+      const bool zero = ReadDataRegister(k, index) == 0;
+      if (zero == inv) ModuleJump(k, n);
+      MarkNoLift(k);
+      EndNumberEntry(k);
+      return true;
+    }
+    case Family::Compare: {
+      const bool indirect = i.code == codes::kCaStar;
+      const int r = indirect ? CheckedInteger(NearestEven16(ReadRegister(k, p.ArgFirstPart))) : p.ArgFirstPart;
+      const bool equal = m.XRegister == ReadRegister(k, r);
+      if (equal != inv) k.program.ProgramPointer = n;
+      MarkNoLift(k);
+      EndNumberEntry(k);
+      return true;
+    }
 
-  // The loop counter, and the compare of x with a register.
-  if (mn == "DSZ" || mn == "DS*") {
-    const int r = mn == "DS*" ? WholePart16(R(k, p.ArgFirstPart)) : p.ArgFirstPart;
-    const int index = MapRegisterIndex(k, r);
-    const double count = ReadDataRegister(k, index);
-    // Toward zero from either side, so that a negative count runs as long as a positive one.
-    WriteDataRegister(k, index, count < 0 ? count + 1 : count - 1);
-    const bool zero = ReadDataRegister(k, index) == 0;
-    if (zero == inv) ModuleJump(k, n);
-    MarkNoLift(k);
-    EndNumberEntry(k);
-    return true;
+    // Library programs and modules.
+    case Family::Program: {
+      const bool starred = i.indirect == kNoCode;
+      const int number = starred ? Whole16(ReadRegister(k, n)) : n;
+      const Instruction& direct = DirectForm(i.code);
+      if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, direct.mnemonic, number);
+      MarkNoLift(k);
+      return true;
+    }
+    case Family::Register:
+      if (i.code != kLib) return true;
+      EndNumberEntry(k);
+      if (n < 0 || n > 99) return false;
+      if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, "LIB", n);
+      return true;
+    default:
+      return true;
   }
-  if (mn == "CAS" || mn == "CA*") {
-    const int r = mn == "CA*" ? NearestEven16(R(k, p.ArgFirstPart)) : p.ArgFirstPart;
-    const bool equal = m.XRegister == R(k, r);
-    if (equal != inv) k.program.ProgramPointer = n;
-    MarkNoLift(k);
-    EndNumberEntry(k);
-    return true;
-  }
-
-  // Library programs and modules.
-  if (Is(mn, {"PGM", "PG*", "LPG", "LP*", "LDP", "LD*"})) {
-    const bool starred = mn[2] == '*';
-    const int number = starred ? WholePart16(R(k, n)) : n;
-    const std::string_view instruction = mn.substr(0, 2) == "PG" ? "PGM" : mn.substr(0, 2) == "LP" ? "LPG" : "LDP";
-    if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, instruction, number);
-    MarkNoLift(k);
-    return true;
-  }
-  if (mn == "LIB") {
-    EndNumberEntry(k);
-    if (n < 0 || n > 99) return false;
-    if (k.hooks.LibraryProgramCall) k.hooks.LibraryProgramCall(k, "LIB", n);
-    return true;
-  }
-  return true;
 }
 
 }  // namespace korva

@@ -9,18 +9,18 @@
 // calls these with them.
 #pragma once
 
-#include <string_view>
-
 namespace korva {
 
 class Korva;
+struct PendingInstruction;
 
-// Runs the branch family of `mnemonic` with the operand n (an address, a flag digit, a
+// Runs the branch family of the waiting instruction `w` with the operand n (an address, a flag digit, a
 // register or a program number; ArgFirstPart holds the flag of IFF and the register of
 // DSZ and CAS). Returns whether the executor's common end follows: false only for LIB with
-// a number of more than two digits, which stops at once. Any other mnemonic does nothing
-// and returns true. Errors throw CalculatorError to the executor's trap.
-bool ExecuteBranchInstruction(Korva& k, std::string_view mnemonic, int n);
+// a number of more than two digits, which stops at once. A user label's code is the run from
+// that label. Any other instruction does nothing and returns true. Errors throw
+// CalculatorError to the executor's trap.
+bool ExecuteBranchInstruction(Korva& k, const PendingInstruction& w, int n);
 
 // A jump target or a value read for one lies outside program memory (0..2004): ends a run
 // in progress and throws CalculatorError, so that the error blinks whatever flag 8 says.

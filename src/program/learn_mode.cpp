@@ -179,11 +179,11 @@ int WriteLimit(const Korva& k) {
 }
 
 void ToggleLayer(Korva& k, int layer, const char* caption) {
-  if (k.keyboard.ShiftState == layer) {
-    k.keyboard.ShiftState = 0;
+  if (k.keyboard.ShiftState == static_cast<KeyLayer>(layer)) {
+    k.keyboard.ShiftState = KeyLayer::Primary;
     k.machine.display.Indicateur1.Caption.clear();
   } else {
-    k.keyboard.ShiftState = layer;
+    k.keyboard.ShiftState = static_cast<KeyLayer>(layer);
     k.machine.display.Indicateur1.Caption = caption;
   }
 }
@@ -348,7 +348,7 @@ void HandleLearnModeKey(Korva& k) {
   }
 
   if (code != "21" && code != "XX" && code != "YY") {
-    k.keyboard.ShiftState = 0;
+    k.keyboard.ShiftState = KeyLayer::Primary;
     k.machine.display.Indicateur1.Caption.clear();
   }
 }

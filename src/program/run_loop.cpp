@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "instructions/instruction_table.h"
 #include "instructions/pending_argument.h"
@@ -15,7 +16,7 @@
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
 #include "program/labels.h"
@@ -30,23 +31,9 @@ namespace {
 
 using namespace codes;
 
+constexpr int kRunStop = CodeOf("R/S");
+
 // The codes a run names.
-
-// The instruction whose merged indirect form is `code`, or `code` itself (PG* is PGM's).
-constexpr const Instruction& DirectForm(int code) {
-  for (const Instruction& i : kInstructionTable) {
-    if (i.indirect == code && i.code != code) return i;
-  }
-  return InstructionOf(code);
-}
-
-// The code of a step without its blanks, in a small fixed buffer.
-std::string_view TrimView(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return std::string_view(s).substr(b, e - b);
-}
 
 // A whole number written in decimal digits, or -1.
 int DecimalValue(std::string_view text) {
@@ -73,13 +60,7 @@ std::string LastChars(const std::string& text, std::size_t count) {
   return text.substr(i);
 }
 
-// v to the nearest whole number, halves to the even neighbour, as a 16-bit integer.
-int NearestEven16(double v) {
-  if (!(v >= -32768.5 && v <= 32767.5)) throw CalculatorError();
-  const double r = std::nearbyint(v);
-  if (!(r >= -32768 && r <= 32767)) throw CalculatorError();
-  return static_cast<int>(r);
-}
+int NearestEven16OrFail(double v) { return CheckedInteger(NearestEven16(v)); }
 
 // Where a branch goes: a label by name, or an absolute address in two steps.
 struct Target {
@@ -130,9 +111,11 @@ class Runner {
   Outcome Execute(int s);
   Outcome ExecuteCode(int s, std::string_view code);
   void TextStep(int s);
-  void Operand(std::string_view mnemonic, int n) {
-    k_.instructions.pending.PendingMnemonic = std::string(mnemonic);
-    ExecuteOperandInstruction(k_, n);
+  // Runs instruction `code` (its indirect form without a code of its own when `indirect`)
+  // with operand n through the executor; the trace names it `traceName` when given.
+  void Operand(int code, bool indirect, int n, std::string_view traceName = {}) {
+    k_.instructions.pending.Waiting = {code, indirect};
+    ExecuteOperandInstruction(k_, n, traceName);
   }
   // The operand of step i; false for a damaged program, which then stops with the
   // calculator error (Damaged).
@@ -161,7 +144,7 @@ class Runner {
   // through a register when indirect), then a label or address from step t. Fills the
   // executor's pending operands, next_ (the step after the operand) and the jump step;
   // anything but Outcome::Next ends the step as it is.
-  Outcome TwoPartOperand(int s, int at, int t, bool indirect, const char* mnemonic, const char* traceHead,
+  Outcome TwoPartOperand(int s, int at, int t, bool indirect, int code, const char* traceHead,
                          int traceStep, int& first, Target& target, int& jump);
   Outcome FlagTest(int s);
   Outcome Decrement(int s);
@@ -201,6 +184,7 @@ void Runner::StopWithError() {
   SignalCalculatorError(k_);
   m_.display.IndicEXE.Visible = false;
   m_.display.Indicateur0.Visible = true;
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::StopExit() {
@@ -208,6 +192,7 @@ void Runner::StopExit() {
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   d.Indicateur2.Visible = true;
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::EndSteps(int e) {
@@ -221,7 +206,7 @@ void Runner::EndSteps(int e) {
   if (m_.CalcMode == EntryMode::Rpn) m_.ParenLevelOrNoLift = 1;
   // Still marked running: x is drawn only when the display may be, so a text that an
   // instruction left on the display stays.
-  if (k_.keyboard.KeyWaitState != 1) DisplayNumber(k_, m_.XRegister);
+  if (k_.keyboard.KeyWaitState != KeyWait::Waiting) DisplayNumber(k_, m_.XRegister);
   d.IndicEXE.Visible = false;
   d.Indicateur0.Visible = true;
   d.Indicateur2.Visible = true;
@@ -230,19 +215,21 @@ void Runner::EndSteps(int e) {
   EndNumberEntry(k_);
   if (m_.RunErrorPending) {
     m_.RunErrorPending = false;
-    k_.instructions.pending.PendingMnemonic = "R/S";
+    k_.instructions.pending.Waiting = {kRunStop, false};
     SignalCalculatorError(k_);
   }
-  k_.instructions.pending.PendingMnemonic.clear();
+  k_.instructions.pending.Waiting = {};
+  k_.changes.Touch(View::Display);
 }
 
 void Runner::NormalEnd(int e) {
   k_.program.listing.Prog.Visible = false;
+  k_.changes.Touch(View::Listing);
   EndSteps(e);
 }
 
 void Runner::KeyWaitEnd(int e) {
-  k_.keyboard.KeyWaitState = 1;
+  k_.keyboard.KeyWaitState = KeyWait::Waiting;
   EndSteps(e);
 }
 
@@ -287,9 +274,9 @@ void Runner::Run(RunStart start) {
   }
   m_.RunErrorPending = false;
   p.call.PrintStopFlag = true;
-  if (k_.keyboard.KeyWaitState != 0) {
+  if (k_.keyboard.KeyWaitState != KeyWait::None) {
     // Resumed after a key wait: the return stack and the display state go on.
-    k_.keyboard.KeyWaitState = 0;
+    k_.keyboard.KeyWaitState = KeyWait::None;
   } else {
     m_.DisplayWhileRunning = false;
     m_.LedTextHeld = false;
@@ -402,10 +389,11 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
     case Family::Register: {
       int n = 0;
       if (!ReadOperand(s + 1, n)) return Damaged(s);
+      // PD* is named as the mnemonic table names it.
       const std::string_view mn = c == kPdStar ? std::string_view(Table(kPdStar)) : i.mnemonic;
-      Trace(s, [&] { return std::string(TrimView(std::string(mn))) + " " + std::string(CodeText(s + 1)); });
+      Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
       next_ = fallback_ = s + 2;
-      Operand(mn, n);
+      Operand(c, false, n, c == kPdStar ? mn : std::string_view{});
       return Outcome::Next;
     }
     case Family::ExtendedRegister: {
@@ -413,14 +401,14 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       if (!ReadOperand(s + 1, high) || !ReadOperand(s + 2, low)) return Damaged(s);
       Trace(s + 1, [&] { return std::string(i.mnemonic) + " " + std::string(CodeText(s + 2)); });
       next_ = fallback_ = s + 3;
-      Operand(i.mnemonic, high * 100 + low);
+      Operand(c, false, high * 100 + low);
       return Outcome::Next;
     }
     case Family::FixFlag: {
       const bool fix = c == kFix;
       if (fix && Inv()) {
         Trace(s - 1, [] { return std::string("FIX "); });
-        Operand(i.mnemonic, 9);
+        Operand(c, false, 9);
         return Outcome::Next;
       }
       const std::string_view name = i.mnemonic;
@@ -429,12 +417,12 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
         if (!ReadOperand(s + 2, n)) return Damaged(s);
         Trace(s + 1, [&] { return std::string(name) + " IND " + std::string(CodeText(s + 2)); });
         next_ = fallback_ = s + 3;
-        Operand(i.starred, n);
+        Operand(c, true, n);
       } else {
         if (!ReadOperand(s + 1, n)) return Damaged(s);
         Trace(s, [&] { return std::string(name) + " " + std::string(CodeText(s + 1)); });
         next_ = fallback_ = s + 2;
-        Operand(name, n);
+        Operand(c, false, n);
       }
       return Outcome::Next;
     }
@@ -444,7 +432,7 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       next_ = fallback_ = s + 2;
       if (c == kOp) {
         Trace(s, [&] { return "OP " + std::string(CodeText(s + 1)); });
-        Operand("OP ", n);
+        Operand(c, false, n);
         if (n == 56 && m_.run.ProgramRunning) {
           KeyWaitEnd(s + 1);
           return Outcome::Ended;
@@ -452,18 +440,18 @@ Outcome Runner::ExecuteCode(int s, std::string_view code) {
       } else {
         traceMnemonic();
         Trace(s, [&] { return "OP*" + std::string(CodeText(s + 1)); });
-        Operand("OP*", n);
+        Operand(c, false, n);
       }
       return Outcome::Next;
     }
     case Family::GotoIndirect: {
       int n = 0;
       if (!ReadOperand(s + 1, n)) return Damaged(s);
-      const std::string mn = Table(kGtStar);
+      const std::string& mn = Table(kGtStar);
       Trace(s, [&] { return std::string(TrimView(mn)) + " " + std::string(CodeText(s + 1)); });
       k_.program.ProgramPointer = s + 2;  // stays when the executor fails
       fallback_ = s + 2;
-      Operand(mn, n);
+      Operand(c, false, n, mn);
       next_ = Offset(k_.program.ProgramPointer);
       return Outcome::Next;
     }
@@ -533,8 +521,9 @@ Outcome Runner::Goto(int s) {
 
 Outcome Runner::ComparisonTest(int s, const Instruction& test) {
   ProgramState& p = k_.program;
-  const std::string mt = Table(test.code);
-  k_.instructions.pending.PendingMnemonic = mt;
+  // The test is named as the mnemonic table names it.
+  const std::string& mt = Table(test.code);
+  k_.instructions.pending.Waiting = {test.code, false};
   if (!IsInd(s + 1)) {
     const Target target = ReadTarget(s + 1);
     if (!target.valid) return Damaged(s);
@@ -544,18 +533,18 @@ Outcome Runner::ComparisonTest(int s, const Instruction& test) {
       if (step == 0) return Stop(s);
       p.ProgramPointer = s + 1;
       fallback_ = s + 2;
-      ExecuteOperandInstruction(k_, step - 2);
+      ExecuteOperandInstruction(k_, step - 2, mt);
     } else {
       p.ProgramPointer = s + 2;
       fallback_ = s + 3;
-      ExecuteOperandInstruction(k_, Offset(target.address) - 1);
+      ExecuteOperandInstruction(k_, Offset(target.address) - 1, mt);
     }
     next_ = p.ProgramPointer + 1;
     return Outcome::Next;
   }
   int r = 0;
   if (!ReadOperand(s + 2, r)) return Damaged(s);
-  k_.instructions.pending.PendingMnemonic = std::string(test.starred);
+  k_.instructions.pending.Waiting = {test.code, true};
   Trace(s + 1, [&] { return std::string(TrimView(mt)) + " IND " + std::string(CodeText(s + 2)); });
   p.ProgramPointer = s + 3;
   fallback_ = s + 3;
@@ -564,14 +553,14 @@ Outcome Runner::ComparisonTest(int s, const Instruction& test) {
   return Outcome::Next;
 }
 
-Outcome Runner::TwoPartOperand(int s, int at, int t, bool indirect, const char* mnemonic, const char* traceHead,
+Outcome Runner::TwoPartOperand(int s, int at, int t, bool indirect, int code, const char* traceHead,
                                int traceStep, int& first, Target& target, int& jump) {
   PendingArgument& pending = k_.instructions.pending;
   if (!ReadOperand(at, first)) return Damaged(s);
   target = ReadTarget(t);
   fallback_ = t + target.steps;
-  if (indirect) first = NearestEven16(Register(first));
-  pending.PendingMnemonic = mnemonic;
+  if (indirect) first = NearestEven16OrFail(Register(first));
+  pending.Waiting = {code, false};
   pending.ArgFirstPart = first;
   if (!target.valid) return Damaged(s);
   Trace(traceStep, [&] { return traceHead + std::to_string(first) + " " + TargetText(target); });
@@ -593,7 +582,7 @@ Outcome Runner::FlagTest(int s) {
   int flag = 0;
   int jump = 0;
   Target target;
-  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, "IFF",
+  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, kIff,
                                        indirect ? "IFF IND " : "IFF ", t - 2, flag, target, jump);
       o != Outcome::Next)
     return o;
@@ -615,7 +604,7 @@ Outcome Runner::Decrement(int s) {
   int r = 0;
   int jump = 0;
   Target target;
-  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, "DSZ",
+  if (const Outcome o = TwoPartOperand(s, indirect ? s + 2 : s + 1, t, indirect, kDsz,
                                        indirect ? "DSZ IND " : "DSZ ", t - 2, r, target, jump);
       o != Outcome::Next)
     return o;
@@ -640,7 +629,7 @@ Outcome Runner::Compare(int s, bool indirect) {
   int r = 0;
   int jump = 0;
   Target target;
-  if (const Outcome o = TwoPartOperand(s, s + 1, s + 2, indirect, indirect ? "CA*" : "CAS",
+  if (const Outcome o = TwoPartOperand(s, s + 1, s + 2, indirect, indirect ? kCaStar : kCas,
                                        indirect ? "CA* " : "CAS ", s, r, target, jump);
       o != Outcome::Next)
     return o;
@@ -748,13 +737,15 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
   int m = 0;
   if (!ReadOperand(s + 1, m)) return Damaged(s);
   next_ = fallback_ = s + 2;
-  if (starred) m = NearestEven16(Register(m));
-  const std::string shown = starred ? std::string(name.substr(0, 2)) + "*" : std::string(name);
-  pending.PendingMnemonic = shown;
+  if (starred) m = NearestEven16OrFail(Register(m));
+  pending.Waiting = {i.code, false};
   pending.ArgFirstPart = m;
-  Trace(s, [&] { return shown + " " + std::string(CodeText(s + 1)); });
+  Trace(s, [&] {
+    const std::string shown = starred ? std::string(name.substr(0, 2)) + "*" : std::string(name);
+    return shown + " " + std::string(CodeText(s + 1));
+  });
   if (!InModule()) {
-    Operand(name, m);
+    Operand(DirectForm(i.code).code, false, m);
     if (DirectForm(i.code).code == kLdp) {
       NormalEnd(s + 1);
       return Outcome::Ended;
@@ -771,13 +762,13 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
 
 // INT as a step is INT, never its third-layer form.
 void IntegerPartStep(Korva& k) {
-  k.keyboard.ShiftState = 0;
+  k.keyboard.ShiftState = KeyLayer::Primary;
   IntegerPartKey(k);
 }
 
 // FRC as a step: the third layer of INT gives the fractional part.
 void FractionalPartStep(Korva& k) {
-  k.keyboard.ShiftState = 3;
+  k.keyboard.ShiftState = KeyLayer::Third;
   IntegerPartKey(k);
 }
 

@@ -70,10 +70,10 @@ TEST_F(KeyboardTest, SecondAndThirdLayers) {
   EXPECT_EQ(Layer(), "2nd");
   Click("2nd");
   EXPECT_EQ(Layer(), "3rd");
-  EXPECT_EQ(k.keyboard.ShiftState, 3);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Third);
   Click("2nd");
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 
   // The 3rd key switches the third layer on and off.
   Click("3rd");
@@ -108,7 +108,7 @@ TEST_F(KeyboardTest, SecondKeyOfASkinWithAThirdKey) {
   EXPECT_EQ(Layer(), "2nd");
   Click("2nd");  // both layers go off: the third layer is the 3rd key's
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   Picture4Click(k);
   EXPECT_EQ(Layer(), "3rd");
   std::filesystem::remove_all(skins);
@@ -120,7 +120,7 @@ TEST_F(KeyboardTest, RightClickPressesTheSecondFunction) {
   EXPECT_EQ(k.keyboard.KeyCode, "28");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
   EXPECT_EQ(Layer(), "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 }
 
 TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
   Keys("3 + CLR");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
   Click("R:sqrt");  // a dropped right click leaves no 2nd layer behind
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.keyboard.KeyCode, "39");
 
   Click("R/S");
@@ -140,39 +140,39 @@ TEST_F(KeyboardTest, ARunningProgramTakesOnlyRunStop) {
 }
 
 TEST_F(KeyboardTest, AWaitingProgramTakesDigitsAndFewKeys) {
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("7");  // answers the wait; the resumed run (of an empty program) ends the wait
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Keys("x2 STO 2nd +");  // ignored: the program keeps waiting
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
   EXPECT_EQ(Layer(), "");
   EXPECT_EQ(Prompt(), "");
 
   Click("R/S");  // abandons the wait, nothing runs
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 7);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("CLR");  // clears as usual
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 0);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("R:A");  // a new run at A' (no such label here: the display blinks)
   EXPECT_EQ(k.keyboard.KeyCode, "16");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
 
   // Typed characters: a digit answers, anything else is ignored.
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   EXPECT_FALSE(KeyWhileProgramWaits(k, kTypedCharacter, "A"));
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_TRUE(KeyWhileProgramWaits(k, kTypedCharacter, "4"));
-  EXPECT_EQ(k.keyboard.KeyWaitState, 2);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Resuming);
 }
 
 TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
@@ -181,12 +181,12 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   Click("A");
   Click("R:A");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);  // no run, no error
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 
-  k.keyboard.KeyWaitState = 1;
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
   Click("A");  // also while a program waits
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
-  k.keyboard.KeyWaitState = 0;
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
+  k.keyboard.KeyWaitState = KeyWait::None;
 
   // The third-layer code of the key is not covered.
   Keys("2nd 2nd A");
@@ -199,9 +199,9 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   Picture1cMouseDown(k, kLeftButton, 0, 1300, 4700);
   EXPECT_EQ(k.keyboard.KeyCode, "ZZ");
   EXPECT_EQ(Layer(), "2nd");
-  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
   Picture1cMouseDown(k, kRightButton, 0, 1300, 4700);
-  EXPECT_EQ(k.keyboard.ShiftState, 2);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
 }
 
@@ -238,7 +238,7 @@ TEST_F(KeyboardTest, LearnAndAlphaModesTakeTheirKeys) {
   Keys("2nd 2nd INV");
   EXPECT_TRUE(k.keyboard.AlphaMode);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   Keys("3 +");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
   Click("3rd");

@@ -67,23 +67,25 @@ TEST_F(KeyboardTest, SecondKeyCodes) {
     int shift;
     const char* previous;
     const char* prompt;
+    int waiting;  // the instruction waiting for its operand
     bool thirdKeyShown;
     const char* code;
   };
   const Case cases[] = {
-      {0, "33", "", false, "21"},
-      {2, "21", "", false, "XX"},          // a second 2nd: the third-layer toggle
-      {2, "XX", "", false, "21"},          // after the toggle it is a plain 2nd again
-      {2, "21", "GTO ___", false, "YY"},   // a branch waits for its label
-      {2, "21", "EQ  ___", false, "YY"},
-      {2, "21", "SB*", false, "26"},
-      {3, "XX", "", false, "XX"},          // the third layer goes off
-      {3, "XX", "", true, "21"},           // with the 3rd key shown, 2nd is only 2nd
+      {0, "33", "", kNoCode, false, "21"},
+      {2, "21", "", kNoCode, false, "XX"},               // a second 2nd: the third-layer toggle
+      {2, "XX", "", kNoCode, false, "21"},               // after the toggle it is a plain 2nd again
+      {2, "21", "GTO ___", CodeOf("GTO"), false, "YY"},  // a branch waits for its label
+      {2, "21", "EQ  ___", CodeOf("EQ"), false, "YY"},
+      {2, "21", "SB*", kNoCode, false, "26"},
+      {3, "XX", "", kNoCode, false, "XX"},               // the third layer goes off
+      {3, "XX", "", kNoCode, true, "21"},                // with the 3rd key shown, 2nd is only 2nd
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "layer " << c.shift << " after " << c.previous << " prompt " << c.prompt);
     k.keyboard.KeyCode = c.previous;
     k.machine.display.Indicateur3.Caption = c.prompt;
+    k.instructions.pending.Waiting = {c.waiting, false};
     k.skins.Picture4.Visible = c.thirdKeyShown;
     SetKeyPosition(k, {1, 0, c.shift});
     KeyPositionToCode(k);
@@ -92,17 +94,17 @@ TEST_F(KeyboardTest, SecondKeyCodes) {
 }
 
 TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
-  k.instructions.pending.PendingMnemonic = "STO";
+  k.instructions.pending.Waiting = {CodeOf("STO"), false};
   k.instructions.pending.PendingRegisterArg = 1;
   k.machine.display.Indicateur3.Caption = "STO __";
   SetKeyPosition(k, {1, 0, 2});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "XX");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
   EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(Prompt(), "");
 
-  k.instructions.pending.PendingMnemonic = "GTO";
+  k.instructions.pending.Waiting = {CodeOf("GTO"), false};
   k.instructions.pending.PendingAddressArg = 1;
   k.machine.display.Indicateur3.Caption = "GTO ___";
   k.keyboard.KeyCode = "21";
@@ -113,7 +115,7 @@ TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
 
   // The 3rd key cancels a prompt that is not a branch.
   k.machine.display.Indicateur3.Caption = "STO __";
-  k.instructions.pending.PendingMnemonic = "STO";
+  k.instructions.pending.Waiting = {CodeOf("STO"), false};
   SetKeyPosition(k, {1, 10, 0});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "YY");
@@ -127,7 +129,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   KeyPositionToCode(k);
   EXPECT_TRUE(k.keyboard.AlphaMode);
   EXPECT_EQ(k.keyboard.KeyCode, "");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
   EXPECT_EQ(Prompt(), "HELLO     ");
   EXPECT_FALSE(k.skins.Picture4.Visible);
@@ -137,6 +139,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   k.keyboard.AlphaMode = false;
   k.machine.display.Indicateur2.Caption.clear();
   k.machine.display.Indicateur3.Caption = "SBR ___";
+  k.instructions.pending.Waiting = {CodeOf("SBR"), false};
   SetKeyPosition(k, {1, 1, 3});
   KeyPositionToCode(k);
   EXPECT_EQ(Prompt(), "SBR ~__");
@@ -242,14 +245,14 @@ TEST_F(KeyboardTest, CardPictureBands) {
       {1900, 800, -99, FacePointer::Default},  // between two labels
       {4800, 800, -99, FacePointer::Default},  // right of the last label
   };
-  k.keyboard.ShiftState = 3;
+  k.keyboard.ShiftState = KeyLayer::Third;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     ImgCard2MouseMove(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, 0);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.keyboard.CardPointer, c.pointer);
-    EXPECT_EQ(k.keyboard.ShiftState, 3);  // moving over the card keeps the layer
+    EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Third);  // moving over the card keeps the layer
   }
 }
 

@@ -21,13 +21,13 @@
 
 namespace korva::testing {
 
-// A fake host that notes the prompt label and the pending mnemonic each time the calculator
+// A fake host that notes the prompt label and the waiting instruction's name each time the calculator
 // waits with something new on them.
 class PacingHost : public FakeHost {
  public:
   void SleepMs(int ms) override {
     if (k) {
-      const Shown now{k->machine.display.Indicateur3.Caption, k->instructions.pending.PendingMnemonic};
+      const Shown now{k->machine.display.Indicateur3.Caption, PendingName(k->instructions.pending.Waiting)};
       if (shown.empty() || !(shown.back() == now)) shown.push_back(now);
     }
     FakeHost::SleepMs(ms);

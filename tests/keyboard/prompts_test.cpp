@@ -124,7 +124,7 @@ TEST_F(KeyboardTest, KeysThatCancelAPrompt) {
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 8);
   EXPECT_DOUBLE_EQ(ReadDataRegister(k, 5), 0);
   EXPECT_EQ(Prompt(), "");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
 
   // SBR leaves the number being keyed alone; GTO ends it.
   Keys("CLR 5 SBR SST 3");
@@ -140,7 +140,7 @@ TEST_F(KeyboardTest, KeysThatCancelAPrompt) {
   // A cancelled prompt leaves nothing for IND to revive.
   Keys("CLR STO x2 2nd y^x");
   EXPECT_EQ(Prompt(), "");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
 
   // A counter beyond its last value takes no digit.
   Keys("CLR 6");
@@ -185,7 +185,7 @@ TEST_F(KeyboardTest, LabelKeysCompleteABranch) {
   // A label the program does not hold: the display blinks, nothing waits for a label.
   Keys("CLR 5 SBR B");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, kErrorValue);
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
   Keys("CLR 2");
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 2);
 }

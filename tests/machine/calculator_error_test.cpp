@@ -149,12 +149,12 @@ TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
 
 TEST_F(ErrorTest, ReportedRunErrorKeepsTheRunsX) {
   ShowResult(k, 5e-12);
-  k.instructions.pending.PendingMnemonic = "R/S";
+  k.instructions.pending.Waiting = {CodeOf("R/S"), false};
   k.machine.display.Virgule.Visible = false;
   SignalCalculatorError(k);
   EXPECT_EQ(k.machine.XRegister, 5e-12);
   EXPECT_EQ(DisplayText(k), "5. -12");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
   // The blank phase leaves the exponent sign cell as it is.
   Tick();
   for (size_t i = 0; i <= 9; ++i) EXPECT_EQ(k.machine.display.D[i].Glyph, kBlankDigitGlyph);

@@ -188,7 +188,7 @@ TEST_F(DisplayTest, EngAndInvEngAndFixKeys) {
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
   FixKey(k);
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "FIX");
+  EXPECT_EQ(k.instructions.pending.Waiting, (PendingInstruction{CodeOf("FIX"), false}));
   EXPECT_EQ(k.instructions.pending.PendingDigitArg, 1);
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "FIX _");
 

@@ -93,13 +93,13 @@ TEST(Functions, IntegerAndFractionalParts) {
 TEST(Functions, IntegerPartSwitchesTheSecondLayerOff) {
   testing::FakeHost host;
   Korva k(host);
-  k.keyboard.ShiftState = 2;
+  k.keyboard.ShiftState = KeyLayer::Second;
   k.machine.display.Indicateur1.Caption = "2nd";
   SetInv(k, true);
   k.machine.XRegister = 3.25;
   IntegerPartKey(k);  // INV INT reached through the 2nd layer is still FRC
   EXPECT_EQ(k.machine.XRegister, 0.25);
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.machine.display.Indicateur1.Caption, "");
 }
 

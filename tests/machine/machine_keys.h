@@ -9,15 +9,16 @@
 #include "machine/display.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "support/pending.h"
 
 namespace korva::testing {
 
 // Runs an operand instruction as a completed prompt does: "STO", 5.
 inline void Operand(Korva& k, const std::string& mnemonic, int n) {
-  k.instructions.pending.PendingMnemonic = FixedText(mnemonic, 3);
+  k.instructions.pending.Waiting = PendingNamed(mnemonic);
   ExecuteOperandInstruction(k, n);
 }
 
@@ -32,7 +33,7 @@ inline bool FunctionKey(Korva& k, const std::string& key) {
   else if (key == "SQR") SquareRootKey(k);
   else if (key == "INT") IntegerPartKey(k);
   else if (key == "FRC") {
-    k.keyboard.ShiftState = 3;
+    k.keyboard.ShiftState = KeyLayer::Third;
     IntegerPartKey(k);
   } else if (key == "PI") PiKey(k);
   else if (key == "DMS") DmsConversionKey(k);

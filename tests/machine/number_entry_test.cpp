@@ -158,13 +158,13 @@ TEST(NumberEntry, ClrClearsPromptAndPendingState) {
   k.machine.display.Indicateur1.Caption = "2nd";
   SetInv(k, true);
   k.machine.display.Indicateur3.Caption = "STO 5_";
-  k.instructions.pending.PendingMnemonic = "STO";
+  k.instructions.pending.Waiting = {CodeOf("STO"), false};
   k.instructions.pending.PendingRegisterArg = 2;
   ClearKey(k);
   EXPECT_EQ(k.machine.display.Indicateur1.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "");
+  EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
   EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(k.machine.ParenLevelOrNoLift, 0);
   for (const auto& level : k.machine.Pile) EXPECT_TRUE(level.empty());

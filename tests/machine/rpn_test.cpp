@@ -118,7 +118,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   k.machine.XRegister = 3;
   k.machine.TRegister = 8;
   k.machine.Pile[0] = {"2", "+"};
-  k.keyboard.ShiftState = 3;
+  k.keyboard.ShiftState = KeyLayer::Third;
   SwitchRpnAlgInstruction(k, "2A");
   EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"3", "8", "0", "0", "0", "0"}));
@@ -128,7 +128,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   EXPECT_TRUE(k.machine.entryControls.ChgRPN[0].Visible);
   EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
   EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[95], "[E]");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
 
   SetInv(k, true);
   SwitchRpnAlgInstruction(k, "2A");

@@ -9,11 +9,12 @@
 
 #include "machine/calculator_error.h"
 #include "machine/number_entry.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
+#include "support/pending.h"
 
 namespace korva {
 namespace {
@@ -45,7 +46,7 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
       {"x=t fails", [](Korva& k) { XT(k, 3, 4); }, "EQ ", 0, 100, kUnmoved},
       {"INV x=t", [](Korva& k) { XT(k, 3, 3), Inv(k); }, "EQ ", 0, 100, kUnmoved},
       {"x=t in a module program", [](Korva& k) { XT(k, 3, 3), k.machine.run.InModuleProgram = true; }, "EQ ", 0, 100, 100},
-      {"RPN x=y", [](Korva& k) { XT(k, 1, 1), k.instructions.mnemonics.MnemonicTable[67] = "X=Y"; }, "X=Y", 0, 30, 30},
+      {"RPN x=y", [](Korva& k) { XT(k, 1, 1), k.instructions.mnemonics.MnemonicTable[67] = "X=Y"; }, "EQ ", 0, 30, 30},
       {"x>=t", [](Korva& k) { XT(k, 4, 3); }, "GE ", 0, 40, 40},
       {"INV x>=t", [](Korva& k) { XT(k, 2, 3), Inv(k); }, "GE ", 0, 40, 40},
       {"LE", [](Korva& k) { XT(k, 3, 3); }, "LE ", 0, 41, 41},
@@ -75,7 +76,7 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
     Korva k{host};
     k.program.ProgramPointer = kUnmoved;
     c.setup(k);
-    k.instructions.pending.PendingMnemonic = c.mnemonic;
+    k.instructions.pending.Waiting = testing::PendingNamed(c.mnemonic);
     k.instructions.pending.ArgFirstPart = c.firstPart;
     ExecuteOperandInstruction(k, c.operand);
     EXPECT_EQ(k.program.ProgramPointer, c.pointer);
@@ -87,7 +88,7 @@ TEST(BranchInstructions, PlaceThePointerAsTheirConditionsSay) {
 class BranchTest : public ::testing::Test {
  protected:
   void Execute(const char* mnemonic, int n, int firstPart = 0) {
-    k.instructions.pending.PendingMnemonic = mnemonic;
+    k.instructions.pending.Waiting = testing::PendingNamed(mnemonic);
     k.instructions.pending.ArgFirstPart = firstPart;
     ExecuteOperandInstruction(k, n);
   }
@@ -152,10 +153,10 @@ TEST_F(BranchTest, LibraryCallsGoToTheModulesAndLibStopsOnLongNumbers) {
   Execute("LIB", 1);
   EXPECT_FALSE(Failed());
   Inv(k);
-  k.instructions.pending.PendingMnemonic = "LIB";
+  k.instructions.pending.Waiting = testing::PendingNamed("LIB");
   ExecuteOperandInstruction(k, 100);  // more than two digits: nothing more, no common end
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "INV");
-  EXPECT_EQ(k.instructions.pending.PendingMnemonic, "LIB");
+  EXPECT_EQ(k.instructions.pending.Waiting, testing::PendingNamed("LIB"));
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(LearnModeTest, SecondAndThirdLayersApplyToOneKey) {
   Keys("A 2nd SBR");
   EXPECT_EQ(Codes(0, 1), (Steps{"3A", "76"}));
   EXPECT_EQ(Mnemonic(0), "A''");
-  EXPECT_EQ(k.keyboard.ShiftState, 0);
+  EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
   EXPECT_EQ(k.machine.display.Indicateur1.Caption, "");
 }
 

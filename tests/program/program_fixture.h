@@ -34,7 +34,7 @@ class ProgramTest : public ::testing::Test {
     ASSERT_NE(it, KeyNames().end()) << "no key named " << name;
     KeyPosition position = it->second;
     // A key of the primary layer is pressed on the layer the 2nd key has set, as a click.
-    if (position.ShiftState == 0) position.ShiftState = k.keyboard.ShiftState;
+    if (position.ShiftState == 0) position.ShiftState = static_cast<int>(k.keyboard.ShiftState);
     SetKeyPosition(k, position);
     PressKey(k);
   }

@@ -20,10 +20,10 @@ class RunTest : public testing::ProgramTest {
   void SetReg(int r, double v) { WriteDataRegister(k, r, v); }
   bool Running() const { return k.machine.run.ProgramRunning; }
 
-  // While a run goes on, presses R/S once `events` pending-event calls have come.
-  void PressRunStopAfter(int events) {
-    host.onProcessEvents = [this, events, seen = 0]() mutable {
-      if (!Running() || ++seen != events) return;
+  // While a run goes on, presses R/S once the run has let user input in `polls` times.
+  void PressRunStopAfter(int polls) {
+    host.onPollRunInput = [this, polls, seen = 0]() mutable {
+      if (!Running() || ++seen != polls) return;
       Press("R/S");
     };
   }
@@ -173,11 +173,14 @@ TEST_F(RunTest, RunStopStopsARunningProgramAtOnce) {
   Keys("R/S");
   EXPECT_FALSE(Running());
   EXPECT_GT(Reg(1), counted);
-  host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
 
-  // R/S while the user key shows its label, before the run starts: nothing runs.
+  // R/S while the user key shows its label, before the run starts: nothing runs. The label
+  // is shown by a wait, so R/S comes with the wait's events.
   SetReg(1, 0);
-  PressRunStopAfter(1);
+  host.onProcessEvents = [this, seen = 0]() mutable {
+    if (Running() && ++seen == 1) Press("R/S");
+  };
   Keys("A");
   EXPECT_FALSE(Running());
   EXPECT_EQ(Reg(1), 0);
@@ -187,7 +190,7 @@ TEST_F(RunTest, RunStopStopsARunningProgramAtOnce) {
   // While the program runs, every key but R/S is refused.
   Program("LBL A 1 SUM 0 1 RCL 0 1 x=t B GTO A LBL B R/S");
   SetReg(1, 0);
-  host.onProcessEvents = [this] {
+  host.onPollRunInput = [this] {
     if (Running()) Press("CLR");
   };
   k.machine.TRegister = 50;
@@ -248,24 +251,24 @@ TEST_F(RunTest, KeyWaitsKeepTheReturnStack) {
   Program("LBL A SBR B + 1 = R/S LBL B KEY INV SBR");
   Keys("A");
   EXPECT_FALSE(Running());
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 1);
   Keys("4");  // answers the wait: the subroutine returns to its caller
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_EQ(X(), 5);
   EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
 
   // OP 56 waits as well, and the run goes on after its operand.
   Program("LBL A OP 5 6 + 1 = R/S");
   Keys("CLR A");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 1);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_EQ(k.program.ProgramPointer, 4);
   Keys("2");
   EXPECT_EQ(X(), 3);
 
   // R/S only ends the wait.
   Keys("CLR A R/S");
-  EXPECT_EQ(k.keyboard.KeyWaitState, 0);
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
   EXPECT_EQ(X(), 0);
 }
 

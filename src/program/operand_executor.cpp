@@ -1,21 +1,19 @@
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
 
+#include "base/number_rules.h"
+#include "instructions/op_handlers.h"
 #include "instructions/pending_argument.h"
-#include "program/branch_instructions.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
+#include "machine/op_functions.h"
 #include "machine/registers.h"
 #include "machine/rpn_stack.h"
-#include "instructions/op_handlers.h"
-#include "machine/op_functions.h"
-#include "program/program_memory.h"
+#include "program/branch_instructions.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -26,29 +24,18 @@ namespace {
 // emptied, letters left on the display), or nothing more.
 enum class Ending { Common, LastStepOnly, None };
 
-constexpr int kProductIndirectCode = 64;
-
-bool Is(std::string_view mnemonic, std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) {
-    if (mnemonic == name) return true;
-  }
-  return false;
-}
-
-double N(const Korva& k, double v) { return NormalizeResultDigits(k, Checked(v)); }
-
-double R(const Korva& k, int r) { return ReadDataRegister(k, MapRegisterIndex(k, r)); }
-void SetR(Korva& k, int r, double v) { WriteDataRegister(k, MapRegisterIndex(k, r), Checked(v)); }
-
-// The whole part of v (toward minus infinity) as a 16-bit integer.
-int WholePart16(double v) {
-  const double w = std::floor(v);
-  if (!(w >= -32768 && w <= 32767)) throw CalculatorError();
-  return static_cast<int>(w);
-}
+// The codes the executor names.
+constexpr int kSto = CodeOf("STO"), kStx = CodeOf("STX"), kStStar = CodeOf("ST*");
+constexpr int kRcl = CodeOf("RCL"), kRcx = CodeOf("RCX"), kRcStar = CodeOf("RC*");
+constexpr int kSum = CodeOf("SUM"), kSmx = CodeOf("SMX"), kSmStar = CodeOf("SM*");
+constexpr int kExc = CodeOf("EXC"), kExx = CodeOf("EXX"), kExStar = CodeOf("EX*");
+constexpr int kInc = CodeOf("INC"), kIncStar = CodeOf("IN*");
+constexpr int kDec = CodeOf("DEC"), kDecStar = CodeOf("DE*");
+constexpr int kPrd = CodeOf("PRD"), kPdx = CodeOf("PDX");
+constexpr int kHir = CodeOf("HIR"), kLib = CodeOf("LIB"), kOpStar = CodeOf("OP*");
 
 // The register number that register n holds.
-int IndirectRegister(const Korva& k, int n) { return WholePart16(R(k, n)); }
+int IndirectRegister(const Korva& k, int n) { return CheckedInteger(WholePart16(ReadRegister(k, n))); }
 
 // x as its text with 15 significant digits reads back: the operand of register arithmetic.
 double ThroughText(double x) { return NumberTextValue(NumberText(x)).value_or(x); }
@@ -84,69 +71,69 @@ double DecimalSum(double a, double b) {
   return Checked(std::floor(Checked((v + 5 / Pow10(d + 1)) * scale)) / scale);
 }
 
-void RegisterFamily(Korva& k, std::string_view mn, int n, bool inv) {
+void RegisterFamily(Korva& k, int c, int n, bool inv) {
   MachineState& m = k.machine;
   const double xt = ThroughText(m.XRegister);
   auto recall = [&](int r) {
-    m.XRegister = N(k, R(k, r));
+    m.XRegister = NormalizedResult(k, ReadRegister(k, r));
     ShownX(k);
   };
 
-  if (Is(mn, {"STO", "STX", "ST*"})) {
-    const int r = mn == "ST*" ? IndirectRegister(k, n) : n;
+  if (c == kSto || c == kStx || c == kStStar) {
+    const int r = c == kStStar ? IndirectRegister(k, n) : n;
     if (!inv) {
-      SetR(k, r, m.XRegister);
+      WriteRegister(k, r, m.XRegister);
       MarkNoLift(k);
     } else {
       recall(r);
       ClearNoLift(k);
     }
-  } else if (Is(mn, {"RCL", "RCX", "RC*"})) {
-    const int r = mn == "RC*" ? IndirectRegister(k, n) : n;
+  } else if (c == kRcl || c == kRcx || c == kRcStar) {
+    const int r = c == kRcStar ? IndirectRegister(k, n) : n;
     if (!inv) {
       recall(r);
       ClearNoLift(k);
     } else {
-      SetR(k, r, m.XRegister);
+      WriteRegister(k, r, m.XRegister);
       MarkNoLift(k);
     }
-  } else if (Is(mn, {"SUM", "SMX"})) {
-    SetR(k, n, DecimalSum(R(k, n), inv ? -xt : xt));
+  } else if (c == kSum || c == kSmx) {
+    WriteRegister(k, n, DecimalSum(ReadRegister(k, n), inv ? -xt : xt));
     MarkNoLift(k);
-  } else if (mn == "SM*") {
+  } else if (c == kSmStar) {
     const int r = IndirectRegister(k, n);
-    SetR(k, r, N(k, inv ? R(k, r) - xt : R(k, r) + xt));
+    WriteRegister(k, r, NormalizedResult(k, inv ? ReadRegister(k, r) - xt : ReadRegister(k, r) + xt));
     MarkNoLift(k);
-  } else if (Is(mn, {"EXC", "EXX", "EX*"})) {
-    const int r = mn == "EX*" ? IndirectRegister(k, n) : n;
+  } else if (c == kExc || c == kExx || c == kExStar) {
+    const int r = c == kExStar ? IndirectRegister(k, n) : n;
     const double old = m.XRegister;
-    const double value = R(k, r);
-    SetR(k, r, old);
-    m.XRegister = N(k, value);
+    const double value = ReadRegister(k, r);
+    WriteRegister(k, r, old);
+    m.XRegister = NormalizedResult(k, value);
     ShownX(k);
     MarkNoLift(k);
-  } else if (Is(mn, {"INC", "DEC", "IN*", "DE*"})) {
-    const bool up = (mn == "INC" || mn == "IN*") != inv;
-    if (Is(mn, {"INC", "DEC"})) {
-      SetR(k, n, DecimalSum(R(k, n), up ? 1 : -1));
+  } else if (c == kInc || c == kDec || c == kIncStar || c == kDecStar) {
+    const bool up = (c == kInc || c == kIncStar) != inv;
+    if (c == kInc || c == kDec) {
+      WriteRegister(k, n, DecimalSum(ReadRegister(k, n), up ? 1 : -1));
     } else {
       const int r = IndirectRegister(k, n);
-      SetR(k, r, N(k, R(k, r) + (up ? 1 : -1)));
+      WriteRegister(k, r, NormalizedResult(k, ReadRegister(k, r) + (up ? 1 : -1)));
     }
     // x is as it was: redisplaying it must not lift the stack (as OP 2n and 3n do not).
     MarkNoLift(k);
   } else {
-    // The product family: PRD, PDX direct; PD*, PR* and the table's code 64 indirect.
-    const int r = Is(mn, {"PRD", "PDX"}) ? n : IndirectRegister(k, n);
-    SetR(k, r, N(k, inv ? CheckedQuotient(R(k, r), xt) : R(k, r) * xt));
+    // The product family: PRD, PDX direct; PD* indirect.
+    const int r = c == kPrd || c == kPdx ? n : IndirectRegister(k, n);
+    WriteRegister(k, r, NormalizedResult(k, inv ? CheckedQuotient(ReadRegister(k, r), xt) : ReadRegister(k, r) * xt));
     MarkNoLift(k);
   }
   EndNumberEntry(k);
 }
 
-void FixFamily(Korva& k, std::string_view mn, int n, bool inv) {
+void FixFamily(Korva& k, bool indirect, int n, bool inv) {
   MachineState& m = k.machine;
-  if (mn == "FX*") n = WholePart16(R(k, n));
+  if (indirect) n = IndirectRegister(k, n);
   // A negative count (FIX IND of a negative register) is the floating display as well.
   if (!inv && n >= 0 && n < 9) {
     m.FixDigits = n;
@@ -179,15 +166,15 @@ void HirFamily(Korva& k, int n) {
     double& h = m.HirRegisters[static_cast<std::size_t>(n % 10)];
     const double x = m.XRegister;
     switch (op) {
-      case 0: h = CheckedHir(N(k, x)); break;
+      case 0: h = CheckedHir(NormalizedResult(k, x)); break;
       case 1:
-        m.XRegister = N(k, h);
+        m.XRegister = NormalizedResult(k, h);
         ShownX(k);
         break;
-      case 3: h = CheckedHir(N(k, h + x)); break;
-      case 4: h = CheckedHir(N(k, h * x)); break;
-      case 5: h = CheckedHir(N(k, h - x)); break;
-      case 6: h = CheckedHir(N(k, CheckedQuotient(h, x))); break;
+      case 3: h = CheckedHir(NormalizedResult(k, h + x)); break;
+      case 4: h = CheckedHir(NormalizedResult(k, h * x)); break;
+      case 5: h = CheckedHir(NormalizedResult(k, h - x)); break;
+      case 6: h = CheckedHir(NormalizedResult(k, CheckedQuotient(h, x))); break;
       case 9: PrintHierarchyRegisters(k, n % 10); break;
       default: break;
     }
@@ -196,49 +183,55 @@ void HirFamily(Korva& k, int n) {
   EndNumberEntry(k);
 }
 
-Ending OpFamily(Korva& k, std::string_view mn, int n) {
+Ending OpFamily(Korva& k, bool indirect, int n) {
   RpnSaveLastX(k);
-  if (mn == "OP*") n = WholePart16(R(k, n));
+  if (indirect) n = IndirectRegister(k, n);
   ExecuteOpFunction(k, n);
   if (n == 55 || n == 56 || n == 85) {
-    k.instructions.pending.PendingMnemonic.clear();
+    k.instructions.pending.Waiting = {};
     return Ending::LastStepOnly;
   }
   EndNumberEntry(k);
   return Ending::Common;
 }
 
-// The branch, test, flag, subroutine and program-call families share this frame; every
-// other mnemonic goes to the common end.
-Ending BranchFamily(Korva& k, std::string_view mn, int n) {
-  return ExecuteBranchInstruction(k, mn, n) ? Ending::Common : Ending::None;
+// The branch, test, flag, subroutine and program-call families share this frame.
+Ending BranchFamily(Korva& k, const PendingInstruction& w, int n) {
+  return ExecuteBranchInstruction(k, w, n) ? Ending::Common : Ending::None;
 }
 
-Ending RunFamily(Korva& k, std::string_view mn, int n) {
+Ending RunFamily(Korva& k, const PendingInstruction& w, int n) {
+  // Nothing waiting: only the common end.
+  if (w.Empty()) return Ending::Common;
+  const Instruction& i = w.Entry();
   const bool inv = InvPending(k);
-  const std::string& productEntry = k.instructions.mnemonics.MnemonicTable[kProductIndirectCode];
-  if (Is(mn, {"STO", "STX", "ST*", "RCL", "RCX", "RC*", "SUM", "SMX", "SM*", "PRD", "PDX", "PD*", "PR*", "EXC",
-              "EXX", "EX*", "INC", "IN*", "DEC", "DE*"}) ||
-      mn == productEntry) {
-    RegisterFamily(k, mn, n, inv);
-    return Ending::Common;
+  switch (i.family) {
+    case Family::Register:
+      if (i.code == kHir) {
+        HirFamily(k, n);
+        return Ending::Common;
+      }
+      if (i.code == kLib) return BranchFamily(k, w, n);
+      RegisterFamily(k, i.code, n, inv);
+      return Ending::Common;
+    case Family::ExtendedRegister:
+      RegisterFamily(k, i.code, n, inv);
+      return Ending::Common;
+    case Family::FixFlag:
+      if (i.code != codes::kFix) return BranchFamily(k, w, n);
+      FixFamily(k, w.indirect, n, inv);
+      return Ending::Common;
+    case Family::Op:
+      return OpFamily(k, i.code == kOpStar, n);
+    default:
+      return BranchFamily(k, w, n);
   }
-  if (Is(mn, {"FIX", "FX*"})) {
-    FixFamily(k, mn, n, inv);
-    return Ending::Common;
-  }
-  if (mn == "HIR") {
-    HirFamily(k, n);
-    return Ending::Common;
-  }
-  if (Is(mn, {"OP ", "OP*"})) return OpFamily(k, mn, n);
-  return BranchFamily(k, mn, n);
 }
 
 void CommonEnd(Korva& k, Ending ending) {
   MachineState& m = k.machine;
   if (ending == Ending::Common) {
-    k.instructions.pending.PendingMnemonic.clear();
+    k.instructions.pending.Waiting = {};
     if (m.LedShowsText) {
       RpnLiftStack(k);
     } else {
@@ -254,7 +247,7 @@ void CommonEnd(Korva& k, Ending ending) {
 
 }  // namespace
 
-std::string OperandTraceLine(const std::string& mnemonic, int n) {
+std::string OperandTraceLine(std::string_view mnemonic, int n) {
   std::string line;
   for (char c : mnemonic) {
     if (c != ' ') line.push_back(c);
@@ -264,10 +257,15 @@ std::string OperandTraceLine(const std::string& mnemonic, int n) {
   return line + std::to_string(n);
 }
 
-void ExecuteOperandInstruction(Korva& k, int n) {
-  const std::string mnemonic = FixedText(k.instructions.pending.PendingMnemonic, 3);
-  k.machine.TraceLine = OperandTraceLine(mnemonic, n);
-  TrapCalculatorErrors(k, [&] { CommonEnd(k, RunFamily(k, mnemonic, n)); });
+void ExecuteOperandInstruction(Korva& k, int n, std::string_view traceName) {
+  const PendingInstruction w = k.instructions.pending.Waiting;
+  // The run from a user label is traced as ABC.
+  const bool userLabel = !w.Empty() && w.Entry().family == Family::UserLabel;
+  const std::string name = !traceName.empty() ? std::string(traceName) : userLabel ? "ABC" : PendingName(w);
+  k.machine.TraceLine = OperandTraceLine(name, n);
+  TrapCalculatorErrors(k, [&] { CommonEnd(k, RunFamily(k, w, n)); });
+  k.changes.Touch(View::Display);
+  k.changes.Touch(View::Registers);
 }
 
 }  // namespace korva

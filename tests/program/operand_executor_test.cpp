@@ -7,7 +7,7 @@
 #include "machine/display_text.h"
 #include "machine/entry_mode.h"
 #include "machine/machine_keys.h"
-#include "machine/operand_executor.h"
+#include "program/operand_executor.h"
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
@@ -64,7 +64,7 @@ TEST(OperandExecutor, RegisterInstructions) {
     EXPECT_EQ(k.machine.XRegister, c.x) << c.keys;
     EXPECT_FALSE(host.TimerRunning(TimerId::Timer1)) << c.keys;
     EXPECT_EQ(k.machine.display.Indicateur2.Caption, "") << c.keys;
-    EXPECT_EQ(k.instructions.pending.PendingMnemonic, "") << c.keys;
+    EXPECT_TRUE(k.instructions.pending.Waiting.Empty()) << c.keys;
     EXPECT_TRUE(k.machine.EntryTerminated) << c.keys;
   }
 }
@@ -92,9 +92,9 @@ TEST(OperandExecutor, IndirectForms) {
   EXPECT_EQ(k.machine.XRegister, 9);
   EXPECT_EQ(Reg(k, 7), 1);
 
-  // The table's entry of code 64 is the indirect product too (a user verb works the same).
+  // Code 64 is the indirect product whatever verb the table gives it.
   k.instructions.mnemonics.MnemonicTable[64] = "PI*";
-  Keys(k, "6 PI*:03");
+  Keys(k, "6 PD*:03");
   EXPECT_EQ(Reg(k, 7), 6);
   EXPECT_EQ(Reg(k, 3), 7.9);
 }
@@ -285,7 +285,7 @@ TEST(OperandExecutor, LettersStayAfterOp55And85) {
     EXPECT_FALSE(k.machine.EntryTerminated) << op;  // x neither redisplayed nor ended
     EXPECT_EQ(k.machine.display.Indicateur2.Caption, "") << op;
     EXPECT_EQ(k.machine.display.Indicateur3.Caption, "") << op;
-    EXPECT_EQ(k.instructions.pending.PendingMnemonic, "") << op;
+    EXPECT_TRUE(k.instructions.pending.Waiting.Empty()) << op;
   }
 }
 
