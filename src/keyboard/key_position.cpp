@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "instructions/instruction_table.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/keyboard_overlays.h"
@@ -42,25 +43,12 @@ constexpr Span kCardLowerBand{660, 910, 0};  // labels of A..E
 constexpr int kKeyPitchX = 865;
 constexpr int kKeyPitchY = 680;
 
-// Each key's codes on the primary, 2nd and third layers; an empty code means that the key
-// gives its primary code on that layer.
-struct KeyCodes {
-  std::string_view primary;
-  std::string_view second;
-  std::string_view third;
-};
-
-constexpr std::array<std::array<KeyCodes, 5>, 9> kCodeGrid{{
-    {{{"11", "16", "3A"}, {"12", "17", "3B"}, {"13", "18", "3C"}, {"14", "19", "3D"}, {"15", "10", "3E"}}},
-    {{{"21", "", ""}, {"22", "82", ""}, {"23", "28", ""}, {"24", "29", ""}, {"25", "20", "1F"}}},
-    {{{"31", "36", "1D"}, {"32", "37", ""}, {"33", "38", "1X"}, {"34", "39", ""}, {"35", "30", ""}}},
-    {{{"41", "46", "1L"}, {"42", "47", "1H"}, {"43", "48", "1I"}, {"44", "49", "1J"}, {"45", "40", "1K"}}},
-    {{{"51", "56", ""}, {"52", "57", "2G"}, {"53", "58", "2H"}, {"54", "59", "1Y"}, {"55", "50", "1M"}}},
-    {{{"61", "66", "1R"}, {"07", "67", "1N"}, {"08", "68", "2A"}, {"09", "69", "2B"}, {"65", "60", ""}}},
-    {{{"71", "76", "1P"}, {"04", "77", "2C"}, {"05", "78", "2F"}, {"06", "79", "2E"}, {"75", "70", "1V"}}},
-    {{{"81", "86", ""}, {"01", "87", "2D"}, {"02", "88", "1G"}, {"03", "89", "1C"}, {"85", "80", "1T"}}},
-    {{{"91", "96", "1A"}, {"00", "97", "2I"}, {"93", "98", "1E"}, {"94", "99", ""}, {"95", "90", "1B"}}},
-}};
+// The code text of the key at (row, column) on `layer`; a key without a code on that layer
+// gives its primary code.
+std::string_view KeyText(int row, int column, int layer) {
+  const int code = CodeAtKey(row, column, layer);
+  return InstructionOf(code == kNoCode ? CodeAtKey(row, column, 0) : code).key;
+}
 
 bool OnGrid(int row, int column) { return row >= 0 && row <= 8 && column >= 0 && column <= 4; }
 
@@ -149,22 +137,9 @@ void KeyPositionToCode(Korva& k) {
     SwitchAlphaModeOn(k);
     return;
   } else {
-    const KeyCodes& key = kCodeGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    if (row == 0) {
-      if (shift == 2 || k.skins.HitZone == KeyHitZone::DoubleUpperStrip) {
-        code = key.second;
-      } else if (shift == 3) {
-        code = key.third;
-      } else {
-        code = key.primary;
-      }
-    } else if (shift == 2) {
-      code = key.second;
-    } else if (shift == 3 && !key.third.empty()) {
-      code = key.third;
-    } else {
-      code = key.primary;
-    }
+    int layer = shift == 2 || shift == 3 ? shift : 0;
+    if (row == 0 && k.skins.HitZone == KeyHitZone::DoubleUpperStrip) layer = 2;
+    code = KeyText(row, column, layer);
   }
   kb.KeyCode = code;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "instructions/instruction_table.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/key_position.h"
@@ -60,6 +61,38 @@ TEST_F(KeyboardTest, CodeOfEveryRowAndLayer) {
     KeyPositionToCode(k);
     EXPECT_EQ(k.keyboard.KeyCode, c.code);
   }
+}
+
+// The key grid comes from the key positions of the instruction table; this is the grid as
+// it was written out by hand before, each key's codes on the primary, 2nd and third
+// layers ("" where the key has no code of that layer).
+TEST(KeyGrid, TableGivesTheHandWrittenGrid) {
+  const char* const grid[9][5][3] = {
+      {{"11", "16", "3A"}, {"12", "17", "3B"}, {"13", "18", "3C"}, {"14", "19", "3D"}, {"15", "10", "3E"}},
+      {{"21", "", ""}, {"22", "82", ""}, {"23", "28", ""}, {"24", "29", ""}, {"25", "20", "1F"}},
+      {{"31", "36", "1D"}, {"32", "37", ""}, {"33", "38", "1X"}, {"34", "39", ""}, {"35", "30", ""}},
+      {{"41", "46", "1L"}, {"42", "47", "1H"}, {"43", "48", "1I"}, {"44", "49", "1J"}, {"45", "40", "1K"}},
+      {{"51", "56", ""}, {"52", "57", "2G"}, {"53", "58", "2H"}, {"54", "59", "1Y"}, {"55", "50", "1M"}},
+      {{"61", "66", "1R"}, {"07", "67", "1N"}, {"08", "68", "2A"}, {"09", "69", "2B"}, {"65", "60", ""}},
+      {{"71", "76", "1P"}, {"04", "77", "2C"}, {"05", "78", "2F"}, {"06", "79", "2E"}, {"75", "70", "1V"}},
+      {{"81", "86", ""}, {"01", "87", "2D"}, {"02", "88", "1G"}, {"03", "89", "1C"}, {"85", "80", "1T"}},
+      {{"91", "96", "1A"}, {"00", "97", "2I"}, {"93", "98", "1E"}, {"94", "99", ""}, {"95", "90", "1B"}},
+  };
+  const int layers[3] = {0, 2, 3};
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      for (int l = 0; l < 3; ++l) {
+        const int code = CodeAtKey(row, column, layers[l]);
+        const std::string_view text = code == kNoCode ? std::string_view{} : InstructionOf(code).key;
+        EXPECT_EQ(text, grid[row][column][l]) << row << "," << column << " layer " << layers[l];
+      }
+    }
+  }
+  // Off the keyboard and on a layer that does not exist, no key carries a code.
+  EXPECT_EQ(CodeAtKey(9, 0, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(0, 5, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(1, 10, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(0, 0, 1), kNoCode);
 }
 
 TEST_F(KeyboardTest, SecondKeyCodes) {
