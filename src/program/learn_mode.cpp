@@ -16,6 +16,7 @@
 #include "machine/display_text.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
+#include "program/listing.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -67,15 +68,6 @@ const std::string& StoredMnemonic(const Korva& k, int step) {
   static const std::string none;
   if (!IsProgramStep(step)) return none;
   return k.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
-}
-
-// The code as the listing and the display write it: empty gives "00", one character gets a
-// "0" before it.
-std::string CodeColumn(std::string_view stored) {
-  std::string code = Trim(stored);
-  if (code.empty()) return "00";
-  if (code.size() == 1) code.insert(0, "0");
-  return code;
 }
 
 // Stage 1 of a learn-mode key: the counters follow the instructions before the pointer.
@@ -209,14 +201,14 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
   {
     MnemonicWalk walk(k);
     for (int i = std::max(first, 0); i <= last; ++i) {
-      walk.EnterStep(i);
-      if (i < fromStep) continue;
       const auto s = static_cast<std::size_t>(i);
-      if (memory.StepMnemonics[s][0] == '~') continue;
-      SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(memory.StepCodes[s]), i));
-      // The steps after an RPN or ALG step take their forms, also when the step was just
-      // brought up to date.
-      if (memory.StepMnemonics[s] == "RPN" || memory.StepMnemonics[s] == "ALG") walk.EnterStep(i);
+      if (i >= fromStep && memory.StepMnemonics[s][0] != '~') {
+        // The old mnemonic chooses no mode for the steps after it: the steps after an RPN
+        // or ALG step take their forms from the step as it is brought up to date.
+        walk.ApplyForms();
+        SetStepMnemonic(k, i, KeyCodeToMnemonic(k, StepCodeColumn(memory.StepCodes[s]), i));
+      }
+      walk.EnterStep(i);
     }
   }
   RestoreCounters(pending, counters, digit);
@@ -403,8 +395,11 @@ void StoreProgramStep(Korva& k, int code) {
 
   const std::string text = code < 100 ? std::to_string(code) : InstructionToLetterCode(code);
   SetStepCode(k, step, text);
-  // The grouping, R/S and the label searches read the mnemonics: they follow the code now.
-  RegenerateMnemonics(k, step);
+  // The grouping, R/S and the label searches read the mnemonics: they follow the code now,
+  // from this step on. A listing that is rebuilt lists every step: then they are all
+  // brought up to date, in one pass, and the listing lists them as stored.
+  const bool relist = p.ExtendedLrn;
+  RegenerateMnemonics(k, relist && ListingShowsSteps(k) ? 0 : step);
   k.machine.display.Indicateur3.Caption = StepCodeToMnemonic(k, FixedText(text, 2), step);
 
   int limit = 0;
@@ -415,7 +410,7 @@ void StoreProgramStep(Korva& k, int code) {
     p.area.UserLastStep = std::max(p.area.UserLastStep, step);
     limit = WriteLimit(k);
   }
-  if (p.ExtendedLrn) FillProgramListing(k);
+  if (relist) ListStepsAsStored(k);
   RestoreCounters(pending, counters, digit);
   if (p.ProgramPointer < limit) ++p.ProgramPointer;
   ShowLearnStep(k);
@@ -438,7 +433,7 @@ void ShowLearnStep(Korva& k) {
   for (int i = 0; i < 3; ++i) d.D[static_cast<std::size_t>(4 + i)].Glyph = CellGlyph(number[number.size() - 3 + i]);
 
   const bool inMemory = IsProgramStep(step);
-  const std::string code = CodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
+  const std::string code = StepCodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
   d.D[8].Glyph = CellGlyph(code[0]);
   d.D[9].Glyph = CellGlyph(code[1]);
 
