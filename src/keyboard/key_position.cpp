@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/text_codec.h"
 #include "instructions/instruction_table.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
@@ -52,12 +53,6 @@ std::string_view KeyText(int row, int column, int layer) {
 
 bool OnGrid(int row, int column) { return row >= 0 && row <= 8 && column >= 0 && column <= 4; }
 
-std::string TrimBlanks(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return "";
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 // The 2nd key pressed on the 2nd layer: "26" after an indirect SBR; else a second 2nd
 // switches the third layer ("XX"), or with a branch waiting for its label gives the third
 // layer to that label ("YY"); after "XX" it is a plain 2nd again.
@@ -78,7 +73,7 @@ void SwitchAlphaModeOn(Korva& k) {
   d.Indicateur1.Caption.clear();
   if (IsBranchPending(k)) {
     // An alphanumeric label follows the branch.
-    d.Indicateur3.Caption = TrimBlanks(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
+    d.Indicateur3.Caption = Trim(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
   } else {
     ClearInv(k);
     d.Indicateur2.Caption = "Alpha";
@@ -86,10 +81,12 @@ void SwitchAlphaModeOn(Korva& k) {
   }
   FaceControl& third = k.skins.Picture4;
   if (third.Visible) {
-    third.Tag = "1";  // shown again when the alphanumeric mode ends
+    k.keyboard.ThirdKeyHiddenForAlpha = true;
     third.Visible = false;
+    k.changes.Touch(View::Face);
   }
   k.keyboard.ShiftState = 0;
+  k.changes.Touch(View::Display);
 }
 
 // Presses the key of the current position with the layer `shift`. A press that no handler
@@ -144,7 +141,7 @@ void KeyPositionToCode(Korva& k) {
   kb.KeyCode = code;
 }
 
-void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+void PointAtKeyboard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   SkinsState& s = k.skins;
   KeyboardState& kb = k.keyboard;
   FaceControl& frame = s.carre;
@@ -200,15 +197,16 @@ void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
     frame.Visible = true;
     kb.KeyboardPointer = FacePointer::Key;
   }
+  k.changes.Touch(View::Pointer);
   k.host.ProcessEvents();
 }
 
-void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y) {
-  Picture1cMouseMove(k, button, shift, x, y);
+void PressKeyboardAt(Korva& k, int button, int shift, int x, int y) {
+  PointAtKeyboard(k, button, shift, x, y);
   PressWithLayer(k, (button & kRightButton) != 0 ? 2 : k.keyboard.ShiftState);
 }
 
-void Picture4MouseMove(Korva& k) {
+void PointAtThirdKey(Korva& k) {
   FaceControl& frame = k.skins.carre;
   frame.Visible = false;
   frame.Left = 70;
@@ -216,16 +214,18 @@ void Picture4MouseMove(Korva& k) {
   frame.Width = 545;
   frame.Height = 405;
   frame.Visible = true;
+  k.changes.Touch(View::Pointer);
 }
 
-void Picture4Click(Korva& k) {
+void PressThirdKey(Korva& k) {
   k.keyboard.KeyColumn = 10;
   k.keyboard.KeyRow = 1;
   PressWithLayer(k, k.keyboard.ShiftState);
 }
 
-void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+void PointAtCard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   KeyboardState& kb = k.keyboard;
+  k.changes.Touch(View::Pointer);
   kb.CardPointer = FacePointer::Default;
   int column = -1;
   for (const Span& c : kCardColumns) {
@@ -235,7 +235,7 @@ void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   const Span* band = Inside(y, kCardUpperBand) ? &kCardUpperBand : Inside(y, kCardLowerBand) ? &kCardLowerBand : nullptr;
   if (band && column >= 0) {
     const int index = column + (band == &kCardUpperBand ? 10 : 15);
-    if (LabelEtiActive(k, index)) {
+    if (UserKeyLabelActive(k, index)) {
       kb.CardPointer = FacePointer::Key;
       kb.KeyColumn = column;
       kb.CardBandShift = band->index;
@@ -246,18 +246,18 @@ void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   kb.KeyColumn = -99;
 }
 
-void ImgCard2MouseDown(Korva& k, int button, int shift, int x, int y) {
-  ImgCard2MouseMove(k, button, shift, x, y);
+void PressCardAt(Korva& k, int button, int shift, int x, int y) {
+  PointAtCard(k, button, shift, x, y);
   if (k.keyboard.KeyColumn >= 0) PressWithLayer(k, k.keyboard.CardBandShift);
 }
 
-bool LabelEtiActive(const Korva& k, int index) {
+bool UserKeyLabelActive(const Korva& k, int index) {
   if (index < 0 || index >= static_cast<int>(k.skins.LabelEti.size())) return false;
-  return !TrimBlanks(k.skins.LabelEti[static_cast<std::size_t>(index)].Caption).empty();
+  return !Trim(k.skins.LabelEti[static_cast<std::size_t>(index)].Caption).empty();
 }
 
-void LabelEtiClick(Korva& k, int index) {
-  if (!LabelEtiActive(k, index)) return;
+void PressUserKeyLabel(Korva& k, int index) {
+  if (!UserKeyLabelActive(k, index)) return;
   k.keyboard.KeyRow = 0;
   const bool secondLayer = index < 5 || (index >= 10 && index < 15);
   k.keyboard.KeyColumn = index % 5;

@@ -38,6 +38,8 @@ struct KeyboardState {
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;
+  // Switching the alphanumeric mode on hid the 3rd key: it is shown again when the mode ends.
+  bool ThirdKeyHiddenForAlpha = false;
   // The alphanumeric register, ten characters blank-padded: typed in the alphanumeric mode,
   // built by text steps, blanked by OP 80, shown by INP and OP 85.
   std::string AlphaRegister = std::string(10, ' ');

@@ -178,6 +178,7 @@ void ToggleLayer(Korva& k, int layer, const char* caption) {
     k.keyboard.ShiftState = layer;
     k.machine.display.Indicateur1.Caption = caption;
   }
+  k.changes.Touch(View::Display);
 }
 
 int CellGlyph(char c) {
@@ -261,6 +262,8 @@ void EnterLearnMode(Korva& k) {
     listing.Chercher.Visible = false;
     listing.Prog.Left = 10000;
   }
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Display);
   if (p.ExtendedLrn) FillProgramListing(k);
   ShowLearnStep(k);
 }
@@ -281,6 +284,8 @@ void LeaveLearnMode(Korva& k) {
   EndNumberEntry(k);
   m.display.Indicateur3.Caption.clear();
   k.program.Indicateur3RightAligned = false;
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Display);
 }
 
 void HandleLearnModeKey(Korva& k) {
@@ -342,6 +347,7 @@ void HandleLearnModeKey(Korva& k) {
   if (code != "21" && code != "XX" && code != "YY") {
     k.keyboard.ShiftState = 0;
     k.machine.display.Indicateur1.Caption.clear();
+    k.changes.Touch(View::Display);
   }
 }
 
@@ -444,6 +450,10 @@ void ShowLearnStep(Korva& k) {
   } else {
     d.Indicateur3.Caption.clear();
   }
+
+  // The listing shows the steps and selects the pointer's line.
+  k.changes.Touch(View::Display);
+  k.changes.Touch(View::Listing);
 
   const bool module = m.run.InModuleProgram;
   ProgramListing& listing = p.listing;

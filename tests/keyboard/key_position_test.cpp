@@ -164,7 +164,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
   EXPECT_EQ(Prompt(), "HELLO     ");
   EXPECT_FALSE(k.skins.Picture4.Visible);
-  EXPECT_EQ(k.skins.Picture4.Tag, "1");
+  EXPECT_TRUE(k.keyboard.ThirdKeyHiddenForAlpha);
 
   // After a branch an alphanumeric label follows it.
   k.keyboard.AlphaMode = false;
@@ -207,7 +207,7 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
     SCOPED_TRACE(c.what);
     k.skins.HitZone = Zone(c.zoneBefore);
     k.skins.carre.Visible = true;
-    Picture1cMouseMove(k, 0, 0, c.x, c.y);
+    PointAtKeyboard(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, c.row);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.skins.HitZone, Zone(c.zoneAfter));
@@ -222,16 +222,37 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
   }
 }
 
+TEST_F(KeyboardTest, PointerMovesTellThePointerViewOnly) {
+  // The outline and the pointer repaint without the face's pictures.
+  const struct {
+    const char* what;
+    void (*move)(Korva&);
+  } moves[] = {
+      {"over a key", [](Korva& c) { PointAtKeyboard(c, 0, 0, 2600, 4700); }},
+      {"between keys", [](Korva& c) { PointAtKeyboard(c, 0, 0, 1300, 4700); }},
+      {"over the 3rd key", PointAtThirdKey},
+      {"over the card", [](Korva& c) { PointAtCard(c, 0, 0, 500, 800); }},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    const auto pointer = k.changes.Of(View::Pointer);
+    const auto face = k.changes.Of(View::Face);
+    m.move(k);
+    EXPECT_NE(k.changes.Of(View::Pointer), pointer);
+    EXPECT_EQ(k.changes.Of(View::Face), face);
+  }
+}
+
 TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
   // An inoperative key is no key; the upper strip above it is never inoperative.
   k.skins.KeyOperable[0][1] = false;
   k.skins.KeyOperable[3][1] = false;
-  Picture1cMouseMove(k, 0, 0, 1800, 2700);
+  PointAtKeyboard(k, 0, 0, 1800, 2700);
   EXPECT_EQ(k.keyboard.KeyRow, 9);
   EXPECT_EQ(k.keyboard.KeyColumn, 9);
   EXPECT_FALSE(k.skins.carre.Visible);
   k.skins.HitZone = KeyHitZone::DoubleKey;
-  Picture1cMouseMove(k, 0, 0, 1800, 300);
+  PointAtKeyboard(k, 0, 0, 1800, 300);
   EXPECT_EQ(k.keyboard.KeyRow, 0);
   EXPECT_EQ(k.keyboard.KeyColumn, 1);
   EXPECT_TRUE(k.skins.carre.Visible);
@@ -239,18 +260,18 @@ TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
   // A covered user key keeps its position but gets no outline.
   k.skins.HitZone = KeyHitZone::Single;
   k.skins.CacheFonc[2].Visible = true;
-  Picture1cMouseMove(k, 0, 0, 2600, 700);
+  PointAtKeyboard(k, 0, 0, 2600, 700);
   EXPECT_EQ(k.keyboard.KeyRow, 0);
   EXPECT_EQ(k.keyboard.KeyColumn, 2);
   EXPECT_FALSE(k.skins.carre.Visible);
 
   // The 3rd key, when shown, is framed.
   k.skins.Picture4.Visible = true;
-  Picture1cMouseMove(k, 0, 0, 330, 1300);
+  PointAtKeyboard(k, 0, 0, 330, 1300);
   EXPECT_TRUE(k.skins.carre.Visible);
   EXPECT_EQ(k.skins.carre.Left, 20);
   EXPECT_EQ(k.skins.carre.Top, 1160);
-  Picture4MouseMove(k);
+  PointAtThirdKey(k);
   EXPECT_TRUE(k.skins.carre.Visible);
   EXPECT_EQ(k.skins.carre.Left, 70);
   EXPECT_EQ(k.skins.carre.Top, 1170);
@@ -278,7 +299,7 @@ TEST_F(KeyboardTest, CardPictureBands) {
   k.keyboard.ShiftState = 3;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    ImgCard2MouseMove(k, 0, 0, c.x, c.y);
+    PointAtCard(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, 0);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.keyboard.CardPointer, c.pointer);
@@ -291,12 +312,12 @@ TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
   k.skins.LabelEti[17].Caption = "Total";
   k.skins.LabelEti[3].Caption = "Sum";
 
-  ImgCard2MouseDown(k, kLeftButton, 0, 1400, 450);
+  PressCardAt(k, kLeftButton, 0, 1400, 450);
   EXPECT_EQ(k.keyboard.KeyCode, "17");
-  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 800);
+  PressCardAt(k, kLeftButton, 0, 2400, 800);
   EXPECT_EQ(k.keyboard.KeyCode, "13");
   k.keyboard.KeyCode = "none";
-  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 450);  // a label without text presses nothing
+  PressCardAt(k, kLeftButton, 0, 2400, 450);  // a label without text presses nothing
   EXPECT_EQ(k.keyboard.KeyCode, "none");
 
   struct Case {
@@ -304,12 +325,12 @@ TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
     const char* code;
   };
   for (const Case& c : {Case{3, "19"}, Case{11, "17"}, Case{17, "13"}}) {
-    LabelEtiClick(k, c.index);
+    PressUserKeyLabel(k, c.index);
     EXPECT_EQ(k.keyboard.KeyCode, c.code) << c.index;
   }
-  LabelEtiClick(k, 12);  // no text: inactive
+  PressUserKeyLabel(k, 12);  // no text: inactive
   EXPECT_EQ(k.keyboard.KeyCode, "13");
-  LabelEtiClick(k, 25);  // no such label
+  PressUserKeyLabel(k, 25);  // no such label
   EXPECT_EQ(k.keyboard.KeyCode, "13");
 }
 

@@ -121,6 +121,22 @@ TEST_F(LearnModeTest, AKeyedStepListsEveryStepUpToDate) {
   EXPECT_EQ(lines[3], "003  05  05 ");
 }
 
+TEST_F(LearnModeTest, LearnModeTellsTheListingAndTheDisplay) {
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended);
+    k.program.ExtendedLrn = extended;
+    Keys("CP");
+    for (const char* key : {"LRN", "STO", "05", "2nd", "x2", "SST", "BST", "LRN"}) {
+      SCOPED_TRACE(key);
+      const auto listing = k.changes.Of(View::Listing);
+      const auto display = k.changes.Of(View::Display);
+      Keys(key);
+      EXPECT_NE(k.changes.Of(View::Display), display);
+      if (std::string(key) != "2nd") EXPECT_NE(k.changes.Of(View::Listing), listing);
+    }
+  }
+}
+
 TEST_F(LearnModeTest, TheDisplayShowsTheStepNumberAndCode) {
   const bool exponentSignShown = k.machine.display.D[10].Visible;
   Keys("CP LRN");
