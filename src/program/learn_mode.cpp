@@ -29,6 +29,14 @@ using namespace code_sets;
 using namespace codes;
 
 
+// The keys that learn mode handles itself (SST, BST, INS and DEL list as their codes).
+constexpr int kLrn = CodeOf("LRN");
+constexpr int kSecond = CodeOf("2nd");
+constexpr int kSst = CodeOf("41");
+constexpr int kBst = CodeOf("51");
+constexpr int kIns = CodeOf("46");
+constexpr int kDel = CodeOf("56");
+
 constexpr CodeSet kCompares = OfFamily(Family::Compare);
 constexpr CodeSet kComparesAndLoop = kCompares.With(kDsz);
 constexpr CodeSet kComparesAndFlag = kCompares.With(kIff);
@@ -291,13 +299,16 @@ void LeaveLearnMode(Korva& k) {
 void HandleLearnModeKey(Korva& k) {
   ProgramState& p = k.program;
   PendingArgument& a = k.instructions.pending;
-  const std::string code = k.keyboard.KeyCode;
+  // The key's code; a key code is always two characters ("05", "42", "1A", "XX").
+  const std::string& text = k.keyboard.KeyCode;
+  const int code = text.size() == 2 ? CodeOfKey(text) : kNoCode;
+  const bool layerKey = code == kSecond || code == kThirdLayerToggleCode || code == kThirdLayerSwitchCode;
 
-  if (p.ProgramPointer > p.area.AreaFirstStep && code != "31" && code != "21") CountOperands(k);
+  if (p.ProgramPointer > p.area.AreaFirstStep && code != kLrn && code != kSecond) CountOperands(k);
 
-  if (code == "31") {
+  if (code == kLrn) {
     LeaveLearnMode(k);
-  } else if (code == "41") {
+  } else if (code == kSst) {
     SelectProgramBounds(k, true);
     const int limit = k.machine.run.InModuleProgram && p.area.ModuleCodeVisible
                           ? kModuleLastStep
@@ -308,25 +319,25 @@ void HandleLearnModeKey(Korva& k) {
       ++p.area.AreaLastStep;
     }
     ShowLearnStep(k);
-  } else if (code == "51") {
+  } else if (code == kBst) {
     SelectProgramBounds(k, true);
     if (p.ProgramPointer > p.area.AreaFirstStep) {
       ClearPendingArguments(k);
       --p.ProgramPointer;
     }
     ShowLearnStep(k);
-  } else if (code == "46" || code == "56") {
+  } else if (code == kIns || code == kDel) {
     // INS and DEL, with the fix-up of the branch addresses, are not in place yet.
-  } else if (code == "21") {
+  } else if (code == kSecond) {
     ToggleLayer(k, 2, "2nd");
-  } else if (code == "XX" || code == "YY") {
+  } else if (layerKey) {
     ToggleLayer(k, 3, "3rd");
-  } else if (code == InstructionOf(kSbStar).key) {
+  } else if (code == kSbStar) {
     a.PendingRegisterArg = 0;
     StoreFillingStep(k, kSbStar);
-  } else if (code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9') {
-    AssembleLrnKeystroke(k, code[1] - '0');
-  } else if (code == "71") {
+  } else if (code >= 0 && InstructionOf(code).family == Family::Digit) {
+    AssembleLrnKeystroke(k, code);
+  } else if (code == kSbr) {
     SelectProgramBounds(k, false);
     if (p.ProgramPointer > p.area.AreaFirstStep && Names(k).Is(StoredMnemonic(k, p.ProgramPointer - 1), kInv)) {
       // INV SBR is RTN, written over the INV step.
@@ -335,16 +346,13 @@ void HandleLearnModeKey(Korva& k) {
     } else {
       StoreFillingStep(k, kSbr);
     }
-  } else if (code == "40") {
+  } else if (code == kInd) {
     IndirectKeyInLearnMode(k);
-  } else if (const auto instruction = LetterCodeToInstruction(code)) {
-    StoreFillingStep(k, *instruction);
-  } else if (code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
-             std::isdigit(static_cast<unsigned char>(code[1]))) {
-    StoreFillingStep(k, (code[0] - '0') * 10 + (code[1] - '0'));
+  } else if (code >= 0 && code < kInstructionCodes) {
+    StoreFillingStep(k, code);
   }
 
-  if (code != "21" && code != "XX" && code != "YY") {
+  if (!layerKey) {
     k.keyboard.ShiftState = 0;
     k.machine.display.Indicateur1.Caption.clear();
     k.changes.Touch(View::Display);
