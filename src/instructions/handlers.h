@@ -16,6 +16,7 @@ void AbsoluteValueKey(Korva& k);
 void ChangeSignKey(Korva& k);
 void ClearEntryKey(Korva& k);
 void ClearKey(Korva& k);
+// CMs: every register of the partition := 0 (machine/registers.cpp).
 void ClearMemoriesKey(Korva& k);
 void CommonLogKey(Korva& k);
 void CosineKey(Korva& k);
@@ -29,38 +30,49 @@ void FactorialInstruction(Korva& k);
 void FixKey(Korva& k);
 void GradModeKey(Korva& k);
 void IntegerPartKey(Korva& k);
-void MeanKey(Korva& k);
 void NaturalLogKey(Korva& k);
+// % of x and the pending operand: 200 * 10 % gives 20 with 200 * still pending.
 void PercentKey(Korva& k);
 void PiKey(Korva& k);
 void PolarRectKey(Korva& k);
 void RadModeKey(Korva& k);
 void RandomNumberInstruction(Korva& k);
 void ReciprocalKey(Korva& k);
+// Statistics (machine/statistics.cpp): Σ+ and INV Σ+, x̄ and the deviations.
 void SigmaPlusKey(Korva& k);
+void MeanKey(Korva& k);
 void SineKey(Korva& k);
 void SquareKey(Korva& k);
 void SquareRootKey(Korva& k);
+// "2A" (RPN) and "2B" (ALG): RPN for 2A, or INV 2B; AOS otherwise, for the code being
+// executed as the keyboard state holds it (KeyCode).
 void SwitchRpnAlgInstruction(Korva& k);
 void TangentKey(Korva& k);
 
 // --- programs: memory, learn mode, runs (program/)
-void BackStepKey(Korva& k);
 void ClearProgramFromKey(Korva& k);
 void ClearProgramStep(Korva& k);
 void FractionalPartStep(Korva& k);
 void IntegerPartStep(Korva& k);
 void LearnKey(Korva& k);
+// PAU: holds the display for PauseMs without letting events run.
 void PauseInstruction(Korva& k);
+// RST: flags and return stack cleared, a library program left, the pointer to step 0.
 void ResetKey(Korva& k);
+// R/S: stops a printout, stops a run, or starts one from the pointer.
 void RunStopKey(Korva& k);
+// SST and BST outside learn mode: the pointer one step on or back within the area.
 void SingleStepForwardKey(Korva& k);
+void BackStepKey(Korva& k);
 void SwitchToAlgStep(Korva& k);
 void SwitchToRpnStep(Korva& k);
 
 // --- the printer (printer/)
+// LIST: the program listing from the pointer, with INV the data registers from |x|.
 void ListProgramOrRegisters(Korva& k);
+// ADV: an empty line on the paper and into the print file.
 void PaperAdvanceKey(Korva& k);
+// PRT: x on the paper and into the print file.
 void PrintDisplayValue(Korva& k);
 
 // --- the keyboard: prompts, layers and the keys that reach printer, files and skins (keyboard/)

@@ -353,6 +353,41 @@ inline int CodeOfKey(std::string_view key) {
   return slot < 0 ? kNoCode : detail::kSlots[static_cast<std::size_t>(slot)];
 }
 
+namespace detail {
+
+inline constexpr int kKeyRows = 9;
+inline constexpr int kKeyColumns = 5;
+
+// The layer 0 (primary), 2 or 3 as an index 0..2; -1 for any other number.
+constexpr int LayerIndex(int layer) { return layer == 0 ? 0 : layer == 2 ? 1 : layer == 3 ? 2 : -1; }
+
+// The code each key carries on each layer, from the key positions of the entries.
+using KeyCodeGrid = std::array<std::array<std::array<short, 3>, kKeyColumns>, kKeyRows>;
+inline constexpr KeyCodeGrid kKeyCodes = [] {
+  KeyCodeGrid grid{};
+  for (auto& row : grid) {
+    for (auto& key : row) key.fill(static_cast<short>(kNoCode));
+  }
+  for (const Instruction& i : kInstructionTable) {
+    if (i.at.row < 0) continue;
+    short& cell = grid[static_cast<std::size_t>(i.at.row)][static_cast<std::size_t>(i.at.column)]
+                      [static_cast<std::size_t>(LayerIndex(i.at.layer))];
+    if (cell != kNoCode) throw "two codes on one key and layer";
+    cell = static_cast<short>(i.code);
+  }
+  return grid;
+}();
+
+}  // namespace detail
+
+// The code the key at row 0..8, column 0..4 carries on layer 0 (primary), 2 or 3; kNoCode
+// when it carries none there (or for a position off the keyboard).
+constexpr int CodeAtKey(int row, int column, int layer) {
+  const int l = detail::LayerIndex(layer);
+  if (row < 0 || row >= detail::kKeyRows || column < 0 || column >= detail::kKeyColumns || l < 0) return kNoCode;
+  return detail::kKeyCodes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)][static_cast<std::size_t>(l)];
+}
+
 // A set of codes, derived from the table.
 class CodeSet {
  public:

@@ -233,10 +233,14 @@ MnemonicWalk::~MnemonicWalk() {
   k_.instructions.mnemonics.MnemonicTableMode = savedMode_;
 }
 
+void MnemonicWalk::ApplyForms() {
+  if (k_.instructions.mnemonics.MnemonicTableMode != "   ") ApplyModeMnemonics(k_);
+}
+
 void MnemonicWalk::EnterStep(int step) {
-  auto& mode = k_.instructions.mnemonics.MnemonicTableMode;
-  if (mode != "   ") ApplyModeMnemonics(k_);
+  ApplyForms();
   if (!IsProgramStep(step)) return;
+  auto& mode = k_.instructions.mnemonics.MnemonicTableMode;
   const std::string& stored = k_.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
   if (stored == "RPN") {
     mode = "RPN";

@@ -102,6 +102,10 @@ class MnemonicWalk {
   // Before converting step `step`: applies the forms of the mode reached so far, then lets
   // the step's stored mnemonic ("RPN" or "ALG") choose the mode of the steps after it.
   void EnterStep(int step);
+  // Applies the forms of the mode reached so far and lets no step choose: before a step
+  // whose stored mnemonic is about to be rewritten, so that the old one chooses nothing.
+  // EnterStep of the step once it is rewritten lets the new one choose.
+  void ApplyForms();
 
  private:
   Korva& k_;

@@ -6,6 +6,13 @@
 
 namespace korva {
 
+std::string StepCodeColumn(std::string_view stored) {
+  std::string code = Trim(stored);
+  if (code.empty()) return "00";
+  if (code.size() == 1) code.insert(0, "0");
+  return code;
+}
+
 std::string FixedText(std::string_view text, std::size_t width) {
   // Plain ASCII is the common case: no character counting needed.
   const bool ascii = std::all_of(text.begin(), text.end(),

@@ -30,6 +30,10 @@ std::string FixedText(std::string_view text, std::size_t width);
 // optional decimal point ("05", "27", "-3", "1.5"); false for blanks and letter codes.
 bool IsNumberText(std::string_view text);
 
+// A stored step code as the listing and the learn display write it: without its blanks,
+// "00" for a blank code, and a "0" before a code of one character ("5 " is "05").
+std::string StepCodeColumn(std::string_view stored);
+
 // True for step numbers that index program memory.
 constexpr bool IsProgramStep(int step) { return step >= 0 && step < kProgramSteps; }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/text_codec.h"
+#include "instructions/instruction_table.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/keyboard_overlays.h"
@@ -42,33 +44,14 @@ constexpr Span kCardLowerBand{660, 910, 0};  // labels of A..E
 constexpr int kKeyPitchX = 865;
 constexpr int kKeyPitchY = 680;
 
-// Each key's codes on the primary, 2nd and third layers; an empty code means that the key
-// gives its primary code on that layer.
-struct KeyCodes {
-  std::string_view primary;
-  std::string_view second;
-  std::string_view third;
-};
-
-constexpr std::array<std::array<KeyCodes, 5>, 9> kCodeGrid{{
-    {{{"11", "16", "3A"}, {"12", "17", "3B"}, {"13", "18", "3C"}, {"14", "19", "3D"}, {"15", "10", "3E"}}},
-    {{{"21", "", ""}, {"22", "82", ""}, {"23", "28", ""}, {"24", "29", ""}, {"25", "20", "1F"}}},
-    {{{"31", "36", "1D"}, {"32", "37", ""}, {"33", "38", "1X"}, {"34", "39", ""}, {"35", "30", ""}}},
-    {{{"41", "46", "1L"}, {"42", "47", "1H"}, {"43", "48", "1I"}, {"44", "49", "1J"}, {"45", "40", "1K"}}},
-    {{{"51", "56", ""}, {"52", "57", "2G"}, {"53", "58", "2H"}, {"54", "59", "1Y"}, {"55", "50", "1M"}}},
-    {{{"61", "66", "1R"}, {"07", "67", "1N"}, {"08", "68", "2A"}, {"09", "69", "2B"}, {"65", "60", ""}}},
-    {{{"71", "76", "1P"}, {"04", "77", "2C"}, {"05", "78", "2F"}, {"06", "79", "2E"}, {"75", "70", "1V"}}},
-    {{{"81", "86", ""}, {"01", "87", "2D"}, {"02", "88", "1G"}, {"03", "89", "1C"}, {"85", "80", "1T"}}},
-    {{{"91", "96", "1A"}, {"00", "97", "2I"}, {"93", "98", "1E"}, {"94", "99", ""}, {"95", "90", "1B"}}},
-}};
+// The code text of the key at (row, column) on `layer`; a key without a code on that layer
+// gives its primary code.
+std::string_view KeyText(int row, int column, int layer) {
+  const int code = CodeAtKey(row, column, layer);
+  return InstructionOf(code == kNoCode ? CodeAtKey(row, column, 0) : code).key;
+}
 
 bool OnGrid(int row, int column) { return row >= 0 && row <= 8 && column >= 0 && column <= 4; }
-
-std::string TrimBlanks(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return "";
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 // The 2nd key pressed on the 2nd layer: "26" after an indirect SBR; else a second 2nd
 // switches the third layer ("XX"), or with a branch waiting for its label gives the third
@@ -90,7 +73,7 @@ void SwitchAlphaModeOn(Korva& k) {
   d.Indicateur1.Caption.clear();
   if (IsBranchPending(k)) {
     // An alphanumeric label follows the branch.
-    d.Indicateur3.Caption = TrimBlanks(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
+    d.Indicateur3.Caption = Trim(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
   } else {
     ClearInv(k);
     d.Indicateur2.Caption = "Alpha";
@@ -98,10 +81,12 @@ void SwitchAlphaModeOn(Korva& k) {
   }
   FaceControl& third = k.skins.Picture4;
   if (third.Visible) {
-    third.Tag = "1";  // shown again when the alphanumeric mode ends
+    k.keyboard.ThirdKeyHiddenForAlpha = true;
     third.Visible = false;
+    k.changes.Touch(View::Face);
   }
   k.keyboard.ShiftState = KeyLayer::Primary;
+  k.changes.Touch(View::Display);
 }
 
 // Presses the key of the current position with the layer `shift`. A press that no handler
@@ -149,27 +134,14 @@ void KeyPositionToCode(Korva& k) {
     SwitchAlphaModeOn(k);
     return;
   } else {
-    const KeyCodes& key = kCodeGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    if (row == 0) {
-      if (shift == 2 || k.skins.HitZone == KeyHitZone::DoubleUpperStrip) {
-        code = key.second;
-      } else if (shift == 3) {
-        code = key.third;
-      } else {
-        code = key.primary;
-      }
-    } else if (shift == 2) {
-      code = key.second;
-    } else if (shift == 3 && !key.third.empty()) {
-      code = key.third;
-    } else {
-      code = key.primary;
-    }
+    int layer = shift == 2 || shift == 3 ? shift : 0;
+    if (row == 0 && k.skins.HitZone == KeyHitZone::DoubleUpperStrip) layer = 2;
+    code = KeyText(row, column, layer);
   }
   kb.KeyCode = code;
 }
 
-void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+void PointAtKeyboard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   SkinsState& s = k.skins;
   KeyboardState& kb = k.keyboard;
   FaceControl& frame = s.carre;
@@ -225,15 +197,16 @@ void Picture1cMouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
     frame.Visible = true;
     kb.KeyboardPointer = FacePointer::Key;
   }
+  k.changes.Touch(View::Pointer);
   k.host.ProcessEvents();
 }
 
-void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y) {
-  Picture1cMouseMove(k, button, shift, x, y);
+void PressKeyboardAt(Korva& k, int button, int shift, int x, int y) {
+  PointAtKeyboard(k, button, shift, x, y);
   PressWithLayer(k, (button & kRightButton) != 0 ? 2 : static_cast<int>(k.keyboard.ShiftState));
 }
 
-void Picture4MouseMove(Korva& k) {
+void PointAtThirdKey(Korva& k) {
   FaceControl& frame = k.skins.carre;
   frame.Visible = false;
   frame.Left = 70;
@@ -241,16 +214,18 @@ void Picture4MouseMove(Korva& k) {
   frame.Width = 545;
   frame.Height = 405;
   frame.Visible = true;
+  k.changes.Touch(View::Pointer);
 }
 
-void Picture4Click(Korva& k) {
+void PressThirdKey(Korva& k) {
   k.keyboard.KeyColumn = 10;
   k.keyboard.KeyRow = 1;
   PressWithLayer(k, static_cast<int>(k.keyboard.ShiftState));
 }
 
-void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
+void PointAtCard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   KeyboardState& kb = k.keyboard;
+  k.changes.Touch(View::Pointer);
   kb.CardPointer = FacePointer::Default;
   int column = -1;
   for (const Span& c : kCardColumns) {
@@ -260,7 +235,7 @@ void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   const Span* band = Inside(y, kCardUpperBand) ? &kCardUpperBand : Inside(y, kCardLowerBand) ? &kCardLowerBand : nullptr;
   if (band && column >= 0) {
     const int index = column + (band == &kCardUpperBand ? 10 : 15);
-    if (LabelEtiActive(k, index)) {
+    if (UserKeyLabelActive(k, index)) {
       kb.CardPointer = FacePointer::Key;
       kb.KeyColumn = column;
       kb.CardBandShift = band->index;
@@ -271,18 +246,18 @@ void ImgCard2MouseMove(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   kb.KeyColumn = -99;
 }
 
-void ImgCard2MouseDown(Korva& k, int button, int shift, int x, int y) {
-  ImgCard2MouseMove(k, button, shift, x, y);
+void PressCardAt(Korva& k, int button, int shift, int x, int y) {
+  PointAtCard(k, button, shift, x, y);
   if (k.keyboard.KeyColumn >= 0) PressWithLayer(k, k.keyboard.CardBandShift);
 }
 
-bool LabelEtiActive(const Korva& k, int index) {
+bool UserKeyLabelActive(const Korva& k, int index) {
   if (index < 0 || index >= static_cast<int>(k.skins.LabelEti.size())) return false;
-  return !TrimBlanks(k.skins.LabelEti[static_cast<std::size_t>(index)].Caption).empty();
+  return !Trim(k.skins.LabelEti[static_cast<std::size_t>(index)].Caption).empty();
 }
 
-void LabelEtiClick(Korva& k, int index) {
-  if (!LabelEtiActive(k, index)) return;
+void PressUserKeyLabel(Korva& k, int index) {
+  if (!UserKeyLabelActive(k, index)) return;
   k.keyboard.KeyRow = 0;
   const bool secondLayer = index < 5 || (index >= 10 && index < 15);
   k.keyboard.KeyColumn = index % 5;

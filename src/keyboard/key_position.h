@@ -30,23 +30,25 @@ void SetKeyPosition(Korva& k, const KeyPosition& position);
 // layer and the 3rd key may cancel the pending prompt.
 void KeyPositionToCode(Korva& k);
 
-// The keyboard hit test: key position, click zone, outline and pointer for a pointer at
-// (x, y) over Picture1c.
-void Picture1cMouseMove(Korva& k, int button, int shift, int x, int y);
-// A press on Picture1c: the hit test, the 2nd layer for the right button, then the key.
-void Picture1cMouseDown(Korva& k, int button, int shift, int x, int y);
+// The keyboard hit test (Picture1c, mouse move): key position, click zone, outline and
+// pointer for a pointer at (x, y) over the keyboard picture.
+void PointAtKeyboard(Korva& k, int button, int shift, int x, int y);
+// A press on the keyboard picture (Picture1c, mouse down): the hit test, the 2nd layer for
+// the right button, then the key.
+void PressKeyboardAt(Korva& k, int button, int shift, int x, int y);
 
-// The 3rd key: the outline over it, and its click.
-void Picture4MouseMove(Korva& k);
-void Picture4Click(Korva& k);
+// The 3rd key (Picture4): the outline over it (mouse move), and its click.
+void PointAtThirdKey(Korva& k);
+void PressThirdKey(Korva& k);
 
-// The card picture: its hit test over the label bands, and its click.
-void ImgCard2MouseMove(Korva& k, int button, int shift, int x, int y);
-void ImgCard2MouseDown(Korva& k, int button, int shift, int x, int y);
+// The card picture (ImgCard2): its hit test over the label bands (mouse move), and a press
+// on it (mouse down).
+void PointAtCard(Korva& k, int button, int shift, int x, int y);
+void PressCardAt(Korva& k, int button, int shift, int x, int y);
 
-// A click on user-key label `index` (0..19); an inactive label does nothing.
-void LabelEtiClick(Korva& k, int index);
+// A click on user-key label `index` (LabelEti(0..19)); an inactive label does nothing.
+void PressUserKeyLabel(Korva& k, int index);
 // A user-key label is active when it carries a text.
-bool LabelEtiActive(const Korva& k, int index);
+bool UserKeyLabelActive(const Korva& k, int index);
 
 }  // namespace korva

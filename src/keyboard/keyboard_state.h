@@ -58,6 +58,8 @@ struct KeyboardState : KeyboardSaved {
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;
+  // Switching the alphanumeric mode on hid the 3rd key: it is shown again when the mode ends.
+  bool ThirdKeyHiddenForAlpha = false;
 
   // The keyboard trace printed INV before the key now running: the next trace line marks
   // its value with "I" and clears this.

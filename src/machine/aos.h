@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "instructions/handlers.h"
 #include "instructions/operator_signs.h"
 
 namespace korva {
@@ -14,7 +15,6 @@ class Korva;
 // instructions/operator_signs.h). "(", ")" and "=" are never stored.
 // One of "+", "-", "*", "/", kOpModulo, "^", kOpRoot, "(", ")", "=".
 void AosApplyOperator(Korva& k, std::string_view op);
-// % of x and the pending operand: 200 * 10 % gives 20 with 200 * still pending.
-void PercentKey(Korva& k);
+// The % key, PercentKey, is declared with the other handlers (instructions/handlers.h).
 
 }  // namespace korva

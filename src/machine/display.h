@@ -3,6 +3,8 @@
 // keys FIX and ENG.
 #pragma once
 
+#include "instructions/handlers.h"
+
 namespace korva {
 
 class Korva;
@@ -14,8 +16,7 @@ void DisplayNumberScientific(Korva& k, double value);
 void DisplayEntryDigits(Korva& k);
 void DisplayExponentEntry(Korva& k);
 
-void EngKey(Korva& k);
-void FixKey(Korva& k);
+// The keys ENG and FIX are declared with the other handlers (instructions/handlers.h).
 
 // Whether the display may be redrawn: not during an untraced run unless asked for, nor
 // during a traced run that stops at NOPs while the single-step panel is not answering.

@@ -2,6 +2,8 @@
 // +/-, CE, CLR and EE, and the end of an entry that every operation calls.
 #pragma once
 
+#include "instructions/handlers.h"
+
 namespace korva {
 
 class Korva;
@@ -13,11 +15,7 @@ void EndNumberEntry(Korva& k);
 // takes it).
 void EnterDigit(Korva& k, int digit);
 
-void DecimalPointKey(Korva& k);
-void ChangeSignKey(Korva& k);
-void ClearEntryKey(Korva& k);
-void ClearKey(Korva& k);
-void ExponentEntryKey(Korva& k);
+// The keys . +/- CE CLR EE are declared with the other handlers (instructions/handlers.h).
 
 // INV pressed and not yet used. A handler that honours INV clears it. The caption "INV" of
 // Indicateur2 is drawn from it whenever it is set or cleared.

@@ -6,7 +6,7 @@
 #include "base/text_codec.h"
 #include "instructions/code_sets.h"
 #include "instructions/mnemonic_names.h"
-#include "program/program_links.h"
+#include "machine/calculator_error.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
 
@@ -66,7 +66,7 @@ int FindLabelOrFail(Korva& k, std::string_view label) {
   const int step = FindLabelQuiet(k, label);
   if (step != 0) return step;
   k.machine.run.ProgramRunning = false;
-  program_links::SignalCalculatorError(k);
+  SignalCalculatorError(k);
   k.machine.display.IndicEXE.Visible = false;
   k.machine.display.Indicateur0.Visible = true;
   return 0;

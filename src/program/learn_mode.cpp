@@ -16,6 +16,7 @@
 #include "machine/display_text.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
+#include "program/listing.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -27,6 +28,14 @@ namespace {
 using namespace code_sets;
 using namespace codes;
 
+
+// The keys that learn mode handles itself (SST, BST, INS and DEL list as their codes).
+constexpr int kLrn = CodeOf("LRN");
+constexpr int kSecond = CodeOf("2nd");
+constexpr int kSst = CodeOf("41");
+constexpr int kBst = CodeOf("51");
+constexpr int kIns = CodeOf("46");
+constexpr int kDel = CodeOf("56");
 
 constexpr CodeSet kCompares = OfFamily(Family::Compare);
 constexpr CodeSet kComparesAndLoop = kCompares.With(kDsz);
@@ -67,15 +76,6 @@ const std::string& StoredMnemonic(const Korva& k, int step) {
   static const std::string none;
   if (!IsProgramStep(step)) return none;
   return k.program.memory.StepMnemonics[static_cast<std::size_t>(step)];
-}
-
-// The code as the listing and the display write it: empty gives "00", one character gets a
-// "0" before it.
-std::string CodeColumn(std::string_view stored) {
-  std::string code = Trim(stored);
-  if (code.empty()) return "00";
-  if (code.size() == 1) code.insert(0, "0");
-  return code;
 }
 
 // Stage 1 of a learn-mode key: the counters follow the instructions before the pointer.
@@ -186,6 +186,7 @@ void ToggleLayer(Korva& k, int layer, const char* caption) {
     k.keyboard.ShiftState = static_cast<KeyLayer>(layer);
     k.machine.display.Indicateur1.Caption = caption;
   }
+  k.changes.Touch(View::Display);
 }
 
 int CellGlyph(char c) {
@@ -209,14 +210,14 @@ void RegenerateMnemonics(Korva& k, int fromStep) {
   {
     MnemonicWalk walk(k);
     for (int i = std::max(first, 0); i <= last; ++i) {
-      walk.EnterStep(i);
-      if (i < fromStep) continue;
       const auto s = static_cast<std::size_t>(i);
-      if (memory.StepMnemonics[s][0] == '~') continue;
-      SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(memory.StepCodes[s]), i));
-      // The steps after an RPN or ALG step take their forms, also when the step was just
-      // brought up to date.
-      if (memory.StepMnemonics[s] == "RPN" || memory.StepMnemonics[s] == "ALG") walk.EnterStep(i);
+      if (i >= fromStep && memory.StepMnemonics[s][0] != '~') {
+        // The old mnemonic chooses no mode for the steps after it: the steps after an RPN
+        // or ALG step take their forms from the step as it is brought up to date.
+        walk.ApplyForms();
+        SetStepMnemonic(k, i, KeyCodeToMnemonic(k, StepCodeColumn(memory.StepCodes[s]), i));
+      }
+      walk.EnterStep(i);
     }
   }
   RestoreCounters(pending, counters, digit);
@@ -269,6 +270,8 @@ void EnterLearnMode(Korva& k) {
     listing.Chercher.Visible = false;
     listing.Prog.Left = 10000;
   }
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Display);
   if (p.ExtendedLrn) FillProgramListing(k);
   ShowLearnStep(k);
 }
@@ -289,18 +292,23 @@ void LeaveLearnMode(Korva& k) {
   EndNumberEntry(k);
   m.display.Indicateur3.Caption.clear();
   k.program.Indicateur3RightAligned = false;
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Display);
 }
 
 void HandleLearnModeKey(Korva& k) {
   ProgramState& p = k.program;
   PendingArgument& a = k.instructions.pending;
-  const std::string code = k.keyboard.KeyCode;
+  // The key's code; a key code is always two characters ("05", "42", "1A", "XX").
+  const std::string& text = k.keyboard.KeyCode;
+  const int code = text.size() == 2 ? CodeOfKey(text) : kNoCode;
+  const bool layerKey = code == kSecond || code == kThirdLayerToggleCode || code == kThirdLayerSwitchCode;
 
-  if (p.ProgramPointer > p.area.AreaFirstStep && code != "31" && code != "21") CountOperands(k);
+  if (p.ProgramPointer > p.area.AreaFirstStep && code != kLrn && code != kSecond) CountOperands(k);
 
-  if (code == "31") {
+  if (code == kLrn) {
     LeaveLearnMode(k);
-  } else if (code == "41") {
+  } else if (code == kSst) {
     SelectProgramBounds(k, true);
     const int limit = k.machine.run.InModuleProgram && p.ModuleCodeVisible
                           ? kModuleLastStep
@@ -311,25 +319,25 @@ void HandleLearnModeKey(Korva& k) {
       ++p.area.AreaLastStep;
     }
     ShowLearnStep(k);
-  } else if (code == "51") {
+  } else if (code == kBst) {
     SelectProgramBounds(k, true);
     if (p.ProgramPointer > p.area.AreaFirstStep) {
       ClearPendingArguments(k);
       --p.ProgramPointer;
     }
     ShowLearnStep(k);
-  } else if (code == "46" || code == "56") {
+  } else if (code == kIns || code == kDel) {
     // INS and DEL, with the fix-up of the branch addresses, are not in place yet.
-  } else if (code == "21") {
+  } else if (code == kSecond) {
     ToggleLayer(k, 2, "2nd");
-  } else if (code == "XX" || code == "YY") {
+  } else if (layerKey) {
     ToggleLayer(k, 3, "3rd");
-  } else if (code == InstructionOf(kSbStar).key) {
+  } else if (code == kSbStar) {
     a.PendingRegisterArg = 0;
     StoreFillingStep(k, kSbStar);
-  } else if (code.size() == 2 && code[0] == '0' && code[1] >= '0' && code[1] <= '9') {
-    AssembleLrnKeystroke(k, code[1] - '0');
-  } else if (code == "71") {
+  } else if (code >= 0 && InstructionOf(code).family == Family::Digit) {
+    AssembleLrnKeystroke(k, code);
+  } else if (code == kSbr) {
     SelectProgramBounds(k, false);
     if (p.ProgramPointer > p.area.AreaFirstStep && Names(k).Is(StoredMnemonic(k, p.ProgramPointer - 1), kInv)) {
       // INV SBR is RTN, written over the INV step.
@@ -338,18 +346,16 @@ void HandleLearnModeKey(Korva& k) {
     } else {
       StoreFillingStep(k, kSbr);
     }
-  } else if (code == "40") {
+  } else if (code == kInd) {
     IndirectKeyInLearnMode(k);
-  } else if (const auto instruction = LetterCodeToInstruction(code)) {
-    StoreFillingStep(k, *instruction);
-  } else if (code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
-             std::isdigit(static_cast<unsigned char>(code[1]))) {
-    StoreFillingStep(k, (code[0] - '0') * 10 + (code[1] - '0'));
+  } else if (code >= 0 && code < kInstructionCodes) {
+    StoreFillingStep(k, code);
   }
 
-  if (code != "21" && code != "XX" && code != "YY") {
+  if (!layerKey) {
     k.keyboard.ShiftState = KeyLayer::Primary;
     k.machine.display.Indicateur1.Caption.clear();
+    k.changes.Touch(View::Display);
   }
 }
 
@@ -403,8 +409,11 @@ void StoreProgramStep(Korva& k, int code) {
 
   const std::string text = code < 100 ? std::to_string(code) : InstructionToLetterCode(code);
   SetStepCode(k, step, text);
-  // The grouping, R/S and the label searches read the mnemonics: they follow the code now.
-  RegenerateMnemonics(k, step);
+  // The grouping, R/S and the label searches read the mnemonics: they follow the code now,
+  // from this step on. A listing that is rebuilt lists every step: then they are all
+  // brought up to date, in one pass, and the listing lists them as stored.
+  const bool relist = p.ExtendedLrn;
+  RegenerateMnemonics(k, relist && ListingShowsSteps(k) ? 0 : step);
   k.machine.display.Indicateur3.Caption = StepCodeToMnemonic(k, FixedText(text, 2), step);
 
   int limit = 0;
@@ -415,7 +424,7 @@ void StoreProgramStep(Korva& k, int code) {
     p.area.UserLastStep = std::max(p.area.UserLastStep, step);
     limit = WriteLimit(k);
   }
-  if (p.ExtendedLrn) FillProgramListing(k);
+  if (relist) ListStepsAsStored(k);
   RestoreCounters(pending, counters, digit);
   if (p.ProgramPointer < limit) ++p.ProgramPointer;
   ShowLearnStep(k);
@@ -438,7 +447,7 @@ void ShowLearnStep(Korva& k) {
   for (int i = 0; i < 3; ++i) d.D[static_cast<std::size_t>(4 + i)].Glyph = CellGlyph(number[number.size() - 3 + i]);
 
   const bool inMemory = IsProgramStep(step);
-  const std::string code = CodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
+  const std::string code = StepCodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
   d.D[8].Glyph = CellGlyph(code[0]);
   d.D[9].Glyph = CellGlyph(code[1]);
 
@@ -449,6 +458,10 @@ void ShowLearnStep(Korva& k) {
   } else {
     d.Indicateur3.Caption.clear();
   }
+
+  // The listing shows the steps and selects the pointer's line.
+  k.changes.Touch(View::Display);
+  k.changes.Touch(View::Listing);
 
   const bool module = m.run.InModuleProgram;
   ProgramListing& listing = p.listing;

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "base/text_codec.h"
-#include "instructions/mnemonic_table.h"
-#include "instructions/pending_argument.h"
 #include "program/learn_mode.h"
 #include "program/program_keys.h"
 #include "program/program_memory.h"
@@ -22,13 +20,6 @@ std::string StepColumn(int step) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%03d", ((step % 1000) + 1000) % 1000);
   return buf;
-}
-
-std::string CodeColumn(std::string_view stored) {
-  std::string code = Trim(stored);
-  if (code.empty()) return "00";
-  if (code.size() == 1) code.insert(0, "0");
-  return code;
 }
 
 int LineCount(const ProgramListing& listing) { return static_cast<int>(listing.Lines.size()); }
@@ -77,17 +68,26 @@ void ShowFoundStep(Korva& k, int i) {
 std::string ListingLine(const Korva& k, int step) {
   if (!IsProgramStep(step)) return {};
   const auto s = static_cast<std::size_t>(step);
-  return StepColumn(step) + "  " + CodeColumn(k.program.memory.StepCodes[s]) + "  " +
+  return StepColumn(step) + "  " + StepCodeColumn(k.program.memory.StepCodes[s]) + "  " +
          FixedText(Trim(k.program.memory.StepMnemonics[s]), 3);
 }
 
+bool ListingShowsSteps(const Korva& k) {
+  return !(k.machine.run.InModuleProgram && !k.program.ModuleCodeVisible) && k.program.partition.LastProgramStep != 0;
+}
+
 void FillProgramListing(Korva& k) {
+  if (ListingShowsSteps(k)) RegenerateMnemonics(k, 0);
+  ListStepsAsStored(k);
+}
+
+void ListStepsAsStored(Korva& k) {
   ProgramState& p = k.program;
   ProgramListing& listing = p.listing;
   const bool module = k.machine.run.InModuleProgram;
   listing.Fcher.Visible = false;
   k.changes.Touch(View::Listing);
-  if ((module && !p.ModuleCodeVisible) || p.partition.LastProgramStep == 0) return;
+  if (!ListingShowsSteps(k)) return;
 
   SelectProgramBounds(k, true);
   if (p.ProgramPointer > p.area.AreaLastStep) p.ProgramPointer = p.area.AreaLastStep;
@@ -100,37 +100,17 @@ void FillProgramListing(Korva& k) {
   const int first = std::max(p.area.AreaFirstStep, 0);
   const int last = module ? std::min(p.area.AreaLastStep, kModuleLastStep)
                           : std::min(p.partition.LastProgramStep, kUserSteps - 1);
-  const bool regenerate = !(module && k.machine.CalcMode == EntryMode::Rpn);
   const bool comments = p.ShowComments && !module && listing.Prog.Width > kNarrowListingWidth;
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
-  {
-    PendingArgument& pending = k.instructions.pending;
-    const PendingArgument saved = pending;
-    MnemonicWalk walk(k);
-    for (int i = first; i <= last; ++i) {
-      walk.EnterStep(i);
-      const auto s = static_cast<std::size_t>(i);
-      if (regenerate && p.memory.StepMnemonics[s][0] != '~') {
-        SetStepMnemonic(k, i, KeyCodeToMnemonic(k, CodeColumn(p.memory.StepCodes[s]), i));
-        // The steps after an RPN or ALG step take their forms, also when the step was just
-        // brought up to date.
-        if (p.memory.StepMnemonics[s] == "RPN" || p.memory.StepMnemonics[s] == "ALG") walk.EnterStep(i);
-      }
-      std::string line = ListingLine(k, i);
-      if (comments && i < kUserSteps) {
-        const std::string comment = Trim(p.memory.StepComments[s]);
-        if (!comment.empty()) line += " // " + comment;
-      }
-      lines.push_back(std::move(line));
-      k.host.ProcessEvents();
+  for (int i = first; i <= last; ++i) {
+    std::string line = ListingLine(k, i);
+    if (comments && i < kUserSteps) {
+      const std::string comment = Trim(p.memory.StepComments[static_cast<std::size_t>(i)]);
+      if (!comment.empty()) line += " // " + comment;
     }
-    // The conversions clear the prompt counters; learn mode keeps counting across a rebuild.
-    pending.PendingRegisterArg = saved.PendingRegisterArg;
-    pending.PendingAddressArg = saved.PendingAddressArg;
-    pending.PendingFlagAddressArg = saved.PendingFlagAddressArg;
-    pending.PendingRegisterAddressArg = saved.PendingRegisterAddressArg;
-    pending.PendingDigitArg = saved.PendingDigitArg;
+    lines.push_back(std::move(line));
+    k.host.ProcessEvents();
   }
   if (listing.Generation != generation) return;
   listing.Lines = std::move(lines);

@@ -2,8 +2,8 @@
 // an optional " // comment"), the pointer's line, the comments of user steps, the wide and
 // narrow widths, and the search by mnemonic prefix.
 //
-// FillProgramListing (program_keys.h) is the one routine that rebuilds the listing; while
-// it builds, it also brings every step's stored mnemonic up to date with its code.
+// FillProgramListing (program_keys.h) rebuilds the listing: it brings every step's stored
+// mnemonic up to date with its code (RegenerateMnemonics) and lists the steps as stored.
 #pragma once
 
 #include <string>
@@ -12,6 +12,13 @@
 namespace korva {
 
 class Korva;
+
+// True when the listing can show the area: a partition with program steps, and no module
+// program current that the user may not see.
+bool ListingShowsSteps(const Korva& k);
+// Rebuilds the listing from the stored mnemonics, for a caller that has just brought
+// them up to date (a step keyed in learn mode); FillProgramListing does both.
+void ListStepsAsStored(Korva& k);
 
 // Keeps the pointer inside the area and selects its line.
 void PositionProgramListing(Korva& k);

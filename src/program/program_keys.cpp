@@ -70,6 +70,7 @@ void RunStopKey(Korva& k) {
   } else {
     for (std::size_t i = 0; i <= 9; ++i) d.D[i].Glyph = kBlankDigitGlyph;
     d.Virgule.Visible = false;
+    k.changes.Touch(View::Display);
     k.host.SleepMs(static_cast<int>(std::lround(k.shell.TempoMs / 2.0)));
     DisplayNumber(k, m.XRegister);
     EndNumberEntry(k);

@@ -1,14 +1,11 @@
 #include "program/program_links.h"
 
-#include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
 
 namespace korva::program_links {
-
-void SignalCalculatorError(Korva& k) { ::korva::SignalCalculatorError(k); }
 
 void LeaveModuleProgram(Korva& k) {
   // The module loader's own LeaveModuleProgram is not built yet; this is the part of it

@@ -1,4 +1,4 @@
-// The calls that program memory and the label searches make into other subsystems.
+// The calls that program memory makes into other subsystems.
 //
 // Each is one line in program_links.cpp, so that the routines of the calculator machine,
 // the program files, the shell and the documentation are reached from one place. Where a
@@ -12,9 +12,6 @@ class Korva;
 
 namespace program_links {
 
-// The calculator error: blinks the display and sets x to the error value (or latches the
-// error during a run).
-void SignalCalculatorError(Korva& k);
 // Leaves a current library-module program and restores the user pointer.
 void LeaveModuleProgram(Korva& k);
 // t := 0, and the register panel's t label shows "0".

@@ -109,6 +109,8 @@ void ClearProgramKey(Korva& k) {
   k.program.CalculatorFlags.fill(0);
   ClearReturnStack(k);
   ClearProgramSteps(k, 0, kUserSteps - 1);
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Display);
   program_links::ForgetProgramFile(k);
   program_links::RedisplayX(k);
 }

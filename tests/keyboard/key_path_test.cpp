@@ -109,7 +109,7 @@ TEST_F(KeyboardTest, SecondKeyOfASkinWithAThirdKey) {
   Click("2nd");  // both layers go off: the third layer is the 3rd key's
   EXPECT_EQ(Layer(), "");
   EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
-  Picture4Click(k);
+  PressThirdKey(k);
   EXPECT_EQ(Layer(), "3rd");
   std::filesystem::remove_all(skins);
 }
@@ -196,11 +196,11 @@ TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {
   // A click between keys is no key and changes nothing.
   Click("CLR");
   Keys("5 2nd");
-  Picture1cMouseDown(k, kLeftButton, 0, 1300, 4700);
+  PressKeyboardAt(k, kLeftButton, 0, 1300, 4700);
   EXPECT_EQ(k.keyboard.KeyCode, "ZZ");
   EXPECT_EQ(Layer(), "2nd");
   EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
-  Picture1cMouseDown(k, kRightButton, 0, 1300, 4700);
+  PressKeyboardAt(k, kRightButton, 0, 1300, 4700);
   EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Second);
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "instructions/instruction_table.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/key_position.h"
@@ -60,6 +61,38 @@ TEST_F(KeyboardTest, CodeOfEveryRowAndLayer) {
     KeyPositionToCode(k);
     EXPECT_EQ(k.keyboard.KeyCode, c.code);
   }
+}
+
+// The key grid comes from the key positions of the instruction table; this is the grid as
+// it was written out by hand before, each key's codes on the primary, 2nd and third
+// layers ("" where the key has no code of that layer).
+TEST(KeyGrid, TableGivesTheHandWrittenGrid) {
+  const char* const grid[9][5][3] = {
+      {{"11", "16", "3A"}, {"12", "17", "3B"}, {"13", "18", "3C"}, {"14", "19", "3D"}, {"15", "10", "3E"}},
+      {{"21", "", ""}, {"22", "82", ""}, {"23", "28", ""}, {"24", "29", ""}, {"25", "20", "1F"}},
+      {{"31", "36", "1D"}, {"32", "37", ""}, {"33", "38", "1X"}, {"34", "39", ""}, {"35", "30", ""}},
+      {{"41", "46", "1L"}, {"42", "47", "1H"}, {"43", "48", "1I"}, {"44", "49", "1J"}, {"45", "40", "1K"}},
+      {{"51", "56", ""}, {"52", "57", "2G"}, {"53", "58", "2H"}, {"54", "59", "1Y"}, {"55", "50", "1M"}},
+      {{"61", "66", "1R"}, {"07", "67", "1N"}, {"08", "68", "2A"}, {"09", "69", "2B"}, {"65", "60", ""}},
+      {{"71", "76", "1P"}, {"04", "77", "2C"}, {"05", "78", "2F"}, {"06", "79", "2E"}, {"75", "70", "1V"}},
+      {{"81", "86", ""}, {"01", "87", "2D"}, {"02", "88", "1G"}, {"03", "89", "1C"}, {"85", "80", "1T"}},
+      {{"91", "96", "1A"}, {"00", "97", "2I"}, {"93", "98", "1E"}, {"94", "99", ""}, {"95", "90", "1B"}},
+  };
+  const int layers[3] = {0, 2, 3};
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      for (int l = 0; l < 3; ++l) {
+        const int code = CodeAtKey(row, column, layers[l]);
+        const std::string_view text = code == kNoCode ? std::string_view{} : InstructionOf(code).key;
+        EXPECT_EQ(text, grid[row][column][l]) << row << "," << column << " layer " << layers[l];
+      }
+    }
+  }
+  // Off the keyboard and on a layer that does not exist, no key carries a code.
+  EXPECT_EQ(CodeAtKey(9, 0, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(0, 5, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(1, 10, 0), kNoCode);
+  EXPECT_EQ(CodeAtKey(0, 0, 1), kNoCode);
 }
 
 TEST_F(KeyboardTest, SecondKeyCodes) {
@@ -133,7 +166,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "Alpha");
   EXPECT_EQ(Prompt(), "HELLO     ");
   EXPECT_FALSE(k.skins.Picture4.Visible);
-  EXPECT_EQ(k.skins.Picture4.Tag, "1");
+  EXPECT_TRUE(k.keyboard.ThirdKeyHiddenForAlpha);
 
   // After a branch an alphanumeric label follows it.
   k.keyboard.AlphaMode = false;
@@ -177,7 +210,7 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
     SCOPED_TRACE(c.what);
     k.skins.HitZone = Zone(c.zoneBefore);
     k.skins.carre.Visible = true;
-    Picture1cMouseMove(k, 0, 0, c.x, c.y);
+    PointAtKeyboard(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, c.row);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.skins.HitZone, Zone(c.zoneAfter));
@@ -192,16 +225,37 @@ TEST_F(KeyboardTest, HitTestAndOutline) {
   }
 }
 
+TEST_F(KeyboardTest, PointerMovesTellThePointerViewOnly) {
+  // The outline and the pointer repaint without the face's pictures.
+  const struct {
+    const char* what;
+    void (*move)(Korva&);
+  } moves[] = {
+      {"over a key", [](Korva& c) { PointAtKeyboard(c, 0, 0, 2600, 4700); }},
+      {"between keys", [](Korva& c) { PointAtKeyboard(c, 0, 0, 1300, 4700); }},
+      {"over the 3rd key", PointAtThirdKey},
+      {"over the card", [](Korva& c) { PointAtCard(c, 0, 0, 500, 800); }},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    const auto pointer = k.changes.Of(View::Pointer);
+    const auto face = k.changes.Of(View::Face);
+    m.move(k);
+    EXPECT_NE(k.changes.Of(View::Pointer), pointer);
+    EXPECT_EQ(k.changes.Of(View::Face), face);
+  }
+}
+
 TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
   // An inoperative key is no key; the upper strip above it is never inoperative.
   k.skins.KeyOperable[0][1] = false;
   k.skins.KeyOperable[3][1] = false;
-  Picture1cMouseMove(k, 0, 0, 1800, 2700);
+  PointAtKeyboard(k, 0, 0, 1800, 2700);
   EXPECT_EQ(k.keyboard.KeyRow, 9);
   EXPECT_EQ(k.keyboard.KeyColumn, 9);
   EXPECT_FALSE(k.skins.carre.Visible);
   k.skins.HitZone = KeyHitZone::DoubleKey;
-  Picture1cMouseMove(k, 0, 0, 1800, 300);
+  PointAtKeyboard(k, 0, 0, 1800, 300);
   EXPECT_EQ(k.keyboard.KeyRow, 0);
   EXPECT_EQ(k.keyboard.KeyColumn, 1);
   EXPECT_TRUE(k.skins.carre.Visible);
@@ -209,18 +263,18 @@ TEST_F(KeyboardTest, InoperativeCoveredAndThirdKeys) {
   // A covered user key keeps its position but gets no outline.
   k.skins.HitZone = KeyHitZone::Single;
   k.skins.CacheFonc[2].Visible = true;
-  Picture1cMouseMove(k, 0, 0, 2600, 700);
+  PointAtKeyboard(k, 0, 0, 2600, 700);
   EXPECT_EQ(k.keyboard.KeyRow, 0);
   EXPECT_EQ(k.keyboard.KeyColumn, 2);
   EXPECT_FALSE(k.skins.carre.Visible);
 
   // The 3rd key, when shown, is framed.
   k.skins.Picture4.Visible = true;
-  Picture1cMouseMove(k, 0, 0, 330, 1300);
+  PointAtKeyboard(k, 0, 0, 330, 1300);
   EXPECT_TRUE(k.skins.carre.Visible);
   EXPECT_EQ(k.skins.carre.Left, 20);
   EXPECT_EQ(k.skins.carre.Top, 1160);
-  Picture4MouseMove(k);
+  PointAtThirdKey(k);
   EXPECT_TRUE(k.skins.carre.Visible);
   EXPECT_EQ(k.skins.carre.Left, 70);
   EXPECT_EQ(k.skins.carre.Top, 1170);
@@ -248,7 +302,7 @@ TEST_F(KeyboardTest, CardPictureBands) {
   k.keyboard.ShiftState = KeyLayer::Third;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    ImgCard2MouseMove(k, 0, 0, c.x, c.y);
+    PointAtCard(k, 0, 0, c.x, c.y);
     EXPECT_EQ(k.keyboard.KeyRow, 0);
     EXPECT_EQ(k.keyboard.KeyColumn, c.column);
     EXPECT_EQ(k.keyboard.CardPointer, c.pointer);
@@ -261,12 +315,12 @@ TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
   k.skins.LabelEti[17].Caption = "Total";
   k.skins.LabelEti[3].Caption = "Sum";
 
-  ImgCard2MouseDown(k, kLeftButton, 0, 1400, 450);
+  PressCardAt(k, kLeftButton, 0, 1400, 450);
   EXPECT_EQ(k.keyboard.KeyCode, "17");
-  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 800);
+  PressCardAt(k, kLeftButton, 0, 2400, 800);
   EXPECT_EQ(k.keyboard.KeyCode, "13");
   k.keyboard.KeyCode = "none";
-  ImgCard2MouseDown(k, kLeftButton, 0, 2400, 450);  // a label without text presses nothing
+  PressCardAt(k, kLeftButton, 0, 2400, 450);  // a label without text presses nothing
   EXPECT_EQ(k.keyboard.KeyCode, "none");
 
   struct Case {
@@ -274,12 +328,12 @@ TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
     const char* code;
   };
   for (const Case& c : {Case{3, "19"}, Case{11, "17"}, Case{17, "13"}}) {
-    LabelEtiClick(k, c.index);
+    PressUserKeyLabel(k, c.index);
     EXPECT_EQ(k.keyboard.KeyCode, c.code) << c.index;
   }
-  LabelEtiClick(k, 12);  // no text: inactive
+  PressUserKeyLabel(k, 12);  // no text: inactive
   EXPECT_EQ(k.keyboard.KeyCode, "13");
-  LabelEtiClick(k, 25);  // no such label
+  PressUserKeyLabel(k, 25);  // no such label
   EXPECT_EQ(k.keyboard.KeyCode, "13");
 }
 

@@ -62,7 +62,7 @@ class KeyboardTest : public ::testing::Test {
     const auto it = KeyNames().find(key);
     ASSERT_NE(it, KeyNames().end()) << "no key named " << key;
     ASSERT_EQ(it->second.ShiftState, 0) << key << " is not a key's primary name";
-    Picture1cMouseDown(k, right ? kRightButton : kLeftButton, 0, KeyCentreX(it->second.KeyColumn),
+    PressKeyboardAt(k, right ? kRightButton : kLeftButton, 0, KeyCentreX(it->second.KeyColumn),
                        KeyCentreY(it->second.KeyRow));
   }
 

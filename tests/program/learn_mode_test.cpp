@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "instructions/instruction_table.h"
 #include "program/program_keys.h"
 #include "program_fixture.h"
 
@@ -83,6 +84,57 @@ TEST_F(LearnModeTest, StepsKeepTheirWidthsAndTheirMnemonicsFollowTheCodes) {
   Keys("LRN + LRN");
   EXPECT_EQ(Codes(0, 1), (Steps{"85", "5"}));
   EXPECT_EQ(Mnemonic(1), "5  ");
+}
+
+TEST_F(LearnModeTest, AStepKeyedOverAnRpnStepGivesTheStepsAfterItTheirOwnForms) {
+  // RPN then CE lists as CLX; once X2 replaces the RPN step, CE is CE again, with and
+  // without the listing beside learn mode.
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended);
+    k.program.ExtendedLrn = extended;
+    Keys("CP LRN");
+    StoreProgramStep(k, CodeOf("RPN"));
+    Keys("CE");
+    ASSERT_EQ(Mnemonic(1), "CLX");
+    Keys("BST BST x2");
+    EXPECT_EQ(Codes(0, 1), (Steps{"33", "24"}));
+    EXPECT_EQ(Mnemonic(1), "CE ");
+    if (extended) EXPECT_EQ(k.program.listing.Lines[1], "001  24  CE ");
+    Keys("LRN");
+  }
+}
+
+TEST_F(LearnModeTest, AKeyedStepListsEveryStepUpToDate) {
+  // Steps written meanwhile without their mnemonics, as a loader writes them: the listing
+  // rebuilt for a keyed step lists them with the mnemonics of their codes.
+  k.program.ExtendedLrn = true;
+  Keys("CP LRN");
+  SetStep(k, 0, "42", "");
+  SetStep(k, 1, "5", "");
+  k.program.ProgramPointer = 2;
+  Keys("RCL 0 5");
+  EXPECT_EQ(Mnemonic(0), "STO");
+  const std::vector<std::string>& lines = k.program.listing.Lines;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "000  42  STO");
+  EXPECT_EQ(lines[1], "001  05  05 ");
+  EXPECT_EQ(lines[3], "003  05  05 ");
+}
+
+TEST_F(LearnModeTest, LearnModeTellsTheListingAndTheDisplay) {
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended);
+    k.program.ExtendedLrn = extended;
+    Keys("CP");
+    for (const char* key : {"LRN", "STO", "05", "2nd", "x2", "SST", "BST", "LRN"}) {
+      SCOPED_TRACE(key);
+      const auto listing = k.changes.Of(View::Listing);
+      const auto display = k.changes.Of(View::Display);
+      Keys(key);
+      EXPECT_NE(k.changes.Of(View::Display), display);
+      if (std::string(key) != "2nd") EXPECT_NE(k.changes.Of(View::Listing), listing);
+    }
+  }
 }
 
 TEST_F(LearnModeTest, TheDisplayShowsTheStepNumberAndCode) {

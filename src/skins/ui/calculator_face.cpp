@@ -101,25 +101,25 @@ void CalculatorFace::ConnectKeyPath() {
     connect(view, &FaceControlView::pointerMoved, this,
             [this, onKeyboard](QPoint twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
               const QPoint p = onKeyboard(twips);
-              Picture1cMouseMove(k_, ButtonCode(buttons), ShiftCode(modifiers), p.x(), p.y());
+              PointAtKeyboard(k_, ButtonCode(buttons), ShiftCode(modifiers), p.x(), p.y());
               AfterPointer(false);
             });
     connect(view, &FaceControlView::pointerPressed, this,
             [this, onKeyboard](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
               const QPoint p = onKeyboard(twips);
-              Picture1cMouseDown(k_, ButtonCode(button), ShiftCode(modifiers), p.x(), p.y());
+              PressKeyboardAt(k_, ButtonCode(button), ShiftCode(modifiers), p.x(), p.y());
               AfterPointer(true);
             });
   }
   picture4_->setCursor(Qt::PointingHandCursor);
   connect(picture4_, &FaceControlView::pointerMoved, this, [this](QPoint, Qt::MouseButtons, Qt::KeyboardModifiers) {
-    Picture4MouseMove(k_);
+    PointAtThirdKey(k_);
     AfterPointer(false);
   });
   connect(picture4_, &FaceControlView::pointerPressed, this,
           [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
             if (button != Qt::LeftButton) return;
-            Picture4Click(k_);
+            PressThirdKey(k_);
             AfterPointer(true);
           });
 }
