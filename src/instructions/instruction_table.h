@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -414,10 +415,13 @@ class CodeSet {
            ((bits_[static_cast<std::size_t>(code) / 64] >> (static_cast<unsigned>(code) % 64)) & 1u) != 0;
   }
   // Calls f(code) for each code of the set, lowest first, until f returns true; true then.
+  // Step decoding asks this several times per step: it visits only the codes in the set.
   template <class F>
   constexpr bool Any(F f) const {
-    for (int c = 0; c < kTableEntries; ++c) {
-      if (Has(c) && f(c)) return true;
+    for (std::size_t w = 0; w < bits_.size(); ++w) {
+      for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1) {
+        if (f(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(b))))) return true;
+      }
     }
     return false;
   }
