@@ -3,8 +3,8 @@
 // Code only includes headers of its own layer and the layers below it (src/README.md).
 // Where a lower layer must make something happen in a higher one (an error stops the run
 // of the program layer, a change refreshes a panel), it calls one of these hooks; the
-// subsystem that owns the work installs it when the calculator is built (InstallHooks,
-// shell/calculator.h). An unset hook does nothing.
+// subsystem that owns the work installs it in the calculator's constructor
+// (shell/calculator.cpp). An unset hook does nothing.
 #pragma once
 
 #include <string_view>
@@ -38,11 +38,6 @@ struct Hooks {
 
 
   // --- printer, files, skins ---------------------------------------------------------
-  // PRT: x on the paper and into the print file (printer/printer_keys.h).
-  Call PrintDisplayValue = nullptr;
-  // The listing, refreshed from below the program layer (the listing's
-  // FillProgramListing, program/program_keys.h).
-  Call RefreshListing = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

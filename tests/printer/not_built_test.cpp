@@ -59,17 +59,12 @@ TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
   EXPECT_TRUE(k.notBuilt.Called("PaperAdvanceKey"));
 }
 
-TEST_F(NotBuiltTest, LowerLayersReachThePrinterTheLibraryAndThePanelsThroughTheirHooks) {
-  CallHook(k.hooks.PrintDisplayValue, k);
-  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
   ASSERT_NE(k.hooks.LibraryProgramCall, nullptr);
   k.hooks.LibraryProgramCall(k, "PGM", 3);
   EXPECT_TRUE(k.notBuilt.Called("LibraryProgramCall"));
   CallHook(k.hooks.RefreshRegisterPanel, k);
   EXPECT_TRUE(k.notBuilt.Called("ShowRegisterPanel"));
-  const auto listing = k.changes.Of(View::Listing);
-  CallHook(k.hooks.RefreshListing, k);
-  EXPECT_NE(k.changes.Of(View::Listing), listing);
 }
 
 }  // namespace
