@@ -70,7 +70,7 @@ void SwitchAlphaModeOn(Korva& k) {
   ShowAlphaKeyboardOverlay(k);
   k.keyboard.AlphaMode = true;
   k.keyboard.KeyCode.clear();
-  d.Indicateur1.Caption.clear();
+  SetKeyLayer(k, KeyLayer::Primary);
   if (IsBranchPending(k)) {
     // An alphanumeric label follows the branch.
     d.Indicateur3.Caption = Trim(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
@@ -85,7 +85,6 @@ void SwitchAlphaModeOn(Korva& k) {
     third.Visible = false;
     k.changes.Touch(View::Face);
   }
-  k.keyboard.ShiftState = KeyLayer::Primary;
   k.changes.Touch(View::Display);
 }
 

@@ -762,13 +762,13 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
 
 // INT as a step is INT, never its third-layer form.
 void IntegerPartStep(Korva& k) {
-  k.keyboard.ShiftState = KeyLayer::Primary;
+  SetKeyLayer(k, KeyLayer::Primary);
   IntegerPartKey(k);
 }
 
 // FRC as a step: the third layer of INT gives the fractional part.
 void FractionalPartStep(Korva& k) {
-  k.keyboard.ShiftState = KeyLayer::Third;
+  SetKeyLayer(k, KeyLayer::Third);
   IntegerPartKey(k);
 }
 
