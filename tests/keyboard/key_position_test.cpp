@@ -320,7 +320,7 @@ TEST_F(KeyboardTest, CardPictureBands) {
       {1900, 800, -99, FacePointer::Default},  // between two labels
       {4800, 800, -99, FacePointer::Default},  // right of the last label
   };
-  k.keyboard.ShiftState = KeyLayer::Third;
+  SetKeyLayer(k, KeyLayer::Third);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     PointAtCard(k, 0, 0, c.x, c.y);
