@@ -31,8 +31,6 @@ namespace {
 
 using namespace codes;
 
-constexpr int kRunStop = CodeOf("R/S");
-
 // The codes a run names.
 
 // A whole number written in decimal digits, or -1.
