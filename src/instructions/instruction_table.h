@@ -287,6 +287,7 @@ consteval int CodeOf(std::string_view mnemonic) {
 namespace codes {
 inline constexpr int kCaStar = CodeOf("CA*");
 inline constexpr int kCas = CodeOf("CAS");
+inline constexpr int kClr = CodeOf("CLR");
 inline constexpr int kDsz = CodeOf("DSZ");
 inline constexpr int kFix = CodeOf("FIX");
 inline constexpr int kGtStar = CodeOf("GT*");
@@ -295,9 +296,12 @@ inline constexpr int kInd = CodeOf("IND");
 inline constexpr int kInv = CodeOf("INV");
 inline constexpr int kLbl = CodeOf("LBL");
 inline constexpr int kLdp = CodeOf("LDP");
+inline constexpr int kLrn = CodeOf("LRN");
 inline constexpr int kOp = CodeOf("OP");
 inline constexpr int kPdStar = CodeOf("PD*");
+inline constexpr int kRst = CodeOf("RST");
 inline constexpr int kRtn = CodeOf("RTN");
+inline constexpr int kRunStop = CodeOf("R/S");
 inline constexpr int kSbStar = CodeOf("SB*");
 inline constexpr int kSbr = CodeOf("SBR");
 }  // namespace codes

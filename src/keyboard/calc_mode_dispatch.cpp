@@ -217,17 +217,6 @@ void RunFromUserLabel(Korva& k, const Instruction& key) {
   k.changes.Touch(View::Display);
 }
 
-void SetKeyLayer(Korva& k, KeyLayer layer) {
-  k.keyboard.ShiftState = layer;
-  std::string& caption = k.machine.display.Indicateur1.Caption;
-  switch (layer) {
-    case KeyLayer::Primary: caption.clear(); break;
-    case KeyLayer::Second: caption = "2nd"; break;
-    case KeyLayer::Third: caption = "3rd"; break;
-  }
-  k.changes.Touch(View::Display);
-}
-
 void SecondKeyToggle(Korva& k) {
   SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Second ? KeyLayer::Primary : KeyLayer::Second);
 }

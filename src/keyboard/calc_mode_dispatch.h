@@ -25,9 +25,6 @@ bool ExecuteBranchWithLabelKey(Korva& k);
 // True while a branch or test waits for its address or label (GTO, SBR, SBR IND, the tests).
 bool IsBranchPending(const Korva& k);
 
-// Sets the key layer and shows it on Indicateur1 ("2nd", "3rd", nothing).
-void SetKeyLayer(Korva& k, KeyLayer layer);
-
 // Runs the program from the label of a user key (A..E, A'..E', A''..E''); the run happens
 // inside this call. A missing label blinks the display.
 void RunFromUserLabel(Korva& k, const Instruction& key);

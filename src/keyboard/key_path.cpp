@@ -13,20 +13,26 @@ namespace korva {
 
 namespace {
 
-// The digit a key code "00".."09" stands for, or -1.
-int DigitOfCode(const std::string& code) {
+// The instruction a key code names exactly ("05", "42", "XX"; not "5" nor " 42"), or
+// kNoCode.
+int CodeOfKeyText(const std::string& code) {
   const int c = CodeOfKey(code);
-  return c != kNoCode && InstructionOf(c).family == Family::Digit && InstructionOf(c).key == code ? c : -1;
+  return c != kNoCode && InstructionOf(c).key == code ? c : kNoCode;
 }
 
-// The cover over the labels of user key column 0..4 that carries the code, or -1.
+// The digit a key code "00".."09" stands for, or -1.
+int DigitOfCode(const std::string& code) {
+  const int c = CodeOfKeyText(code);
+  return c != kNoCode && InstructionOf(c).family == Family::Digit ? c : -1;
+}
+
+// The cover over the labels of user key column 0..4 that carries the code (A..E and
+// A'..E', not the third layer), or -1.
 int CoverColumn(const std::string& code) {
-  static constexpr const char* kPrimary[] = {"11", "12", "13", "14", "15"};
-  static constexpr const char* kSecond[] = {"16", "17", "18", "19", "10"};
-  for (int i = 0; i < 5; ++i) {
-    if (code == kPrimary[i] || code == kSecond[i]) return i;
-  }
-  return -1;
+  const int c = CodeOfKeyText(code);
+  if (c == kNoCode) return -1;
+  const Instruction& i = InstructionOf(c);
+  return i.family == Family::UserLabel && i.at.row == 0 && i.at.layer != 3 ? i.at.column : -1;
 }
 
 }  // namespace
@@ -43,21 +49,22 @@ bool PressKey(Korva& k) {
 
   KeyPositionToCode(k);
   const std::string code = k.keyboard.KeyCode;
+  const int keyed = CodeOfKeyText(code);
 
-  if (k.machine.run.ProgramRunning && code != "91") return false;
+  if (k.machine.run.ProgramRunning && keyed != codes::kRunStop) return false;
   if (k.keyboard.KeyWaitState == KeyWait::Waiting) return KeyWhileProgramWaits(k, kCalculatorKey, code);
   if (UserKeyCovered(k, code)) return false;
-  if (code == "ZZ") return false;
+  if (code == "ZZ") return false;  // no key there
 
   PlayEventSound(k, kSoundKey);
   const bool alpha = k.keyboard.AlphaMode;
   if (k.keyboard.LrnMode) {
     if (!alpha) {
       HandleLearnModeKey(k);
-    } else if (code != "YY") {
+    } else if (keyed != kThirdLayerSwitchCode) {
       AlphaKeyEntry(k);
     }
-  } else if (alpha && code != "YY") {
+  } else if (alpha && keyed != kThirdLayerSwitchCode) {
     AlphaKeyEntry(k);
   } else {
     ExecuteKeyCalcMode(k);
@@ -83,12 +90,14 @@ bool KeyWhileProgramWaits(Korva& k, int source, std::string code) {
     ExecuteKeyCalcMode(k);
     return true;
   }
-  if (code == "25" || code == "31" || code == "81") {
+  // CLR, LRN and RST end the wait and act as they do in calculator mode; R/S only ends it.
+  const int keyed = CodeOfKeyText(code);
+  if (keyed == codes::kClr || keyed == codes::kLrn || keyed == codes::kRst) {
     k.keyboard.KeyWaitState = KeyWait::None;
     ExecuteKeyCalcMode(k);
     return true;
   }
-  if (code == "91") {
+  if (keyed == codes::kRunStop) {
     k.keyboard.KeyWaitState = KeyWait::None;
     return true;
   }

@@ -5,6 +5,7 @@
 
 #include "base/text_codec.h"
 #include "instructions/instruction_table.h"
+#include "instructions/step_space.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/keyboard_overlays.h"
@@ -53,11 +54,19 @@ std::string_view KeyText(int row, int column, int layer) {
 
 bool OnGrid(int row, int column) { return row >= 0 && row <= 8 && column >= 0 && column <= 4; }
 
+// In learn mode, the step at the program pointer is SB* (SBR IND keyed, merged into one
+// step), as the display shows it.
+bool PointerStepIsIndirectCall(const Korva& k) {
+  const int step = k.program.ProgramPointer;
+  if (!k.keyboard.LrnMode || !IsProgramStep(step)) return false;
+  return Trim(k.program.memory.StepMnemonics[static_cast<std::size_t>(step)]) == InstructionOf(codes::kSbStar).mnemonic;
+}
+
 // The 2nd key pressed on the 2nd layer: "26" after an indirect SBR; else a second 2nd
 // switches the third layer ("XX"), or with a branch waiting for its label gives the third
 // layer to that label ("YY"); after "XX" it is a plain 2nd again.
 std::string SecondKeyOnSecondLayer(Korva& k) {
-  if (k.machine.display.Indicateur3.Caption == "SB*") return "26";
+  if (PointerStepIsIndirectCall(k)) return "26";
   if (k.keyboard.KeyCode == "XX") return "21";
   if (IsBranchPending(k)) return "YY";
   CancelPendingPrompt(k);
@@ -70,10 +79,11 @@ void SwitchAlphaModeOn(Korva& k) {
   ShowAlphaKeyboardOverlay(k);
   k.keyboard.AlphaMode = true;
   k.keyboard.KeyCode.clear();
-  d.Indicateur1.Caption.clear();
+  SetKeyLayer(k, KeyLayer::Primary);
   if (IsBranchPending(k)) {
     // An alphanumeric label follows the branch.
-    d.Indicateur3.Caption = Trim(d.Indicateur3.Caption.substr(0, 3)) + " ~__";
+    // The prompt keeps the direct name of the waiting instruction: "SBR ~__", "EQ ~__".
+    d.Indicateur3.Caption = Trim(FixedText(PromptHead(k), 3)) + " ~__";
   } else {
     ClearInv(k);
     d.Indicateur2.Caption = "Alpha";
@@ -85,7 +95,6 @@ void SwitchAlphaModeOn(Korva& k) {
     third.Visible = false;
     k.changes.Touch(View::Face);
   }
-  k.keyboard.ShiftState = KeyLayer::Primary;
   k.changes.Touch(View::Display);
 }
 

@@ -75,13 +75,6 @@ bool ShowsIndirectAfterName(const PendingInstruction& w) {
   return (w.indirect && (f == Family::Test || f == Family::FixFlag)) || f == Family::CallIndirect;
 }
 
-// What stands before the digits of the prompt: the name of the waiting instruction, with
-// " IND" after its direct name when IND followed it ("STO", "OP ", "SBR IND", "IF*").
-std::string PromptHead(const Korva& k) {
-  const PendingInstruction& w = k.instructions.pending.Waiting;
-  if (ShowsIndirectAfterName(w)) return PendingName({DirectForm(w.code).code, false}) + " IND";
-  return PendingName(w);
-}
 
 // n with `width` digits, leading zeros kept as keyed.
 std::string Digits(int n, std::size_t width) {
@@ -100,6 +93,12 @@ void ShowThenExecute(Korva& k, const std::string& shown, int operand, bool empty
 }
 
 }  // namespace
+
+std::string PromptHead(const Korva& k) {
+  const PendingInstruction& w = k.instructions.pending.Waiting;
+  if (ShowsIndirectAfterName(w)) return PendingName({DirectForm(w.code).code, false}) + " IND";
+  return PendingName(w);
+}
 
 void CancelPendingPrompt(Korva& k) {
   ClearPendingArguments(k);

@@ -18,6 +18,10 @@ class Korva;
 // prompt label Indicateur3.
 void CancelPendingPrompt(Korva& k);
 
+// What stands before the digits of the prompt: the name of the waiting instruction, with
+// " IND" after its direct name when IND followed it ("STO", "OP ", "SBR IND", "IF*").
+std::string PromptHead(const Korva& k);
+
 // The prompt keys (PromptSto ... PromptDsz, in instructions/handlers.h, and OP* here).
 // Each sets PendingMnemonic, shows its prompt, arms its counter and ends number entry (SBR
 // leaves the number being keyed alone). PGM, LPG, LDP and OP switch INV off first.

@@ -42,7 +42,7 @@ void SignalCalculatorError(Korva& k) {
   m.display.Indicateur3.Caption.clear();
   k.host.StartTimer(TimerId::Timer1, 100);
   // The end of a run reports a latched error with "R/S" pending, keeping the run's x.
-  if (k.instructions.pending.Waiting.code != CodeOf("R/S")) m.XRegister = kErrorValue;
+  if (k.instructions.pending.Waiting.code != codes::kRunStop) m.XRegister = kErrorValue;
   ToggleDisplayBlink(k);
   k.host.SleepMs(10);
   k.host.ProcessEvents();

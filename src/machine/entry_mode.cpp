@@ -61,9 +61,8 @@ void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
     k.machine.CalcMode = mode;
     ApplyEntryMode(k);
   }
-  k.machine.display.Indicateur1.Caption.clear();
   ClearInv(k);
-  k.keyboard.ShiftState = KeyLayer::Primary;
+  SetKeyLayer(k, KeyLayer::Primary);
 }
 
 void SwitchRpnAlgInstruction(Korva& k) { SwitchRpnAlgInstruction(k, k.keyboard.KeyCode); }

@@ -80,11 +80,7 @@ void ShowResult(Korva& k, double x) {
   EndNumberEntry(k);
 }
 
-void ClearSecond(Korva& k) {
-  k.changes.Touch(View::Display);
-  k.machine.display.Indicateur1.Caption.clear();
-  k.keyboard.ShiftState = KeyLayer::Primary;
-}
+void ClearSecond(Korva& k) { SetKeyLayer(k, KeyLayer::Primary); }
 
 // √x; a negative x leaves √|x| in x and is a calculator error.
 void SquareRootOf(Korva& k) {

@@ -36,6 +36,17 @@ void SetInv(Korva& k, bool on) {
 
 void ClearInv(Korva& k) { SetInv(k, false); }
 
+void SetKeyLayer(Korva& k, KeyLayer layer) {
+  k.keyboard.ShiftState = layer;
+  std::string& caption = k.machine.display.Indicateur1.Caption;
+  switch (layer) {
+    case KeyLayer::Primary: caption.clear(); break;
+    case KeyLayer::Second: caption = "2nd"; break;
+    case KeyLayer::Third: caption = "3rd"; break;
+  }
+  k.changes.Touch(View::Display);
+}
+
 void EndNumberEntry(Korva& k) {
   MachineState& m = k.machine;
   m.ExponentEntry = false;
@@ -189,8 +200,7 @@ void ClearKey(Korva& k) {
   PlaceDecimalPoint(k, 1, 9);
   d.Virgule.Visible = false;
 
-  d.Indicateur1.Caption.clear();
-  k.keyboard.ShiftState = KeyLayer::Primary;
+  SetKeyLayer(k, KeyLayer::Primary);
   d.Indicateur3.Caption.clear();
   ClearPendingArguments(k);
   k.instructions.pending.Waiting = {};

@@ -2,11 +2,15 @@
 // +/-, CE, CLR and EE, and the end of an entry that every operation calls.
 #pragma once
 
+#include <cstdint>
+
 #include "instructions/handlers.h"
 
 namespace korva {
 
 class Korva;
+// The layer of the keys, kept with the keyboard's state (ShiftState).
+enum class KeyLayer : std::int8_t;
 
 // Ends number entry after a result: the next digit starts a new number.
 void EndNumberEntry(Korva& k);
@@ -22,5 +26,9 @@ void EnterDigit(Korva& k, int digit);
 bool InvPending(const Korva& k);
 void ClearInv(Korva& k);
 void SetInv(Korva& k, bool on);
+
+// Sets the layer of the next key (the 2nd key, the third layer, or neither). The caption of
+// Indicateur1 ("2nd", "3rd", nothing) is drawn from it here, and only here.
+void SetKeyLayer(Korva& k, KeyLayer layer);
 
 }  // namespace korva

@@ -30,7 +30,6 @@ using namespace codes;
 
 
 // The keys that learn mode handles itself (SST, BST, INS and DEL list as their codes).
-constexpr int kLrn = CodeOf("LRN");
 constexpr int kSecond = CodeOf("2nd");
 constexpr int kSst = CodeOf("41");
 constexpr int kBst = CodeOf("51");
@@ -178,15 +177,8 @@ int WriteLimit(const Korva& k) {
   return std::min(k.program.partition.LastProgramStep + 1, kUserSteps - 1);
 }
 
-void ToggleLayer(Korva& k, int layer, const char* caption) {
-  if (k.keyboard.ShiftState == static_cast<KeyLayer>(layer)) {
-    k.keyboard.ShiftState = KeyLayer::Primary;
-    k.machine.display.Indicateur1.Caption.clear();
-  } else {
-    k.keyboard.ShiftState = static_cast<KeyLayer>(layer);
-    k.machine.display.Indicateur1.Caption = caption;
-  }
-  k.changes.Touch(View::Display);
+void ToggleLayer(Korva& k, KeyLayer layer) {
+  SetKeyLayer(k, k.keyboard.ShiftState == layer ? KeyLayer::Primary : layer);
 }
 
 int CellGlyph(char c) {
@@ -329,9 +321,9 @@ void HandleLearnModeKey(Korva& k) {
   } else if (code == kIns || code == kDel) {
     // INS and DEL, with the fix-up of the branch addresses, are not in place yet.
   } else if (code == kSecond) {
-    ToggleLayer(k, 2, "2nd");
+    ToggleLayer(k, KeyLayer::Second);
   } else if (layerKey) {
-    ToggleLayer(k, 3, "3rd");
+    ToggleLayer(k, KeyLayer::Third);
   } else if (code == kSbStar) {
     a.PendingRegisterArg = 0;
     StoreFillingStep(k, kSbStar);
@@ -352,11 +344,7 @@ void HandleLearnModeKey(Korva& k) {
     StoreFillingStep(k, code);
   }
 
-  if (!layerKey) {
-    k.keyboard.ShiftState = KeyLayer::Primary;
-    k.machine.display.Indicateur1.Caption.clear();
-    k.changes.Touch(View::Display);
-  }
+  if (!layerKey) SetKeyLayer(k, KeyLayer::Primary);
 }
 
 void AssembleLrnKeystroke(Korva& k, int digit) {

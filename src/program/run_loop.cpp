@@ -31,8 +31,6 @@ namespace {
 
 using namespace codes;
 
-constexpr int kRunStop = CodeOf("R/S");
-
 // The codes a run names.
 
 // A whole number written in decimal digits, or -1.
@@ -762,13 +760,13 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
 
 // INT as a step is INT, never its third-layer form.
 void IntegerPartStep(Korva& k) {
-  k.keyboard.ShiftState = KeyLayer::Primary;
+  SetKeyLayer(k, KeyLayer::Primary);
   IntegerPartKey(k);
 }
 
 // FRC as a step: the third layer of INT gives the fractional part.
 void FractionalPartStep(Korva& k) {
-  k.keyboard.ShiftState = KeyLayer::Third;
+  SetKeyLayer(k, KeyLayer::Third);
   IntegerPartKey(k);
 }
 

@@ -173,6 +173,16 @@ TEST_F(KeyboardTest, AWaitingProgramTakesDigitsAndFewKeys) {
   EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Waiting);
   EXPECT_TRUE(KeyWhileProgramWaits(k, kTypedCharacter, "4"));
   EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::Resuming);
+
+  // LRN and RST end the wait too and act as they do in calculator mode.
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
+  Click("LRN");
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
+  EXPECT_TRUE(k.keyboard.LrnMode);
+  Click("LRN");
+  k.keyboard.KeyWaitState = KeyWait::Waiting;
+  Click("RST");
+  EXPECT_EQ(k.keyboard.KeyWaitState, KeyWait::None);
 }
 
 TEST_F(KeyboardTest, CoveredUserKeysAndNoKeyAreDropped) {

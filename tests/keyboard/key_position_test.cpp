@@ -99,25 +99,22 @@ TEST_F(KeyboardTest, SecondKeyCodes) {
   struct Case {
     int shift;
     const char* previous;
-    const char* prompt;
     int waiting;  // the instruction waiting for its operand
     bool thirdKeyShown;
     const char* code;
   };
   const Case cases[] = {
-      {0, "33", "", kNoCode, false, "21"},
-      {2, "21", "", kNoCode, false, "XX"},               // a second 2nd: the third-layer toggle
-      {2, "XX", "", kNoCode, false, "21"},               // after the toggle it is a plain 2nd again
-      {2, "21", "GTO ___", CodeOf("GTO"), false, "YY"},  // a branch waits for its label
-      {2, "21", "EQ  ___", CodeOf("EQ"), false, "YY"},
-      {2, "21", "SB*", kNoCode, false, "26"},
-      {3, "XX", "", kNoCode, false, "XX"},               // the third layer goes off
-      {3, "XX", "", kNoCode, true, "21"},                // with the 3rd key shown, 2nd is only 2nd
+      {0, "33", kNoCode, false, "21"},
+      {2, "21", kNoCode, false, "XX"},       // a second 2nd: the third-layer toggle
+      {2, "XX", kNoCode, false, "21"},       // after the toggle it is a plain 2nd again
+      {2, "21", CodeOf("GTO"), false, "YY"},  // a branch waits for its label
+      {2, "21", CodeOf("EQ"), false, "YY"},
+      {3, "XX", kNoCode, false, "XX"},       // the third layer goes off
+      {3, "XX", kNoCode, true, "21"},        // with the 3rd key shown, 2nd is only 2nd
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "layer " << c.shift << " after " << c.previous << " prompt " << c.prompt);
+    SCOPED_TRACE(::testing::Message() << "layer " << c.shift << " after " << c.previous << " waiting " << c.waiting);
     k.keyboard.KeyCode = c.previous;
-    k.machine.display.Indicateur3.Caption = c.prompt;
     k.instructions.pending.Waiting = {c.waiting, false};
     k.skins.Picture4.Visible = c.thirdKeyShown;
     SetKeyPosition(k, {1, 0, c.shift});
@@ -126,10 +123,23 @@ TEST_F(KeyboardTest, SecondKeyCodes) {
   }
 }
 
+// In learn mode, 2nd 2nd on an SB* step (SBR IND keyed, merged into one step) gives SB*
+// again; anywhere else it is the third-layer toggle.
+TEST_F(KeyboardTest, SecondTwiceOnAnIndirectCallStepInLearnMode) {
+  Keys("LRN SBR R:y^x BST");
+  ASSERT_EQ(Prompt(), "SB*");
+  Keys("2nd 2nd");
+  EXPECT_EQ(k.keyboard.KeyCode, "26");
+
+  // Out of learn mode the step under the pointer does not count.
+  Keys("LRN 2nd 2nd");
+  EXPECT_EQ(k.keyboard.KeyCode, "XX");
+}
+
 TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
-  k.instructions.pending.Waiting = {CodeOf("STO"), false};
-  k.instructions.pending.PendingRegisterArg = 1;
-  k.machine.display.Indicateur3.Caption = "STO __";
+  Keys("STO");
+  ASSERT_EQ(Prompt(), "STO __");
+  ASSERT_EQ(k.instructions.pending.PendingRegisterArg, 1);
   SetKeyPosition(k, {1, 0, 2});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "XX");
@@ -137,18 +147,19 @@ TEST_F(KeyboardTest, SecondTwiceCancelsAPromptButKeepsABranch) {
   EXPECT_EQ(k.instructions.pending.PendingRegisterArg, 0);
   EXPECT_EQ(Prompt(), "");
 
-  k.instructions.pending.Waiting = {CodeOf("GTO"), false};
-  k.instructions.pending.PendingAddressArg = 1;
-  k.machine.display.Indicateur3.Caption = "GTO ___";
-  k.keyboard.KeyCode = "21";
+  ClearKey(k);
+  Keys("GTO");
+  ASSERT_EQ(Prompt(), "GTO ___");
+  ASSERT_EQ(k.instructions.pending.PendingAddressArg, 1);
+  SetKeyPosition(k, {1, 0, 2});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "YY");
   EXPECT_EQ(k.instructions.pending.PendingAddressArg, 1);
   EXPECT_EQ(Prompt(), "GTO ___");
 
   // The 3rd key cancels a prompt that is not a branch.
-  k.machine.display.Indicateur3.Caption = "STO __";
-  k.instructions.pending.Waiting = {CodeOf("STO"), false};
+  ClearKey(k);
+  Keys("STO");
   SetKeyPosition(k, {1, 10, 0});
   KeyPositionToCode(k);
   EXPECT_EQ(k.keyboard.KeyCode, "YY");
@@ -168,15 +179,25 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   EXPECT_FALSE(k.skins.Picture4.Visible);
   EXPECT_TRUE(k.keyboard.ThirdKeyHiddenForAlpha);
 
-  // After a branch an alphanumeric label follows it.
-  k.keyboard.AlphaMode = false;
-  k.machine.display.Indicateur2.Caption.clear();
-  k.machine.display.Indicateur3.Caption = "SBR ___";
-  k.instructions.pending.Waiting = {CodeOf("SBR"), false};
-  SetKeyPosition(k, {1, 1, 3});
-  KeyPositionToCode(k);
-  EXPECT_EQ(Prompt(), "SBR ~__");
-  EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+  // After a branch an alphanumeric label follows it; the prompt keeps the direct name of an
+  // indirect call or test.
+  const struct {
+    const char* keys;
+    const char* prompt;
+  } branches[] = {
+      {"SBR", "SBR ~__"}, {"GTO", "GTO ~__"}, {"SBR R:y^x", "SBR ~__"}, {"R:7", "EQ ~__"}, {"R:7 R:y^x", "EQ ~__"},
+  };
+  for (const auto& b : branches) {
+    SCOPED_TRACE(b.keys);
+    ClearKey(k);
+    k.keyboard.AlphaMode = false;  // no key leaves the alphanumeric mode yet
+    Keys(b.keys);
+    SetKeyPosition(k, {1, 1, 3});
+    KeyPositionToCode(k);
+    EXPECT_TRUE(k.keyboard.AlphaMode);
+    EXPECT_EQ(Prompt(), b.prompt);
+    EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+  }
 }
 
 struct HitCase {
@@ -299,7 +320,7 @@ TEST_F(KeyboardTest, CardPictureBands) {
       {1900, 800, -99, FacePointer::Default},  // between two labels
       {4800, 800, -99, FacePointer::Default},  // right of the last label
   };
-  k.keyboard.ShiftState = KeyLayer::Third;
+  SetKeyLayer(k, KeyLayer::Third);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     PointAtCard(k, 0, 0, c.x, c.y);

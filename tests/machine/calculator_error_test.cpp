@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "keyboard/prompts.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/display_text.h"
@@ -89,8 +90,9 @@ TEST_F(ErrorTest, TheFailedOperationStaysPending) {
 }
 
 TEST_F(ErrorTest, SignalClearsInvAndThePrompt) {
+  PromptSto(k);
   SetInv(k, true);
-  k.machine.display.Indicateur3.Caption = "STO __";
+  ASSERT_EQ(k.machine.display.Indicateur3.Caption, "STO __");
   SignalCalculatorError(k);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");

@@ -93,8 +93,7 @@ TEST(Functions, IntegerAndFractionalParts) {
 TEST(Functions, IntegerPartSwitchesTheSecondLayerOff) {
   testing::FakeHost host;
   Korva k(host);
-  k.keyboard.ShiftState = KeyLayer::Second;
-  k.machine.display.Indicateur1.Caption = "2nd";
+  SetKeyLayer(k, KeyLayer::Second);
   SetInv(k, true);
   k.machine.XRegister = 3.25;
   IntegerPartKey(k);  // INV INT reached through the 2nd layer is still FRC

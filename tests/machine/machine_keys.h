@@ -33,7 +33,7 @@ inline bool FunctionKey(Korva& k, const std::string& key) {
   else if (key == "SQR") SquareRootKey(k);
   else if (key == "INT") IntegerPartKey(k);
   else if (key == "FRC") {
-    k.keyboard.ShiftState = KeyLayer::Third;
+    SetKeyLayer(k, KeyLayer::Third);
     IntegerPartKey(k);
   } else if (key == "PI") PiKey(k);
   else if (key == "DMS") DmsConversionKey(k);

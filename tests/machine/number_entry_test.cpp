@@ -1,6 +1,7 @@
 // Keying numbers: digits, the point, +/-, EE with its exponent, CE and CLR.
 #include <gtest/gtest.h>
 
+#include "keyboard/prompts.h"
 #include "machine/display.h"
 #include "machine/display_text.h"
 #include "machine/machine_keys.h"
@@ -155,11 +156,12 @@ TEST(NumberEntry, ClrClearsPromptAndPendingState) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, "2 + ( 3 *");
-  k.machine.display.Indicateur1.Caption = "2nd";
+  PromptSto(k);
+  DigitKey(k, 5);
+  ASSERT_EQ(k.machine.display.Indicateur3.Caption, "STO 5_");
+  ASSERT_EQ(k.instructions.pending.PendingRegisterArg, 2);
+  SetKeyLayer(k, KeyLayer::Second);
   SetInv(k, true);
-  k.machine.display.Indicateur3.Caption = "STO 5_";
-  k.instructions.pending.Waiting = {CodeOf("STO"), false};
-  k.instructions.pending.PendingRegisterArg = 2;
   ClearKey(k);
   EXPECT_EQ(k.machine.display.Indicateur1.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");

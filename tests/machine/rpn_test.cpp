@@ -118,7 +118,7 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   k.machine.XRegister = 3;
   k.machine.TRegister = 8;
   k.machine.Pile[0] = {"2", "+"};
-  k.keyboard.ShiftState = KeyLayer::Third;
+  SetKeyLayer(k, KeyLayer::Third);
   SwitchRpnAlgInstruction(k, "2A");
   EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"3", "8", "0", "0", "0", "0"}));

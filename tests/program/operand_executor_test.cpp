@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "keyboard/prompts.h"
 #include "machine/display_text.h"
 #include "machine/entry_mode.h"
 #include "machine/machine_keys.h"
@@ -275,26 +276,41 @@ TEST(OperandExecutor, ColumnIndicators) {
 
 TEST(OperandExecutor, LettersStayAfterOp55And85) {
   for (int op : {55, 56, 85}) {
+    SCOPED_TRACE(op);
+    {
+      // As a program step runs it, on the number being keyed.
+      testing::FakeHost host;
+      Korva k(host);
+      Keys(k, "7");
+      SetInv(k, true);
+      Operand(k, "OP", op);
+      EXPECT_TRUE(k.machine.LedTextHeld);
+      EXPECT_FALSE(k.machine.EntryTerminated);  // x neither redisplayed nor ended
+      EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
+      EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
+    }
+    // Keyed: the completed prompt goes as well.
     testing::FakeHost host;
     Korva k(host);
     Keys(k, "7");
-    SetInv(k, true);
-    k.machine.display.Indicateur3.Caption = "OP  55";
-    Operand(k, "OP", op);
-    EXPECT_TRUE(k.machine.LedTextHeld) << op;
-    EXPECT_FALSE(k.machine.EntryTerminated) << op;  // x neither redisplayed nor ended
-    EXPECT_EQ(k.machine.display.Indicateur2.Caption, "") << op;
-    EXPECT_EQ(k.machine.display.Indicateur3.Caption, "") << op;
-    EXPECT_TRUE(k.instructions.pending.Waiting.Empty()) << op;
+    PromptOp(k);
+    DigitKey(k, op / 10);
+    DigitKey(k, op % 10);
+    EXPECT_TRUE(k.machine.LedTextHeld);
+    EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");
+    EXPECT_TRUE(k.instructions.pending.Waiting.Empty());
   }
 }
 
 TEST(OperandExecutor, AnUnknownMnemonicOnlyEnds) {
   testing::FakeHost host;
   Korva k(host);
+  // SBR leaves the number being keyed alone; its prompt stays while the executor is handed
+  // a mnemonic no instruction has.
   Keys(k, "7");
+  PromptSbr(k);
   SetInv(k, true);
-  k.machine.display.Indicateur3.Caption = "ZZZ __";
+  ASSERT_FALSE(k.machine.display.Indicateur3.Caption.empty());
   Operand(k, "ZZZ", 5);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(k.machine.display.Indicateur3.Caption, "");

@@ -117,9 +117,8 @@ TEST_F(ProgramMemoryTest, ClearProgramKeyClearsTheProgramButNotTheRegisters) {
   k.program.CalculatorFlags.fill(1);
   k.program.returns.ReturnStackTop = 3;
   k.program.returns.ReturnSteps[3] = 77;
-  k.instructions.pending.PendingRegisterArg = 1;
+  PromptSto(k);
   SetInv(k, true);
-  k.machine.display.Indicateur3.Caption = "STO __";
   k.shell.ProgramFilePath = "/home/u/prog.t59";
   // A module program is current: CP leaves it.
   k.machine.run.InModuleProgram = true;

@@ -26,11 +26,11 @@ class FakeHost : public Host {
     ++eventsProcessed;
     if (onProcessEvents) onProcessEvents();
   }
-  // Does what ProcessEvents does, then lets the held input in.
+  // Repaints as ProcessEvents does (counted with it), then lets user input in: what a test
+  // sets for that moment (onPollRunInput), then the held input.
   void PollRunInput() override {
     ++inputPolls;
     ++eventsProcessed;
-    if (onProcessEvents) onProcessEvents();
     if (onPollRunInput) onPollRunInput();
     DeliverHeldInput();
   }
@@ -100,7 +100,8 @@ class FakeHost : public Host {
   // What tests set up. onProcessEvents runs each time the core lets events run, as the
   // events a user causes meanwhile would (an R/S pressed during a run).
   std::function<void()> onProcessEvents;
-  // onPollRunInput runs each time the run loop lets user input in (after onProcessEvents).
+  // onPollRunInput runs each time the run loop lets user input in; onProcessEvents does not
+  // run then.
   std::function<void()> onPollRunInput;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
