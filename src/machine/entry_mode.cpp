@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "instructions/instruction_table.h"
 #include "instructions/mnemonic_table.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
@@ -55,7 +56,8 @@ void ApplyEntryMode(Korva& k) {
 void SwitchRpnAlgInstruction(Korva& k, std::string_view keyCode) {
   RpnSaveLastX(k);
   const bool inv = InvPending(k);
-  const bool rpn = (keyCode == "2A" && !inv) || (keyCode == "2B" && inv);
+  const int code = CodeOfKey(keyCode);
+  const bool rpn = (code == CodeOf("RPN") && !inv) || (code == CodeOf("ALG") && inv);
   const EntryMode mode = rpn ? EntryMode::Rpn : EntryMode::Aos;
   if (mode != k.machine.CalcMode) {
     k.machine.CalcMode = mode;

@@ -86,7 +86,7 @@ void CountOperands(Korva& k) {
   const std::string& m1 = StoredMnemonic(k, p - 1);
   const std::string& m2 = q > 1 ? StoredMnemonic(k, p - 2) : StoredMnemonic(k, -1);
   const std::string& m3 = q > 2 ? StoredMnemonic(k, p - 3) : StoredMnemonic(k, -1);
-  const bool overInd = IsProgramStep(p) && Trim(k.program.memory.StepCodes[static_cast<std::size_t>(p)]) == "40";
+  const bool overInd = IsProgramStep(p) && Trim(k.program.memory.StepCodes[static_cast<std::size_t>(p)]) == InstructionOf(codes::kInd).key;
 
   if (names.RegisterInstruction(m1)) ++a.PendingRegisterArg;
   if (names.AddressInstruction(m1)) ++a.PendingAddressArg;

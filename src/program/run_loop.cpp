@@ -770,8 +770,8 @@ void FractionalPartStep(Korva& k) {
   IntegerPartKey(k);
 }
 
-void SwitchToRpnStep(Korva& k) { SwitchRpnAlgInstruction(k, "2A"); }
-void SwitchToAlgStep(Korva& k) { SwitchRpnAlgInstruction(k, "2B"); }
+void SwitchToRpnStep(Korva& k) { SwitchRpnAlgInstruction(k, InstructionOf(CodeOf("RPN")).key); }
+void SwitchToAlgStep(Korva& k) { SwitchRpnAlgInstruction(k, InstructionOf(CodeOf("ALG")).key); }
 
 void ApplyOperatorInstruction(Korva& k, const Instruction& i) {
   if (!i.invOp.empty() && (InvPending(k) || i.op == i.invOp)) {
