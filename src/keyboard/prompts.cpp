@@ -92,6 +92,31 @@ void ShowThenExecute(Korva& k, const std::string& shown, int operand, bool empty
   k.instructions.pending.ArgAccumulator = 0;
 }
 
+// One of the three digits of an address keyed after `prefix` ("GTO", "IFF 5", "DSZ 53"),
+// `stage` 1..3 counting them. `counter`, the prompt's counter, moves on with them; the last
+// digit clears every address counter and runs the completed instruction.
+void AddressDigit(Korva& k, int& counter, int stage, const std::string& prefix, int digit) {
+  PendingArgument& p = k.instructions.pending;
+  if (stage == 1) {
+    p.ArgAccumulator = 10 * digit;
+    Prompt(k) = prefix + " " + std::to_string(digit) + "__";
+    ++counter;
+    return;
+  }
+  if (stage == 2) {
+    p.ArgAccumulator += digit;
+    Prompt(k) = prefix + " " + Digits(p.ArgAccumulator, 2) + "_";
+    ++counter;
+    return;
+  }
+  p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
+  p.PendingAddressArg = 0;
+  p.PendingFlagAddressArg = 0;
+  p.PendingRegisterAddressArg = 0;
+  const int address = p.ArgAccumulator;
+  ShowThenExecute(k, prefix + " " + Digits(address, 3), address, true);
+}
+
 }  // namespace
 
 std::string PromptHead(const Korva& k) {
@@ -177,88 +202,28 @@ void DigitKey(Korva& k, int digit) {
   const std::string head = PromptHead(k);
   const std::string h3 = FixedText(head, 3);
 
-  if (p.PendingRegisterAddressArg != 0) {
-    switch (p.PendingRegisterAddressArg) {
-      case 1:
-        p.ArgAccumulator = 10 * digit;
-        Prompt(k) = h3 + " " + d + "_ ___";
-        p.PendingRegisterAddressArg = 2;
-        break;
-      case 2:
-        p.ArgFirstPart = p.ArgAccumulator + digit;
-        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " ___";
-        p.PendingRegisterAddressArg = 3;
-        break;
-      case 3:
-        p.ArgAccumulator = 10 * digit;
-        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + d + "__";
-        p.PendingRegisterAddressArg = 4;
-        break;
-      case 4:
-        p.ArgAccumulator += digit;
-        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(p.ArgAccumulator, 2) + "_";
-        p.PendingRegisterAddressArg = 5;
-        break;
-      case 5: {
-        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
-        p.PendingRegisterAddressArg = 0;
-        p.PendingFlagAddressArg = 0;
-        const int address = p.ArgAccumulator;
-        ShowThenExecute(k, h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(address, 3), address, true);
-        break;
-      }
-      default:
-        break;
+  if (const int stage = p.PendingRegisterAddressArg; stage != 0) {
+    if (stage == 1) {
+      p.ArgAccumulator = 10 * digit;
+      Prompt(k) = h3 + " " + d + "_ ___";
+      p.PendingRegisterAddressArg = 2;
+    } else if (stage == 2) {
+      p.ArgFirstPart = p.ArgAccumulator + digit;
+      Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " ___";
+      p.PendingRegisterAddressArg = 3;
+    } else if (stage <= 5) {
+      AddressDigit(k, p.PendingRegisterAddressArg, stage - 2, h3 + " " + std::to_string(p.ArgFirstPart), digit);
     }
-  } else if (p.PendingFlagAddressArg != 0) {
-    switch (p.PendingFlagAddressArg) {
-      case 1:
-        p.ArgFirstPart = digit;
-        Prompt(k) = h3 + " " + d + " ___";
-        p.PendingFlagAddressArg = 2;
-        break;
-      case 2:
-        p.ArgAccumulator = 10 * digit;
-        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + d + "__";
-        p.PendingFlagAddressArg = 3;
-        break;
-      case 3:
-        p.ArgAccumulator += digit;
-        Prompt(k) = h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(p.ArgAccumulator, 2) + "_";
-        p.PendingFlagAddressArg = 4;
-        break;
-      case 4: {
-        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
-        p.PendingFlagAddressArg = 0;
-        const int address = p.ArgAccumulator;
-        ShowThenExecute(k, h3 + " " + std::to_string(p.ArgFirstPart) + " " + Digits(address, 3), address, true);
-        break;
-      }
-      default:
-        break;
+  } else if (const int flagStage = p.PendingFlagAddressArg; flagStage != 0) {
+    if (flagStage == 1) {
+      p.ArgFirstPart = digit;
+      Prompt(k) = h3 + " " + d + " ___";
+      p.PendingFlagAddressArg = 2;
+    } else if (flagStage <= 4) {
+      AddressDigit(k, p.PendingFlagAddressArg, flagStage - 1, h3 + " " + std::to_string(p.ArgFirstPart), digit);
     }
-  } else if (p.PendingAddressArg != 0) {
-    switch (p.PendingAddressArg) {
-      case 1:
-        p.ArgAccumulator = 10 * digit;
-        Prompt(k) = head + " " + d + "__";
-        p.PendingAddressArg = 2;
-        break;
-      case 2:
-        p.ArgAccumulator += digit;
-        Prompt(k) = head + " " + Digits(p.ArgAccumulator, 2) + "_";
-        p.PendingAddressArg = 3;
-        break;
-      case 3: {
-        p.ArgAccumulator = 10 * p.ArgAccumulator + digit;
-        p.PendingAddressArg = 0;
-        const int address = p.ArgAccumulator;
-        ShowThenExecute(k, head + " " + Digits(address, 3), address, true);
-        break;
-      }
-      default:
-        break;
-    }
+  } else if (const int addressStage = p.PendingAddressArg; addressStage != 0) {
+    if (addressStage <= 3) AddressDigit(k, p.PendingAddressArg, addressStage, head, digit);
   } else if (p.PendingRegisterArg != 0) {
     switch (p.PendingRegisterArg) {
       case 1:
