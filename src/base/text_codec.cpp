@@ -235,6 +235,14 @@ std::string CharAt(std::string_view utf8, std::size_t index) {
   return std::string(utf8.substr(start, pos - start));
 }
 
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 std::size_t CharCount(std::string_view utf8) {
   std::size_t pos = 0;
   std::size_t n = 0;

@@ -32,6 +32,8 @@ std::string Trim(std::string_view text);
 std::string_view TrimView(std::string_view text);
 // Removes spaces and tabs at the end.
 std::string TrimRight(std::string_view text);
+// Upper case of the ASCII letters only, whatever the C locale.
+std::string UpperAscii(std::string_view text);
 // Lower-cased form for comparisons: ASCII and the Windows-1252 accented letters.
 std::string FoldCase(std::string_view utf8);
 bool EqualsNoCase(std::string_view a, std::string_view b);

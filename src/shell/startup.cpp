@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "base/text_codec.h"
 #include "config/load_configuration.h"
@@ -17,16 +15,9 @@ namespace korva {
 
 namespace {
 
-// ASCII only, so that a switch found in the upper-cased text is at the same place in the
-// text.
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
 // Finds the switch in any letter case; when present, takes it out of the text.
 bool TakeSwitch(std::string& text, const std::string& sw) {
-  const std::size_t p = Upper(text).find(sw);
+  const std::size_t p = UpperAscii(text).find(sw);
   if (p == std::string::npos) return false;
   text = Trim(text.substr(0, p) + text.substr(p + sw.size()));
   return true;

@@ -9,14 +9,6 @@
 
 namespace korva {
 
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 bool IsNoValue(std::string_view value) { return UpperAscii(Trim(value)) == "N"; }
 
 std::optional<int> ParseShortInteger(std::string_view text, char decimalSeparator) {

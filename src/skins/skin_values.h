@@ -24,8 +24,6 @@ std::string StoredColourText(std::uint32_t colour);
 // An integer written as the locale writes numbers.
 std::string IntegerText(int value);
 
-// Upper case of the ASCII letters only, whatever the C locale.
-std::string UpperAscii(std::string_view text);
 // True for a yes/no value that means no: "N" in any case.
 bool IsNoValue(std::string_view value);
 
