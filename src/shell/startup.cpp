@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-
 #include "base/text_codec.h"
 #include "config/load_configuration.h"
 #include "config/paths.h"
