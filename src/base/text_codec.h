@@ -27,9 +27,16 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 // else decoded from Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
-// Removes spaces and tabs at both ends; the view form copies nothing.
+// Removes spaces and tabs at both ends; the view form copies nothing (inline: the text
+// readers call it per token).
 std::string Trim(std::string_view text);
-std::string_view TrimView(std::string_view text);
+inline std::string_view TrimView(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
 // Removes spaces and tabs at the end.
 std::string TrimRight(std::string_view text);
 // Upper case of the ASCII letters only, whatever the C locale.

@@ -1,6 +1,8 @@
 #include "instructions/mnemonic_to_code.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdio>
 
 #include "base/text_codec.h"
@@ -16,7 +18,7 @@ struct FurtherSpellings {
   int code;
   std::array<std::string_view, 4> texts;  // unused places are empty
 };
-const FurtherSpellings kFurtherSpellings[] = {
+constexpr FurtherSpellings kFurtherSpellings[] = {
     {20, {"%"}},
     {24, {"CLX"}},
     {32, {"X:T", "X%T", "X/Y", "X<->T"}},
@@ -39,8 +41,14 @@ const FurtherSpellings kFurtherSpellings[] = {
     {96, {"WRT"}},
 };
 
+// In code order, so that a look-up stops at the first code past its own: every token of a
+// text program asks this for each code in turn.
+static_assert(std::is_sorted(std::begin(kFurtherSpellings), std::end(kFurtherSpellings),
+                             [](const FurtherSpellings& a, const FurtherSpellings& b) { return a.code < b.code; }));
+
 bool AcceptsFurther(int code, std::string_view text) {
   for (const auto& f : kFurtherSpellings) {
+    if (f.code > code) break;
     if (f.code != code) continue;
     for (std::string_view s : f.texts) {
       if (!s.empty() && s == text) return true;
