@@ -1,0 +1,98 @@
+// Writes a small seed corpus for every fuzz target: <folder>/<target>/<n>, a few valid
+// inputs of each reader and a few of the odd cases it must survive.
+//
+//   korva_fuzz_seeds <folder>
+#include <cfloat>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "skins/skins_fixture.h"
+#include "support/key_names.h"
+
+namespace fs = std::filesystem;
+using namespace korva::testing;
+
+namespace {
+
+std::string DoubleBytes(double v) {
+  std::string s(sizeof v, '\0');
+  std::memcpy(s.data(), &v, sizeof v);
+  return s;
+}
+
+// The fuzz_keys byte of each named key (row + 9 x column + 54 x layer; the 3rd key is
+// column 5 there).
+std::string KeyBytes(const std::string& names) {
+  std::istringstream in(names);
+  std::string name;
+  std::string out;
+  while (in >> name) {
+    if (!KeyNames().count(name)) throw std::runtime_error("no key " + name);
+    const korva::KeyPosition& p = KeyNames().at(name);
+    const int column = p.KeyColumn == 10 ? 5 : p.KeyColumn;
+    const int layer = p.ShiftState == 0 ? 0 : p.ShiftState == 2 ? 1 : 2;
+    out.push_back(static_cast<char>(p.KeyRow + 9 * column + 54 * layer));
+  }
+  return out;
+}
+
+std::string Zip(const fs::path& scratch, const std::vector<std::pair<std::string, std::string>>& members) {
+  MakeZip(scratch, members);
+  std::string bytes = ReadFile(scratch);
+  fs::remove(scratch);
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: korva_fuzz_seeds <folder>\n";
+    return 2;
+  }
+  const fs::path out = argv[1];
+  const fs::path scratch = out / "scratch.zip";
+  fs::create_directories(out);
+  const std::string mask = "TL L     0    0  100   50\r\nTR C  5305    0  200\r\nCH L     0    0  705  100\n";
+  const std::vector<std::pair<std::string, std::vector<std::string>>> seeds = {
+      {"fuzz_ini",
+       {"[Parametres]\r\nPause=500\r\n; note\r\nEditeur=\"C:\\Tools\\edit.exe\"\r\n\r\n[Names]\r\nSkins=\\Skins\r\n",
+        "[LRN\xE9tendu]\nCaf\xE9=\xC9t\xE9\n", "odd line\n[Empty]\n=novalue\n[Parametres\nA==B\r"}},
+      {"fuzz_key_store",
+       {"; Korva key store\r\n[Software\\Korva\\Emulateur\\Config\\Parametres]\r\n\"Pause\"=\"500\"\r\n"
+        "\"Editeur\"=\"C:\\\\Tools\\\\edit.exe\"\r\n",
+        "[Software\\Korva]\n\"A\"=\"\\u{E9}\\r\\n\\t\\0\"\n\"B\"=\"unterminated\n[\\\\]\n"}},
+      {"fuzz_text_codec", {"CAF\xC9\x99", "CAF\xC3\x89\xE2\x84\xA2", "\xEF\xBB\xBF\xC3\xA9", "\xC3\x28\xE2\x82", "\x81\x8D\x8F\x90\x9D"}},
+      {"fuzz_number_text",
+       {"12.5", "-1.5E+20", " 1,5e3 ", "12.", "1e400", DoubleBytes(DBL_MAX), DoubleBytes(1e-300),
+        DoubleBytes(0.1) + "\x05", DoubleBytes(9999999999.5), DoubleBytes(-DBL_MIN)}},
+      {"fuzz_picture",
+       {Bmp(4, 3), Bmp(4, 3, 0x102030, 2835).substr(0, 60), Ico(16), std::string("\x89PNG\r\n\x1A\n", 8) + std::string(16, '\0'),
+        "\xFF\xD8\xFF\xE0"}},
+      {"fuzz_skin",
+       {"[Parametres]\r\nDiodes=Verts\r\nMode=RPN\r\n[Reader]\r\nTop=1400\r\nLeft=4000\r\n[Help]\r\nTop=1890\r\n" +
+            std::string(1, '\0') + mask,
+        "[Parametres]\r\nDiodes=\r\nCouleur=99999999\r\nTop=12.5\r\n[Indicateur]\r\nTop=-40000\r\n"}},
+      {"fuzz_archive",
+       {Zip(scratch, {{"ti581.bmp", Bmp(20, 30)}, {"RAVuvo.ini", "[Verbs]\r\n"}, {"Skins/a.ini", "[P]\r\n"}}),
+        Zip(scratch, {{"../evil.bmp", "x"}, {"/abs.bmp", "y"}, {"sub/../../up.ini", "z"}})}},
+      {"fuzz_verbs",
+       {"[Verbs]\r\nV00=ZER\r\nV25=CLR\r\nV91=R/S\r\nV125=\xE9t\xE9x\r\n[Synonyms]\r\nV42=ST,STORE\r\n",
+        "[Language]\r\nV00=Z\r\n", "[Verbs]\nV200=BAD\nV-1=NEG\nV05=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n"}},
+      {"fuzz_mnemonic", {"\x10STO", "\x11X<->T", "\x02" "1H", std::string("\x00INV SBR", 8), "\xFF" "05", "\x01~TEXT"}},
+      {"fuzz_statistics", {"1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n", "1\t2\t3\r\n4\t5\t6\r\n", "1,5\n2\n3\n", "x\ty\n"}},
+      {"fuzz_keys",
+       {KeyBytes("LRN LBL A x2 INV SBR LRN 3 A"), KeyBytes("LRN LBL A GTO A LRN A"),
+        KeyBytes("1 / 0 = STO 0 2 R/S 2nd 2nd INV CLR"), KeyBytes("9 9 9 9 9 9 9 9 9 9 + . 5 = EE INV EE")}},
+  };
+  for (const auto& [target, inputs] : seeds) {
+    const fs::path folder = out / target;
+    fs::create_directories(folder);
+    for (std::size_t i = 0; i < inputs.size(); ++i) WriteFile(folder / std::to_string(i), inputs[i]);
+  }
+  return 0;
+}
