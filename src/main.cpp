@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "config/environment.h"
 #include "platform/qt_host.h"
@@ -12,16 +13,11 @@
 
 namespace {
 
-// The text after the program's name, as one command line: arguments with blanks are quoted
-// so that a program path with blanks stays one path.
-std::string CommandLineText(const QStringList& args) {
-  std::string text;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!text.empty()) text += ' ';
-    const std::string a = args[i].toStdString();
-    text += a.find(' ') != std::string::npos ? '"' + a + '"' : a;
-  }
-  return text;
+// The arguments after the program's name, each whole.
+std::vector<std::string> Arguments(const QStringList& args) {
+  std::vector<std::string> out;
+  for (qsizetype i = 1; i < args.size(); ++i) out.push_back(args[i].toStdString());
+  return out;
 }
 
 }  // namespace
@@ -34,12 +30,12 @@ int main(int argc, char** argv) {
   korva::Korva calculator(host);
   calculator.config.env =
       korva::EnvironmentFromProcess(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
-  korva::FormLoad(calculator, CommandLineText(QCoreApplication::arguments()));
+  korva::FormLoad(calculator, Arguments(QCoreApplication::arguments()));
 
   int rc = 0;
   {
     korva::KorvaWindow window(calculator, host);
-    if (!calculator.shell.StartMinimised) window.show();
+    window.ShowAtStart();
     rc = QApplication::exec();
   }
   korva::FormUnload(calculator);
