@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "instructions/mnemonic_table.h"
+#include "machine/entry_mode.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -44,6 +45,8 @@ void StartUp(Korva& k) {
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
 
   LoadConfiguration(k);
+  // The entry mode the settings chose is drawn now: lamp, menu caption, register labels.
+  ApplyEntryMode(k);
 
   ApplySkinIndicatorColours(k);
   ListSkins(k, k.skins.SkinName);

@@ -94,5 +94,19 @@ TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {
   EXPECT_TRUE(FileExists((program / "TempDir" / "ti582.bmp").string()));
 }
 
+// The entry mode of the settings shows at start: the RPN lamp, the menu caption, the
+// register labels and the stack buttons, not only the RPN keyboard.
+TEST_F(StartUpTest, RpnModeFromTheSettingsShowsAtStart) {
+  testing::WriteFile(program / "korva.ini", "[Parametres]\r\nMode=RPN\r\n");
+  FormLoad(k, {});
+  ASSERT_EQ(k.machine.CalcMode, EntryMode::Rpn);
+  const EntryModeControls& c = k.machine.entryControls;
+  EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
+  EXPECT_EQ(c.mnu17.Caption, "Convention langage RPN [ALT W]");
+  EXPECT_EQ(c.NumReg11.Caption, "Y");
+  for (const Control& b : c.ChgRPN) EXPECT_TRUE(b.Visible);
+  FormUnload(k);
+}
+
 }  // namespace
 }  // namespace korva
