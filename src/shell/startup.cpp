@@ -35,6 +35,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 void StartUp(Korva& k) {
   ChooseDataFolder(k);
   ResolveTempFolder(k);
+  // Without its archive the face has no pictures: say so, then start with what there is.
+  const std::string archive = ResourceArchivePath(k);
+  if (!ResourceArchiveOpens(archive))
+    k.host.ShowMessage((FileExists(archive) ? "Ressources illisibles : " : "Ressources introuvables : ") + archive +
+                           "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+                       "Korva");
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
 

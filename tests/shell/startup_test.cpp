@@ -108,5 +108,28 @@ TEST_F(StartUpTest, RpnModeFromTheSettingsShowsAtStart) {
   FormUnload(k);
 }
 
+// Without its resource archive, or with one that does not open, the program says what is
+// missing and where it looked, then starts with what there is.
+TEST_F(StartUpTest, MissingOrBrokenResourceArchiveIsNamed) {
+  const std::string archive = (program / "korva.img").string();
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "not an archive" : "missing");
+    fs::remove(archive);
+    if (present) testing::WriteFile(archive, "not a zip archive");
+    host.messages.clear();
+    FormLoad(k, {});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find(archive), std::string::npos) << host.messages[0];
+    EXPECT_EQ(DisplayText(k), "0.");
+    FormUnload(k);
+  }
+  // A whole archive says nothing.
+  fs::copy_file(fs::path(KORVA_PROGRAM_DIR) / "korva.img", archive, fs::copy_options::overwrite_existing);
+  host.messages.clear();
+  FormLoad(k, {});
+  EXPECT_TRUE(host.messages.empty());
+  FormUnload(k);
+}
+
 }  // namespace
 }  // namespace korva
