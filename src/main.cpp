@@ -7,6 +7,7 @@
 
 #include "config/environment.h"
 #include "platform/qt_host.h"
+#include "platform/quit_signals.h"
 #include "core/korva.h"
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korva"));
 
+  // A logout or `kill` ends the program by the same exit as closing the window.
+  korva::QuitSignals quitSignals;
   korva::QtHost host;
   korva::Korva calculator(host);
   calculator.config.env =
@@ -35,8 +38,14 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     korva::KorvaWindow window(calculator, host);
-    window.ShowAtStart();
-    rc = QApplication::exec();
+    quitSignals.SetWindow(&window);
+    // The start-up lets events run (while it unpacks): a signal then has already come.
+    QCoreApplication::processEvents();
+    if (!quitSignals.Requested()) {
+      window.ShowAtStart();
+      rc = QApplication::exec();
+    }
+    quitSignals.SetWindow(nullptr);
   }
   korva::FormUnload(calculator);
   return rc;
