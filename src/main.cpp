@@ -3,25 +3,22 @@
 #include <QDir>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "config/environment.h"
 #include "platform/qt_host.h"
+#include "platform/quit_signals.h"
 #include "core/korva.h"
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
 
 namespace {
 
-// The text after the program's name, as one command line: arguments with blanks are quoted
-// so that a program path with blanks stays one path.
-std::string CommandLineText(const QStringList& args) {
-  std::string text;
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    if (!text.empty()) text += ' ';
-    const std::string a = args[i].toStdString();
-    text += a.find(' ') != std::string::npos ? '"' + a + '"' : a;
-  }
-  return text;
+// The arguments after the program's name, each whole.
+std::vector<std::string> Arguments(const QStringList& args) {
+  std::vector<std::string> out;
+  for (qsizetype i = 1; i < args.size(); ++i) out.push_back(args[i].toStdString());
+  return out;
 }
 
 }  // namespace
@@ -30,17 +27,25 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korva"));
 
+  // A logout or `kill` ends the program by the same exit as closing the window.
+  korva::QuitSignals quitSignals;
   korva::QtHost host;
   korva::Korva calculator(host);
   calculator.config.env =
       korva::EnvironmentFromProcess(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
-  korva::FormLoad(calculator, CommandLineText(QCoreApplication::arguments()));
+  korva::FormLoad(calculator, Arguments(QCoreApplication::arguments()));
 
   int rc = 0;
   {
     korva::KorvaWindow window(calculator, host);
-    if (!calculator.shell.StartMinimised) window.show();
-    rc = QApplication::exec();
+    quitSignals.SetWindow(&window);
+    // The start-up lets events run (while it unpacks): a signal then has already come.
+    QCoreApplication::processEvents();
+    if (!quitSignals.Requested()) {
+      window.ShowAtStart();
+      rc = QApplication::exec();
+    }
+    quitSignals.SetWindow(nullptr);
   }
   korva::FormUnload(calculator);
   return rc;

@@ -205,7 +205,7 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
   }
   if (local) ::mkdir(c.TempFolder.c_str(), 0777);
   k.host.ProcessEvents();
-  UnpackArchive(JoinPath(c.env.ProgramFolder, "korva.img"), c.TempFolder, member);
+  UnpackArchive(ResourceArchivePath(k), c.TempFolder, member);
   k.host.ProcessEvents();
 }
 
@@ -303,6 +303,16 @@ int CountSubstring(const std::string& text, const std::string& searched) {
   int n = 0;
   for (std::size_t pos = text.find(searched); pos != std::string::npos; pos = text.find(searched, pos + 1)) ++n;
   return n;
+}
+
+std::string ResourceArchivePath(const Korva& k) { return JoinPath(k.config.env.ProgramFolder, "korva.img"); }
+
+bool ResourceArchiveOpens(const std::string& archive) {
+  int err = 0;
+  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+  if (!zip) return false;
+  zip_discard(zip);
+  return true;
 }
 
 }  // namespace korva

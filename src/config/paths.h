@@ -34,6 +34,10 @@ void EnsureMusicFolder(Korva& k);
 // holds more than 217 unpacked pictures, inis and tools already. Members whose names are
 // absolute or climb out with ".." are never unpacked. Failures are silent.
 void ExtractPackagedResources(Korva& k, const std::string& pattern);
+// The packaged resource archive: <program folder>/korva.img.
+std::string ResourceArchivePath(const Korva& k);
+// Whether the file is there and opens as an archive.
+bool ResourceArchiveOpens(const std::string& archive);
 // When the printer picture named by PrinterPaperImage is missing, puts the built-in one
 // at <Printers>/classic.bmp and makes it the setting.
 void EnsurePrinterImage(Korva& k);

@@ -41,7 +41,7 @@ struct ShellState : ShellSaved {
   int PanelClosedLeft = 12900;
   int WideListingWidth = 7455;
   int LastModuleSlot = 15;
-  // /I: start hidden in the tray.
+  // /I: start with the window minimised.
   bool StartMinimised = false;
   // Whether the window's pop-up menu is open.
   bool PopupMenuOpen = false;

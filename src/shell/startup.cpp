@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "instructions/mnemonic_table.h"
+#include "machine/entry_mode.h"
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
@@ -12,45 +13,34 @@
 
 namespace korva {
 
-namespace {
-
-// Finds the switch in any letter case; when present, takes it out of the text.
-bool TakeSwitch(std::string& text, const std::string& sw) {
-  const std::size_t p = UpperAscii(text).find(sw);
-  if (p == std::string::npos) return false;
-  text = Trim(text.substr(0, p) + text.substr(p + sw.size()));
-  return true;
-}
-
-}  // namespace
-
-CommandLine ParseCommandLine(const std::string& commandLine) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
-  std::string text = Trim(commandLine);
-  if (text.empty()) return cl;
-  constexpr WindowWidth kWidths[] = {WindowWidth::Full, WindowWidth::Medium, WindowWidth::CalculatorOnly};
-  for (int w = 0; w <= 2; ++w)
-    if (TakeSwitch(text, "/W" + std::to_string(w))) cl.WidthMode = kWidths[w];
-  if (TakeSwitch(text, "/H0")) cl.ScreenHeightMode = ScreenHeight::H600;
-  if (TakeSwitch(text, "/H1")) cl.ScreenHeightMode = ScreenHeight::H680;
-  if (TakeSwitch(text, "/TI59")) cl.Model = "9";
-  if (TakeSwitch(text, "/TI58")) cl.Model = "8";
-  if (TakeSwitch(text, "/I")) cl.StartMinimised = true;
-
-  text = Trim(text);
-  if (!text.empty() && text.find('"') != std::string::npos) {
-    // A quoted path: drop the first character and cut before the next quote.
-    text = text.substr(1);
-    const std::size_t q = text.find('"');
-    if (q != std::string::npos) text = text.substr(0, q);
+  std::string file;
+  for (const std::string& arg : args) {
+    const std::string sw = UpperAscii(arg);
+    if (sw == "/W0") cl.WidthMode = WindowWidth::Full;
+    else if (sw == "/W1") cl.WidthMode = WindowWidth::Medium;
+    else if (sw == "/W2") cl.WidthMode = WindowWidth::CalculatorOnly;
+    else if (sw == "/H0") cl.ScreenHeightMode = ScreenHeight::H600;
+    else if (sw == "/H1") cl.ScreenHeightMode = ScreenHeight::H680;
+    else if (sw == "/TI59") cl.Model = "9";
+    else if (sw == "/TI58") cl.Model = "8";
+    else if (sw == "/I") cl.StartMinimised = true;
+    else if (!arg.empty()) file += (file.empty() ? "" : " ") + arg;
   }
-  cl.ProgramFile = text;
+  cl.ProgramFile = file;
   return cl;
 }
 
 void StartUp(Korva& k) {
   ChooseDataFolder(k);
   ResolveTempFolder(k);
+  // Without its archive the face has no pictures: say so, then start with what there is.
+  const std::string archive = ResourceArchivePath(k);
+  if (!ResourceArchiveOpens(archive))
+    k.host.ShowMessage((FileExists(archive) ? "Ressources illisibles : " : "Ressources introuvables : ") + archive +
+                           "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+                       "Korva");
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
 
@@ -61,17 +51,19 @@ void StartUp(Korva& k) {
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
 
   LoadConfiguration(k);
+  // The entry mode the settings chose is drawn now: lamp, menu caption, register labels.
+  ApplyEntryMode(k);
 
   ApplySkinIndicatorColours(k);
   ListSkins(k, k.skins.SkinName);
 }
 
-void FormLoad(Korva& k, const std::string& commandLine) {
+void FormLoad(Korva& k, const std::vector<std::string>& args) {
   StartUp(k);
   LoadMnemonicTable(k);
   ApplySkin(k);
 
-  const CommandLine cl = ParseCommandLine(commandLine);
+  const CommandLine cl = ParseCommandLine(args);
   if (cl.WidthMode) k.shell.WidthMode = *cl.WidthMode;
   if (cl.ScreenHeightMode) k.shell.ScreenHeightMode = *cl.ScreenHeightMode;
   if (!cl.Model.empty()) {

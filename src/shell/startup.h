@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/shell_state.h"
 
@@ -19,14 +20,15 @@ struct CommandLine {
   std::string ProgramFile;    // "" when none
 };
 
-// Takes the switches out of the text after the program's name, in any letter case and
-// anywhere in it; the rest, trimmed, is a program file (between double quotes when it
-// holds blanks).
-CommandLine ParseCommandLine(const std::string& text);
+// Reads the arguments after the program's name: an argument that is a switch as a whole,
+// in any letter case, is that switch (a later one of a kind wins over an earlier one); the
+// other arguments, joined by one blank, are the program file, so a path holding "/i" or
+// "/w1" is never cut.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The main window's Load: the whole start of the program in its fixed order. The
 // environment (k.config.env) must be set first.
-void FormLoad(Korva& k, const std::string& commandLine);
+void FormLoad(Korva& k, const std::vector<std::string>& args);
 // The start-up routine proper: folders, resources, cleared memory, defaults, settings.
 void StartUp(Korva& k);
 // The main window's Unload: what must happen before the program ends.

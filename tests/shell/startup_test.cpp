@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "config/config_fixture.h"
 #include "config/paths.h"
@@ -18,8 +20,9 @@ namespace fs = std::filesystem;
 TEST(CommandLine, SwitchesAndProgramFile) {
   using W = WindowWidth;
   using H = ScreenHeight;
+  using Args = std::vector<std::string>;
   struct Case {
-    const char* text;
+    Args args;
     std::optional<W> width;
     std::optional<H> height;
     const char* model;
@@ -27,20 +30,27 @@ TEST(CommandLine, SwitchesAndProgramFile) {
     const char* file;
   };
   const Case cases[] = {
-      {"", {}, {}, "", false, ""},
-      {"/w2 /h1", W::CalculatorOnly, H::H680, "", false, ""},
-      {"/h0", {}, H::H600, "", false, ""},
-      {"/TI58 /i", {}, {}, "8", true, ""},
-      {"/ti59 /TI58", {}, {}, "8", false, ""},               // the model switches in their order
-      {"/W0/W2", W::CalculatorOnly, {}, "", false, ""},      // both honoured, in their order
-      {"/W1 prog.t59", W::Medium, {}, "", false, "prog.t59"},
-      {"\"/home/u/my progs/a.t59\" tail", {}, {}, "", false, "/home/u/my progs/a.t59"},
-      {"/home/u/my progs/a.t59", {}, {}, "", false, "/home/u/my progs/a.t59"},  // no quote: whole
-      {"a.t59 /w1 /w1", W::Medium, {}, "", false, "a.t59  /w1"},  // each switch once: its first occurrence
+      {{}, {}, {}, "", false, ""},
+      {{"/w2", "/h1"}, W::CalculatorOnly, H::H680, "", false, ""},
+      {{"/h0"}, {}, H::H600, "", false, ""},
+      {{"/TI58", "/i"}, {}, {}, "8", true, ""},
+      {{"/ti59", "/TI58"}, {}, {}, "8", false, ""},         // the later model wins
+      {{"/TI58", "/ti59"}, {}, {}, "9", false, ""},
+      {{"/W1", "prog.t59"}, W::Medium, {}, "", false, "prog.t59"},
+      {{"/home/u/my progs/a.t59"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"my", "prog.t59"}, {}, {}, "", false, "my prog.t59"},  // an unquoted path with a blank
+      {{"a.t59", "/w1", "/w1"}, W::Medium, {}, "", false, "a.t59"},
+      // A switch counts only as a whole argument: inside a path it is part of the path.
+      {{"/home/ivan/prog.t59"}, {}, {}, "", false, "/home/ivan/prog.t59"},
+      {{"/data/w1/h0stuff/ti58/x.t59"}, {}, {}, "", false, "/data/w1/h0stuff/ti58/x.t59"},
+      {{"/W0/W2"}, {}, {}, "", false, "/W0/W2"},
+      {{"/I", "/tmp/Ivan/x.t59"}, {}, {}, "", true, "/tmp/Ivan/x.t59"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const CommandLine cl = ParseCommandLine(c.text);
+    std::string trace;
+    for (const std::string& a : c.args) trace += "[" + a + "]";
+    SCOPED_TRACE(trace);
+    const CommandLine cl = ParseCommandLine(c.args);
     EXPECT_EQ(cl.WidthMode, c.width);
     EXPECT_EQ(cl.ScreenHeightMode, c.height);
     EXPECT_EQ(cl.Model, c.model);
@@ -58,7 +68,7 @@ class StartUpTest : public testing::ConfigTest {
 };
 
 TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
-  FormLoad(k, "/TI58");
+  FormLoad(k, {"/TI58"});
 
   EXPECT_EQ(k.config.DataFolder, program.string());
   EXPECT_FALSE(fs::exists(program / "testdir"));
@@ -78,10 +88,47 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
 
 TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {
   testing::WriteFile(program / "korva.ini", "[Special]\r\nTempDir=local\r\nTempo=250\r\n");
-  FormLoad(k, "");
+  FormLoad(k, {});
   EXPECT_EQ(k.config.TempFolder, (program / "TempDir").string());
   EXPECT_EQ(k.shell.TempoMs, 250);
   EXPECT_TRUE(FileExists((program / "TempDir" / "ti582.bmp").string()));
+}
+
+// The entry mode of the settings shows at start: the RPN lamp, the menu caption, the
+// register labels and the stack buttons, not only the RPN keyboard.
+TEST_F(StartUpTest, RpnModeFromTheSettingsShowsAtStart) {
+  testing::WriteFile(program / "korva.ini", "[Parametres]\r\nMode=RPN\r\n");
+  FormLoad(k, {});
+  ASSERT_EQ(k.machine.CalcMode, EntryMode::Rpn);
+  const EntryModeControls& c = k.machine.entryControls;
+  EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
+  EXPECT_EQ(c.mnu17.Caption, "Convention langage RPN [ALT W]");
+  EXPECT_EQ(c.NumReg11.Caption, "Y");
+  for (const Control& b : c.ChgRPN) EXPECT_TRUE(b.Visible);
+  FormUnload(k);
+}
+
+// Without its resource archive, or with one that does not open, the program says what is
+// missing and where it looked, then starts with what there is.
+TEST_F(StartUpTest, MissingOrBrokenResourceArchiveIsNamed) {
+  const std::string archive = (program / "korva.img").string();
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "not an archive" : "missing");
+    fs::remove(archive);
+    if (present) testing::WriteFile(archive, "not a zip archive");
+    host.messages.clear();
+    FormLoad(k, {});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find(archive), std::string::npos) << host.messages[0];
+    EXPECT_EQ(DisplayText(k), "0.");
+    FormUnload(k);
+  }
+  // A whole archive says nothing.
+  fs::copy_file(fs::path(KORVA_PROGRAM_DIR) / "korva.img", archive, fs::copy_options::overwrite_existing);
+  host.messages.clear();
+  FormLoad(k, {});
+  EXPECT_TRUE(host.messages.empty());
+  FormUnload(k);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ void KorvaWindow::PlaceOnScreen() {
   move(area.left() + (area.width() - width()) / 2, area.top());
 }
 
+void KorvaWindow::ShowAtStart() {
+  if (calculator_.shell.StartMinimised)
+    showMinimized();
+  else
+    show();
+}
+
 bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != painted_.Of(v); }
 
 void KorvaWindow::Frame() {

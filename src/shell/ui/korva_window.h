@@ -36,6 +36,10 @@ class KorvaWindow : public QWidget {
   static constexpr int kDesignHeightTwips = 9000;
   void PlaceOnScreen();
 
+  // Shows the window as start-up asks: /I starts it minimised to the task bar, never
+  // hidden, since a desktop may have no tray to bring it back from.
+  void ShowAtStart();
+
   // One frame: repaints the views whose change counter moved since the last frame, and
   // closes the window when a close waited for the core to be idle.
   void Frame();

@@ -20,6 +20,19 @@ class WindowSmoke : public QObject {
     QCOMPARE(window.size(), korva::TwipsSize(13313, 9000));
     QVERIFY(window.close());
   }
+
+  // /I minimises the window at start, never hides it: with no tray there would be no way
+  // back to it.
+  void startMinimisedStaysReachable() {
+    korva::QtHost host;
+    korva::Korva calculator(host);
+    calculator.shell.StartMinimised = true;
+    korva::KorvaWindow window(calculator, host);
+    window.ShowAtStart();
+    QVERIFY(window.isVisible());
+    QVERIFY(window.isMinimized());
+    QVERIFY(window.close());
+  }
 };
 
 QTEST_MAIN(WindowSmoke)
