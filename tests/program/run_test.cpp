@@ -128,8 +128,19 @@ TEST_F(RunTest, AnErrorStopsTheRunOnlyWithFlag8) {
   Keys("RST R/S");
   EXPECT_EQ(X(), 5);
   EXPECT_TRUE(Blinking());
-  EXPECT_FALSE(k.machine.RunErrorPending);
   EXPECT_EQ(k.program.ProgramPointer, 6);
+  // The error stays latched after the run: OP 18 and OP 19 from the keyboard see it, until
+  // the next run starts clean.
+  ASSERT_TRUE(k.machine.RunErrorPending);
+  Keys("CLR INV STF 7 OP 18");
+  EXPECT_EQ(k.program.CalculatorFlags[7], 0);
+  Keys("OP 19");
+  EXPECT_EQ(k.program.CalculatorFlags[7], 1);
+  Program("1 R/S");
+  Keys("RST R/S INV STF 7 OP 19");
+  EXPECT_FALSE(k.machine.RunErrorPending);
+  EXPECT_EQ(k.program.CalculatorFlags[7], 0);
+  Program("1 / 0 = 5 R/S");
 
   // Flag 8 on: the run stops at the error, with x the error value. The blink stops it at
   // its first lighting tick (the ticks come while the run lets events run).
