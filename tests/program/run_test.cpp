@@ -140,21 +140,17 @@ TEST_F(RunTest, AnErrorStopsTheRunOnlyWithFlag8) {
   Keys("RST R/S INV STF 7 OP 19");
   EXPECT_FALSE(k.machine.RunErrorPending);
   EXPECT_EQ(k.program.CalculatorFlags[7], 0);
-  Program("1 / 0 = 5 R/S");
-
-  // Flag 8 on: the run stops at the error, with x the error value. The blink stops it at
-  // its first lighting tick (the ticks come while the run lets events run).
-  host.onProcessEvents = [this, inTick = false]() mutable {
-    if (!Blinking() || inTick) return;
-    inTick = true;
-    OnTimerTick(k, TimerId::Timer1);
-    inTick = false;
-  };
+  // Flag 8 on: the run stops at the error itself, with x the error value, before any later
+  // step runs (no blink tick has come yet).
+  Program("1 / 0 = 5 STO 02 R/S");
+  SetReg(2, 7);
   Keys("CLR RST STF 8 R/S");
   EXPECT_EQ(X(), kErrorValue);
   EXPECT_TRUE(Blinking());
   EXPECT_FALSE(Running());
+  EXPECT_EQ(Reg(2), 7);
   EXPECT_EQ(k.program.ProgramPointer, 4);
+  EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
 }
 
 TEST_F(RunTest, AnErrorInALibraryProgramIsReportedAsWell) {
