@@ -187,10 +187,10 @@ ScientificForm ComputeScientificForm(const Korva& k, double v) {
   const MachineState& m = k.machine;
   ScientificForm f;
   double mantissa = std::fabs(v);
+  const bool eng = EngNotation(k);
+  const int step = eng ? 3 : 1;
+  const double bound = eng ? 999 : 9;
   if (v != 0) {
-    const bool eng = EngNotation(k);
-    const int step = eng ? 3 : 1;
-    const double bound = eng ? 999 : 9;
     if (std::floor(mantissa) > bound) {
       while (mantissa >= bound + 1) {
         f.exponent += step;
@@ -212,7 +212,20 @@ ScientificForm ComputeScientificForm(const Korva& k, double v) {
       }
     }
   }
-  f.mantissa = RoundHalfUp(mantissa, FixDecimals(m) < 0 || FixDecimals(m) > 7 ? 7 : FixDecimals(m));
+  const int fix = FixDecimals(m);
+  f.mantissa = RoundHalfUp(mantissa, fix < 0 || fix > 7 ? 7 : fix);
+  if (v != 0 && f.mantissa >= bound + 1) {
+    // Rounding carried into a new digit (9.99999999 to 10, 999.999999996 to 1000): the
+    // mantissa starts again at 1 with the next exponent.
+    f.mantissa /= Pow10(step);
+    if (!f.exponentNegative) {
+      f.exponent += step;
+      if (f.exponent > 99) f.overflow = true;
+    } else {
+      f.exponent -= step;
+      if (f.exponent == 0) f.exponentNegative = false;
+    }
+  }
   return f;
 }
 
