@@ -107,6 +107,29 @@ TEST_F(ErrorTest, TrapReportsWhetherTheBodyCompleted) {
   EXPECT_EQ(CheckedPower(-8, 3), -512);
 }
 
+TEST_F(ErrorTest, ALightingPhaseHidesTheListingOutsideLearnMode) {
+  for (const bool learn : {false, true}) {
+    SCOPED_TRACE(learn);
+    Korva c(host);
+    ProgramListing& listing = c.program.listing;
+    listing.Prog.Visible = true;
+    listing.PicProg.Visible = true;
+    c.keyboard.LrnMode = learn;
+    ShowResult(c, 7);
+    c.machine.display.Virgule.Visible = false;  // the first phase lights the display
+    SignalCalculatorError(c);
+    EXPECT_EQ(listing.Prog.Visible, learn);
+    EXPECT_EQ(listing.PicProg.Visible, learn);
+  }
+  // Shown again during the blink, the listing goes at the next lighting phase.
+  k.program.listing.Prog.Visible = true;
+  ShowResult(k, 7);
+  SignalCalculatorError(k);  // the point was shown: this phase blanks
+  EXPECT_TRUE(k.program.listing.Prog.Visible);
+  Tick();
+  EXPECT_FALSE(k.program.listing.Prog.Visible);
+}
+
 TEST_F(ErrorTest, RunWithFlag8OffLatchesTheError) {
   Keys(k, "4 2");
   k.machine.run.ProgramRunning = true;
