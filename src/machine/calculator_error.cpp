@@ -40,6 +40,9 @@ void SignalCalculatorError(Korva& k) {
   }
   ClearInv(k);
   m.display.Indicateur3.Caption.clear();
+  // With flag 8 set the run stops at the error itself, not at the blink's first lighting
+  // tick, which comes only after many more steps.
+  if (m.run.ProgramRunning) CallHook(k.hooks.StopRunOnError, k);
   k.host.StartTimer(TimerId::Timer1, 100);
   // The end of a run reports a latched error with "R/S" pending, keeping the run's x.
   if (k.instructions.pending.Waiting.code != codes::kRunStop) m.XRegister = kErrorValue;

@@ -22,6 +22,22 @@ int FixDecimals(const MachineState& m) { return m.FixDigits >= 0 && m.FixDigits 
 
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
+// A value that the normal display shows in the scientific form.
+bool ShownInExponentForm(double v) { return v != 0 && (std::fabs(v) < 1e-9 || std::fabs(v) > kFixedLimit); }
+
+// v rounded to the decimals that the ten cells of the normal display hold, found on its
+// plain digits (never on an exponent form); `text` gets the plain text of the result.
+double RoundToTenCells(double v, std::string& text) {
+  text = Cut(PlainNumberText(std::fabs(v)), 12);
+  const size_t sep = text.find('.');
+  if (sep == std::string::npos) return v;
+  const int p = static_cast<int>(sep) + 1;
+  const int d = (text.rfind("0.", 0) == 0 && text.size() > 11) ? 10 : 11 - p;
+  v = RoundHalfUp(v, d);
+  text = Cut(PlainNumberText(std::fabs(v)), 12);
+  return v;
+}
+
 std::string WithoutSeparator(std::string s) {
   const size_t p = s.find('.');
   if (p != std::string::npos) s.erase(p, 1);
@@ -89,11 +105,26 @@ void ParkEngLamp(Korva& k) {
 }
 
 double RoundForNormalDisplay(const Korva& k, double x) {
+  // A value that the normal display shows in the scientific form keeps its digits.
+  if (!std::isfinite(x) || ShownInExponentForm(x)) return x;
   const int fix = FixDecimals(k.machine);
   if (fix >= 0) return RoundHalfUp(x, fix);
-  const size_t p = NumberText(std::fabs(x)).find('.');
-  if (p == std::string::npos) return x;
-  return RoundHalfUp(x, 11 - static_cast<int>(p + 1));
+  std::string text;
+  return RoundToTenCells(x, text);
+}
+
+double RoundForScientificEntry(const Korva& k, double x, bool eng) {
+  const MachineState& m = k.machine;
+  if (m.FixDigits >= 9) return x;
+  const double rounded = RoundHalfUp(x, m.FixDigits);
+  if (rounded != 0 || x == 0 || !std::isfinite(x)) return rounded;
+  // The decimals would wipe a small value that the scientific display shows: its mantissa
+  // is rounded to them instead.
+  const ScientificForm f = ScientificFormOf(x, eng, m.FixDigits);
+  if (f.overflow) return x;
+  const double magnitude =
+      f.exponentNegative ? f.mantissa / Pow10(f.exponent) : f.mantissa * Pow10(f.exponent);
+  return x < 0 ? -magnitude : magnitude;
 }
 
 void DisplayNumber(Korva& k, double value) {
@@ -104,26 +135,18 @@ void DisplayNumber(Korva& k, double value) {
   }
   ClearPendingArguments(k);
   RpnLiftStack(k);
-  if (m.EeMode || (value != 0 && (std::fabs(value) < 1e-9 || std::fabs(value) > kFixedLimit))) {
+  if (m.EeMode || ShownInExponentForm(value)) {
     DisplayNumberScientific(k, value);
     return;
   }
 
   const int fix = FixDecimals(m);
-  double v = fix >= 0 ? RoundHalfUp(value, fix) : value;
-  std::string t = Cut(PlainNumberText(std::fabs(v)), 12);
-  size_t sep = t.find('.');
-  if (sep != std::string::npos) {
-    // Bring the value to the ten cells.
-    const int p = static_cast<int>(sep) + 1;
-    const int d = (t.rfind("0.", 0) == 0 && t.size() > 11) ? 10 : 11 - p;
-    v = RoundHalfUp(v, d);
-    t = Cut(PlainNumberText(std::fabs(v)), 12);
-  }
+  std::string t;
+  RoundToTenCells(fix >= 0 ? RoundHalfUp(value, fix) : value, t);
   m.DisplayNegative = value < 0;
 
   std::string digits;
-  sep = t.find('.');
+  size_t sep = t.find('.');
   if (sep != std::string::npos) {
     const int p = static_cast<int>(sep) + 1;
     int whole;
@@ -183,14 +206,12 @@ void DisplayNumber(Korva& k, double value) {
   k.host.ProcessEvents();
 }
 
-ScientificForm ComputeScientificForm(const Korva& k, double v) {
-  const MachineState& m = k.machine;
+ScientificForm ScientificFormOf(double v, bool eng, int decimals) {
   ScientificForm f;
   double mantissa = std::fabs(v);
+  const int step = eng ? 3 : 1;
+  const double bound = eng ? 999 : 9;
   if (v != 0) {
-    const bool eng = EngNotation(k);
-    const int step = eng ? 3 : 1;
-    const double bound = eng ? 999 : 9;
     if (std::floor(mantissa) > bound) {
       while (mantissa >= bound + 1) {
         f.exponent += step;
@@ -212,8 +233,25 @@ ScientificForm ComputeScientificForm(const Korva& k, double v) {
       }
     }
   }
-  f.mantissa = RoundHalfUp(mantissa, FixDecimals(m) < 0 || FixDecimals(m) > 7 ? 7 : FixDecimals(m));
+  f.mantissa = RoundHalfUp(mantissa, decimals);
+  if (v != 0 && f.mantissa >= bound + 1) {
+    // Rounding carried into a new digit (9.99999999 to 10, 999.999999996 to 1000): the
+    // mantissa starts again at 1 with the next exponent.
+    f.mantissa /= Pow10(step);
+    if (!f.exponentNegative) {
+      f.exponent += step;
+      if (f.exponent > 99) f.overflow = true;
+    } else {
+      f.exponent -= step;
+      if (f.exponent == 0) f.exponentNegative = false;
+    }
+  }
   return f;
+}
+
+ScientificForm ComputeScientificForm(const Korva& k, double v) {
+  const int fix = FixDecimals(k.machine);
+  return ScientificFormOf(v, EngNotation(k), fix < 0 || fix > 7 ? 7 : fix);
 }
 
 void DisplayNumberScientific(Korva& k, double value) {
@@ -350,7 +388,7 @@ void DisplayExponentEntry(Korva& k) {
 void EngKey(Korva& k) {
   MachineState& m = k.machine;
   if (!InvPending(k)) {
-    if (m.FixDigits < 9) m.XRegister = RoundHalfUp(m.XRegister, m.FixDigits);
+    m.XRegister = RoundForScientificEntry(k, m.XRegister, true);
     m.SciExponent = 0;
     m.ExponentNegative = false;
     m.EntryValue = 0;

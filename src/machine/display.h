@@ -40,9 +40,17 @@ struct ScientificForm {
   bool overflow = false;
 };
 ScientificForm ComputeScientificForm(const Korva& k, double v);
+// The same with the ENG form or not and the mantissa rounded to `decimals`.
+ScientificForm ScientificFormOf(double v, bool eng, int decimals);
 
-// x rounded to FixDigits decimals when FIX is on, else to the ten display cells: the
-// rounding by which INV EE and INV ENG return to the normal display.
+// x rounded to FixDigits decimals when FIX is on, else to the ten display cells of its
+// plain digits: the rounding by which INV EE and INV ENG return to the normal display. A
+// value that the normal display shows in the scientific form is left as it is.
 double RoundForNormalDisplay(const Korva& k, double x);
+
+// x rounded to FixDigits decimals when FIX is on, as EE and ENG take it into the scientific
+// display (`eng`: the ENG form); a small value that the decimals would turn to zero has
+// its mantissa rounded to them instead.
+double RoundForScientificEntry(const Korva& k, double x, bool eng);
 
 }  // namespace korva

@@ -232,7 +232,7 @@ void ExponentEntryKey(Korva& k) {
     ParkEngLamp(k);
     m.EeMode = true;
   }
-  if (m.FixDigits < 9) m.XRegister = RoundHalfUp(m.XRegister, m.FixDigits);
+  m.XRegister = RoundForScientificEntry(k, m.XRegister, EngNotation(k));
 
   m.ExponentNegative = false;
   m.EntryValue = 0;

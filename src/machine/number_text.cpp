@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "core/korva.h"
 
@@ -21,12 +21,26 @@ struct Decimal15 {
 
 Decimal15 ToDecimal15(double v) {
   std::array<char, 48> buf{};
-  std::snprintf(buf.data(), buf.size(), "%.14e", std::fabs(v));
+  const char* end =
+      std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific, 14).ptr;
   // "d.dddddddddddddde+XX"
   Decimal15 d;
   d.digits.push_back(buf[0]);
   d.digits.append(buf.data() + 2, 14);
-  d.exponent = std::atoi(buf.data() + 17);
+  std::from_chars(buf.data() + 18, end, d.exponent);
+  if (buf[17] == '-') d.exponent = -d.exponent;
+  // Next to the largest double the digits round past it, to a text that reads as no
+  // number: they are cut there instead, so that every text written reads back.
+  double back = 0;
+  if (std::from_chars(buf.data(), end, back).ec == std::errc::result_out_of_range && d.exponent > 0) {
+    for (auto it = d.digits.rbegin(); it != d.digits.rend(); ++it) {
+      if (*it != '0') {
+        --*it;
+        break;
+      }
+      *it = '9';
+    }
+  }
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits == "0") d.exponent = 0;
   return d;

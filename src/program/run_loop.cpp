@@ -211,8 +211,9 @@ void Runner::EndSteps(int e) {
   m_.run.ProgramRunning = false;
   m_.TraceLine.clear();
   EndNumberEntry(k_);
+  // The latched error stays latched until the next run starts: OP 19 from the keyboard
+  // still sees it.
   if (m_.RunErrorPending) {
-    m_.RunErrorPending = false;
     k_.instructions.pending.Waiting = {kRunStop, false};
     SignalCalculatorError(k_);
   }

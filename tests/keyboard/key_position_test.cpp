@@ -190,7 +190,7 @@ TEST_F(KeyboardTest, InvOnTheThirdLayerSwitchesTheAlphaModeOn) {
   for (const auto& b : branches) {
     SCOPED_TRACE(b.keys);
     ClearKey(k);
-    k.keyboard.AlphaMode = false;  // no key leaves the alphanumeric mode yet
+    k.keyboard.AlphaMode = false;  // the case before left the mode on
     Keys(b.keys);
     SetKeyPosition(k, {1, 1, 3});
     KeyPositionToCode(k);

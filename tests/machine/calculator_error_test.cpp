@@ -107,6 +107,29 @@ TEST_F(ErrorTest, TrapReportsWhetherTheBodyCompleted) {
   EXPECT_EQ(CheckedPower(-8, 3), -512);
 }
 
+TEST_F(ErrorTest, ALightingPhaseHidesTheListingOutsideLearnMode) {
+  for (const bool learn : {false, true}) {
+    SCOPED_TRACE(learn);
+    Korva c(host);
+    ProgramListing& listing = c.program.listing;
+    listing.Prog.Visible = true;
+    listing.PicProg.Visible = true;
+    c.keyboard.LrnMode = learn;
+    ShowResult(c, 7);
+    c.machine.display.Virgule.Visible = false;  // the first phase lights the display
+    SignalCalculatorError(c);
+    EXPECT_EQ(listing.Prog.Visible, learn);
+    EXPECT_EQ(listing.PicProg.Visible, learn);
+  }
+  // Shown again during the blink, the listing goes at the next lighting phase.
+  k.program.listing.Prog.Visible = true;
+  ShowResult(k, 7);
+  SignalCalculatorError(k);  // the point was shown: this phase blanks
+  EXPECT_TRUE(k.program.listing.Prog.Visible);
+  Tick();
+  EXPECT_FALSE(k.program.listing.Prog.Visible);
+}
+
 TEST_F(ErrorTest, RunWithFlag8OffLatchesTheError) {
   Keys(k, "4 2");
   k.machine.run.ProgramRunning = true;
@@ -118,35 +141,34 @@ TEST_F(ErrorTest, RunWithFlag8OffLatchesTheError) {
   EXPECT_TRUE(k.machine.run.ProgramRunning);
 }
 
-TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheFirstLightingPhase) {
+TEST_F(ErrorTest, RunWithFlag8OnStopsAtTheError) {
+  // Whichever phase the blink starts in, the run stops at once, before any later step.
+  for (const bool pointShown : {true, false}) {
+    SCOPED_TRACE(pointShown);
+    Korva c(host);
+    c.program.CalculatorFlags[8] = 1;
+    ShowResult(c, 7);
+    c.machine.run.ProgramRunning = true;
+    c.program.returns.ReturnStackTop = 3;
+    c.machine.display.IndicEXE.Visible = true;
+    c.machine.display.Indicateur0.Visible = false;
+    c.machine.display.Virgule.Visible = pointShown;
+    SignalCalculatorError(c);
+    EXPECT_EQ(c.machine.XRegister, kErrorValue);
+    EXPECT_FALSE(c.machine.run.ProgramRunning);
+    EXPECT_EQ(c.program.returns.ReturnStackTop, 0);
+    EXPECT_TRUE(host.TimerRunning(TimerId::Timer1));
+  }
+  // The blink then shows the error value in its lighting phase.
   k.program.CalculatorFlags[8] = 1;
-  k.machine.run.ProgramRunning = true;
-  k.program.returns.ReturnStackTop = 3;
-  k.machine.display.IndicEXE.Visible = true;
-  k.machine.display.Indicateur0.Visible = false;
-
-  // The point is shown: the first phase blanks, the run goes on until the next tick.
   ShowResult(k, 7);
+  k.machine.run.ProgramRunning = true;
   k.machine.display.Virgule.Visible = true;
   SignalCalculatorError(k);
-  EXPECT_EQ(k.machine.XRegister, kErrorValue);
-  EXPECT_TRUE(k.machine.run.ProgramRunning);
-  Tick();
-  EXPECT_FALSE(k.machine.run.ProgramRunning);
-  EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
-  EXPECT_FALSE(k.machine.display.IndicEXE.Visible);
-  EXPECT_TRUE(k.machine.display.Indicateur0.Visible);
-  // That phase could not draw during the run; the next one shows the error value.
   Tick();
   EXPECT_EQ(DisplayText(k), "9.9999999 99");
-
-  // The point hidden: the run stops at once.
-  Korva other(host);
-  other.program.CalculatorFlags[8] = 1;
-  other.machine.run.ProgramRunning = true;
-  other.machine.display.Virgule.Visible = false;
-  SignalCalculatorError(other);
-  EXPECT_FALSE(other.machine.run.ProgramRunning);
+  EXPECT_FALSE(k.machine.display.IndicEXE.Visible);
+  EXPECT_TRUE(k.machine.display.Indicateur0.Visible);
 }
 
 TEST_F(ErrorTest, ReportedRunErrorKeepsTheRunsX) {

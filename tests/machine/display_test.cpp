@@ -52,7 +52,15 @@ TEST_F(DisplayTest, ShowsResultsAsTheCalculatorDoes) {
       {9.99e-10, 99, Form::Normal, "9.99 -10"},
       {999999999.96, 99, Form::Normal, "1000000000."},
       {9999999999, 99, Form::Normal, "9999999999."},
-      {9999999999.5, 99, Form::Normal, "10. 09"},  // the mantissa rounds to 10
+      {9999999999.5, 99, Form::Normal, "1. 10"},  // the mantissa rounds to 10: 1 and the next exponent
+      {9.999999996, 99, Form::Ee, "1. 01"},
+      {-9.999999996e-5, 99, Form::Ee, "-1. -04"},
+      {9.999999996e-1, 99, Form::Ee, "1. 00"},
+      {9.996, 2, Form::Ee, "1.00 01"},
+      {999.9999999996, 99, Form::Eng, "1. 03"},  // ENG never shows 1000
+      {999999.99999999, 99, Form::Eng, "1. 06"},
+      {9.99999999996e-4, 99, Form::Eng, "1. -03"},
+      {9.999999996e-3, 99, Form::Eng, "10. -03"},
       {5, 2, Form::Normal, "5.00"},
       {1.5, 2, Form::Normal, "1.50"},
       {1234567890, 2, Form::Normal, "1234567890."},
@@ -103,7 +111,8 @@ TEST_F(DisplayTest, ScientificTextForThePrinter) {
 }
 
 TEST_F(DisplayTest, ExponentBeyondTwoDigitsIsTheError) {
-  for (double value : {1e100, 1e-100, -3e-120}) {
+  // 9.999999996E+99 rounds to 10 and so passes 99 as well.
+  for (double value : {1e100, 1e-100, -3e-120, 9.999999996e99}) {
     Korva fresh(host);
     SetEe(fresh);
     fresh.machine.XRegister = value;

@@ -16,6 +16,7 @@ namespace {
 using testing::Keys;
 using testing::SetEe;
 using testing::SetEng;
+using testing::SetFix;
 using testing::ShowResult;
 
 struct EntryCase {
@@ -120,10 +121,11 @@ TEST(NumberEntry, InvEeReturnsToTheNormalDisplay) {
   SetEe(k);
   ShowResult(k, 2.0 / 3);
   EXPECT_EQ(DisplayText(k), "6.6666667 -01");
+  // x is rounded to what the ten cells show: ten decimals, the leading zero left out.
   Keys(k, "INV EE");
   EXPECT_FALSE(k.machine.EeMode);
-  EXPECT_EQ(k.machine.XRegister, 0.666666667);
-  EXPECT_EQ(DisplayText(k), "0.666666667");
+  EXPECT_EQ(k.machine.XRegister, 0.6666666667);
+  EXPECT_EQ(DisplayText(k), ".6666666667");
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
 
   // In the ENG display INV EE only clears INV.
@@ -133,6 +135,56 @@ TEST(NumberEntry, InvEeReturnsToTheNormalDisplay) {
   EXPECT_TRUE(k.machine.EeMode);
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(DisplayText(k), "50. -03");
+}
+
+TEST(NumberEntry, LeavingTheScientificDisplayKeepsSmallNumbers) {
+  // Keyed in EE form, then INV EE or INV ENG: x keeps what the display showed.
+  const struct {
+    const char* keys;
+    double x;
+    const char* shown;
+  } cases[] = {
+      {"1 . 2 3 4 5 EE 2 0 +/- INV EE", 1.2345e-20, "1.2345 -20"},
+      {"1 . 5 EE 9 +/- INV EE", 1.5e-9, ".0000000015"},
+      {"1 . 5 EE 9 +/- ENG INV ENG", 1.5e-9, ".0000000015"},
+      {"1 . 2 3 4 5 EE 2 0 +/- ENG INV ENG", 1.2345e-20, "1.2345 -20"},
+      {"1 2 3 . 4 5 6 7 8 9 1 2 EE INV EE", 123.4567891, "123.4567891"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::FakeHost host;
+    Korva k(host);
+    Keys(k, c.keys);
+    EXPECT_FALSE(k.machine.EeMode);
+    EXPECT_DOUBLE_EQ(k.machine.XRegister, c.x);
+    EXPECT_EQ(DisplayText(k), c.shown);
+  }
+}
+
+TEST(NumberEntry, EeAndEngWithFixKeepSmallNumbers) {
+  // FIX 2 rounds x to two decimals on EE and ENG, but never wipes a value that the
+  // scientific display shows: its mantissa takes the two decimals instead.
+  const struct {
+    const char* value;
+    const char* key;
+    double x;
+    const char* shown;
+  } cases[] = {
+      {"1 . 2 3 4 5 EE 5 +/- =", "EE", 1.23e-5, "1.23 -05"},
+      {"1 . 2 3 4 5 EE 5 +/- =", "ENG", 12.35e-6, "12.35 -06"},
+      {"1 . 2 3 4 5 EE 5 +/- = +/-", "EE", -1.23e-5, "-1.23 -05"},
+      {"1 . 2 3 4 5 =", "EE", 1.23, "1.23 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " FIX 2 " + c.key);
+    testing::FakeHost host;
+    Korva k(host);
+    Keys(k, c.value);
+    SetFix(k, 2);
+    Keys(k, c.key);
+    EXPECT_DOUBLE_EQ(k.machine.XRegister, c.x);
+    EXPECT_EQ(DisplayText(k), c.shown);
+  }
 }
 
 TEST(NumberEntry, ClrLeavesEeButNotEng) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "machine/number_text.h"
 #include "core/korva.h"
@@ -59,6 +61,26 @@ TEST(NumberText, ReadsBackWithTheSameSeparator) {
     EXPECT_FALSE(NumberTextValue(bad).has_value()) << bad;
   }
   EXPECT_FALSE(NumberTextValue("1.5", ',').has_value());
+}
+
+TEST(NumberText, EveryTextWrittenReadsBack) {
+  // The extremes of the doubles included: a text written next to the largest one must not
+  // round past it, and the smallest ones must not read as nothing.
+  using limits = std::numeric_limits<double>;
+  const double values[] = {limits::max(), -limits::max(), std::nextafter(limits::max(), 0.0),
+                           1.7976931348623e308, limits::min(), limits::denorm_min(), -limits::denorm_min(),
+                           1e-310, 9.99999999999999e307, 0.1 + 0.2, 2.0 / 3, -123.456};
+  for (const double v : values) {
+    for (const char separator : {'.', ','}) {
+      const std::string text = NumberText(v, separator);
+      const std::optional<double> back = NumberTextValue(text, separator);
+      ASSERT_TRUE(back.has_value()) << text;
+      EXPECT_EQ(NumberText(*back, separator), text);
+      const std::string plain = PlainNumberText(v, separator);
+      ASSERT_TRUE(NumberTextValue(plain, separator).has_value()) << plain;
+    }
+  }
+  EXPECT_EQ(NumberText(limits::max()), "1.79769313486231E+308");
 }
 
 struct CleanCase {

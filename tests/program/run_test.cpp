@@ -128,22 +128,29 @@ TEST_F(RunTest, AnErrorStopsTheRunOnlyWithFlag8) {
   Keys("RST R/S");
   EXPECT_EQ(X(), 5);
   EXPECT_TRUE(Blinking());
-  EXPECT_FALSE(k.machine.RunErrorPending);
   EXPECT_EQ(k.program.ProgramPointer, 6);
-
-  // Flag 8 on: the run stops at the error, with x the error value. The blink stops it at
-  // its first lighting tick (the ticks come while the run lets events run).
-  host.onProcessEvents = [this, inTick = false]() mutable {
-    if (!Blinking() || inTick) return;
-    inTick = true;
-    OnTimerTick(k, TimerId::Timer1);
-    inTick = false;
-  };
+  // The error stays latched after the run: OP 18 and OP 19 from the keyboard see it, until
+  // the next run starts clean.
+  ASSERT_TRUE(k.machine.RunErrorPending);
+  Keys("CLR INV STF 7 OP 18");
+  EXPECT_EQ(k.program.CalculatorFlags[7], 0);
+  Keys("OP 19");
+  EXPECT_EQ(k.program.CalculatorFlags[7], 1);
+  Program("1 R/S");
+  Keys("RST R/S INV STF 7 OP 19");
+  EXPECT_FALSE(k.machine.RunErrorPending);
+  EXPECT_EQ(k.program.CalculatorFlags[7], 0);
+  // Flag 8 on: the run stops at the error itself, with x the error value, before any later
+  // step runs (no blink tick has come yet).
+  Program("1 / 0 = 5 STO 02 R/S");
+  SetReg(2, 7);
   Keys("CLR RST STF 8 R/S");
   EXPECT_EQ(X(), kErrorValue);
   EXPECT_TRUE(Blinking());
   EXPECT_FALSE(Running());
+  EXPECT_EQ(Reg(2), 7);
   EXPECT_EQ(k.program.ProgramPointer, 4);
+  EXPECT_EQ(k.program.returns.ReturnStackTop, 0);
 }
 
 TEST_F(RunTest, AnErrorInALibraryProgramIsReportedAsWell) {
