@@ -63,6 +63,7 @@ TEST_F(LedGlyphsTest, CustomSetOfIcons) {
 
 TEST_F(LedGlyphsTest, MissingCustomSetFallsBackToRedAndSaysSo) {
   for (const char* missing : {"Absent", "red", "", "../Fonts"}) {
+    const bool named = *missing != '\0';
     SCOPED_TRACE(missing);
     host.messages.clear();
     g.DigitSetName = "Green";
@@ -77,7 +78,14 @@ TEST_F(LedGlyphsTest, MissingCustomSetFallsBackToRedAndSaysSo) {
     EXPECT_EQ(g.Lettre[31], (temp / "R31.BMP").string());
     EXPECT_EQ(g.Lettre[47], (temp / "R47.BMP").string());
     EXPECT_EQ(g.Lettre[40], (temp / "V40.BMP").string());  // not part of the fallback
+    // An empty name is the default set, taken silently; a named set that is missing is
+    // a warning.
+    if (!named) {
+      EXPECT_TRUE(host.messages.empty());
+      continue;
+    }
     ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].rfind("Korva (warning): ", 0), 0u) << host.messages[0];
     EXPECT_NE(host.messages[0].find(std::string("\"") + missing + "\" !"), std::string::npos);
   }
 }

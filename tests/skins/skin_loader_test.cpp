@@ -149,7 +149,9 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_TRUE(s.CardLabelsOnCalculator);
   // Colours: the recorded copies (the built-in ones here).
   EXPECT_EQ(s.KeyFrameColour, kBuiltInKeyFrameColour);
+  // No digit set named: the red one, without a word.
   EXPECT_EQ(k.skins.glyphs.DigitSetName, "Red");
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(SkinLoaderTest, SettingsFileValues) {
