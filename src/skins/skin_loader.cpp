@@ -508,6 +508,11 @@ void ApplySkin(Korva& k) {
   const std::string ini = SkinIniPath(k);
   if (ini.empty() || !FileExists(ini)) {
     ApplyColoursOnly(k, true);
+    // The reader keeps its place but is drawn for this skin: in its colour (the panel's
+    // unless a skin gave it one), or as this skin's reader picture.
+    if (!s.ReaderOwnColour) s.carte.ForeColor = s.Panneau.ForeColor;
+    LayoutCardReaderSlot(k);
+    DrawCardReader(k, s.carte.ForeColor);
   } else {
     ApplySkinSettings(k, SkinIni(k, ini));
   }

@@ -74,6 +74,29 @@ TEST_F(CardReaderTest, ReaderPictureOfTheSkin) {
   EXPECT_EQ(k.skins.carte.Picture, "");
 }
 
+TEST_F(CardReaderTest, NamedSkinWithoutSettingsDrawsTheReaderInItsColour) {
+  k.skins.Panneau.ForeColor = kReader;
+  MakeSkin("NoIni");
+  // Straight from start-up, and after a skin whose reader was its own picture.
+  for (const char* before : {"", "Pic"}) {
+    SCOPED_TRACE(before);
+    if (*before != '\0') {
+      MakeSkin(before);
+      WriteFile(skins / (std::string(before) + "6.bmp"), Bmp(40, 10));
+      k.skins.SkinName = before;
+      ApplySkin(k);
+      ASSERT_FALSE(k.skins.carte.Picture.empty());
+    }
+    k.skins.SkinName = "NoIni";
+    ApplySkin(k);
+    const FaceControl& drawer = k.skins.carte;
+    EXPECT_EQ(drawer.Picture, "");
+    EXPECT_EQ(drawer.FillColor, kReader);
+    EXPECT_TRUE(Has(drawer, DrawKind::FilledCircle, kReader));
+    EXPECT_TRUE(Has(k.skins.Picture20, DrawKind::FilledBox, kReader));  // the help icon too
+  }
+}
+
 TEST_F(CardReaderTest, TabCollapsesBelow5020) {
   struct Case {
     int left;
