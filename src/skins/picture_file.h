@@ -22,10 +22,11 @@ struct PictureInfo {
   bool Valid() const { return Kind != PictureKind::None; }
 };
 
-// Reads the header of a picture file; Kind None when the file is missing, unreadable or
-// not a picture of a kind the face shows.
+// Reads the header of a picture file; Kind None when the file is missing, unreadable, cut
+// short (its pixels or its end marker missing) or not a picture of a kind the face shows.
 PictureInfo ReadPictureInfo(const std::string& path);
-// Parses the same from the first bytes of a file (and its total size).
+// Parses the same from the first bytes of a file and its total size (all but the end
+// marker of PNG and JPEG files).
 PictureInfo ParsePictureHeader(const std::string& head, long long fileSize);
 bool IsPictureFile(const std::string& path);
 

@@ -68,10 +68,15 @@ TEST_F(CardReaderTest, ReaderPictureOfTheSkin) {
   LayoutCardReaderSlot(k);
   EXPECT_EQ(k.skins.ReaderTab, ReaderTabLook::Picture);
   EXPECT_EQ(k.skins.carte2.Picture, (skins / "Pic6.bmp").string());
-  // A reader "picture" that is not one is no picture.
-  WriteFile(skins / "Pic6.bmp", "text");
-  DrawCardReader(k, kReader);
-  EXPECT_EQ(k.skins.carte.Picture, "");
+  // A reader "picture" that is not one, or is cut short, is no picture.
+  for (const std::string& bad : {std::string("text"), Bmp(40, 10).substr(0, 1000)}) {
+    DrawCardReader(k, kReader);
+    ASSERT_FALSE(k.skins.carte.Picture.empty());
+    WriteFile(skins / "Pic6.bmp", bad);
+    DrawCardReader(k, kReader);
+    EXPECT_EQ(k.skins.carte.Picture, "");
+    WriteFile(skins / "Pic6.bmp", Bmp(40, 10));
+  }
 }
 
 TEST_F(CardReaderTest, NamedSkinWithoutSettingsDrawsTheReaderInItsColour) {

@@ -94,11 +94,13 @@ TEST_F(LedGlyphsTest, MissingPicturesKeepThePreviousOnes) {
   MakeCustomSet("Gaps", ".bmp");
   fs::remove(fonts / "Gaps" / "d5.bmp");
   WriteFile(fonts / "Gaps" / "d6.bmp", "not a picture");
+  WriteFile(fonts / "Gaps" / "d8.bmp", Bmp(40, 80).substr(0, 2000));  // cut short
   LoadDisplayDigitSet(k);  // red
   g.DigitSetName = "Gaps";
   LoadDisplayDigitSet(k);
   EXPECT_EQ(g.A[5], (temp / "RD5.BMP").string());
   EXPECT_EQ(g.A[6], (temp / "RD6.BMP").string());
+  EXPECT_EQ(g.A[8], (temp / "RD8.BMP").string());
   EXPECT_EQ(g.A[7], (fonts / "Gaps" / "d7.bmp").string());
 }
 

@@ -53,6 +53,7 @@ TEST_F(SkinLoaderTest, FallbackChain) {
       {"no upper body", [](const fs::path& s) { fs::remove(s / "Try1.bmp"); }, true},
       {"no keyboard", [](const fs::path& s) { fs::remove(s / "Try2.bmp"); }, true},
       {"upper body not a picture", [](const fs::path& s) { WriteFile(s / "Try1.bmp", "hello"); }, true},
+      {"keyboard cut short", [](const fs::path& s) { WriteFile(s / "Try2.bmp", Bmp(354, 576).substr(0, 2000)); }, true},
       {"cover C missing, plain cover there",
        [](const fs::path& s) {
          fs::remove(s / "Try3c.bmp");
