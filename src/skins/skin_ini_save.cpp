@@ -69,8 +69,12 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
   w.push_back({"Reader", "Bold", caption.FontBold ? "True" : "False"});
   w.push_back({"Reader", "Italic", caption.FontItalic ? "True" : "False"});
   w.push_back({"Reader", "Size", NumberText(caption.FontSize, sep)});
-  w.push_back({"Help", "Left", s.Picture20.Left == 5220 ? "" : IntegerText(s.Picture20.Left)});
-  w.push_back({"Help", "Top", s.Picture20.Top == 1890 ? "" : IntegerText(s.Picture20.Top)});
+  // The help icon is left unstated only where the loader puts an unstated icon for the
+  // reader written above; anywhere else its place is written, so that the file applied
+  // again gives the same face.
+  const FaceControl& help = s.Picture20;
+  w.push_back({"Help", "Left", help.Left == UnstatedHelpLeft(s) ? "" : IntegerText(help.Left)});
+  w.push_back({"Help", "Top", help.Top == UnstatedHelpTop(s) ? "" : IntegerText(help.Top)});
   return w;
 }
 

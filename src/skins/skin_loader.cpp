@@ -263,18 +263,12 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 
   FaceControl& help = s.Picture20;
   const std::optional<int> helpLeft = ini.Integer("Help", "Left");
-  if (helpLeft && *helpLeft >= 1) {
-    help.Left = *helpLeft;
-  } else if (s.ReaderTab == ReaderTabLook::Collapsed) {
-    help.Left = tab.Left + tab.Width - 385;
-  } else {
-    help.Left = 5220;
-  }
+  help.Left = helpLeft && *helpLeft >= 1 ? *helpLeft : UnstatedHelpLeft(s);
   const std::optional<int> helpTop = ini.Integer("Help", "Top");
   if (helpTop) {
     help.Top = *helpTop >= 1 ? *helpTop : 1890;
   } else {
-    help.Top = drawer.Top + 540;
+    help.Top = UnstatedHelpTop(s);
   }
 }
 
@@ -339,6 +333,13 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
 }
 
 }  // namespace
+
+int UnstatedHelpLeft(const SkinsState& s) {
+  if (s.ReaderTab == ReaderTabLook::Collapsed) return s.carte2.Left + s.carte2.Width - 385;
+  return 5220;
+}
+
+int UnstatedHelpTop(const SkinsState& s) { return s.carte.Top + 540; }
 
 std::string SkinKeyCoverPath(Korva& k, const std::string& suffix) {
   const std::string& name = k.skins.SkinName;

@@ -459,6 +459,34 @@ TEST_F(SaveSkinIniTest, WritesTheLookAndConfirms) {
   EXPECT_EQ(k.skins.carte.Top, 1350);
 }
 
+TEST_F(SaveSkinIniTest, TheHelpIconComesBackToItsPlace) {
+  struct Case {
+    const char* ini;
+    int left, top;
+  };
+  const Case cases[] = {
+      {"[Reader]\r\nTop=1400\r\n[Help]\r\nTop=1890\r\n", 5220, 1890},
+      {"[Reader]\r\nLeft=4000\r\n[Help]\r\nLeft=5220\r\n", 5220, 1890},
+      {"[Reader]\r\nLeft=4000\r\n", 4000 + 300 - 385, 1890},
+      {"[Reader]\r\nTop=1400\r\n", 5220, 1940},
+      {"[Reader]\r\nLeft=5100\r\n[Help]\r\nLeft=6000\r\nTop=2000\r\n", 6000, 2000},
+      {"", 5220, 1890},
+  };
+  MakeSkin("Mine");
+  k.skins.SkinName = "Mine";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    WriteIni("Mine", c.ini);
+    ApplySkin(k);
+    ASSERT_EQ(k.skins.Picture20.Left, c.left);
+    ASSERT_EQ(k.skins.Picture20.Top, c.top);
+    SaveSkinIni(k);
+    ApplySkin(k);
+    EXPECT_EQ(k.skins.Picture20.Left, c.left);
+    EXPECT_EQ(k.skins.Picture20.Top, c.top);
+  }
+}
+
 TEST_F(SaveSkinIniTest, AFailedWriteIsReportedAndChangesNothing) {
   MakeSkin("Mine");
   k.skins.SkinName = "Mine";
