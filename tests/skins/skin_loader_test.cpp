@@ -487,6 +487,20 @@ TEST_F(SaveSkinIniTest, TheHelpIconComesBackToItsPlace) {
   }
 }
 
+TEST_F(SaveSkinIniTest, FractionsReadAndWriteInAnyLocale) {
+  MakeSkin("Mine");
+  WriteIni("Mine", "[Reader]\r\nSize=12.5\r\n[Display]\r\nHeight=1.5e3\r\n");
+  k.skins.SkinName = "Mine";
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Label12.FontSize, 12.5);
+  EXPECT_EQ(k.machine.display.D[11].Height, 1500);
+  SaveSkinIni(k);
+  EXPECT_EQ(Read("Reader", "Size"), "12.5");
+  k.skins.Label12.FontSize = 0;
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Label12.FontSize, 12.5);
+}
+
 TEST_F(SaveSkinIniTest, AFailedWriteIsReportedAndChangesNothing) {
   MakeSkin("Mine");
   k.skins.SkinName = "Mine";
