@@ -7,6 +7,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/text_codec.h"
+#include "core/korva.h"
+
 namespace korva {
 
 namespace {
@@ -227,5 +230,17 @@ PictureInfo ReadPictureInfo(const std::string& path) {
 }
 
 bool IsPictureFile(const std::string& path) { return ReadPictureInfo(path).Valid(); }
+
+int PictureScale(const Korva& k, const std::string& path) {
+  const std::string& own = k.config.TempFolder;
+  if (own.empty() || path.size() <= own.size() + 1 || path.compare(0, own.size(), own) != 0 ||
+      path[own.size()] != '/') {
+    return 1;
+  }
+  const std::string name = path.substr(own.size() + 1);
+  if (name.find('/') != std::string::npos) return 1;
+  const std::string upper = UpperAscii(name);
+  return upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".BMP") == 0 ? kOwnArtScale : 1;
+}
 
 }  // namespace korva

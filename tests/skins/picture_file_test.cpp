@@ -99,12 +99,18 @@ TEST(PictureHeader, NotPictures) {
   }
 }
 
-TEST(PictureHeader, TwipsFollowTheDensity) {
-  EXPECT_EQ(PixelsToTwips(100, 0), 1500);     // 96 dpi when not stated
-  EXPECT_EQ(PixelsToTwips(100, 3780), 1500);  // 96 dpi
-  EXPECT_EQ(PixelsToTwips(200, 7559), 1500);  // 192 dpi: twice the pixels, same size
-  EXPECT_EQ(PixelsToTwips(200, 7560), 1500);
-  EXPECT_EQ(PixelsToTwips(100, -5), 1500);
+TEST_F(SkinsTest, OnlyTheProgramsOwnBitmapsHaveTwiceThePixels) {
+  struct Case {
+    fs::path path;
+    int scale;
+  };
+  const Case cases[] = {
+      {temp / "ti581.bmp", kOwnArtScale}, {temp / "RD4.BMP", kOwnArtScale}, {temp / "tilogo.ico", 1},
+      {temp / "sub" / "x.bmp", 1},        {skins / "Mine1.bmp", 1},         {root / "TempDirX" / "a.bmp", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PictureScale(k, c.path.string()), c.scale) << c.path;
+  EXPECT_EQ(PixelsToTwips(354, 1), 5310);
+  EXPECT_EQ(PixelsToTwips(200, kOwnArtScale), 1500);
 }
 
 TEST(PictureHeader, EveryBitmapRowMustBeThere) {
@@ -144,8 +150,8 @@ TEST_F(SkinsTest, PictureFilesOnDisk) {
   WriteFile(skins / "a.bmp", Bmp(20, 40, 0, 7559));
   WriteFile(skins / "text.bmp", "not a picture at all");
   const PictureInfo p = ReadPictureInfo((skins / "a.bmp").string());
-  EXPECT_EQ(PictureWidthTwips(p), 150);
-  EXPECT_EQ(PictureHeightTwips(p), 300);
+  EXPECT_EQ(p.WidthPx, 20);
+  EXPECT_EQ(p.HeightPx, 40);
   EXPECT_FALSE(IsPictureFile((skins / "text.bmp").string()));
   EXPECT_FALSE(IsPictureFile((skins / "missing.bmp").string()));
   EXPECT_FALSE(IsPictureFile(skins.string()));

@@ -42,6 +42,23 @@ TEST_F(SkinLoaderTest, NamedSkinWithItsPictures) {
   EXPECT_EQ(cover.Left, 580 + 860 + (705 - 450) / 2);
 }
 
+TEST_F(SkinLoaderTest, UserPicturesAreSizedByTheirPixelsWhateverTheirDensity) {
+  // 72, 96 and 300 dots per inch, and none stated: 15 twips a pixel all the same.
+  for (int dotsPerMeter : {2835, 3780, 11811, 0}) {
+    SCOPED_TRACE(dotsPerMeter);
+    MakeSkin("Face");
+    WriteFile(skins / "Face2.bmp", Bmp(354, 576, 0x202020, dotsPerMeter));
+    k.skins.SkinName = "Face";
+    ApplySkin(k);
+    EXPECT_EQ(k.skins.Picture1c.PictureWidth, 354 * 15);
+    EXPECT_EQ(k.skins.Picture1c.PictureHeight, 576 * 15);
+  }
+  // The built-in art has twice the pixels for the same size.
+  k.skins.SkinName.clear();
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Picture1c.PictureWidth, 158);  // 21 pixels at two to 15 twips
+}
+
 TEST_F(SkinLoaderTest, FallbackChain) {
   struct Case {
     const char* what;
