@@ -32,7 +32,7 @@ bool IsStoredAbsolute(std::string_view stored);
 bool HasDriveForm(std::string_view stored);
 
 // The path of the readable regular file that `path` names: the path itself, else a path
-// whose names differ from it only in letter case (as the original file system matched
+// whose names differ from it only in letter case (as case-insensitive file systems match
 // names). "" when there is none. Wildcards ("*", "?") and empty paths find nothing.
 std::string FindExistingFile(const std::string& path);
 

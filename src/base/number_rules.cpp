@@ -19,6 +19,15 @@ std::optional<int> In16Bits(double whole) {
 
 }  // namespace
 
+std::string LocaleNumberText(double v, char decimalSeparator) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, res.ptr);
+  for (char& c : s)
+    if (c == '.') c = decimalSeparator;
+  return s;
+}
+
 std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator) {
   std::size_t b = 0;
   std::size_t e = text.size();

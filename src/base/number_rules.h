@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korva {
@@ -11,6 +12,10 @@ namespace korva {
 // optional sign, digits with at most one decimal separator (the one given), an optional
 // exponent (e or E, a sign, digits). Nothing when it does not read or is not finite.
 std::optional<double> ParseLocaleNumber(std::string_view text, char decimalSeparator);
+
+// The shortest text that ParseLocaleNumber reads back as v (finite v), with the decimal
+// separator given: "16", "12.5", "1e+20". Never the C locale's.
+std::string LocaleNumberText(double v, char decimalSeparator);
 
 // To the nearest whole number, halves to the even one, when it fits in 16 bits
 // (-32768..32767); nothing otherwise (and for NaN).

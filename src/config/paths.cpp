@@ -58,7 +58,7 @@ bool StartsWithFolder(const std::string& path, const std::string& folder) {
          path[folder.size()] == '/';
 }
 
-// Relative stored names use "\" as the files of the original program do.
+// Relative stored names use "\" as stored settings files write them.
 std::string StoredRelative(std::string rel) {
   for (char& c : rel)
     if (c == '/') c = '\\';

@@ -183,15 +183,6 @@ constexpr SettingKey kKeys[] = {
     {"Documentation", "Imprimante", "1", R::PrinterIndex},
 };
 
-std::string NumberText(double v, char separator) {
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  std::string s(buf, res.ptr);
-  for (char& c : s)
-    if (c == '.') c = separator;
-  return s;
-}
-
 SettingValue Boolean(bool flag, bool isDefault) {
   SettingValue v;
   v.flag = flag;
@@ -210,7 +201,7 @@ SettingValue TextValue(std::string text, bool isDefault) {
 SettingValue Number(double n, char separator, bool isDefault) {
   SettingValue v;
   v.number = n;
-  v.text = NumberText(n, separator);
+  v.text = LocaleNumberText(n, separator);
   v.isDefault = isDefault;
   return v;
 }

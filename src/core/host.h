@@ -56,6 +56,8 @@ class Host {
 
   // Message boxes: a message with an OK button, and a question with its buttons.
   virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+  // The same with the warning icon, for something the user asked for that could not be had.
+  virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
   virtual Answer Ask(const std::string& text, const std::string& title, bool withCancel) = 0;
 
   // Outside programs start from an argument list, never from a shell string.

@@ -121,6 +121,12 @@ void QtHost::ShowMessage(const std::string& text, const std::string& title) {
   --insideCore_;
 }
 
+void QtHost::ShowWarning(const std::string& text, const std::string& title) {
+  ++insideCore_;
+  QMessageBox::warning(window_, Q(title), Q(text));
+  --insideCore_;
+}
+
 Answer QtHost::Ask(const std::string& text, const std::string& title, bool withCancel) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;

@@ -46,6 +46,7 @@ class QtHost final : public QObject, public Host {
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
   void ShowMessage(const std::string& text, const std::string& title) override;
+  void ShowWarning(const std::string& text, const std::string& title) override;
   Answer Ask(const std::string& text, const std::string& title, bool withCancel) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& pathOrUrl) override;

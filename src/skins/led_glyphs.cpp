@@ -112,9 +112,12 @@ void LoadCustomDigitSet(Korva& k) {
     LoadRedFallback(k);
     ShowSetPictures(k);
     k.host.ProcessEvents();
-    const std::string text = LanguageLineOr(k, kMessageLineDigitSetMissing,
-                                            "Jeu de diodes introuvable, retour aux diodes rouges :");
-    k.host.ShowMessage(text + " \"" + name + "\" !", "Korva");
+    // No name means the default set: only a named set that is missing is worth a word.
+    if (!name.empty()) {
+      const std::string text = LanguageLineOr(k, kMessageLineDigitSetMissing,
+                                              "Jeu de diodes introuvable, retour aux diodes rouges :");
+      k.host.ShowWarning(text + " \"" + name + "\" !", "Korva");
+    }
   }
   g.LoadedDigitSet = g.DigitSetName;
   k.host.ProcessEvents();

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
+
+#include "base/text_codec.h"
+#include "core/korva.h"
 
 namespace korva {
 
@@ -37,6 +41,8 @@ PictureInfo ParseBmp(const std::string& h, long long fileSize) {
   long long height = 0;
   std::uint32_t planes = 0;
   std::uint32_t bpp = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t imageBytes = 0;
   if (dib == 12) {
     width = Le16(h, 18);
     height = Le16(h, 20);
@@ -49,6 +55,8 @@ PictureInfo ParseBmp(const std::string& h, long long fileSize) {
     if (height < 0) height = -height;  // rows stored top-down
     planes = Le16(h, 26);
     bpp = Le16(h, 28);
+    compression = Le32(h, 30);
+    imageBytes = Le32(h, 34);
     const std::int32_t dpmX = SignedLe32(h, 38);
     const std::int32_t dpmY = SignedLe32(h, 42);
     p.DotsPerMeterX = dpmX > 0 ? dpmX : 0;
@@ -59,6 +67,13 @@ PictureInfo ParseBmp(const std::string& h, long long fileSize) {
   if (!SideOk(width) || !SideOk(height) || planes != 1) return none;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return none;
   if (dataOffset < 14 + dib || static_cast<long long>(dataOffset) > fileSize) return none;
+  // A file cut short would be decoded as far as it goes and shown as garbage: the pixels
+  // must all be there. Uncompressed rows are padded to four bytes; a compressed image
+  // states its own size.
+  const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+  const long long stride = (width * bpp + 31) / 32 * 4;
+  const long long pixelBytes = uncompressed ? stride * height : static_cast<long long>(imageBytes);
+  if (pixelBytes <= 0 || dataOffset + pixelBytes > fileSize) return none;
   p.WidthPx = static_cast<int>(width);
   p.HeightPx = static_cast<int>(height);
   return p;
@@ -175,6 +190,21 @@ PictureInfo ParsePictureHeader(const std::string& head, long long fileSize) {
   return {};
 }
 
+namespace {
+
+// A PNG ends with its IEND chunk and a JPEG with its end-of-image marker; without them the
+// file was cut short.
+bool EndsWhole(PictureKind kind, const std::string& tail) {
+  constexpr std::string_view kPngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+  constexpr std::string_view kJpegEnd("\xFF\xD9", 2);
+  std::string_view end;
+  if (kind == PictureKind::Png) end = kPngEnd;
+  if (kind == PictureKind::Jpeg) end = kJpegEnd;
+  return std::string_view(tail).ends_with(end);
+}
+
+}  // namespace
+
 PictureInfo ReadPictureInfo(const std::string& path) {
   if (path.empty()) return {};
   std::error_code ec;
@@ -186,9 +216,31 @@ PictureInfo ReadPictureInfo(const std::string& path) {
   std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(in.gcount()));
-  return ParsePictureHeader(head, static_cast<long long>(size));
+  PictureInfo info = ParsePictureHeader(head, static_cast<long long>(size));
+  if (info.Valid()) {
+    constexpr std::uintmax_t kTail = 12;
+    std::string tail(static_cast<std::size_t>(std::min(size, kTail)), '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(size - tail.size()));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    tail.resize(static_cast<std::size_t>(in.gcount()));
+    if (!EndsWhole(info.Kind, tail)) info = {};
+  }
+  return info;
 }
 
 bool IsPictureFile(const std::string& path) { return ReadPictureInfo(path).Valid(); }
+
+int PictureScale(const Korva& k, const std::string& path) {
+  const std::string& own = k.config.TempFolder;
+  if (own.empty() || path.size() <= own.size() + 1 || path.compare(0, own.size(), own) != 0 ||
+      path[own.size()] != '/') {
+    return 1;
+  }
+  const std::string name = path.substr(own.size() + 1);
+  if (name.find('/') != std::string::npos) return 1;
+  const std::string upper = UpperAscii(name);
+  return upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".BMP") == 0 ? kOwnArtScale : 1;
+}
 
 }  // namespace korva

@@ -2,13 +2,17 @@
 //
 // The core decides whether a skin's file can be shown without loading it: a header check of
 // Windows bitmaps and icons, and the signatures of PNG and JPEG files. The face is laid
-// out in twips, so a picture's size on the face follows from its pixels and its density.
+// out in twips, and a picture's size on the face follows from its pixels alone: 15 twips a
+// pixel, as the skins' coordinates assume, whatever density its header states (editors
+// often save 72 dots per inch). Only the program's own art is drawn at twice the pixels.
 #pragma once
 
 #include <cmath>
 #include <string>
 
 namespace korva {
+
+class Korva;
 
 enum class PictureKind { None, Bmp, Ico, Png, Jpeg };
 
@@ -22,21 +26,28 @@ struct PictureInfo {
   bool Valid() const { return Kind != PictureKind::None; }
 };
 
-// Reads the header of a picture file; Kind None when the file is missing, unreadable or
-// not a picture of a kind the face shows.
+// Reads the header of a picture file; Kind None when the file is missing, unreadable, cut
+// short (its pixels or its end marker missing) or not a picture of a kind the face shows.
 PictureInfo ReadPictureInfo(const std::string& path);
-// Parses the same from the first bytes of a file (and its total size).
+// Parses the same from the first bytes of a file and its total size (all but the end
+// marker of PNG and JPEG files).
 PictureInfo ParsePictureHeader(const std::string& head, long long fileSize);
 bool IsPictureFile(const std::string& path);
 
-// Twips of a length of px pixels at a density in dots per metre; 0 or a missing density
-// means 96 dots per inch. The face and its widgets use this one conversion.
-inline int PixelsToTwips(int px, int dotsPerMeter) {
-  long dpi = dotsPerMeter > 0 ? std::lround(dotsPerMeter * 0.0254) : 96;
-  if (dpi <= 0) dpi = 96;
-  return static_cast<int>(std::lround(px * 1440.0 / static_cast<double>(dpi)));
+inline constexpr int kTwipsPerPicturePixel = 15;
+// The program's own bitmaps are drawn with this many pixels to a plain picture's one, so
+// that they stay sharp on high-density screens.
+inline constexpr int kOwnArtScale = 2;
+
+// Pixels of the picture at path per 15 twips: kOwnArtScale for a bitmap the program
+// unpacked from its own archive (a .bmp file straight in its temporary folder), 1 for any
+// other file. Never read from the file's header.
+int PictureScale(const Korva& k, const std::string& path);
+
+// Twips of a length of px pixels at scale pixels per 15 twips.
+inline int PixelsToTwips(int px, int scale) {
+  if (scale < 1) scale = 1;
+  return static_cast<int>(std::lround(static_cast<double>(px) * kTwipsPerPicturePixel / scale));
 }
-inline int PictureWidthTwips(const PictureInfo& p) { return PixelsToTwips(p.WidthPx, p.DotsPerMeterX); }
-inline int PictureHeightTwips(const PictureInfo& p) { return PixelsToTwips(p.HeightPx, p.DotsPerMeterY); }
 
 }  // namespace korva

@@ -1,5 +1,4 @@
 // ALT K: the look in force written back into the current skin's settings file.
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -24,16 +23,6 @@ struct IniWrite {
   const char* key;
   std::string value;
 };
-
-std::string NumberText(double value, char decimalSeparator) {
-  if (value == std::floor(value) && std::fabs(value) < 1e9) return std::to_string(static_cast<long long>(value));
-  std::string text = std::to_string(value);
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  for (char& c : text) {
-    if (c == '.') c = decimalSeparator;
-  }
-  return text;
-}
 
 std::string YesNo(bool yes) { return yes ? "O" : "N"; }
 
@@ -68,9 +57,13 @@ std::vector<IniWrite> LookInForce(const Korva& k) {
   w.push_back({"Reader", "Font", caption.FontName});
   w.push_back({"Reader", "Bold", caption.FontBold ? "True" : "False"});
   w.push_back({"Reader", "Italic", caption.FontItalic ? "True" : "False"});
-  w.push_back({"Reader", "Size", NumberText(caption.FontSize, sep)});
-  w.push_back({"Help", "Left", s.Picture20.Left == 5220 ? "" : IntegerText(s.Picture20.Left)});
-  w.push_back({"Help", "Top", s.Picture20.Top == 1890 ? "" : IntegerText(s.Picture20.Top)});
+  w.push_back({"Reader", "Size", LocaleNumberText(caption.FontSize, sep)});
+  // The help icon is left unstated only where the loader puts an unstated icon for the
+  // reader written above; anywhere else its place is written, so that the file applied
+  // again gives the same face.
+  const FaceControl& help = s.Picture20;
+  w.push_back({"Help", "Left", help.Left == UnstatedHelpLeft(s) ? "" : IntegerText(help.Left)});
+  w.push_back({"Help", "Top", help.Top == UnstatedHelpTop(s) ? "" : IntegerText(help.Top)});
   return w;
 }
 

@@ -30,12 +30,13 @@ constexpr int kCoverBottom = 925;
 
 // Shows the picture at path on the control; false (control unchanged) when the file is
 // missing or is not a picture.
-bool LoadPicture(FaceControl& c, const std::string& path) {
+bool LoadPicture(const Korva& k, FaceControl& c, const std::string& path) {
   const PictureInfo info = ReadPictureInfo(path);
   if (!info.Valid()) return false;
+  const int scale = PictureScale(k, path);
   c.Picture = path;
-  c.PictureWidth = PictureWidthTwips(info);
-  c.PictureHeight = PictureHeightTwips(info);
+  c.PictureWidth = PixelsToTwips(info.WidthPx, scale);
+  c.PictureHeight = PixelsToTwips(info.HeightPx, scale);
   c.Drawing.clear();  // drawing on a picture box is lost when its picture is loaded
   return true;
 }
@@ -138,7 +139,7 @@ bool DrawerMayShow(const Korva& k) {
 void ShowLogoPicture(Korva& k) {
   if (!k.skins.Image3.Picture.empty() || k.config.TempFolder.empty()) return;
   ExtractPackagedResources(k, "tilogo.ico");
-  LoadPicture(k.skins.Image3, k.config.TempFolder + "/tilogo.ico");
+  LoadPicture(k, k.skins.Image3, k.config.TempFolder + "/tilogo.ico");
 }
 
 void ApplyBuiltInSkin(Korva& k) {
@@ -147,7 +148,7 @@ void ApplyBuiltInSkin(Korva& k) {
   const std::string base = SkinBaseName(k);
   auto load = [&](FaceControl& c, const std::string& member) {
     ExtractPackagedResources(k, member);
-    LoadPicture(c, k.config.TempFolder + "/" + member);
+    LoadPicture(k, c, k.config.TempFolder + "/" + member);
   };
   load(s.Picture1, base + "1.bmp");
   load(s.Picture1c, base + "2.bmp");
@@ -263,18 +264,12 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
 
   FaceControl& help = s.Picture20;
   const std::optional<int> helpLeft = ini.Integer("Help", "Left");
-  if (helpLeft && *helpLeft >= 1) {
-    help.Left = *helpLeft;
-  } else if (s.ReaderTab == ReaderTabLook::Collapsed) {
-    help.Left = tab.Left + tab.Width - 385;
-  } else {
-    help.Left = 5220;
-  }
+  help.Left = helpLeft && *helpLeft >= 1 ? *helpLeft : UnstatedHelpLeft(s);
   const std::optional<int> helpTop = ini.Integer("Help", "Top");
   if (helpTop) {
     help.Top = *helpTop >= 1 ? *helpTop : 1890;
   } else {
-    help.Top = drawer.Top + 540;
+    help.Top = UnstatedHelpTop(s);
   }
 }
 
@@ -339,6 +334,13 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
 }
 
 }  // namespace
+
+int UnstatedHelpLeft(const SkinsState& s) {
+  if (s.ReaderTab == ReaderTabLook::Collapsed) return s.carte2.Left + s.carte2.Width - 385;
+  return 5220;
+}
+
+int UnstatedHelpTop(const SkinsState& s) { return s.carte.Top + 540; }
 
 std::string SkinKeyCoverPath(Korva& k, const std::string& suffix) {
   const std::string& name = k.skins.SkinName;
@@ -489,12 +491,12 @@ void ApplySkin(Korva& k) {
     ApplyBuiltInSkin(k);
     return;
   }
-  LoadPicture(s.Picture1, body);
-  LoadPicture(s.Picture1c, keyboard);
-  for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) LoadPicture(s.CacheFonc[i], covers[i]);
+  LoadPicture(k, s.Picture1, body);
+  LoadPicture(k, s.Picture1c, keyboard);
+  for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) LoadPicture(k, s.CacheFonc[i], covers[i]);
 
-  if (!LoadPicture(s.Picture4, SkinFilePath(k, name + "4.bmp"))) {
-    LoadPicture(s.Picture4, SkinFilePath(k, name + "4.ico"));
+  if (!LoadPicture(k, s.Picture4, SkinFilePath(k, name + "4.bmp"))) {
+    LoadPicture(k, s.Picture4, SkinFilePath(k, name + "4.ico"));
   }
   for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) {
     FaceControl& cover = s.CacheFonc[i];
@@ -508,6 +510,11 @@ void ApplySkin(Korva& k) {
   const std::string ini = SkinIniPath(k);
   if (ini.empty() || !FileExists(ini)) {
     ApplyColoursOnly(k, true);
+    // The reader keeps its place but is drawn for this skin: in its colour (the panel's
+    // unless a skin gave it one), or as this skin's reader picture.
+    if (!s.ReaderOwnColour) s.carte.ForeColor = s.Panneau.ForeColor;
+    LayoutCardReaderSlot(k);
+    DrawCardReader(k, s.carte.ForeColor);
   } else {
     ApplySkinSettings(k, SkinIni(k, ini));
   }

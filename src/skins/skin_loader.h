@@ -33,6 +33,11 @@ void ListSkins(Korva& k, const std::string& name);
 // "ti58" ("ti58rpn" in RPN mode).
 std::string SkinBaseName(const Korva& k);
 
+// Where the help icon goes when the skin's [Help] Left or Top is not stated: beside a
+// collapsed reader tab, else at its usual column; a little below the card drawer.
+int UnstatedHelpLeft(const SkinsState& s);
+int UnstatedHelpTop(const SkinsState& s);
+
 // What the settings and the continuous memory keep of the skins, and putting it back: the
 // skin is applied again, so that the face shows what was kept.
 SkinsSaved SaveSkinsState(const Korva& k);

@@ -1,5 +1,6 @@
 // Statistics: Σ+ and Σ-, the means and deviations, and the import of a data series.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <array>
 #include <filesystem>
@@ -162,9 +163,10 @@ TEST(Statistics, ImportRefusesBadTextAndChangesNothing) {
 }
 
 TEST(Statistics, ImportFromTheClipboardKeepsAPrivateCopy) {
-  const std::filesystem::path temp = std::filesystem::temp_directory_path() / "korva-stats-test";
-  std::filesystem::remove_all(temp);
-  std::filesystem::create_directories(temp);
+  // A folder of this test's own, so parallel runs never share it.
+  std::string templ = (std::filesystem::temp_directory_path() / "korva-stats-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  const std::filesystem::path temp = templ;
   testing::FakeHost host;
   host.clipboard = "1\r\n2\r\n3\r\n";
   Korva k(host);

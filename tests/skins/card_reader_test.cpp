@@ -68,10 +68,38 @@ TEST_F(CardReaderTest, ReaderPictureOfTheSkin) {
   LayoutCardReaderSlot(k);
   EXPECT_EQ(k.skins.ReaderTab, ReaderTabLook::Picture);
   EXPECT_EQ(k.skins.carte2.Picture, (skins / "Pic6.bmp").string());
-  // A reader "picture" that is not one is no picture.
-  WriteFile(skins / "Pic6.bmp", "text");
-  DrawCardReader(k, kReader);
-  EXPECT_EQ(k.skins.carte.Picture, "");
+  // A reader "picture" that is not one, or is cut short, is no picture.
+  for (const std::string& bad : {std::string("text"), Bmp(40, 10).substr(0, 1000)}) {
+    DrawCardReader(k, kReader);
+    ASSERT_FALSE(k.skins.carte.Picture.empty());
+    WriteFile(skins / "Pic6.bmp", bad);
+    DrawCardReader(k, kReader);
+    EXPECT_EQ(k.skins.carte.Picture, "");
+    WriteFile(skins / "Pic6.bmp", Bmp(40, 10));
+  }
+}
+
+TEST_F(CardReaderTest, NamedSkinWithoutSettingsDrawsTheReaderInItsColour) {
+  k.skins.Panneau.ForeColor = kReader;
+  MakeSkin("NoIni");
+  // Straight from start-up, and after a skin whose reader was its own picture.
+  for (const char* before : {"", "Pic"}) {
+    SCOPED_TRACE(before);
+    if (*before != '\0') {
+      MakeSkin(before);
+      WriteFile(skins / (std::string(before) + "6.bmp"), Bmp(40, 10));
+      k.skins.SkinName = before;
+      ApplySkin(k);
+      ASSERT_FALSE(k.skins.carte.Picture.empty());
+    }
+    k.skins.SkinName = "NoIni";
+    ApplySkin(k);
+    const FaceControl& drawer = k.skins.carte;
+    EXPECT_EQ(drawer.Picture, "");
+    EXPECT_EQ(drawer.FillColor, kReader);
+    EXPECT_TRUE(Has(drawer, DrawKind::FilledCircle, kReader));
+    EXPECT_TRUE(Has(k.skins.Picture20, DrawKind::FilledBox, kReader));  // the help icon too
+  }
 }
 
 TEST_F(CardReaderTest, TabCollapsesBelow5020) {

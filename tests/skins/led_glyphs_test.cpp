@@ -63,6 +63,7 @@ TEST_F(LedGlyphsTest, CustomSetOfIcons) {
 
 TEST_F(LedGlyphsTest, MissingCustomSetFallsBackToRedAndSaysSo) {
   for (const char* missing : {"Absent", "red", "", "../Fonts"}) {
+    const bool named = *missing != '\0';
     SCOPED_TRACE(missing);
     host.messages.clear();
     g.DigitSetName = "Green";
@@ -77,7 +78,14 @@ TEST_F(LedGlyphsTest, MissingCustomSetFallsBackToRedAndSaysSo) {
     EXPECT_EQ(g.Lettre[31], (temp / "R31.BMP").string());
     EXPECT_EQ(g.Lettre[47], (temp / "R47.BMP").string());
     EXPECT_EQ(g.Lettre[40], (temp / "V40.BMP").string());  // not part of the fallback
+    // An empty name is the default set, taken silently; a named set that is missing is
+    // a warning.
+    if (!named) {
+      EXPECT_TRUE(host.messages.empty());
+      continue;
+    }
     ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].rfind("Korva (warning): ", 0), 0u) << host.messages[0];
     EXPECT_NE(host.messages[0].find(std::string("\"") + missing + "\" !"), std::string::npos);
   }
 }
@@ -86,11 +94,13 @@ TEST_F(LedGlyphsTest, MissingPicturesKeepThePreviousOnes) {
   MakeCustomSet("Gaps", ".bmp");
   fs::remove(fonts / "Gaps" / "d5.bmp");
   WriteFile(fonts / "Gaps" / "d6.bmp", "not a picture");
+  WriteFile(fonts / "Gaps" / "d8.bmp", Bmp(40, 80).substr(0, 2000));  // cut short
   LoadDisplayDigitSet(k);  // red
   g.DigitSetName = "Gaps";
   LoadDisplayDigitSet(k);
   EXPECT_EQ(g.A[5], (temp / "RD5.BMP").string());
   EXPECT_EQ(g.A[6], (temp / "RD6.BMP").string());
+  EXPECT_EQ(g.A[8], (temp / "RD8.BMP").string());
   EXPECT_EQ(g.A[7], (fonts / "Gaps" / "d7.bmp").string());
 }
 

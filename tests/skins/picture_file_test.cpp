@@ -90,6 +90,8 @@ TEST(PictureHeader, NotPictures) {
       Ico(16).substr(0, 30),  // directory points past the end
       std::string("\x89PNG\r\n\x1a\n", 8) + "junk",
       std::string("\xFF\xD8\xFF\xD9", 4),
+      Bmp(354, 576).substr(0, 2000),  // cut short: the rows are not all there
+      Bmp(4, 4).substr(0, 54 + 4 * 12 - 1),
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes.size());
@@ -97,20 +99,59 @@ TEST(PictureHeader, NotPictures) {
   }
 }
 
-TEST(PictureHeader, TwipsFollowTheDensity) {
-  EXPECT_EQ(PixelsToTwips(100, 0), 1500);     // 96 dpi when not stated
-  EXPECT_EQ(PixelsToTwips(100, 3780), 1500);  // 96 dpi
-  EXPECT_EQ(PixelsToTwips(200, 7559), 1500);  // 192 dpi: twice the pixels, same size
-  EXPECT_EQ(PixelsToTwips(200, 7560), 1500);
-  EXPECT_EQ(PixelsToTwips(100, -5), 1500);
+TEST_F(SkinsTest, OnlyTheProgramsOwnBitmapsHaveTwiceThePixels) {
+  struct Case {
+    fs::path path;
+    int scale;
+  };
+  const Case cases[] = {
+      {temp / "ti581.bmp", kOwnArtScale}, {temp / "RD4.BMP", kOwnArtScale}, {temp / "tilogo.ico", 1},
+      {temp / "sub" / "x.bmp", 1},        {skins / "Mine1.bmp", 1},         {root / "TempDirX" / "a.bmp", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PictureScale(k, c.path.string()), c.scale) << c.path;
+  EXPECT_EQ(PixelsToTwips(354, 1), 5310);
+  EXPECT_EQ(PixelsToTwips(200, kOwnArtScale), 1500);
+}
+
+TEST(PictureHeader, EveryBitmapRowMustBeThere) {
+  struct Case {
+    int width, bpp;
+    std::size_t rowBytes;  // rows padded to four bytes
+  };
+  const Case cases[] = {{1, 1, 4}, {33, 1, 8}, {3, 4, 4}, {9, 4, 8}, {5, 8, 8}, {3, 16, 8}, {5, 24, 16}, {3, 32, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width * 100 + c.bpp);
+    std::string b = Bmp(c.width, 2).substr(0, 54);
+    b[28] = static_cast<char>(c.bpp);
+    const std::string whole = b + std::string(2 * c.rowBytes, '\0');
+    EXPECT_TRUE(Parse(whole).Valid());
+    EXPECT_FALSE(Parse(whole.substr(0, whole.size() - 1)).Valid());
+  }
+}
+
+TEST_F(SkinsTest, PictureFilesCutShortAreNotPictures) {
+  const std::string png = PngHead(10, 10, 0) + Be32(0) + "IEND" + Be32(0xAE426082);
+  const std::string jpeg = JpegHead(8, 8, 96) + std::string("\xFF\xD9", 2);
+  struct Case {
+    const char* name;
+    std::string whole;
+  };
+  const Case cases[] = {{"a.bmp", Bmp(40, 30)}, {"a.png", png}, {"a.jpg", jpeg}, {"a.ico", Ico(16)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(skins / c.name, c.whole);
+    EXPECT_TRUE(IsPictureFile((skins / c.name).string()));
+    WriteFile(skins / c.name, c.whole.substr(0, c.whole.size() - 2));
+    EXPECT_FALSE(IsPictureFile((skins / c.name).string()));
+  }
 }
 
 TEST_F(SkinsTest, PictureFilesOnDisk) {
   WriteFile(skins / "a.bmp", Bmp(20, 40, 0, 7559));
   WriteFile(skins / "text.bmp", "not a picture at all");
   const PictureInfo p = ReadPictureInfo((skins / "a.bmp").string());
-  EXPECT_EQ(PictureWidthTwips(p), 150);
-  EXPECT_EQ(PictureHeightTwips(p), 300);
+  EXPECT_EQ(p.WidthPx, 20);
+  EXPECT_EQ(p.HeightPx, 40);
   EXPECT_FALSE(IsPictureFile((skins / "text.bmp").string()));
   EXPECT_FALSE(IsPictureFile((skins / "missing.bmp").string()));
   EXPECT_FALSE(IsPictureFile(skins.string()));

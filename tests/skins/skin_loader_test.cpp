@@ -42,6 +42,23 @@ TEST_F(SkinLoaderTest, NamedSkinWithItsPictures) {
   EXPECT_EQ(cover.Left, 580 + 860 + (705 - 450) / 2);
 }
 
+TEST_F(SkinLoaderTest, UserPicturesAreSizedByTheirPixelsWhateverTheirDensity) {
+  // 72, 96 and 300 dots per inch, and none stated: 15 twips a pixel all the same.
+  for (int dotsPerMeter : {2835, 3780, 11811, 0}) {
+    SCOPED_TRACE(dotsPerMeter);
+    MakeSkin("Face");
+    WriteFile(skins / "Face2.bmp", Bmp(354, 576, 0x202020, dotsPerMeter));
+    k.skins.SkinName = "Face";
+    ApplySkin(k);
+    EXPECT_EQ(k.skins.Picture1c.PictureWidth, 354 * 15);
+    EXPECT_EQ(k.skins.Picture1c.PictureHeight, 576 * 15);
+  }
+  // The built-in art has twice the pixels for the same size.
+  k.skins.SkinName.clear();
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Picture1c.PictureWidth, 158);  // 21 pixels at two to 15 twips
+}
+
 TEST_F(SkinLoaderTest, FallbackChain) {
   struct Case {
     const char* what;
@@ -53,6 +70,7 @@ TEST_F(SkinLoaderTest, FallbackChain) {
       {"no upper body", [](const fs::path& s) { fs::remove(s / "Try1.bmp"); }, true},
       {"no keyboard", [](const fs::path& s) { fs::remove(s / "Try2.bmp"); }, true},
       {"upper body not a picture", [](const fs::path& s) { WriteFile(s / "Try1.bmp", "hello"); }, true},
+      {"keyboard cut short", [](const fs::path& s) { WriteFile(s / "Try2.bmp", Bmp(354, 576).substr(0, 2000)); }, true},
       {"cover C missing, plain cover there",
        [](const fs::path& s) {
          fs::remove(s / "Try3c.bmp");
@@ -149,7 +167,9 @@ TEST_F(SkinLoaderTest, SettingsFileDefaults) {
   EXPECT_TRUE(s.CardLabelsOnCalculator);
   // Colours: the recorded copies (the built-in ones here).
   EXPECT_EQ(s.KeyFrameColour, kBuiltInKeyFrameColour);
+  // No digit set named: the red one, without a word.
   EXPECT_EQ(k.skins.glyphs.DigitSetName, "Red");
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(SkinLoaderTest, SettingsFileValues) {
@@ -454,6 +474,48 @@ TEST_F(SaveSkinIniTest, WritesTheLookAndConfirms) {
   EXPECT_EQ(k.skins.Picture20.Left, helpLeft);
   EXPECT_EQ(k.skins.carrebase.Top, 490);
   EXPECT_EQ(k.skins.carte.Top, 1350);
+}
+
+TEST_F(SaveSkinIniTest, TheHelpIconComesBackToItsPlace) {
+  struct Case {
+    const char* ini;
+    int left, top;
+  };
+  const Case cases[] = {
+      {"[Reader]\r\nTop=1400\r\n[Help]\r\nTop=1890\r\n", 5220, 1890},
+      {"[Reader]\r\nLeft=4000\r\n[Help]\r\nLeft=5220\r\n", 5220, 1890},
+      {"[Reader]\r\nLeft=4000\r\n", 4000 + 300 - 385, 1890},
+      {"[Reader]\r\nTop=1400\r\n", 5220, 1940},
+      {"[Reader]\r\nLeft=5100\r\n[Help]\r\nLeft=6000\r\nTop=2000\r\n", 6000, 2000},
+      {"", 5220, 1890},
+  };
+  MakeSkin("Mine");
+  k.skins.SkinName = "Mine";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    WriteIni("Mine", c.ini);
+    ApplySkin(k);
+    ASSERT_EQ(k.skins.Picture20.Left, c.left);
+    ASSERT_EQ(k.skins.Picture20.Top, c.top);
+    SaveSkinIni(k);
+    ApplySkin(k);
+    EXPECT_EQ(k.skins.Picture20.Left, c.left);
+    EXPECT_EQ(k.skins.Picture20.Top, c.top);
+  }
+}
+
+TEST_F(SaveSkinIniTest, FractionsReadAndWriteInAnyLocale) {
+  MakeSkin("Mine");
+  WriteIni("Mine", "[Reader]\r\nSize=12.5\r\n[Display]\r\nHeight=1.5e3\r\n");
+  k.skins.SkinName = "Mine";
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Label12.FontSize, 12.5);
+  EXPECT_EQ(k.machine.display.D[11].Height, 1500);
+  SaveSkinIni(k);
+  EXPECT_EQ(Read("Reader", "Size"), "12.5");
+  k.skins.Label12.FontSize = 0;
+  ApplySkin(k);
+  EXPECT_EQ(k.skins.Label12.FontSize, 12.5);
 }
 
 TEST_F(SaveSkinIniTest, AFailedWriteIsReportedAndChangesNothing) {

@@ -64,6 +64,9 @@ class FakeHost : public Host {
   void ShowMessage(const std::string& text, const std::string& title) override {
     messages.push_back(title + ": " + text);
   }
+  void ShowWarning(const std::string& text, const std::string& title) override {
+    messages.push_back(title + " (warning): " + text);
+  }
   Answer Ask(const std::string& text, const std::string& title, bool /*withCancel*/) override {
     messages.push_back(title + "? " + text);
     if (answers.empty()) return Answer::No;

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "core/korva.h"
 #include "skins/face_design.h"
+#include "skins/picture_file.h"
 #include "skins/skin_values.h"
 #include "skins/ui/face_control_view.h"
 
@@ -16,6 +17,7 @@ namespace korva {
 CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
   EnsureFaceDesign(k_);
   SkinsState& s = k_.skins;
+  pictures_.SetScaleRule([this](const std::string& path) { return PictureScale(k_, path); });
 
   // Back to front: the window background, the printer, the card drawer (behind the
   // calculator, its rounded end showing at the right), the calculator, the help icon, the

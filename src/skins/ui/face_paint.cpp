@@ -12,8 +12,8 @@ namespace korva {
 
 QSizeF PictureTwips(const QImage& image) {
   if (image.isNull()) return {};
-  return {static_cast<qreal>(PixelsToTwips(image.width(), image.dotsPerMeterX())),
-          static_cast<qreal>(PixelsToTwips(image.height(), image.dotsPerMeterY()))};
+  const QSizeF pixels = image.deviceIndependentSize();
+  return {pixels.width() * kTwipsPerPicturePixel, pixels.height() * kTwipsPerPicturePixel};
 }
 
 const QImage& PictureStore::Get(const std::string& path) {
@@ -31,6 +31,7 @@ const QImage& PictureStore::Get(const std::string& path) {
       QImageReader reader(QString::fromStdString(path));
       reader.setDecideFormatFromContent(true);
       e.image = reader.read();
+      if (!e.image.isNull() && scaleRule_) e.image.setDevicePixelRatio(std::max(1, scaleRule_(path)));
     }
     e.modified = modified;
     e.size = size;

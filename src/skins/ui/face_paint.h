@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ inline QColor ToQColor(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// The size of a picture on the face, in twips: its pixels at its own density (96 dots per
-// inch when it states none).
+// The size of a picture on the face, in twips: 15 twips a pixel of its device-independent
+// size (the store gives the program's own art its pixel ratio; a file's stated density
+// plays no part).
 QSizeF PictureTwips(const QImage& image);
 
 // Pictures read from files. A path is read once; the file is looked at again only after
@@ -30,7 +32,13 @@ QSizeF PictureTwips(const QImage& image);
 // disk while the calculator is idle.
 class PictureStore {
  public:
-  // The picture at path; a null image when the file is missing or not a picture.
+  // How many pixels of the picture at path make 15 twips (PictureScale); 1 unless set.
+  void SetScaleRule(std::function<int(const std::string&)> rule) {
+    scaleRule_ = std::move(rule);
+    entries_.clear();
+  }
+  // The picture at path, its pixel ratio set by the scale rule; a null image when the file
+  // is missing or not a picture.
   const QImage& Get(const std::string& path);
   // The next Get of each path reads its file again if it changed (a picture rewritten in
   // place).
@@ -47,6 +55,7 @@ class PictureStore {
     bool checked = false;
   };
   std::map<std::string, Entry> entries_;
+  std::function<int(const std::string&)> scaleRule_;
 };
 
 // Paints the shapes of a control; coordinates in twips, or in pixels with pixelUnits.
