@@ -37,6 +37,7 @@ PictureInfo ParseBmp(const std::string& h, long long fileSize) {
   const std::uint32_t dib = Le32(h, 14);
   PictureInfo p;
   p.Kind = PictureKind::Bmp;
+  if (h[6] == kOwnArtMark[0] && h[7] == kOwnArtMark[1] && Le16(h, 8) == kOwnArtScale) p.Scale = kOwnArtScale;
   long long width = 0;
   long long height = 0;
   std::uint32_t planes = 0;
@@ -231,16 +232,9 @@ PictureInfo ReadPictureInfo(const std::string& path) {
 
 bool IsPictureFile(const std::string& path) { return ReadPictureInfo(path).Valid(); }
 
-int PictureScale(const Korva& k, const std::string& path) {
-  const std::string& own = k.config.TempFolder;
-  if (own.empty() || path.size() <= own.size() + 1 || path.compare(0, own.size(), own) != 0 ||
-      path[own.size()] != '/') {
-    return 1;
-  }
-  const std::string name = path.substr(own.size() + 1);
-  if (name.find('/') != std::string::npos) return 1;
-  const std::string upper = UpperAscii(name);
-  return upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".BMP") == 0 ? kOwnArtScale : 1;
+int PictureScale(const Korva& /*k*/, const std::string& path) {
+  const PictureInfo info = ReadPictureInfo(path);
+  return info.Valid() ? info.Scale : 1;
 }
 
 }  // namespace korva

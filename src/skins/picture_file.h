@@ -22,6 +22,9 @@ struct PictureInfo {
   int HeightPx = 0;
   int DotsPerMeterX = 0;  // 0: not stated
   int DotsPerMeterY = 0;
+  // Pixels per 15 twips: kOwnArtScale for a bitmap the program drew itself (it says so in
+  // the reserved field of its file header, kOwnArtMark), 1 for every other picture.
+  int Scale = 1;
 
   bool Valid() const { return Kind != PictureKind::None; }
 };
@@ -39,9 +42,14 @@ inline constexpr int kTwipsPerPicturePixel = 15;
 // that they stay sharp on high-density screens.
 inline constexpr int kOwnArtScale = 2;
 
-// Pixels of the picture at path per 15 twips: kOwnArtScale for a bitmap the program
-// unpacked from its own archive (a .bmp file straight in its temporary folder), 1 for any
-// other file. Never read from the file's header.
+// The program's own bitmaps carry these two bytes at offset 6 of the file (the header's
+// reserved field, zero in every other bitmap), then their scale as a 16-bit number. A copy
+// of one (the printer picture copied into the data folder) keeps its mark.
+inline constexpr char kOwnArtMark[2] = {'K', 'v'};
+
+// Pixels of the picture at path per 15 twips: the scale the program's own bitmaps record,
+// 1 for any other file. A stated density is never used: user pictures are sized by their
+// pixels, as the skins' twips coordinates assume.
 int PictureScale(const Korva& k, const std::string& path);
 
 // Twips of a length of px pixels at scale pixels per 15 twips.

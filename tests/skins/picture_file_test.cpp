@@ -100,15 +100,32 @@ TEST(PictureHeader, NotPictures) {
 }
 
 TEST_F(SkinsTest, OnlyTheProgramsOwnBitmapsHaveTwiceThePixels) {
+  // The mark in the reserved header field decides, wherever the file lies: a copy of our
+  // printer picture in the data folder is still ours, a user's bitmap in the temporary
+  // folder is not.
+  const std::string own = OwnArt(Bmp(4, 2));
+  std::string otherScale = own;
+  otherScale[8] = 3;
+  std::string wrongMark = own;
+  wrongMark[7] = 'V';
   struct Case {
     fs::path path;
+    std::string bytes;
     int scale;
   };
   const Case cases[] = {
-      {temp / "ti581.bmp", kOwnArtScale}, {temp / "RD4.BMP", kOwnArtScale}, {temp / "tilogo.ico", 1},
-      {temp / "sub" / "x.bmp", 1},        {skins / "Mine1.bmp", 1},         {root / "TempDirX" / "a.bmp", 1},
+      {temp / "ti581.bmp", own, kOwnArtScale},
+      {root / "Printers" / "classic.bmp", own, kOwnArtScale},
+      {temp / "RD4.BMP", Bmp(4, 2), 1},
+      {skins / "Mine1.bmp", Bmp(4, 2, 0x202020, 2835), 1},
+      {skins / "Mine2.bmp", otherScale, 1},
+      {skins / "Mine3.bmp", wrongMark, 1},
+      {skins / "cut.bmp", own.substr(0, 60), 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(PictureScale(k, c.path.string()), c.scale) << c.path;
+  for (const Case& c : cases) {
+    WriteFile(c.path, c.bytes);
+    EXPECT_EQ(PictureScale(k, c.path.string()), c.scale) << c.path;
+  }
   EXPECT_EQ(PixelsToTwips(354, 1), 5310);
   EXPECT_EQ(PixelsToTwips(200, kOwnArtScale), 1500);
 }

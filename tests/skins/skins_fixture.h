@@ -17,6 +17,7 @@
 
 #include "config/paths.h"
 #include "core/korva.h"
+#include "skins/picture_file.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
 
@@ -79,18 +80,26 @@ inline std::string Ico(int side) {
 }
 
 // The built-in pictures, each of its own size so that tests can tell which one is shown.
+// A bitmap marked as the program's own art, as the artwork tool marks what it draws.
+inline std::string OwnArt(std::string bmp) {
+  bmp.replace(6, 4, std::string{kOwnArtMark[0], kOwnArtMark[1], static_cast<char>(kOwnArtScale), '\0'});
+  return bmp;
+}
+
 inline std::vector<std::pair<std::string, std::string>> BuiltInMembers() {
   std::vector<std::pair<std::string, std::string>> m = {
-      {"ti581.bmp", Bmp(20, 30)},    {"ti582.bmp", Bmp(21, 31)},    {"ti583.bmp", Bmp(40, 12)},
-      {"ti584.bmp", Bmp(8, 9)},      {"ti58rpn1.bmp", Bmp(22, 32)}, {"ti58rpn2.bmp", Bmp(23, 33)},
-      {"ti58rpn3.bmp", Bmp(41, 13)}, {"ti58rpn4.bmp", Bmp(8, 9)},   {"tilogo.ico", Ico(16)},
+      {"ti581.bmp", OwnArt(Bmp(20, 30))},    {"ti582.bmp", OwnArt(Bmp(21, 31))},
+      {"ti583.bmp", OwnArt(Bmp(40, 12))},    {"ti584.bmp", OwnArt(Bmp(8, 9))},
+      {"ti58rpn1.bmp", OwnArt(Bmp(22, 32))}, {"ti58rpn2.bmp", OwnArt(Bmp(23, 33))},
+      {"ti58rpn3.bmp", OwnArt(Bmp(41, 13))}, {"ti58rpn4.bmp", OwnArt(Bmp(8, 9))},
+      {"tilogo.ico", Ico(16)},
   };
   for (const char* prefix : {"R", "V", "G"}) {
     const std::string p = prefix;
-    for (int d = 0; d <= 9; ++d) m.emplace_back(p + "D" + std::to_string(d) + ".BMP", Bmp(4, 8));
-    for (int n = 0; n <= 77; ++n) m.emplace_back(p + std::to_string(n) + ".BMP", Bmp(4, 8));
-    m.emplace_back(p + "POINT.BMP", Bmp(2, 2));
-    m.emplace_back(p + "EXEC.BMP", Bmp(3, 6));
+    for (int d = 0; d <= 9; ++d) m.emplace_back(p + "D" + std::to_string(d) + ".BMP", OwnArt(Bmp(4, 8)));
+    for (int n = 0; n <= 77; ++n) m.emplace_back(p + std::to_string(n) + ".BMP", OwnArt(Bmp(4, 8)));
+    m.emplace_back(p + "POINT.BMP", OwnArt(Bmp(2, 2)));
+    m.emplace_back(p + "EXEC.BMP", OwnArt(Bmp(3, 6)));
   }
   return m;
 }

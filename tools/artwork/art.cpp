@@ -43,6 +43,15 @@ bool WriteWhole(const std::string& folder, const std::string& name,
   return QFile::rename(temp, target);
 }
 
+// Writes the mark by which the program knows its own bitmaps and their scale into the
+// reserved field of the file header (bytes 6..9), which every other writer leaves zero.
+bool MarkOwnArt(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite) || !file.seek(6)) return false;
+  const char mark[4] = {'K', 'v', static_cast<char>(kArtScale), 0};
+  return file.write(mark, 4) == 4;
+}
+
 }  // namespace
 
 void Output::SaveBmp(const QImage& image, const std::string& name) {
@@ -50,7 +59,7 @@ void Output::SaveBmp(const QImage& image, const std::string& name) {
   QImage copy = image;
   copy.setDotsPerMeterX(kDotsPerMeter);
   copy.setDotsPerMeterY(kDotsPerMeter);
-  if (!WriteWhole(folder_, name, [&](const QString& path) { return copy.save(path, "BMP"); })) {
+  if (!WriteWhole(folder_, name, [&](const QString& path) { return copy.save(path, "BMP") && MarkOwnArt(path); })) {
     failures_.push_back(name);
   }
 }

@@ -21,7 +21,8 @@
 
 namespace art {
 
-inline constexpr double kPxPerTwip = 2.0 / 15.0;  // twice the 96-dpi pixel size
+inline constexpr int kArtScale = 2;               // pixels per 15 twips, recorded in each bitmap
+inline constexpr double kPxPerTwip = kArtScale / 15.0;  // twice the 96-dpi pixel size
 inline constexpr int kDotsPerMeter = 7559;         // 192 dots per inch
 
 // Pixel length of a twips length at the drawing scale (rounded up, so the whole design fits).
