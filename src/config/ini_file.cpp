@@ -28,6 +28,12 @@ std::string AsUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
 }
 
+// One pair of enclosing double quotes is not part of a value (Font="Times New Roman").
+std::string_view WithoutQuotes(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
+}
+
 std::string OneLine(std::string_view value) {
   std::string v = AsUtf8(value);
   for (char& c : v)
@@ -133,7 +139,7 @@ IniDocument::Kind IniDocument::KindOf(std::string_view text, std::string_view& n
   const auto eq = t.find('=');
   if (eq == std::string_view::npos || TrimView(t.substr(0, eq)).empty()) return Kind::Other;
   name = TrimView(t.substr(0, eq));
-  value = TrimView(t.substr(eq + 1));
+  value = WithoutQuotes(TrimView(t.substr(eq + 1)));
   return Kind::Key;
 }
 
@@ -214,6 +220,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (changed) *changed = false;
   if (!usable_ || !SectionNameAllowed(section) || !KeyNameAllowed(key)) return false;
   const std::string v = OneLine(value);
+  // A value that itself stands in quotes gets a second pair, so that it reads back whole.
+  const std::string stored = WithoutQuotes(v).size() == v.size() ? v : "\"" + v + "\"";
   const std::string wantedKey = Trim(AsUtf8(key));
   const std::string sectionName = Trim(AsUtf8(section));
   long header = FindSection(sectionName);
@@ -226,7 +234,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
       insertAt = i + 1;
       if (!EqualsNoCase(lines_[i].name, wantedKey)) continue;
       if (lines_[i].value == v) return true;  // nothing to change: the file stays untouched
-      const std::string encoded = Encode(v);
+      const std::string encoded = Encode(stored);
       Line& line = lines_[i];
       const auto eq = line.raw.find('=');
       std::size_t valueStart = eq + 1;
@@ -238,7 +246,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
       return true;
     }
     Line line;
-    line.raw = Encode(wantedKey + "=" + v);
+    line.raw = Encode(wantedKey + "=" + stored);
     line.eol = eol_;
     Classify(line, DecodeLine(line.raw));
     if (insertAt > 0 && lines_[insertAt - 1].eol.empty()) lines_[insertAt - 1].eol = eol_;
@@ -250,7 +258,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   Line head;
   head.raw = Encode("[" + sectionName + "]");
   Line entry;
-  entry.raw = Encode(wantedKey + "=" + v);
+  entry.raw = Encode(wantedKey + "=" + stored);
   // Encode may have moved the file to UTF-8 for the key line: the header follows it.
   if (utf8_) head.raw = "[" + sectionName + "]";
   head.eol = eol_;

@@ -8,7 +8,9 @@
 //   and what stands before its "=".
 // - A new key goes after the last key of its section (after the header when the section
 //   has none); a new section goes at the end of the file, after a blank line.
-// - A missing file, section or key reads as absent; values are trimmed.
+// - A missing file, section or key reads as absent; values are trimmed, and one pair of
+//   enclosing double quotes is taken off (Font="Times New Roman" reads Times New Roman). A
+//   value written that stands in quotes itself is written in a second pair, to read back.
 // - Files are read as UTF-8 when valid, else Windows-1252. New text is written in the
 //   file's encoding: Windows-1252 for new files, ASCII and Windows-1252 files, UTF-8 for
 //   files that already are UTF-8. A character that Windows-1252 cannot hold switches the

@@ -111,6 +111,26 @@ TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
   EXPECT_NE(ReadFile(Ini()).find("Repertoire=\r\n"), std::string::npos);
 }
 
+TEST_F(IniFileTest, OnePairOfEnclosingQuotesIsNotPartOfTheValue) {
+  WriteFile(Ini(), "[PC100]\r\nFont=\"Times New Roman\"\r\nA=\"\"\r\nB=\"x\r\nC=x\"y\"\r\nD=\"\"q\"\"\r\n");
+  struct Case {
+    std::string key, value;
+  };
+  const std::vector<Case> cases = {
+      {"Font", "Times New Roman"}, {"A", ""}, {"B", "\"x"}, {"C", "x\"y\""}, {"D", "\"q\""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadIniValue(Ini(), "PC100", c.key), c.value) << c.key;
+    EXPECT_EQ(ReadIniSection(Ini(), "PC100").size(), cases.size());
+  }
+  // What is written reads back, quotes and all.
+  for (const std::string v : {"\"quoted\"", "\"", "\"\"", "plain \"inner\" text"}) {
+    ASSERT_TRUE(WriteIniValue(Ini(), "PC100", "Font", v));
+    EXPECT_EQ(ReadIniValue(Ini(), "PC100", "Font"), v);
+    ASSERT_TRUE(WriteIniValue(Ini(), "New", "Key", v));
+    EXPECT_EQ(ReadIniValue(Ini(), "New", "Key"), v);
+  }
+}
+
 TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
   WriteFile(Ini(), kOldIni);
   ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Mode", "AOS\r\n[Special]\r\nTempDir=Windows"));
