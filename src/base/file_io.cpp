@@ -122,10 +122,21 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes) {
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   if (ok && exists) (void)::fchmod(fd, st.st_mode & 07777);  // keeping the mode is best effort
+  // The data reaches the disk before the name points at it, and the folder's new entry
+  // after: a power loss leaves the old file or the new one, never a broken one.
+  if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)::fsync(dir);  // some file systems refuse it on folders; the rename is done
+    ::close(dir);
+  }
+  return true;
 }
 
 bool CopyFileWhole(const std::string& from, const std::string& to) {

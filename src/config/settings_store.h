@@ -16,7 +16,8 @@ std::string GetConfigStore(Korva& k);
 // The value, trimmed; "" when absent. Note the argument orders: file first here ...
 std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section,
                             const std::string& key);
-// ... file last here. Returns "1"/"0" after a file write, "" after a key-store write.
+// ... file last here. Returns "1"/"0" after a file write, "" after a key-store write. The
+// first write of a run that fails, to a file or to the key store, is reported to the user.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
 // The mode a stored [Special] TempDir names: "Local" or "Temporary" in any letter case,

@@ -182,6 +182,26 @@ TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite)
   EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Bad"), "");
 }
 
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceARun) {
+  // A folder that cannot be made (a file stands in its way) fails even for root.
+  WriteFile((root / "plain").string(), "x");
+  const std::string lost = (root / "plain" / "korva.ini").string();
+  EXPECT_EQ(WriteConfigValue(k, "Parametres", "Pause", "500", lost), "0");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find(lost), std::string::npos);
+  EXPECT_EQ(WriteConfigValue(k, "Parametres", "Pause", "600", lost), "0");
+  k.config.env.UserConfigFolder = (root / "plain" / "config").string();
+  WriteConfigRegistryValue(k, "Parametres", "Pause", "700");
+  EXPECT_EQ(host.messages.size(), 1u);
+
+  // A write that succeeds says nothing.
+  Korva fresh(host);
+  fresh.config = k.config;
+  fresh.config.WriteFailureReported = false;
+  EXPECT_EQ(WriteConfigValue(fresh, "Parametres", "Pause", "500", (data / "other.ini").string()), "1");
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
 TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
   WriteFile(LocalIni(), "[Special]\r\nTempDir=\r\n");
   struct Case {
