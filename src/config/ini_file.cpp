@@ -12,14 +12,24 @@ bool HasNonAscii(std::string_view s) {
   return false;
 }
 
+// NUL and the other control characters but tab never go into a file: a NUL makes the
+// whole file unreadable as text.
+bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
+
+bool HasControl(std::string_view text) {
+  for (char c : text)
+    if (IsControl(c)) return true;
+  return false;
+}
+
 bool SectionNameAllowed(std::string_view section) {
   const std::string t = Trim(section);
-  return !t.empty() && t.find_first_of("]\r\n") == std::string::npos;
+  return !t.empty() && t.find(']') == std::string::npos && !HasControl(t);
 }
 
 bool KeyNameAllowed(std::string_view key) {
   const std::string t = Trim(key);
-  return !t.empty() && t.find_first_of("=\r\n") == std::string::npos && t[0] != '[' && t[0] != ';';
+  return !t.empty() && t.find('=') == std::string::npos && !HasControl(t) && t[0] != '[' && t[0] != ';';
 }
 
 // Program strings are UTF-8; bytes that are not (a caller's raw Windows-1252 text) are
@@ -35,9 +45,14 @@ std::string_view WithoutQuotes(std::string_view value) {
 }
 
 std::string OneLine(std::string_view value) {
-  std::string v = AsUtf8(value);
-  for (char& c : v)
-    if (c == '\r' || c == '\n') c = ' ';
+  std::string v;
+  for (char c : AsUtf8(value)) {
+    if (c == '\r' || c == '\n') {
+      v += ' ';
+    } else if (!IsControl(c)) {
+      v += c;
+    }
+  }
   return v;
 }
 

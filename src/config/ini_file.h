@@ -19,9 +19,10 @@
 //   an ini file: it reads as empty and is never written.
 // - Every write is whole: a temporary file beside the target, then a rename.
 // - A carriage return or line feed inside a value is written as a space, so that a value
-//   can never add lines to the file; a name that cannot stand on a line of its own ("=" or
-//   a line break in a key, "]" or a line break in a section, a key starting with "[" or
-//   ";", an empty name) is refused.
+//   can never add lines to the file, and the other control characters but tab (NUL among
+//   them) are dropped from it; a name that cannot stand on a line of its own ("=" in a
+//   key, "]" in a section, a control character but tab in either, a key starting with "["
+//   or ";", an empty name) is refused.
 #pragma once
 
 #include <optional>

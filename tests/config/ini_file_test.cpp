@@ -144,7 +144,18 @@ TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "  ", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para]metres", "x", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para\nmetres", "x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), std::string("Para\0metres", 10), "x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", std::string("a\0b", 3), "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "a\x1B", "1"));
   EXPECT_EQ(ReadFile(Ini()), before);
+
+  // Control characters but tab are dropped from a value: the file stays text and every
+  // later read and write works.
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Editeur", std::string("a\0b\x01\tc\x7F", 7)));
+  EXPECT_EQ(ReadFile(Ini()).find('\0'), std::string::npos);
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Editeur"), "ab\tc");
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "750"));
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), "750");
 }
 
 TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {
