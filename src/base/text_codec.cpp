@@ -181,6 +181,16 @@ std::string DecodeText(std::string_view bytes) {
   return Windows1252ToUtf8(bytes);
 }
 
+bool ReadsAsUtf8(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return IsValidUtf8(bytes);
+  return false;
+}
+
+std::string AsUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+}
+
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string TrimRight(std::string_view text) {

@@ -32,10 +32,10 @@ bool KeyNameAllowed(std::string_view key) {
   return !t.empty() && t.find('=') == std::string::npos && !HasControl(t) && t[0] != '[' && t[0] != ';';
 }
 
-// Program strings are UTF-8; bytes that are not (a caller's raw Windows-1252 text) are
-// taken as Windows-1252, so a file never ends up in two encodings.
-std::string AsUtf8(std::string_view text) {
-  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+// A name as compared: UTF-8 (raw Windows-1252 bytes converted), trimmed. The settings load
+// looks up many names: a UTF-8 name is not copied twice.
+std::string TrimmedName(std::string_view name) {
+  return IsValidUtf8(name) ? Trim(name) : Trim(Windows1252ToUtf8(name));
 }
 
 // One pair of enclosing double quotes is not part of a value (Font="Times New Roman").
@@ -170,8 +170,8 @@ std::optional<std::string> IniDocument::Lookup(std::string_view bytes, std::stri
   if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   const bool utf8 = IsValidUtf8(bytes);
   if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string wantedSection = Trim(section);
-  const std::string wantedKey = Trim(key);
+  const std::string wantedSection = TrimmedName(section);
+  const std::string wantedKey = TrimmedName(key);
   // Names are compared as UTF-8: a Windows-1252 line is decoded when it holds accents.
   auto same = [&](std::string_view raw, const std::string& wanted) {
     if (utf8 || !HasNonAscii(raw)) return EqualsNoCase(raw, wanted);
@@ -208,7 +208,7 @@ std::string IniDocument::Encode(std::string_view text) {
 }
 
 long IniDocument::FindSection(std::string_view section) const {
-  const std::string wanted = Trim(section);
+  const std::string wanted = TrimmedName(section);
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].kind == Kind::Section && EqualsNoCase(lines_[i].name, wanted)) return static_cast<long>(i);
   return -1;
@@ -224,7 +224,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
   if (!usable_) return std::nullopt;
   const long header = FindSection(section);
   if (header < 0) return std::nullopt;
-  const std::string wanted = Trim(key);
+  const std::string wanted = TrimmedName(key);
   const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
     if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) return lines_[i].value;
@@ -237,8 +237,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string v = OneLine(value);
   // A value that itself stands in quotes gets a second pair, so that it reads back whole.
   const std::string stored = WithoutQuotes(v).size() == v.size() ? v : "\"" + v + "\"";
-  const std::string wantedKey = Trim(AsUtf8(key));
-  const std::string sectionName = Trim(AsUtf8(section));
+  const std::string wantedKey = TrimmedName(key);
+  const std::string sectionName = TrimmedName(section);
   long header = FindSection(sectionName);
 
   if (header >= 0) {
@@ -299,7 +299,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   if (!usable_) return false;
   const long header = FindSection(section);
   if (header < 0) return false;
-  const std::string wanted = Trim(key);
+  const std::string wanted = TrimmedName(key);
   const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
     if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) {
@@ -352,6 +352,9 @@ std::string IniDocument::Serialize() const {
     out += line.raw;
     out += line.eol;
   }
+  // Windows-1252 bytes that would read as UTF-8 would read back as other characters: the
+  // file is then written in UTF-8, which reads back the same.
+  if (!utf8_ && ReadsAsUtf8(out)) return Windows1252ToUtf8(out);
   return out;
 }
 

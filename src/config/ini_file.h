@@ -15,6 +15,9 @@
 //   file's encoding: Windows-1252 for new files, ASCII and Windows-1252 files, UTF-8 for
 //   files that already are UTF-8. A character that Windows-1252 cannot hold switches the
 //   whole file to UTF-8 (no character is ever lost or replaced by "?").
+//   Windows-1252 bytes that would themselves read as UTF-8 are written in UTF-8 instead, so
+//   that what is written always reads back the same. Names and values given as bytes that
+//   are not UTF-8 are taken as Windows-1252, for reads and writes alike.
 // - A file that holds NUL bytes (a picture, a UTF-16 file) or is larger than 16 MB is not
 //   an ini file: it reads as empty and is never written.
 // - Every write is whole: a temporary file beside the target, then a rename.

@@ -15,7 +15,9 @@ constexpr char kKeyStoreFileName[] = "korva-registry.ini";
 
 // "a\\b\\\\c\\" -> "a\\b\\c"; nullopt when a name holds a line break or a NUL, or when
 // nothing is left.
-std::optional<std::string> NormaliseKeyPath(std::string_view path) {
+std::optional<std::string> NormaliseKeyPath(std::string_view rawPath) {
+  const std::string utf8 = AsUtf8(rawPath);
+  const std::string_view path = utf8;
   std::string out;
   std::size_t pos = 0;
   while (pos <= path.size()) {
@@ -214,8 +216,11 @@ std::string KeyStore::Serialize() const {
       utf8 += item.verbatim ? item.data + "\n" : Quote(item.name) + "=" + Quote(item.data) + "\n";
   }
   // Quote leaves only Windows-1252 characters; a kept line may hold others, and then the
-  // file stays UTF-8.
-  return Utf8ToWindows1252(utf8).value_or(utf8);
+  // file is UTF-8. So is it when its Windows-1252 bytes would read as UTF-8 ("Ã©" is C3 A9,
+  // which reads "é").
+  const auto bytes = Utf8ToWindows1252(utf8);
+  if (!bytes || ReadsAsUtf8(*bytes)) return utf8;
+  return *bytes;
 }
 
 const KeyStore::Key* KeyStore::Find(std::string_view path) const {
@@ -256,29 +261,32 @@ bool KeyStore::CreateKey(std::string_view path) {
 std::optional<std::string> KeyStore::Query(std::string_view path, std::string_view name) const {
   const Key* key = Find(path);
   if (!key) return std::nullopt;
+  const std::string wanted = AsUtf8(name);
   for (const Item& item : key->items)
-    if (!item.verbatim && EqualsNoCase(item.name, name)) return item.data;
+    if (!item.verbatim && EqualsNoCase(item.name, wanted)) return item.data;
   return std::nullopt;
 }
 
 bool KeyStore::Set(std::string_view path, std::string_view name, std::string_view data) {
   if (!CreateKey(path)) return false;
   Key* key = Find(path);
+  const std::string wanted = AsUtf8(name);
   for (Item& item : key->items) {
-    if (!item.verbatim && EqualsNoCase(item.name, name)) {
-      item.data = std::string(data);
+    if (!item.verbatim && EqualsNoCase(item.name, wanted)) {
+      item.data = AsUtf8(data);
       return true;
     }
   }
-  key->items.push_back(Item{std::string(name), std::string(data), false});
+  key->items.push_back(Item{wanted, AsUtf8(data), false});
   return true;
 }
 
 bool KeyStore::DeleteValue(std::string_view path, std::string_view name) {
   Key* key = Find(path);
   if (!key) return false;
+  const std::string wanted = AsUtf8(name);
   for (auto it = key->items.begin(); it != key->items.end(); ++it) {
-    if (!it->verbatim && EqualsNoCase(it->name, name)) {
+    if (!it->verbatim && EqualsNoCase(it->name, wanted)) {
       key->items.erase(it);
       return true;
     }
@@ -379,7 +387,7 @@ std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view p
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
-  if (LoadStore(k).Query(path, name) == std::optional<std::string>(std::string(data))) return true;
+  if (LoadStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 

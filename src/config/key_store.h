@@ -14,7 +14,9 @@
 // the file stays Windows-1252 text and holds any value of any length. Users edit the file
 // by hand, so comments and lines the reader does not understand are kept as they are, in
 // their place, through every rewrite (blank lines are not kept: one goes before each key).
-// Every change rewrites the file whole.
+// Names and values given as bytes that are not UTF-8 are taken as Windows-1252. The file is
+// written in UTF-8 when its Windows-1252 bytes would read as UTF-8, so that every value
+// reads back as written. Every change rewrites the file whole.
 #pragma once
 
 #include <optional>

@@ -102,6 +102,36 @@ TEST_F(IniFileTest, CharacterOutsideWindows1252MovesTheWholeFileToUtf8) {
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNétendu"), "Oui");
 }
 
+TEST_F(IniFileTest, WhatIsWrittenReadsBackWhateverItsWindows1252BytesLookLike) {
+  // Each value's Windows-1252 bytes are valid UTF-8 of other characters.
+  for (const std::string value : {"CAFÉ™", "Ã©", "ï»¿start"}) {
+    fs::remove(Ini());
+    ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Text", value));
+    EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Text"), value) << value;
+    ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Other", "é"));
+    EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Text"), value) << value;
+    EXPECT_EQ(ReadIniSection(Ini(), "Parametres").front().second, value) << value;
+  }
+  // Removing a file's only byte that is not UTF-8 leaves the other accents as they were.
+  WriteFile(Ini(), "[S]\r\nName=\xC3\xA9\r\nJunk=\xFF\r\n");
+  ASSERT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+  ASSERT_TRUE(DeleteIniKey(Ini(), "S", "Junk"));
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+  ASSERT_TRUE(WriteIniValue(Ini(), "S", "Junk", "\xFF"));  // raw Windows-1252: ÿ
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Junk"), "ÿ");
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+}
+
+TEST_F(IniFileTest, RawWindows1252NamesFindWhatTheyWrote) {
+  const std::string raw = "\xE9t\xE9";  // "été" in Windows-1252 bytes
+  ASSERT_TRUE(WriteIniValue(Ini(), raw, raw, "1"));
+  EXPECT_EQ(ReadIniValue(Ini(), raw, raw), "1");
+  EXPECT_EQ(ReadIniValue(Ini(), "ÉTÉ", "été"), "1");
+  IniDocument doc = IniDocument::Parse(ReadFile(Ini()));
+  EXPECT_EQ(doc.Get(raw, raw), "1");
+  EXPECT_TRUE(doc.DeleteKey(raw, raw));
+}
+
 TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
   const std::string longValue(300, 'x');
   ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", longValue));

@@ -55,5 +55,19 @@ TEST(KeyStoreText, ANewStoreStartsWithItsHeading) {
   EXPECT_EQ(store.Serialize(), "; Korva key store\n\n[A]\n\n[A\\B]\n\"x\"=\"1\"\n");
 }
 
+TEST(KeyStoreText, WhatIsWrittenReadsBackWhateverItsWindows1252BytesLookLike) {
+  const std::string raw = "\xE9t\xE9";  // "été" in Windows-1252 bytes
+  for (const std::string value : {"Ã©", "CAFÉ™", "plain", "é\x01Ω"}) {
+    KeyStore store;
+    ASSERT_TRUE(store.Set("Config", "Text", value));
+    ASSERT_TRUE(store.Set(raw, raw, "1"));
+    const KeyStore back = KeyStore::Parse(store.Serialize());
+    EXPECT_EQ(back.Query("Config", "Text"), value) << value;
+    EXPECT_EQ(back.Query(raw, raw), "1") << value;
+    EXPECT_EQ(back.Query("ÉTÉ", "été"), "1") << value;
+    EXPECT_EQ(store.Query(raw, raw), "1") << value;
+  }
+}
+
 }  // namespace
 }  // namespace korva
