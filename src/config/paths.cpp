@@ -267,25 +267,17 @@ std::string FileNameFromPath(const std::string& path) {
 
 std::string ReplaceAll(const std::string& text, const std::string& searched, const std::string& replacement) {
   if (searched.empty()) return text;
-  std::string out = text;
-  if (replacement.find(searched) != std::string::npos) {
-    // Searching again from the start would never end: each occurrence is replaced once.
-    std::size_t pos = 0;
-    while ((pos = out.find(searched, pos)) != std::string::npos) {
-      out.replace(pos, searched.size(), replacement);
-      pos += replacement.size();
-    }
-    return out;
+  // One pass from left to right: what a replacement put in is never searched again, so
+  // the call always ends and each occurrence of the text given is replaced once.
+  std::string out;
+  std::size_t from = 0;
+  std::size_t pos = 0;
+  while ((pos = text.find(searched, from)) != std::string::npos) {
+    out.append(text, from, pos - from);
+    out += replacement;
+    from = pos + searched.size();
   }
-  // Replace the first occurrence and search again from the start: an occurrence that the
-  // replacement completes is replaced too. It can only begin within searched.size() - 1
-  // characters before the place just replaced, so the search resumes there.
-  std::size_t pos = out.find(searched);
-  while (pos != std::string::npos) {
-    out.replace(pos, searched.size(), replacement);
-    const std::size_t from = pos >= searched.size() - 1 ? pos - (searched.size() - 1) : 0;
-    pos = out.find(searched, from);
-  }
+  out.append(text, from, std::string::npos);
   return out;
 }
 

@@ -178,7 +178,9 @@ TEST(PathRoutinesTest, TextRoutines) {
   };
   for (const ReplaceCase& c : std::vector<ReplaceCase>{
            {"a&nbsp;b&nbsp;c", "&nbsp;", " ", "a b c"},
-           {"aabb", "ab", "", ""},          // each replacement is searched again from the start
+           {"aabb", "ab", "", "ab"},        // what a replacement forms is not searched again
+           {"aab", "ab", "bbaa", "abbaa"},
+           {"aaaa", "aa", "a", "aa"},
            {"Ã©tÃ©", "Ã©", "é", "été"},
            {"été", "é", "Ã©", "Ã©tÃ©"},
            {"abc", "", "x", "abc"},
