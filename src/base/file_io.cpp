@@ -179,7 +179,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 std::optional<std::string> SafeRelativePath(std::string_view name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\' || HasDriveForm(name)) return std::nullopt;
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return std::nullopt;
   std::string out;
   std::size_t pos = 0;
   while (pos <= name.size()) {
@@ -192,7 +192,8 @@ std::optional<std::string> SafeRelativePath(std::string_view name) {
     if (!out.empty()) out += '/';
     out.append(part);
   }
-  if (out.empty()) return std::nullopt;
+  // Checked once the "." names are gone: "./C:/x" is the drive form "C:/x".
+  if (out.empty() || HasDriveForm(out)) return std::nullopt;
   return out;
 }
 
