@@ -76,7 +76,29 @@ bool HasParentStep(std::string_view name) {
   return false;
 }
 
-bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
+// Makes the folders of a relative name inside `folder`, one by one: each must be a real
+// folder, never a link, so that nothing unpacked lands outside (a link "sub" to elsewhere
+// would carry "sub/x.bmp" there). Opening each relative to the one before, without
+// following links, leaves no moment where a swapped name could be followed.
+bool MakeFoldersWithoutLinks(const std::string& folder, const std::string& relative) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  std::size_t pos = 0;
+  bool ok = true;
+  for (std::size_t slash; ok && (slash = relative.find('/', pos)) != std::string::npos; pos = slash + 1) {
+    const std::string part = relative.substr(pos, slash - pos);
+    if (::mkdirat(dir, part.c_str(), 0777) != 0 && errno != EEXIST) ok = false;
+    const int next = ok ? ::openat(dir, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    ::close(dir);
+    dir = next;
+    ok = dir >= 0;
+  }
+  if (dir >= 0) ::close(dir);
+  return ok;
+}
+
+bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, const std::string& relative) {
+  const std::string target = JoinPath(folder, relative);
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(zip, index, 0, &st) != 0) return false;
@@ -103,7 +125,8 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
   if (!ok) return false;
 
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+  std::filesystem::create_directories(folder, ec);
+  if (!MakeFoldersWithoutLinks(folder, relative)) return false;
   // A link at the target is replaced, never followed: what we unpack stays in the folder.
   struct stat lst {};
   if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) ::unlink(target.c_str());
@@ -123,13 +146,13 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
     const auto rel = SafeRelativePath(name);
     if (!rel) continue;
     if (!member) {
-      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *rel));
+      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *rel);
       continue;
     }
     const bool byPath = EqualsNoCase(*rel, *member);
     const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(*rel), *member);
     if (byPath || byName) {
-      ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *member));
+      ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *member);
       break;
     }
   }

@@ -246,6 +246,28 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   EXPECT_FALSE(fs::exists(data / "evil.bmp"));
 }
 
+TEST_F(ArchiveTest, NoFolderOnTheWayOfAnUnpackedNameIsALink) {
+  const fs::path outside = root / "outside";
+  fs::create_directories(outside / "deeper");
+  fs::create_directories(Tmp() / "real");
+  fs::create_directory_symlink(outside, Tmp() / "sub");
+  fs::create_directory_symlink(outside, Tmp() / "real" / "inner");
+  MakeZip(Img(), {{"sub/evil.bmp", "escaped"},
+                  {"sub/deeper/evil.bmp", "escaped"},
+                  {"real/inner/evil2.bmp", "escaped"},
+                  {"real/ok.bmp", "kept"},
+                  {"new/made/ok.bmp", "kept"}});
+  ExtractPackagedResources(k, "*");
+  EXPECT_TRUE(fs::is_empty(outside / "deeper"));
+  EXPECT_FALSE(fs::exists(outside / "evil.bmp"));
+  EXPECT_FALSE(fs::exists(outside / "evil2.bmp"));
+  EXPECT_EQ(ReadFile(Tmp() / "real" / "ok.bmp"), "kept");
+  EXPECT_EQ(ReadFile(Tmp() / "new" / "made" / "ok.bmp"), "kept");
+  // Asked for by name, the same.
+  ExtractPackagedResources(k, "sub/evil.bmp");
+  EXPECT_FALSE(fs::exists(outside / "evil.bmp"));
+}
+
 TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
   MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}});
   ExtractPackagedResources(k, "impr.bmp");
