@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -94,15 +93,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 
 bool WriteFileWhole(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  std::string target = path;
-  struct stat lst {};
-  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!::realpath(target.c_str(), resolved)) return false;  // dangling link: leave it
-    target = resolved;
-  }
+  const std::string& target = path;
+  // A link at the target is replaced by the file, never written through: a link planted
+  // at a name we write must not carry our bytes to the file it points at.
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const bool exists = ::lstat(target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
   if (exists && !S_ISREG(st.st_mode)) return false;
 
   const std::string folder = ParentOf(target);

@@ -17,8 +17,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 
 // Writes the bytes whole: a temporary file beside the target, flushed to disk, then a
 // rename over it, then the folder flushed. An
-// existing target keeps its permissions; a symbolic link is followed so that the file it
-// names is replaced. The folder must exist. False on any failure (the target is then as
+// existing target keeps its permissions; a symbolic link at the target is replaced by the
+// file, never written through. The folder must exist. False on any failure (the target is then as
 // it was).
 bool WriteFileWhole(const std::string& path, std::string_view bytes);
 

@@ -127,10 +127,7 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!MakeFoldersWithoutLinks(folder, relative)) return false;
-  // A link at the target is replaced, never followed: what we unpack stays in the folder.
-  struct stat lst {};
-  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) ::unlink(target.c_str());
-  return WriteFileWhole(target, data);
+  return WriteFileWhole(target, data);  // replaces a link at the target, never follows it
 }
 
 void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member) {
