@@ -127,6 +127,12 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!MakeFoldersWithoutLinks(folder, relative)) return false;
+  // The folder is kept from run to run: a file that already holds these bytes is left
+  // alone, so only what changed is written again.
+  struct stat there {};
+  if (::lstat(target.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+      static_cast<std::size_t>(there.st_size) == data.size() && ReadWholeFile(target, kMaxMemberBytes) == data)
+    return true;
   return WriteFileWhole(target, data);  // replaces a link at the target, never follows it
 }
 

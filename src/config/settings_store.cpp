@@ -180,6 +180,14 @@ std::string PrivateTempFolder(Korva& k) {
     }
   }
   if (!c.env.SystemTempFolder.empty()) {
+    // One folder per user, kept from run to run, so that what was unpacked once is there
+    // at the next start. Another user (or a link) may hold the name in a shared folder:
+    // then a throw-away folder of this run.
+    const std::string p = JoinPath(c.env.SystemTempFolder, "korva-" + std::to_string(::geteuid()));
+    if ((::mkdir(p.c_str(), 0700) == 0 || errno == EEXIST) && IsPrivateFolder(p)) {
+      c.PrivateTempFolder = p;
+      return p;
+    }
     std::string templ = JoinPath(c.env.SystemTempFolder, "korva-XXXXXX");
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');

@@ -268,6 +268,24 @@ TEST_F(ArchiveTest, NoFolderOnTheWayOfAnUnpackedNameIsALink) {
   EXPECT_FALSE(fs::exists(outside / "evil.bmp"));
 }
 
+TEST_F(ArchiveTest, UnpackingAgainWritesOnlyWhatChanged) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"R/RD0.BMP", "digit"}, {"w1.bmp", "wait"}});
+  ExtractPackagedResources(k, "*");
+  auto inode = [&](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto printer = inode(Tmp() / "IMPR.BMP");
+  const auto digit = inode(Tmp() / "R" / "RD0.BMP");
+  WriteFile(Tmp() / "w1.bmp", "edited");
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"R/RD0.BMP", "digit 2"}, {"w1.bmp", "wait"}});
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(inode(Tmp() / "IMPR.BMP"), printer);  // the same bytes: not written again
+  EXPECT_EQ(ReadFile(Tmp() / "R" / "RD0.BMP"), "digit 2");
+  EXPECT_NE(inode(Tmp() / "R" / "RD0.BMP"), digit);
+  EXPECT_EQ(ReadFile(Tmp() / "w1.bmp"), "wait");
+}
+
 TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
   MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}});
   ExtractPackagedResources(k, "impr.bmp");
