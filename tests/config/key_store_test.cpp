@@ -27,20 +27,10 @@ TEST(KeyStoreText, HandWrittenLinesAndCommentsSurviveARewriteInTheirPlace) {
   EXPECT_EQ(store.Query("Parametres", "Diodes"), std::nullopt);
   ASSERT_TRUE(store.Set("Parametres", "Pause", "600"));
   ASSERT_TRUE(store.Set("Special", "Tempo", "2"));
-  const std::string expected =
-      "; Korva key store\n"
-      "; my own note\n"
-      "\n"
-      "[Parametres]\n"
-      "Diodes=Green\n"
-      "\"Pause\"=\"600\"\n"
-      "; why the pause is long\n"
-      "\"Bad\"=\"unterminated\n"
-      "[broken header\n"
-      "\"Inside\"=\"kept too\"\n"
-      "\n"
-      "[Special]\n"
-      "\"Tempo\"=\"2\"\n";
+  // Every line as it was, but the two values changed.
+  std::string expected = file;
+  expected.replace(expected.find("\"500\""), 5, "\"600\"");
+  expected.replace(expected.find("\"Tempo\"=\"1\""), 11, "\"Tempo\"=\"2\"");
   EXPECT_EQ(store.Serialize(), expected);
   // A second round changes nothing more.
   EXPECT_EQ(KeyStore::Parse(store.Serialize()).Serialize(), expected);
