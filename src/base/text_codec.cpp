@@ -127,7 +127,14 @@ bool NextUtf8Char(std::string_view s, std::size_t& pos, char32_t& c) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   bool valid = true;
-  while (pos < bytes.size() && valid) NextChar(bytes, pos, &valid);
+  while (pos < bytes.size() && valid) {
+    // Names and settings are mostly ASCII: those bytes need no decoding.
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    NextChar(bytes, pos, &valid);
+  }
   return valid;
 }
 

@@ -15,9 +15,8 @@ constexpr char kKeyStoreFileName[] = "korva-registry.ini";
 
 // "a\\b\\\\c\\" -> "a\\b\\c"; nullopt when a name holds a line break or a NUL, or when
 // nothing is left.
-std::optional<std::string> NormaliseKeyPath(std::string_view rawPath) {
-  const std::string utf8 = AsUtf8(rawPath);
-  const std::string_view path = utf8;
+std::optional<std::string> NormaliseKeyPath(std::string_view path) {
+  if (!IsValidUtf8(path)) return NormaliseKeyPath(Windows1252ToUtf8(path));  // raw Windows-1252 bytes
   std::string out;
   std::size_t pos = 0;
   while (pos <= path.size()) {
@@ -225,9 +224,12 @@ std::string KeyStore::Serialize() const {
 
 const KeyStore::Key* KeyStore::Find(std::string_view path) const {
   const auto norm = NormaliseKeyPath(path);
-  if (!norm) return nullptr;
+  return norm ? FindNormalised(*norm) : nullptr;
+}
+
+const KeyStore::Key* KeyStore::FindNormalised(std::string_view norm) const {
   for (const Key& key : keys_)
-    if (EqualsNoCase(key.path, *norm)) return &key;
+    if (EqualsNoCase(key.path, norm)) return &key;
   return nullptr;
 }
 
@@ -251,7 +253,7 @@ bool KeyStore::CreateKey(std::string_view path) {
   while (true) {
     const std::size_t next = norm->find('\\', pos);
     const std::string prefix = norm->substr(0, next);
-    if (!Find(prefix)) keys_.push_back(Key{prefix, {}});
+    if (!FindNormalised(prefix)) keys_.push_back(Key{prefix, {}});
     if (next == std::string::npos) break;
     pos = next + 1;
   }

@@ -61,6 +61,7 @@ class KeyStore {
   };
   const Key* Find(std::string_view path) const;
   Key* Find(std::string_view path);
+  const Key* FindNormalised(std::string_view norm) const;  // a path NormaliseKeyPath gave
   std::vector<Key> keys_;
   // The lines before the first key; a new store starts with our heading.
   std::vector<std::string> preamble_{"; Korva key store"};
