@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -94,15 +93,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 
 bool WriteFileWhole(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  std::string target = path;
-  struct stat lst {};
-  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!::realpath(target.c_str(), resolved)) return false;  // dangling link: leave it
-    target = resolved;
-  }
+  const std::string& target = path;
+  // A link at the target is replaced by the file, never written through: a link planted
+  // at a name we write must not carry our bytes to the file it points at.
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const bool exists = ::lstat(target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
   if (exists && !S_ISREG(st.st_mode)) return false;
 
   const std::string folder = ParentOf(target);
@@ -122,10 +117,21 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes) {
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   if (ok && exists) (void)::fchmod(fd, st.st_mode & 07777);  // keeping the mode is best effort
+  // The data reaches the disk before the name points at it, and the folder's new entry
+  // after: a power loss leaves the old file or the new one, never a broken one.
+  if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)::fsync(dir);  // some file systems refuse it on folders; the rename is done
+    ::close(dir);
+  }
+  return true;
 }
 
 bool CopyFileWhole(const std::string& from, const std::string& to) {
@@ -168,7 +174,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 std::optional<std::string> SafeRelativePath(std::string_view name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\' || HasDriveForm(name)) return std::nullopt;
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return std::nullopt;
   std::string out;
   std::size_t pos = 0;
   while (pos <= name.size()) {
@@ -181,7 +187,8 @@ std::optional<std::string> SafeRelativePath(std::string_view name) {
     if (!out.empty()) out += '/';
     out.append(part);
   }
-  if (out.empty()) return std::nullopt;
+  // Checked once the "." names are gone: "./C:/x" is the drive form "C:/x".
+  if (out.empty() || HasDriveForm(out)) return std::nullopt;
   return out;
 }
 

@@ -15,9 +15,10 @@ inline constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
 // or larger than maxBytes. Never blocks on a FIFO or device.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
-// Writes the bytes whole: a temporary file beside the target, then a rename over it. An
-// existing target keeps its permissions; a symbolic link is followed so that the file it
-// names is replaced. The folder must exist. False on any failure (the target is then as
+// Writes the bytes whole: a temporary file beside the target, flushed to disk, then a
+// rename over it, then the folder flushed. An
+// existing target keeps its permissions; a symbolic link at the target is replaced by the
+// file, never written through. The folder must exist. False on any failure (the target is then as
 // it was).
 bool WriteFileWhole(const std::string& path, std::string_view bytes);
 

@@ -127,7 +127,14 @@ bool NextUtf8Char(std::string_view s, std::size_t& pos, char32_t& c) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   bool valid = true;
-  while (pos < bytes.size() && valid) NextChar(bytes, pos, &valid);
+  while (pos < bytes.size() && valid) {
+    // Names and settings are mostly ASCII: those bytes need no decoding.
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    NextChar(bytes, pos, &valid);
+  }
   return valid;
 }
 
@@ -179,6 +186,16 @@ std::string DecodeText(std::string_view bytes) {
     return std::string(bytes);
   }
   return Windows1252ToUtf8(bytes);
+}
+
+bool ReadsAsUtf8(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return IsValidUtf8(bytes);
+  return false;
+}
+
+std::string AsUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }

@@ -1,7 +1,8 @@
 // Text encodings and the letter-case rules of settings names.
 //
 // Strings inside the program are UTF-8. Text files are read as UTF-8 when they are valid
-// UTF-8, else as Windows-1252, and are written as Windows-1252. Section and key names
+// UTF-8, else as Windows-1252, and are written as Windows-1252 unless those bytes would
+// read as UTF-8 (ReadsAsUtf8). Section and key names
 // compare without regard to letter case, for ASCII and for the accented letters of
 // Windows-1252 ("LRNétendu" and "LRNÉTENDU" are one key).
 #pragma once
@@ -26,6 +27,13 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 // A file's bytes as UTF-8: unchanged when valid UTF-8 (less a leading byte-order mark),
 // else decoded from Windows-1252.
 std::string DecodeText(std::string_view bytes);
+// True when DecodeText takes these bytes as UTF-8 holding non-ASCII characters. Windows-1252
+// bytes for which this holds would read back as other characters ("CAFÉ™" is C9 99, which
+// reads "CAFə"): a writer then writes the UTF-8 text instead.
+bool ReadsAsUtf8(std::string_view bytes);
+// Program text is UTF-8; bytes that are not (a caller's raw Windows-1252 text) are taken as
+// Windows-1252, so that a name or value means one text whichever form it came in.
+std::string AsUtf8(std::string_view text);
 
 // Removes spaces and tabs at both ends; the view form copies nothing (inline: the text
 // readers call it per token).

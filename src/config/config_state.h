@@ -65,6 +65,9 @@ struct ConfigState : ConfigSaved {
   // one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
   std::string PrivateTempFolder;
   bool PrivateTempFolderIsOwn = false;
+
+  // A settings write has failed and the user has been told (once a run).
+  bool WriteFailureReported = false;
 };
 
 }  // namespace korva

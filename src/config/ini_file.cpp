@@ -12,26 +12,47 @@ bool HasNonAscii(std::string_view s) {
   return false;
 }
 
+// NUL and the other control characters but tab never go into a file: a NUL makes the
+// whole file unreadable as text.
+bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
+
+bool HasControl(std::string_view text) {
+  for (char c : text)
+    if (IsControl(c)) return true;
+  return false;
+}
+
 bool SectionNameAllowed(std::string_view section) {
   const std::string t = Trim(section);
-  return !t.empty() && t.find_first_of("]\r\n") == std::string::npos;
+  return !t.empty() && t.find(']') == std::string::npos && !HasControl(t);
 }
 
 bool KeyNameAllowed(std::string_view key) {
   const std::string t = Trim(key);
-  return !t.empty() && t.find_first_of("=\r\n") == std::string::npos && t[0] != '[' && t[0] != ';';
+  return !t.empty() && t.find('=') == std::string::npos && !HasControl(t) && t[0] != '[' && t[0] != ';';
 }
 
-// Program strings are UTF-8; bytes that are not (a caller's raw Windows-1252 text) are
-// taken as Windows-1252, so a file never ends up in two encodings.
-std::string AsUtf8(std::string_view text) {
-  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+// A name as compared: UTF-8 (raw Windows-1252 bytes converted), trimmed. The settings load
+// looks up many names: a UTF-8 name is not copied twice.
+std::string TrimmedName(std::string_view name) {
+  return IsValidUtf8(name) ? Trim(name) : Trim(Windows1252ToUtf8(name));
+}
+
+// One pair of enclosing double quotes is not part of a value (Font="Times New Roman").
+std::string_view WithoutQuotes(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
 }
 
 std::string OneLine(std::string_view value) {
-  std::string v = AsUtf8(value);
-  for (char& c : v)
-    if (c == '\r' || c == '\n') c = ' ';
+  std::string v;
+  for (char c : AsUtf8(value)) {
+    if (c == '\r' || c == '\n') {
+      v += ' ';
+    } else if (!IsControl(c)) {
+      v += c;
+    }
+  }
   return v;
 }
 
@@ -133,7 +154,7 @@ IniDocument::Kind IniDocument::KindOf(std::string_view text, std::string_view& n
   const auto eq = t.find('=');
   if (eq == std::string_view::npos || TrimView(t.substr(0, eq)).empty()) return Kind::Other;
   name = TrimView(t.substr(0, eq));
-  value = TrimView(t.substr(eq + 1));
+  value = WithoutQuotes(TrimView(t.substr(eq + 1)));
   return Kind::Key;
 }
 
@@ -149,8 +170,8 @@ std::optional<std::string> IniDocument::Lookup(std::string_view bytes, std::stri
   if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   const bool utf8 = IsValidUtf8(bytes);
   if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string wantedSection = Trim(section);
-  const std::string wantedKey = Trim(key);
+  const std::string wantedSection = TrimmedName(section);
+  const std::string wantedKey = TrimmedName(key);
   // Names are compared as UTF-8: a Windows-1252 line is decoded when it holds accents.
   auto same = [&](std::string_view raw, const std::string& wanted) {
     if (utf8 || !HasNonAscii(raw)) return EqualsNoCase(raw, wanted);
@@ -187,7 +208,7 @@ std::string IniDocument::Encode(std::string_view text) {
 }
 
 long IniDocument::FindSection(std::string_view section) const {
-  const std::string wanted = Trim(section);
+  const std::string wanted = TrimmedName(section);
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].kind == Kind::Section && EqualsNoCase(lines_[i].name, wanted)) return static_cast<long>(i);
   return -1;
@@ -203,7 +224,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
   if (!usable_) return std::nullopt;
   const long header = FindSection(section);
   if (header < 0) return std::nullopt;
-  const std::string wanted = Trim(key);
+  const std::string wanted = TrimmedName(key);
   const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
     if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) return lines_[i].value;
@@ -214,8 +235,10 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (changed) *changed = false;
   if (!usable_ || !SectionNameAllowed(section) || !KeyNameAllowed(key)) return false;
   const std::string v = OneLine(value);
-  const std::string wantedKey = Trim(AsUtf8(key));
-  const std::string sectionName = Trim(AsUtf8(section));
+  // A value that itself stands in quotes gets a second pair, so that it reads back whole.
+  const std::string stored = WithoutQuotes(v).size() == v.size() ? v : "\"" + v + "\"";
+  const std::string wantedKey = TrimmedName(key);
+  const std::string sectionName = TrimmedName(section);
   long header = FindSection(sectionName);
 
   if (header >= 0) {
@@ -226,7 +249,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
       insertAt = i + 1;
       if (!EqualsNoCase(lines_[i].name, wantedKey)) continue;
       if (lines_[i].value == v) return true;  // nothing to change: the file stays untouched
-      const std::string encoded = Encode(v);
+      const std::string encoded = Encode(stored);
       Line& line = lines_[i];
       const auto eq = line.raw.find('=');
       std::size_t valueStart = eq + 1;
@@ -238,7 +261,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
       return true;
     }
     Line line;
-    line.raw = Encode(wantedKey + "=" + v);
+    line.raw = Encode(wantedKey + "=" + stored);
     line.eol = eol_;
     Classify(line, DecodeLine(line.raw));
     if (insertAt > 0 && lines_[insertAt - 1].eol.empty()) lines_[insertAt - 1].eol = eol_;
@@ -250,7 +273,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   Line head;
   head.raw = Encode("[" + sectionName + "]");
   Line entry;
-  entry.raw = Encode(wantedKey + "=" + v);
+  entry.raw = Encode(wantedKey + "=" + stored);
   // Encode may have moved the file to UTF-8 for the key line: the header follows it.
   if (utf8_) head.raw = "[" + sectionName + "]";
   head.eol = eol_;
@@ -276,7 +299,7 @@ bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   if (!usable_) return false;
   const long header = FindSection(section);
   if (header < 0) return false;
-  const std::string wanted = Trim(key);
+  const std::string wanted = TrimmedName(key);
   const std::size_t end = SectionEnd(static_cast<std::size_t>(header));
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
     if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted)) {
@@ -329,6 +352,9 @@ std::string IniDocument::Serialize() const {
     out += line.raw;
     out += line.eol;
   }
+  // Windows-1252 bytes that would read as UTF-8 would read back as other characters: the
+  // file is then written in UTF-8, which reads back the same.
+  if (!utf8_ && ReadsAsUtf8(out)) return Windows1252ToUtf8(out);
   return out;
 }
 

@@ -8,18 +8,24 @@
 //   and what stands before its "=".
 // - A new key goes after the last key of its section (after the header when the section
 //   has none); a new section goes at the end of the file, after a blank line.
-// - A missing file, section or key reads as absent; values are trimmed.
+// - A missing file, section or key reads as absent; values are trimmed, and one pair of
+//   enclosing double quotes is taken off (Font="Times New Roman" reads Times New Roman). A
+//   value written that stands in quotes itself is written in a second pair, to read back.
 // - Files are read as UTF-8 when valid, else Windows-1252. New text is written in the
 //   file's encoding: Windows-1252 for new files, ASCII and Windows-1252 files, UTF-8 for
 //   files that already are UTF-8. A character that Windows-1252 cannot hold switches the
 //   whole file to UTF-8 (no character is ever lost or replaced by "?").
+//   Windows-1252 bytes that would themselves read as UTF-8 are written in UTF-8 instead, so
+//   that what is written always reads back the same. Names and values given as bytes that
+//   are not UTF-8 are taken as Windows-1252, for reads and writes alike.
 // - A file that holds NUL bytes (a picture, a UTF-16 file) or is larger than 16 MB is not
 //   an ini file: it reads as empty and is never written.
 // - Every write is whole: a temporary file beside the target, then a rename.
 // - A carriage return or line feed inside a value is written as a space, so that a value
-//   can never add lines to the file; a name that cannot stand on a line of its own ("=" or
-//   a line break in a key, "]" or a line break in a section, a key starting with "[" or
-//   ";", an empty name) is refused.
+//   can never add lines to the file, and the other control characters but tab (NUL among
+//   them) are dropped from it; a name that cannot stand on a line of its own ("=" in a
+//   key, "]" in a section, a control character but tab in either, a key starting with "["
+//   or ";", an empty name) is refused.
 #pragma once
 
 #include <optional>

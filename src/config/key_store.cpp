@@ -16,6 +16,7 @@ constexpr char kKeyStoreFileName[] = "korva-registry.ini";
 // "a\\b\\\\c\\" -> "a\\b\\c"; nullopt when a name holds a line break or a NUL, or when
 // nothing is left.
 std::optional<std::string> NormaliseKeyPath(std::string_view path) {
+  if (!IsValidUtf8(path)) return NormaliseKeyPath(Windows1252ToUtf8(path));  // raw Windows-1252 bytes
   std::string out;
   std::size_t pos = 0;
   while (pos <= path.size()) {
@@ -131,71 +132,104 @@ bool PathNeedsQuotes(std::string_view path) {
 
 KeyStore KeyStore::Parse(std::string_view bytes) {
   KeyStore store;
+  store.preamble_.clear();
   const std::string text = DecodeText(bytes);
   std::size_t pos = 0;
-  Key* current = nullptr;
+  Key* current = nullptr;  // the key whose values the next lines are; none after a bad header
+  std::size_t sink = 0;    // one past the index of the key whose lines follow; 0 for the preamble
+  // A line that is not a value stays where it was: with the key before it.
+  auto keep = [&](std::string_view line) {
+    if (sink == 0) {
+      store.preamble_.emplace_back(line);
+    } else {
+      store.keys_[sink - 1].items.push_back(Item{{}, std::string(line), true});
+    }
+  };
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
     std::string_view line(text.data() + pos, end - pos);
     pos = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+    if (TrimView(line).empty()) continue;
     if (line.front() == '[') {
       const auto close = line.rfind(']');
-      current = nullptr;
-      if (close == std::string_view::npos || close == 0) continue;
-      std::string_view inner = line.substr(1, close - 1);
-      std::optional<std::string> path;
-      if (!inner.empty() && inner.front() == '"') {
-        std::size_t p = 0;
-        path = Unquote(inner, p);
-      } else {
-        path = std::string(inner);
+      std::optional<std::string> norm;
+      if (close != std::string_view::npos && close != 0) {
+        std::string_view inner = line.substr(1, close - 1);
+        std::optional<std::string> path;
+        if (!inner.empty() && inner.front() == '"') {
+          std::size_t p = 0;
+          path = Unquote(inner, p);
+        } else {
+          path = std::string(inner);
+        }
+        if (path) norm = NormaliseKeyPath(*path);
       }
-      if (!path) continue;
-      const auto norm = NormaliseKeyPath(*path);
-      if (!norm) continue;
+      if (!norm) {
+        // Not a key: it and the lines under it stay with the key before it.
+        keep(line);
+        current = nullptr;
+        continue;
+      }
       store.CreateKey(*norm);
       current = store.Find(*norm);
-    } else if (line.front() == '"' && current) {
-      std::size_t p = 0;
-      auto name = Unquote(line, p);
-      if (!name || p >= line.size() || line[p] != '=') continue;
-      ++p;
-      auto data = Unquote(line, p);
-      if (!data) continue;
-      bool replaced = false;
-      for (auto& v : current->values) {
-        if (EqualsNoCase(v.first, *name)) {
-          v.second = *data;
-          replaced = true;
-          break;
-        }
-      }
-      if (!replaced) current->values.emplace_back(std::move(*name), std::move(*data));
+      sink = static_cast<std::size_t>(current - store.keys_.data()) + 1;
+      continue;
     }
+    std::optional<std::string> name;
+    std::optional<std::string> data;
+    if (line.front() == '"' && current) {
+      std::size_t p = 0;
+      name = Unquote(line, p);
+      if (name && p < line.size() && line[p] == '=') {
+        ++p;
+        data = Unquote(line, p);
+      }
+    }
+    if (!data) {
+      keep(line);
+      continue;
+    }
+    bool replaced = false;
+    for (auto& item : current->items) {
+      if (!item.verbatim && EqualsNoCase(item.name, *name)) {
+        item.data = *data;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) current->items.push_back(Item{std::move(*name), std::move(*data), false});
   }
   return store;
 }
 
 std::string KeyStore::Serialize() const {
-  std::string utf8 = "; Korva key store\n";
+  std::string utf8;
+  for (const std::string& line : preamble_) utf8 += line + "\n";
   for (const Key& key : keys_) {
     utf8 += "\n[";
     utf8 += PathNeedsQuotes(key.path) ? Quote(key.path) : key.path;
     utf8 += "]\n";
-    for (const auto& [name, data] : key.values) utf8 += Quote(name) + "=" + Quote(data) + "\n";
+    for (const Item& item : key.items)
+      utf8 += item.verbatim ? item.data + "\n" : Quote(item.name) + "=" + Quote(item.data) + "\n";
   }
-  // Quote leaves only Windows-1252 characters, so the conversion cannot fail.
-  return Utf8ToWindows1252(utf8).value_or(utf8);
+  // Quote leaves only Windows-1252 characters; a kept line may hold others, and then the
+  // file is UTF-8. So is it when its Windows-1252 bytes would read as UTF-8 ("Ã©" is C3 A9,
+  // which reads "é").
+  const auto bytes = Utf8ToWindows1252(utf8);
+  if (!bytes || ReadsAsUtf8(*bytes)) return utf8;
+  return *bytes;
 }
 
 const KeyStore::Key* KeyStore::Find(std::string_view path) const {
   const auto norm = NormaliseKeyPath(path);
-  if (!norm) return nullptr;
+  return norm ? FindNormalised(*norm) : nullptr;
+}
+
+const KeyStore::Key* KeyStore::FindNormalised(std::string_view norm) const {
   for (const Key& key : keys_)
-    if (EqualsNoCase(key.path, *norm)) return &key;
+    if (EqualsNoCase(key.path, norm)) return &key;
   return nullptr;
 }
 
@@ -219,7 +253,7 @@ bool KeyStore::CreateKey(std::string_view path) {
   while (true) {
     const std::size_t next = norm->find('\\', pos);
     const std::string prefix = norm->substr(0, next);
-    if (!Find(prefix)) keys_.push_back(Key{prefix, {}});
+    if (!FindNormalised(prefix)) keys_.push_back(Key{prefix, {}});
     if (next == std::string::npos) break;
     pos = next + 1;
   }
@@ -229,30 +263,33 @@ bool KeyStore::CreateKey(std::string_view path) {
 std::optional<std::string> KeyStore::Query(std::string_view path, std::string_view name) const {
   const Key* key = Find(path);
   if (!key) return std::nullopt;
-  for (const auto& [n, data] : key->values)
-    if (EqualsNoCase(n, name)) return data;
+  const std::string wanted = AsUtf8(name);
+  for (const Item& item : key->items)
+    if (!item.verbatim && EqualsNoCase(item.name, wanted)) return item.data;
   return std::nullopt;
 }
 
 bool KeyStore::Set(std::string_view path, std::string_view name, std::string_view data) {
   if (!CreateKey(path)) return false;
   Key* key = Find(path);
-  for (auto& [n, d] : key->values) {
-    if (EqualsNoCase(n, name)) {
-      d = std::string(data);
+  const std::string wanted = AsUtf8(name);
+  for (Item& item : key->items) {
+    if (!item.verbatim && EqualsNoCase(item.name, wanted)) {
+      item.data = AsUtf8(data);
       return true;
     }
   }
-  key->values.emplace_back(std::string(name), std::string(data));
+  key->items.push_back(Item{wanted, AsUtf8(data), false});
   return true;
 }
 
 bool KeyStore::DeleteValue(std::string_view path, std::string_view name) {
   Key* key = Find(path);
   if (!key) return false;
-  for (auto it = key->values.begin(); it != key->values.end(); ++it) {
-    if (EqualsNoCase(it->first, name)) {
-      key->values.erase(it);
+  const std::string wanted = AsUtf8(name);
+  for (auto it = key->items.begin(); it != key->items.end(); ++it) {
+    if (!it->verbatim && EqualsNoCase(it->name, wanted)) {
+      key->items.erase(it);
       return true;
     }
   }
@@ -289,8 +326,11 @@ std::vector<std::string> KeyStore::SubKeys(std::string_view path) const {
 }
 
 std::vector<std::pair<std::string, std::string>> KeyStore::Values(std::string_view path) const {
-  const Key* key = Find(path);
-  return key ? key->values : std::vector<std::pair<std::string, std::string>>{};
+  std::vector<std::pair<std::string, std::string>> out;
+  if (const Key* key = Find(path))
+    for (const Item& item : key->items)
+      if (!item.verbatim) out.emplace_back(item.name, item.data);
+  return out;
 }
 
 // --- The store file of one calculator ---------------------------------------------------
@@ -349,7 +389,7 @@ std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view p
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
-  if (LoadStore(k).Query(path, name) == std::optional<std::string>(std::string(data))) return true;
+  if (LoadStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 

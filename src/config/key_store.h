@@ -11,8 +11,12 @@
 // Key paths are "\"-separated names; key and value names match without regard to letter
 // case and keep the case they were created with. Keys and values are listed in the order
 // they were created. Inside quotes, \\ \" \r \n \t \0 and \u{hex} escape characters, so
-// the file stays Windows-1252 text and holds any value of any length. Lines the reader
-// does not understand are skipped. Every change rewrites the file whole.
+// the file stays Windows-1252 text and holds any value of any length. Users edit the file
+// by hand, so comments and lines the reader does not understand are kept as they are, in
+// their place, through every rewrite (blank lines are not kept: one goes before each key).
+// Names and values given as bytes that are not UTF-8 are taken as Windows-1252. The file is
+// written in UTF-8 when its Windows-1252 bytes would read as UTF-8, so that every value
+// reads back as written. Every change rewrites the file whole.
 #pragma once
 
 #include <optional>
@@ -44,13 +48,23 @@ class KeyStore {
   std::vector<std::pair<std::string, std::string>> Values(std::string_view path) const;
 
  private:
+  // A named value, or (verbatim) a line kept as it was read: a comment or a line the reader
+  // does not understand, its text in `data`.
+  struct Item {
+    std::string name;
+    std::string data;
+    bool verbatim = false;
+  };
   struct Key {
     std::string path;  // normalised: no leading, trailing or doubled "\"
-    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<Item> items;
   };
   const Key* Find(std::string_view path) const;
   Key* Find(std::string_view path);
+  const Key* FindNormalised(std::string_view norm) const;  // a path NormaliseKeyPath gave
   std::vector<Key> keys_;
+  // The lines before the first key; a new store starts with our heading.
+  std::vector<std::string> preamble_{"; Korva key store"};
 };
 
 // The store of one calculator, at <per-user config folder>/korva-registry.ini. Every call

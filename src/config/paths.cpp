@@ -76,7 +76,29 @@ bool HasParentStep(std::string_view name) {
   return false;
 }
 
-bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
+// Makes the folders of a relative name inside `folder`, one by one: each must be a real
+// folder, never a link, so that nothing unpacked lands outside (a link "sub" to elsewhere
+// would carry "sub/x.bmp" there). Opening each relative to the one before, without
+// following links, leaves no moment where a swapped name could be followed.
+bool MakeFoldersWithoutLinks(const std::string& folder, const std::string& relative) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  std::size_t pos = 0;
+  bool ok = true;
+  for (std::size_t slash; ok && (slash = relative.find('/', pos)) != std::string::npos; pos = slash + 1) {
+    const std::string part = relative.substr(pos, slash - pos);
+    if (::mkdirat(dir, part.c_str(), 0777) != 0 && errno != EEXIST) ok = false;
+    const int next = ok ? ::openat(dir, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    ::close(dir);
+    dir = next;
+    ok = dir >= 0;
+  }
+  if (dir >= 0) ::close(dir);
+  return ok;
+}
+
+bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, const std::string& relative) {
+  const std::string target = JoinPath(folder, relative);
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(zip, index, 0, &st) != 0) return false;
@@ -103,11 +125,15 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
   if (!ok) return false;
 
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-  // A link at the target is replaced, never followed: what we unpack stays in the folder.
-  struct stat lst {};
-  if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) ::unlink(target.c_str());
-  return WriteFileWhole(target, data);
+  std::filesystem::create_directories(folder, ec);
+  if (!MakeFoldersWithoutLinks(folder, relative)) return false;
+  // The folder is kept from run to run: a file that already holds these bytes is left
+  // alone, so only what changed is written again.
+  struct stat there {};
+  if (::lstat(target.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+      static_cast<std::size_t>(there.st_size) == data.size() && ReadWholeFile(target, kMaxMemberBytes) == data)
+    return true;
+  return WriteFileWhole(target, data);  // replaces a link at the target, never follows it
 }
 
 void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member) {
@@ -123,13 +149,13 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
     const auto rel = SafeRelativePath(name);
     if (!rel) continue;
     if (!member) {
-      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *rel));
+      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *rel);
       continue;
     }
     const bool byPath = EqualsNoCase(*rel, *member);
     const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(*rel), *member);
     if (byPath || byName) {
-      ExtractMember(zip, static_cast<zip_uint64_t>(i), JoinPath(folder, *member));
+      ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *member);
       break;
     }
   }
@@ -267,25 +293,17 @@ std::string FileNameFromPath(const std::string& path) {
 
 std::string ReplaceAll(const std::string& text, const std::string& searched, const std::string& replacement) {
   if (searched.empty()) return text;
-  std::string out = text;
-  if (replacement.find(searched) != std::string::npos) {
-    // Searching again from the start would never end: each occurrence is replaced once.
-    std::size_t pos = 0;
-    while ((pos = out.find(searched, pos)) != std::string::npos) {
-      out.replace(pos, searched.size(), replacement);
-      pos += replacement.size();
-    }
-    return out;
+  // One pass from left to right: what a replacement put in is never searched again, so
+  // the call always ends and each occurrence of the text given is replaced once.
+  std::string out;
+  std::size_t from = 0;
+  std::size_t pos = 0;
+  while ((pos = text.find(searched, from)) != std::string::npos) {
+    out.append(text, from, pos - from);
+    out += replacement;
+    from = pos + searched.size();
   }
-  // Replace the first occurrence and search again from the start: an occurrence that the
-  // replacement completes is replaced too. It can only begin within searched.size() - 1
-  // characters before the place just replaced, so the search resumes there.
-  std::size_t pos = out.find(searched);
-  while (pos != std::string::npos) {
-    out.replace(pos, searched.size(), replacement);
-    const std::size_t from = pos >= searched.size() - 1 ? pos - (searched.size() - 1) : 0;
-    pos = out.find(searched, from);
-  }
+  out.append(text, from, std::string::npos);
   return out;
 }
 

@@ -52,6 +52,8 @@ bool FileExists(const std::string& path);
 std::string ExistingFilePath(const std::string& path);
 // The text after the last "\" or "/" (the whole text when it has none).
 std::string FileNameFromPath(const std::string& path);
+// Every occurrence of `searched` in `text`, left to right without overlaps, replaced once
+// (text a replacement forms is not searched again).
 std::string ReplaceAll(const std::string& text, const std::string& searched, const std::string& replacement);
 std::string NormalizeDecimalSeparator(const Korva& k, const std::string& numberText);
 int CountSubstring(const std::string& text, const std::string& searched);

@@ -110,6 +110,18 @@ std::string ReadConfigValue(Korva& k, const std::string& file, const std::string
   return ReadIniValue(native, section, key).value_or("");
 }
 
+namespace {
+
+// A settings write that fails (a read-only folder, a full disk) would lose the user's
+// changes unseen: say so, once a run, rather than at every change.
+void ReportFailedWrite(Korva& k, const std::string& path) {
+  if (k.config.WriteFailureReported) return;
+  k.config.WriteFailureReported = true;
+  k.host.ShowMessage("Écriture impossible dans " + path + " : les réglages changés ne seront pas gardés !", "Korva");
+}
+
+}  // namespace
+
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key, const std::string& value,
                              const std::string& file) {
   std::string path = file;
@@ -123,7 +135,9 @@ std::string WriteConfigValue(Korva& k, const std::string& section, const std::st
   }
   const std::string native = IniFileFor(k, path);
   if (native.empty()) return "0";
-  return WriteIniValue(native, section, key, value) ? "1" : "0";
+  if (WriteIniValue(native, section, key, value)) return "1";
+  ReportFailedWrite(k, native);
+  return "0";
 }
 
 std::string ReadRegistryString(Korva& k, const std::string& mode, const std::string& subKey,
@@ -139,7 +153,7 @@ std::string ReadRegistryString(Korva& k, const std::string& mode, const std::str
 }
 
 void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key, const std::string& value) {
-  RegistrySetValue(k, ConfigRegistryKey(section), key, value);
+  if (!RegistrySetValue(k, ConfigRegistryKey(section), key, value)) ReportFailedWrite(k, KeyStorePath(k));
 }
 
 void DeleteConfigRegistryKey(Korva& k, const std::string& section) {
@@ -166,6 +180,14 @@ std::string PrivateTempFolder(Korva& k) {
     }
   }
   if (!c.env.SystemTempFolder.empty()) {
+    // One folder per user, kept from run to run, so that what was unpacked once is there
+    // at the next start. Another user (or a link) may hold the name in a shared folder:
+    // then a throw-away folder of this run.
+    const std::string p = JoinPath(c.env.SystemTempFolder, "korva-" + std::to_string(::geteuid()));
+    if ((::mkdir(p.c_str(), 0700) == 0 || errno == EEXIST) && IsPrivateFolder(p)) {
+      c.PrivateTempFolder = p;
+      return p;
+    }
     std::string templ = JoinPath(c.env.SystemTempFolder, "korva-XXXXXX");
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');

@@ -16,7 +16,8 @@ std::string GetConfigStore(Korva& k);
 // The value, trimmed; "" when absent. Note the argument orders: file first here ...
 std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section,
                             const std::string& key);
-// ... file last here. Returns "1"/"0" after a file write, "" after a key-store write.
+// ... file last here. Returns "1"/"0" after a file write, "" after a key-store write. The
+// first write of a run that fails, to a file or to the key store, is reported to the user.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
 // The mode a stored [Special] TempDir names: "Local" or "Temporary" in any letter case,
@@ -56,8 +57,9 @@ void DeleteConfigRegistryKey(Korva& k, const std::string& section);
 void DeleteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key);
 
 // The private temporary folder of mode Private: $XDG_RUNTIME_DIR/korva when that is a
-// folder of ours that no one else can enter, else a fresh folder made with mkdtemp under
-// the system temp folder (mode 0700). Made once per calculator and reused; "" when none
+// folder of ours that no one else can enter, else <system temp>/korva-<user id> on the
+// same terms (both kept from run to run), else a fresh folder made with mkdtemp under the
+// system temp folder (mode 0700; removed at exit). Made once per calculator and reused; "" when none
 // can be made. Also what %TEMP% stands for in work files.
 std::string PrivateTempFolder(Korva& k);
 // Removes the private temporary folder when this run made it with mkdtemp (call at exit).

@@ -102,6 +102,36 @@ TEST_F(IniFileTest, CharacterOutsideWindows1252MovesTheWholeFileToUtf8) {
   EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "LRNétendu"), "Oui");
 }
 
+TEST_F(IniFileTest, WhatIsWrittenReadsBackWhateverItsWindows1252BytesLookLike) {
+  // Each value's Windows-1252 bytes are valid UTF-8 of other characters.
+  for (const std::string value : {"CAFÉ™", "Ã©", "ï»¿start"}) {
+    fs::remove(Ini());
+    ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Text", value));
+    EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Text"), value) << value;
+    ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Other", "é"));
+    EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Text"), value) << value;
+    EXPECT_EQ(ReadIniSection(Ini(), "Parametres").front().second, value) << value;
+  }
+  // Removing a file's only byte that is not UTF-8 leaves the other accents as they were.
+  WriteFile(Ini(), "[S]\r\nName=\xC3\xA9\r\nJunk=\xFF\r\n");
+  ASSERT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+  ASSERT_TRUE(DeleteIniKey(Ini(), "S", "Junk"));
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+  ASSERT_TRUE(WriteIniValue(Ini(), "S", "Junk", "\xFF"));  // raw Windows-1252: ÿ
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Junk"), "ÿ");
+  EXPECT_EQ(ReadIniValue(Ini(), "S", "Name"), "Ã©");
+}
+
+TEST_F(IniFileTest, RawWindows1252NamesFindWhatTheyWrote) {
+  const std::string raw = "\xE9t\xE9";  // "été" in Windows-1252 bytes
+  ASSERT_TRUE(WriteIniValue(Ini(), raw, raw, "1"));
+  EXPECT_EQ(ReadIniValue(Ini(), raw, raw), "1");
+  EXPECT_EQ(ReadIniValue(Ini(), "ÉTÉ", "été"), "1");
+  IniDocument doc = IniDocument::Parse(ReadFile(Ini()));
+  EXPECT_EQ(doc.Get(raw, raw), "1");
+  EXPECT_TRUE(doc.DeleteKey(raw, raw));
+}
+
 TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
   const std::string longValue(300, 'x');
   ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", longValue));
@@ -109,6 +139,26 @@ TEST_F(IniFileTest, ValuesAreNeverCutAndEmptyValuesKeepTheKey) {
   ASSERT_TRUE(WriteIniValue(Ini(), "Modules", "Repertoire", ""));
   EXPECT_EQ(ReadIniValue(Ini(), "Modules", "Repertoire"), "");
   EXPECT_NE(ReadFile(Ini()).find("Repertoire=\r\n"), std::string::npos);
+}
+
+TEST_F(IniFileTest, OnePairOfEnclosingQuotesIsNotPartOfTheValue) {
+  WriteFile(Ini(), "[PC100]\r\nFont=\"Times New Roman\"\r\nA=\"\"\r\nB=\"x\r\nC=x\"y\"\r\nD=\"\"q\"\"\r\n");
+  struct Case {
+    std::string key, value;
+  };
+  const std::vector<Case> cases = {
+      {"Font", "Times New Roman"}, {"A", ""}, {"B", "\"x"}, {"C", "x\"y\""}, {"D", "\"q\""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadIniValue(Ini(), "PC100", c.key), c.value) << c.key;
+    EXPECT_EQ(ReadIniSection(Ini(), "PC100").size(), cases.size());
+  }
+  // What is written reads back, quotes and all.
+  for (const std::string v : {"\"quoted\"", "\"", "\"\"", "plain \"inner\" text"}) {
+    ASSERT_TRUE(WriteIniValue(Ini(), "PC100", "Font", v));
+    EXPECT_EQ(ReadIniValue(Ini(), "PC100", "Font"), v);
+    ASSERT_TRUE(WriteIniValue(Ini(), "New", "Key", v));
+    EXPECT_EQ(ReadIniValue(Ini(), "New", "Key"), v);
+  }
 }
 
 TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
@@ -124,7 +174,18 @@ TEST_F(IniFileTest, AValueCannotAddLinesAndBadNamesAreRefused) {
   EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "  ", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para]metres", "x", "1"));
   EXPECT_FALSE(WriteIniValue(Ini(), "Para\nmetres", "x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), std::string("Para\0metres", 10), "x", "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", std::string("a\0b", 3), "1"));
+  EXPECT_FALSE(WriteIniValue(Ini(), "Parametres", "a\x1B", "1"));
   EXPECT_EQ(ReadFile(Ini()), before);
+
+  // Control characters but tab are dropped from a value: the file stays text and every
+  // later read and write works.
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Editeur", std::string("a\0b\x01\tc\x7F", 7)));
+  EXPECT_EQ(ReadFile(Ini()).find('\0'), std::string::npos);
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Editeur"), "ab\tc");
+  ASSERT_TRUE(WriteIniValue(Ini(), "Parametres", "Pause", "750"));
+  EXPECT_EQ(ReadIniValue(Ini(), "Parametres", "Pause"), "750");
 }
 
 TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {

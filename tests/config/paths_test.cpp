@@ -178,7 +178,9 @@ TEST(PathRoutinesTest, TextRoutines) {
   };
   for (const ReplaceCase& c : std::vector<ReplaceCase>{
            {"a&nbsp;b&nbsp;c", "&nbsp;", " ", "a b c"},
-           {"aabb", "ab", "", ""},          // each replacement is searched again from the start
+           {"aabb", "ab", "", "ab"},        // what a replacement forms is not searched again
+           {"aab", "ab", "bbaa", "abbaa"},
+           {"aaaa", "aa", "a", "aa"},
            {"Ã©tÃ©", "Ã©", "é", "été"},
            {"été", "é", "Ã©", "Ã©tÃ©"},
            {"abc", "", "x", "abc"},
@@ -242,6 +244,46 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   // A traversal asked for by name is refused too.
   ExtractPackagedResources(k, "../evil.bmp");
   EXPECT_FALSE(fs::exists(data / "evil.bmp"));
+}
+
+TEST_F(ArchiveTest, NoFolderOnTheWayOfAnUnpackedNameIsALink) {
+  const fs::path outside = root / "outside";
+  fs::create_directories(outside / "deeper");
+  fs::create_directories(Tmp() / "real");
+  fs::create_directory_symlink(outside, Tmp() / "sub");
+  fs::create_directory_symlink(outside, Tmp() / "real" / "inner");
+  MakeZip(Img(), {{"sub/evil.bmp", "escaped"},
+                  {"sub/deeper/evil.bmp", "escaped"},
+                  {"real/inner/evil2.bmp", "escaped"},
+                  {"real/ok.bmp", "kept"},
+                  {"new/made/ok.bmp", "kept"}});
+  ExtractPackagedResources(k, "*");
+  EXPECT_TRUE(fs::is_empty(outside / "deeper"));
+  EXPECT_FALSE(fs::exists(outside / "evil.bmp"));
+  EXPECT_FALSE(fs::exists(outside / "evil2.bmp"));
+  EXPECT_EQ(ReadFile(Tmp() / "real" / "ok.bmp"), "kept");
+  EXPECT_EQ(ReadFile(Tmp() / "new" / "made" / "ok.bmp"), "kept");
+  // Asked for by name, the same.
+  ExtractPackagedResources(k, "sub/evil.bmp");
+  EXPECT_FALSE(fs::exists(outside / "evil.bmp"));
+}
+
+TEST_F(ArchiveTest, UnpackingAgainWritesOnlyWhatChanged) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"R/RD0.BMP", "digit"}, {"w1.bmp", "wait"}});
+  ExtractPackagedResources(k, "*");
+  auto inode = [&](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto printer = inode(Tmp() / "IMPR.BMP");
+  const auto digit = inode(Tmp() / "R" / "RD0.BMP");
+  WriteFile(Tmp() / "w1.bmp", "edited");
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"R/RD0.BMP", "digit 2"}, {"w1.bmp", "wait"}});
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(inode(Tmp() / "IMPR.BMP"), printer);  // the same bytes: not written again
+  EXPECT_EQ(ReadFile(Tmp() / "R" / "RD0.BMP"), "digit 2");
+  EXPECT_NE(inode(Tmp() / "R" / "RD0.BMP"), digit);
+  EXPECT_EQ(ReadFile(Tmp() / "w1.bmp"), "wait");
 }
 
 TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {

@@ -182,6 +182,26 @@ TEST_F(SettingsStoreTest, ACorruptKeyStoreReadsEmptyAndIsSetAsideOnTheNextWrite)
   EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Bad"), "");
 }
 
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceARun) {
+  // A folder that cannot be made (a file stands in its way) fails even for root.
+  WriteFile((root / "plain").string(), "x");
+  const std::string lost = (root / "plain" / "korva.ini").string();
+  EXPECT_EQ(WriteConfigValue(k, "Parametres", "Pause", "500", lost), "0");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find(lost), std::string::npos);
+  EXPECT_EQ(WriteConfigValue(k, "Parametres", "Pause", "600", lost), "0");
+  k.config.env.UserConfigFolder = (root / "plain" / "config").string();
+  WriteConfigRegistryValue(k, "Parametres", "Pause", "700");
+  EXPECT_EQ(host.messages.size(), 1u);
+
+  // A write that succeeds says nothing.
+  Korva fresh(host);
+  fresh.config = k.config;
+  fresh.config.WriteFailureReported = false;
+  EXPECT_EQ(WriteConfigValue(fresh, "Parametres", "Pause", "500", (data / "other.ini").string()), "1");
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
 TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
   WriteFile(LocalIni(), "[Special]\r\nTempDir=\r\n");
   struct Case {
@@ -210,20 +230,48 @@ TEST_F(SettingsStoreTest, TempFolderFollowsTheTempDirSetting) {
 }
 
 TEST_F(SettingsStoreTest, PrivateTempFolderIsNeverOneOthersCanReachOrPlant) {
-  // Planted as a link to somewhere else: refused, a fresh mkdtemp folder is made instead.
+  // Planted as a link to somewhere else: refused; the user's own folder in the system temp
+  // folder is used instead, and kept for the next start.
   fs::create_directories(root / "elsewhere");
   fs::create_directory_symlink(root / "elsewhere", runtime / "korva");
+  const std::string perUser = (temp / ("korva-" + std::to_string(::geteuid()))).string();
   const std::string made = PrivateTempFolder(k);
-  EXPECT_NE(made, (runtime / "korva").string());
-  EXPECT_EQ(fs::path(made).parent_path(), temp);
-  EXPECT_EQ(fs::path(made).filename().string().rfind("korva-", 0), 0u);
+  EXPECT_EQ(made, perUser);
   struct stat st {};
   ASSERT_EQ(::lstat(made.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(PrivateTempFolder(k), made);  // made once, then reused
-
+  WriteFile(fs::path(made) / "IMPR.BMP", "unpacked");
   RemovePrivateTempFolder(k);
-  EXPECT_FALSE(fs::exists(made));
+  {
+    FakeHost nextHost;
+    Korva next(nextHost);
+    next.config.env = k.config.env;
+    EXPECT_EQ(PrivateTempFolder(next), made);  // the next start finds what was unpacked
+    EXPECT_EQ(ReadFile(fs::path(made) / "IMPR.BMP"), "unpacked");
+  }
+
+  // That name planted too (a link, or a folder others may write into): a throw-away
+  // folder of this run, removed at exit.
+  for (const bool asLink : {true, false}) {
+    fs::remove_all(perUser);
+    if (asLink) {
+      fs::create_directory_symlink(root / "elsewhere", perUser);
+    } else {
+      fs::create_directory(perUser);
+      fs::permissions(perUser, fs::perms::all, fs::perm_options::replace);
+    }
+    const std::string spare = PrivateTempFolder(k);
+    EXPECT_NE(spare, perUser);
+    EXPECT_EQ(fs::path(spare).parent_path(), temp);
+    EXPECT_EQ(fs::path(spare).filename().string().rfind("korva-", 0), 0u);
+    ASSERT_EQ(::lstat(spare.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    RemovePrivateTempFolder(k);
+    EXPECT_FALSE(fs::exists(spare));
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
+  }
+  fs::remove(perUser);
 
   // A folder of ours that others may write into is refused too.
   fs::remove(runtime / "korva");

@@ -1,0 +1,63 @@
+// The key store as a text the user may edit: what survives a rewrite, and what reads back.
+#include "config/key_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korva {
+namespace {
+
+TEST(KeyStoreText, HandWrittenLinesAndCommentsSurviveARewriteInTheirPlace) {
+  const std::string file =
+      "; Korva key store\n"
+      "; my own note\n"
+      "\n"
+      "[Parametres]\n"
+      "Diodes=Green\n"
+      "\"Pause\"=\"500\"\n"
+      "; why the pause is long\n"
+      "\"Bad\"=\"unterminated\n"
+      "[broken header\n"
+      "\"Inside\"=\"kept too\"\n"
+      "\n"
+      "[Special]\n"
+      "\"Tempo\"=\"1\"\n";
+  KeyStore store = KeyStore::Parse(file);
+  EXPECT_EQ(store.Query("Parametres", "Diodes"), std::nullopt);
+  ASSERT_TRUE(store.Set("Parametres", "Pause", "600"));
+  ASSERT_TRUE(store.Set("Special", "Tempo", "2"));
+  // Every line as it was, but the two values changed.
+  std::string expected = file;
+  expected.replace(expected.find("\"500\""), 5, "\"600\"");
+  expected.replace(expected.find("\"Tempo\"=\"1\""), 11, "\"Tempo\"=\"2\"");
+  EXPECT_EQ(store.Serialize(), expected);
+  // A second round changes nothing more.
+  EXPECT_EQ(KeyStore::Parse(store.Serialize()).Serialize(), expected);
+  // Only the values are values.
+  EXPECT_EQ(store.Values("Parametres"),
+            (std::vector<std::pair<std::string, std::string>>{{"Pause", "600"}}));
+}
+
+TEST(KeyStoreText, ANewStoreStartsWithItsHeading) {
+  KeyStore store;
+  ASSERT_TRUE(store.Set("A\\B", "x", "1"));
+  EXPECT_EQ(store.Serialize(), "; Korva key store\n\n[A]\n\n[A\\B]\n\"x\"=\"1\"\n");
+}
+
+TEST(KeyStoreText, WhatIsWrittenReadsBackWhateverItsWindows1252BytesLookLike) {
+  const std::string raw = "\xE9t\xE9";  // "été" in Windows-1252 bytes
+  for (const std::string value : {"Ã©", "CAFÉ™", "plain", "é\x01Ω"}) {
+    KeyStore store;
+    ASSERT_TRUE(store.Set("Config", "Text", value));
+    ASSERT_TRUE(store.Set(raw, raw, "1"));
+    const KeyStore back = KeyStore::Parse(store.Serialize());
+    EXPECT_EQ(back.Query("Config", "Text"), value) << value;
+    EXPECT_EQ(back.Query(raw, raw), "1") << value;
+    EXPECT_EQ(back.Query("ÉTÉ", "été"), "1") << value;
+    EXPECT_EQ(store.Query(raw, raw), "1") << value;
+  }
+}
+
+}  // namespace
+}  // namespace korva
