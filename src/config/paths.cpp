@@ -35,6 +35,24 @@ bool IsUnpackedKind(std::string_view fileName) {
   return ext == "bmp" || ext == "ico" || ext == "ini" || ext == "exe" || ext == "mdl";
 }
 
+// A temporary folder kept from run to run may hold what an older archive unpacked. A full
+// unpacking notes the archive in the folder (size and modification time); when the note
+// names another archive, the skips below do not stand and the whole archive is unpacked
+// again (only the files that changed are written).
+constexpr const char* kUnpackedFromName = ".unpacked-from";
+
+std::string ArchiveIdentity(const std::string& archive) {
+  struct stat st {};
+  if (::stat(archive.c_str(), &st) != 0) return {};
+  return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
+bool UnpackedFromAnotherArchive(const std::string& folder, const std::string& identity) {
+  const auto noted = ReadWholeFile(JoinPath(folder, kUnpackedFromName));
+  return noted && *noted != identity;
+}
+
 int CountUnpackedFiles(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return 0;
@@ -224,14 +242,19 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
     c.TempFolder = PrivateTempFolder(k);
   if (c.TempFolder.empty()) return;  // nowhere safe to unpack
 
-  if (all) {
+  const std::string archive = ResourceArchivePath(k);
+  const std::string identity = ArchiveIdentity(archive);
+  if (UnpackedFromAnotherArchive(c.TempFolder, identity)) {
+    member.reset();  // the files of another archive are there: all of it is brought up to date
+  } else if (all) {
     if (CountUnpackedFiles(c.TempFolder) > kUnpackedEnough) return;
   } else if (FileExists(JoinPath(c.TempFolder, *member))) {
     return;
   }
   if (local) ::mkdir(c.TempFolder.c_str(), 0777);
   k.host.ProcessEvents();
-  UnpackArchive(ResourceArchivePath(k), c.TempFolder, member);
+  UnpackArchive(archive, c.TempFolder, member);
+  if (!member && !identity.empty()) WriteFileWhole(JoinPath(c.TempFolder, kUnpackedFromName), identity);
   k.host.ProcessEvents();
 }
 

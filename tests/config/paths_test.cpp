@@ -236,7 +236,9 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   EXPECT_FALSE(fs::exists(Tmp() / "win.bmp"));
   EXPECT_FALSE(fs::exists("/abs.bmp") && ReadFile("/abs.bmp") == "absolute");
   int entries = 0;
-  for (const auto& e : fs::recursive_directory_iterator(Tmp())) entries += e.is_regular_file() ? 1 : 0;
+  for (const auto& e : fs::recursive_directory_iterator(Tmp())) {
+    entries += e.is_regular_file() && e.path().filename() != ".unpacked-from" ? 1 : 0;
+  }
   EXPECT_EQ(entries, 4);
   EXPECT_TRUE(host.sleeps.empty());  // unpacking is synchronous: no fixed waits
   EXPECT_EQ(host.eventsProcessed, 2);
@@ -300,6 +302,28 @@ TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
 
   ExtractPackagedResources(k, "absent.bmp");
   EXPECT_FALSE(fs::exists(Tmp() / "absent.bmp"));
+}
+
+TEST_F(ArchiveTest, AFolderFilledFromAnOlderArchiveIsBroughtUpToDate) {
+  // A kept folder holds what the last archive unpacked; a new archive replaces it, even
+  // where the skips would leave an existing file or a full folder alone.
+  std::vector<std::pair<std::string, std::string>> members = {{"IMPR.BMP", "old printer"}};
+  for (int i = 0; i < 220; ++i) members.emplace_back("g" + std::to_string(i) + ".bmp", "old");
+  MakeZip(Img(), members);
+  ExtractPackagedResources(k, "*");
+  ASSERT_EQ(ReadFile(Tmp() / "g219.bmp"), "old");
+
+  members[0].second = "new printer";
+  members.back().second = "new";
+  MakeZip(Img(), members);
+  fs::last_write_time(Img(), fs::last_write_time(Img()) + std::chrono::seconds(5));
+  ExtractPackagedResources(k, "IMPR.BMP");
+  EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "new printer");
+  EXPECT_EQ(ReadFile(Tmp() / "g219.bmp"), "new");
+  // Now noted as unpacked from this archive: the skips stand again.
+  WriteFile(Tmp() / "g0.bmp", "edited");
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(ReadFile(Tmp() / "g0.bmp"), "edited");
 }
 
 TEST_F(ArchiveTest, FullUnpackingIsSkippedAboveTwoHundredSeventeenFiles) {
