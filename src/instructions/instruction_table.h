@@ -304,6 +304,7 @@ inline constexpr int kRtn = CodeOf("RTN");
 inline constexpr int kRunStop = CodeOf("R/S");
 inline constexpr int kSbStar = CodeOf("SB*");
 inline constexpr int kSbr = CodeOf("SBR");
+inline constexpr int kSecond = CodeOf("2nd");
 }  // namespace codes
 
 namespace detail {

@@ -16,7 +16,6 @@ namespace korva {
 
 namespace {
 
-constexpr int kSecond = CodeOf("2nd");
 
 // The alphanumeric register on the display: its ten characters in the cells, left to right,
 // digits as digits and everything else as letter pictures, with no sign and no point.
@@ -76,7 +75,7 @@ void AlphaKeyEntry(Korva& k) {
   KeyboardState& kb = k.keyboard;
   DisplayControls& d = k.machine.display;
   const int code = CodeOfKey(kb.KeyCode);
-  if (code == kSecond) {
+  if (code == codes::kSecond) {
     SetKeyLayer(k, KeyLayer::Second);
     return;
   }

@@ -30,7 +30,6 @@ using namespace codes;
 
 
 // The keys that learn mode handles itself (SST, BST, INS and DEL list as their codes).
-constexpr int kSecond = CodeOf("2nd");
 constexpr int kSst = CodeOf("41");
 constexpr int kBst = CodeOf("51");
 constexpr int kIns = CodeOf("46");
