@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(AsText(data, size));
   const PictureInfo head = ParsePictureHeader(bytes, static_cast<long long>(size));
   if (head.Valid()) {
-    (void)PictureWidthTwips(head);
-    (void)PictureHeightTwips(head);
+    Require(head.Scale == 1 || head.Scale == kOwnArtScale);
+    (void)PixelsToTwips(head.WidthPx, head.Scale);
+    (void)PixelsToTwips(head.HeightPx, head.Scale);
   }
   const Folders& folders = SharedFolders();
   folders.Reset();

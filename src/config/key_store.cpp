@@ -150,7 +150,7 @@ KeyStore KeyStore::Parse(std::string_view bytes) {
     if (end == std::string::npos) end = text.size();
     std::string_view line(text.data() + pos, end - pos);
     pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CR LF, and stray CRs before it
     if (TrimView(line).empty()) continue;
     if (line.front() == '[') {
       const auto close = line.rfind(']');

@@ -39,6 +39,13 @@ TEST(KeyStoreText, HandWrittenLinesAndCommentsSurviveARewriteInTheirPlace) {
             (std::vector<std::pair<std::string, std::string>>{{"Pause", "600"}}));
 }
 
+TEST(KeyStoreText, AKeptLineEndedByStrayCarriageReturnsIsStableFromTheFirstWrite) {
+  // Found by fuzzing: a kept line ended by CR CR LF lost one CR at each rewrite.
+  const std::string file = "; Korva key store\r\n[Parametres]\r\nDiodes=Green\r\r\n";
+  const std::string once = KeyStore::Parse(file).Serialize();
+  EXPECT_EQ(KeyStore::Parse(once).Serialize(), once);
+}
+
 TEST(KeyStoreText, ANewStoreStartsWithItsHeading) {
   KeyStore store;
   ASSERT_TRUE(store.Set("A\\B", "x", "1"));
