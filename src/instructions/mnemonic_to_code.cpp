@@ -152,8 +152,9 @@ const KeyCell kKeyCells[] = {
 
 std::string MnemonicToKeyCode(Korva& k, std::string_view text) {
   const std::string_view t = TrimView(text);
-  // Two-digit codes and the letter codes "1A".."3E" come back as they are.
-  if (CharCount(t) == 2 && t >= "10" && t <= "99") return std::string(t);
+  // Two-digit codes and the letter codes "1A".."3E" come back as they are. Two bytes, not
+  // two characters: "5" and a letter outside ASCII is no code, and a code is two bytes.
+  if (t.size() == 2 && t >= "10" && t <= "99") return std::string(t);
   if (!t.empty()) {
     for (int code = 0; code < kInstructionCodes; ++code) {
       if (code == kLastVerbCode) continue;  // 125: no key, no spelling

@@ -56,9 +56,11 @@ TEST(MnemonicToKeyCode, UnknownTextIsReportedWhereAReportIsOpen) {
   EXPECT_EQ(MnemonicToKeyCode(k, "FOO "), "00");
   EXPECT_EQ(MnemonicToKeyCode(k, ""), "00");
   EXPECT_EQ(MnemonicToKeyCode(k, "stO"), "00");  // capitals and small letters differ
+  EXPECT_EQ(MnemonicToKeyCode(k, "5\xCF\x8C"), "00");  // two characters, three bytes: no code (found by fuzzing)
   EXPECT_TRUE(report.ProgramTextError);
   EXPECT_EQ(report.ReportLines,
-            (std::vector<std::string>{" Step 012 unknow FOO ", " Step 012 unknow ", " Step 012 unknow stO"}));
+            (std::vector<std::string>{" Step 012 unknow FOO ", " Step 012 unknow ", " Step 012 unknow stO",
+                                      " Step 012 unknow 5\xCF\x8C"}));
 }
 
 TEST(MnemonicToKeyCode, TableEntriesFollowTheModeAndTheUserVerbs) {
