@@ -232,7 +232,7 @@ PictureInfo ReadPictureInfo(const std::string& path) {
 
 bool IsPictureFile(const std::string& path) { return ReadPictureInfo(path).Valid(); }
 
-int PictureScale(const Korva& /*k*/, const std::string& path) {
+int PictureScale(const std::string& path) {
   const PictureInfo info = ReadPictureInfo(path);
   return info.Valid() ? info.Scale : 1;
 }

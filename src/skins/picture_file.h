@@ -50,7 +50,7 @@ inline constexpr char kOwnArtMark[2] = {'K', 'v'};
 // Pixels of the picture at path per 15 twips: the scale the program's own bitmaps record,
 // 1 for any other file. A stated density is never used: user pictures are sized by their
 // pixels, as the skins' twips coordinates assume.
-int PictureScale(const Korva& k, const std::string& path);
+int PictureScale(const std::string& path);
 
 // Twips of a length of px pixels at scale pixels per 15 twips.
 inline int PixelsToTwips(int px, int scale) {

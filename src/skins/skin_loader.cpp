@@ -30,13 +30,13 @@ constexpr int kCoverBottom = 925;
 
 // Shows the picture at path on the control; false (control unchanged) when the file is
 // missing or is not a picture.
-bool LoadPicture(const Korva& k, FaceControl& c, const std::string& path) {
+bool LoadPicture(FaceControl& c, const std::string& path) {
+  // One read of the file gives its size and its scale.
   const PictureInfo info = ReadPictureInfo(path);
   if (!info.Valid()) return false;
-  const int scale = PictureScale(k, path);
   c.Picture = path;
-  c.PictureWidth = PixelsToTwips(info.WidthPx, scale);
-  c.PictureHeight = PixelsToTwips(info.HeightPx, scale);
+  c.PictureWidth = PixelsToTwips(info.WidthPx, info.Scale);
+  c.PictureHeight = PixelsToTwips(info.HeightPx, info.Scale);
   c.Drawing.clear();  // drawing on a picture box is lost when its picture is loaded
   return true;
 }
@@ -139,7 +139,7 @@ bool DrawerMayShow(const Korva& k) {
 void ShowLogoPicture(Korva& k) {
   if (!k.skins.Image3.Picture.empty() || k.config.TempFolder.empty()) return;
   ExtractPackagedResources(k, "tilogo.ico");
-  LoadPicture(k, k.skins.Image3, k.config.TempFolder + "/tilogo.ico");
+  LoadPicture(k.skins.Image3, k.config.TempFolder + "/tilogo.ico");
 }
 
 void ApplyBuiltInSkin(Korva& k) {
@@ -148,7 +148,7 @@ void ApplyBuiltInSkin(Korva& k) {
   const std::string base = SkinBaseName(k);
   auto load = [&](FaceControl& c, const std::string& member) {
     ExtractPackagedResources(k, member);
-    LoadPicture(k, c, k.config.TempFolder + "/" + member);
+    LoadPicture(c, k.config.TempFolder + "/" + member);
   };
   load(s.Picture1, base + "1.bmp");
   load(s.Picture1c, base + "2.bmp");
@@ -491,12 +491,12 @@ void ApplySkin(Korva& k) {
     ApplyBuiltInSkin(k);
     return;
   }
-  LoadPicture(k, s.Picture1, body);
-  LoadPicture(k, s.Picture1c, keyboard);
-  for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) LoadPicture(k, s.CacheFonc[i], covers[i]);
+  LoadPicture(s.Picture1, body);
+  LoadPicture(s.Picture1c, keyboard);
+  for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) LoadPicture(s.CacheFonc[i], covers[i]);
 
-  if (!LoadPicture(k, s.Picture4, SkinFilePath(k, name + "4.bmp"))) {
-    LoadPicture(k, s.Picture4, SkinFilePath(k, name + "4.ico"));
+  if (!LoadPicture(s.Picture4, SkinFilePath(k, name + "4.bmp"))) {
+    LoadPicture(s.Picture4, SkinFilePath(k, name + "4.ico"));
   }
   for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) {
     FaceControl& cover = s.CacheFonc[i];

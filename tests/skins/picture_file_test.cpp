@@ -124,7 +124,7 @@ TEST_F(SkinsTest, OnlyTheProgramsOwnBitmapsHaveTwiceThePixels) {
   };
   for (const Case& c : cases) {
     WriteFile(c.path, c.bytes);
-    EXPECT_EQ(PictureScale(k, c.path.string()), c.scale) << c.path;
+    EXPECT_EQ(PictureScale(c.path.string()), c.scale) << c.path;
   }
   EXPECT_EQ(PixelsToTwips(354, 1), 5310);
   EXPECT_EQ(PixelsToTwips(200, kOwnArtScale), 1500);

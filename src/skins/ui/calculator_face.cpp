@@ -17,7 +17,7 @@ namespace korva {
 CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
   EnsureFaceDesign(k_);
   SkinsState& s = k_.skins;
-  pictures_.SetScaleRule([this](const std::string& path) { return PictureScale(k_, path); });
+  pictures_.SetScaleRule([](const std::string& path) { return PictureScale(path); });
 
   // Back to front: the window background, the printer, the card drawer (behind the
   // calculator, its rounded end showing at the right), the calculator, the help icon, the
