@@ -7,8 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "base/text_codec.h"
-#include "core/korva.h"
 
 namespace korva {
 

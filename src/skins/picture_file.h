@@ -12,7 +12,6 @@
 
 namespace korva {
 
-class Korva;
 
 enum class PictureKind { None, Bmp, Ico, Png, Jpeg };
 
