@@ -12,7 +12,6 @@
 
 namespace korva {
 
-
 enum class PictureKind { None, Bmp, Ico, Png, Jpeg };
 
 struct PictureInfo {
