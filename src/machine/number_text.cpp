@@ -1,6 +1,8 @@
 #include "machine/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,28 +14,101 @@ namespace korva {
 
 namespace {
 
-// |v| with 15 significant digits: the digits without trailing zeros and the power of ten
-// of the first one (1.5E+20 gives "15" and 20). Zero gives "0" and 0.
-struct Decimal15 {
-  std::string digits;
-  int exponent = 0;
-};
+constexpr std::array<double, 23> kExactPow10{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-Decimal15 ToDecimal15(double v) {
+constexpr std::array<std::uint64_t, 16> kPow10Int = [] {
+  std::array<std::uint64_t, 16> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+constexpr std::uint64_t kTwo53 = 1ULL << 53;
+
+// x rounded to a whole number, ties to even (the rounding of the addition); 0 <= x < 2^52.
+double RoundHalfEven(double x) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  return (x + kTwo52) - kTwo52;
+}
+
+// The digits of a whole number without trailing zeros, and how many remain.
+void DropTrailingZeros(std::uint64_t& digits, int& count) {
+  while (count > 1 && digits % 10 == 0) {
+    digits /= 10;
+    --count;
+  }
+}
+
+// The exact rounding for the usual magnitudes (1E-8 up to 1E+37): the power of ten that
+// brings a to 15 whole digits is exact there, so a * 10^k (or a / 10^-k) is one rounded
+// operation; its rounding to a whole number is then exact except where it lands on a half,
+// and there the sign of the operation's own error (an fma) decides. False outside the range.
+bool FastDecimal15(double a, Decimal15& d) {
+  if (!(a >= 1e-8 && a < 1e37)) return false;
+  const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+  int e = (binaryExponent * 1233) >> 12;  // about floor(log10 a), one off at most
+  for (int tries = 0; tries < 3; ++tries) {
+    const int k = 14 - e;
+    if (k > 22 || k < -22) return false;
+    const double p = kExactPow10[static_cast<std::size_t>(k >= 0 ? k : -k)];
+    const double scaled = k >= 0 ? a * p : a / p;
+    if (scaled >= 2e15) {
+      ++e;
+      continue;
+    }
+    if (scaled < 9e13) {
+      --e;
+      continue;
+    }
+    double r = RoundHalfEven(scaled);
+    const double off = scaled - r;
+    if (off == 0.5 || off == -0.5) {
+      // scaled sits on a half: the exact value is above it, on it or below it.
+      const double error = k >= 0 ? std::fma(a, p, -scaled) : std::fma(-scaled, p, a);
+      if (off == 0.5 && error > 0) r += 1;
+      if (off == -0.5 && error < 0) r -= 1;
+    }
+    if (r > 1e15) {
+      ++e;
+      continue;
+    }
+    if (r < 1e14) {
+      --e;
+      continue;
+    }
+    if (r == 1e15) {
+      d.digits = 1;
+      d.count = 1;
+      d.exponent = e + 1;
+      return true;
+    }
+    d.digits = static_cast<std::uint64_t>(r);
+    d.count = 15;
+    d.exponent = e;
+    DropTrailingZeros(d.digits, d.count);
+    return true;
+  }
+  return false;
+}
+
+// Every other magnitude through the library's exact shortest-free formatting.
+Decimal15 SlowDecimal15(double a) {
   std::array<char, 48> buf{};
-  const char* end =
-      std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific, 14).ptr;
+  const char* end = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, 14).ptr;
   // "d.dddddddddddddde+XX"
   Decimal15 d;
-  d.digits.push_back(buf[0]);
-  d.digits.append(buf.data() + 2, 14);
+  std::array<char, 15> digits{};
+  digits[0] = buf[0];
+  std::copy(buf.data() + 2, buf.data() + 16, digits.begin() + 1);
   std::from_chars(buf.data() + 18, end, d.exponent);
   if (buf[17] == '-') d.exponent = -d.exponent;
   // Next to the largest double the digits round past it, to a text that reads as no
   // number: they are cut there instead, so that every text written reads back.
   double back = 0;
   if (std::from_chars(buf.data(), end, back).ec == std::errc::result_out_of_range && d.exponent > 0) {
-    for (auto it = d.digits.rbegin(); it != d.digits.rend(); ++it) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
       if (*it != '0') {
         --*it;
         break;
@@ -41,21 +116,45 @@ Decimal15 ToDecimal15(double v) {
       *it = '9';
     }
   }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits == "0") d.exponent = 0;
+  for (const char c : digits) d.digits = d.digits * 10 + static_cast<std::uint64_t>(c - '0');
+  d.count = 15;
+  DropTrailingZeros(d.digits, d.count);
+  if (d.digits == 0) d.exponent = 0;
   return d;
 }
 
+// The digit characters of d, first digit first; returns how many.
+int DigitChars(const Decimal15& d, char* out) {
+  std::uint64_t v = d.digits;
+  for (int i = d.count - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  return d.count;
+}
+
 std::string PlainDigits(const Decimal15& d, char separator) {
-  const int len = static_cast<int>(d.digits.size());
+  std::array<char, 16> ds{};
+  const int len = DigitChars(d, ds.data());
+  std::string out;
   if (d.exponent < 0) {
-    return std::string("0") + separator + std::string(static_cast<size_t>(-d.exponent - 1), '0') +
-           d.digits;
+    out.reserve(static_cast<std::size_t>(len - d.exponent + 1));
+    out.push_back('0');
+    out.push_back(separator);
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    out.append(ds.data(), static_cast<std::size_t>(len));
+    return out;
   }
   const int whole = d.exponent + 1;
-  if (len <= whole) return d.digits + std::string(static_cast<size_t>(whole - len), '0');
-  return d.digits.substr(0, static_cast<size_t>(whole)) + separator +
-         d.digits.substr(static_cast<size_t>(whole));
+  if (len <= whole) {
+    out.assign(ds.data(), static_cast<std::size_t>(len));
+    out.append(static_cast<std::size_t>(whole - len), '0');
+    return out;
+  }
+  out.assign(ds.data(), static_cast<std::size_t>(whole));
+  out.push_back(separator);
+  out.append(ds.data() + whole, static_cast<std::size_t>(len - whole));
+  return out;
 }
 
 // A text for a value that cannot be a number on this calculator; never "inf" or "nan".
@@ -64,19 +163,51 @@ std::string NonFiniteText(double v, char separator) {
   return std::signbit(v) && !std::isnan(v) ? "-" + t : t;
 }
 
-// The value of a text that the cleaning built itself; "" reads 0.
-double ValueOf(const std::string& text) {
-  if (text.empty()) return 0;
-  return NumberTextValue(text).value_or(0);
+// The value of digits chars[0..n) read as a whole number.
+std::uint64_t WholeNumber(const char* chars, int n) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < n; ++i) v = v * 10 + static_cast<std::uint64_t>(chars[i] - '0');
+  return v;
 }
 
 }  // namespace
 
+Decimal15 ToDecimal15(double v) {
+  const double a = std::fabs(v);
+  Decimal15 d;
+  if (a == 0) return d;
+  if (!FastDecimal15(a, d)) d = SlowDecimal15(a);
+  d.negative = v < 0;
+  return d;
+}
+
+double DecimalToDouble(std::uint64_t digits, int scale, bool negative) {
+  double v = 0;
+  if (digits <= kTwo53 && scale >= -22 && scale <= 22) {
+    // Both factors exact: one rounded operation gives the nearest double.
+    const double p = kExactPow10[static_cast<std::size_t>(scale >= 0 ? scale : -scale)];
+    v = scale >= 0 ? static_cast<double>(digits) * p : static_cast<double>(digits) / p;
+  } else {
+    std::array<char, 48> buf{};
+    char* const last = buf.data() + buf.size();
+    char* end = std::to_chars(buf.data(), last - 8, digits).ptr;
+    *end = 'e';
+    end = std::to_chars(end + 1, last, scale).ptr;
+    if (std::from_chars(buf.data(), end, v).ec == std::errc::result_out_of_range) {
+      v = scale > 0 ? HUGE_VAL : 0.0;
+    }
+  }
+  return negative ? -v : v;
+}
+
+double RoundTo15(double v) {
+  if (!std::isfinite(v)) return std::signbit(v) && !std::isnan(v) ? -kErrorValue : kErrorValue;
+  const Decimal15 d = ToDecimal15(v);
+  return DecimalToDouble(d.digits, d.exponent - d.count + 1, d.negative);
+}
+
 double Pow10(int n) {
-  static constexpr std::array<double, 23> kExact{
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (n >= 0 && n < static_cast<int>(kExact.size())) return kExact[static_cast<size_t>(n)];
+  if (n >= 0 && n < static_cast<int>(kExactPow10.size())) return kExactPow10[static_cast<size_t>(n)];
   return std::pow(10.0, n);
 }
 
@@ -88,18 +219,27 @@ double RoundHalfUp(double v, int n) {
 std::string NumberText(double v, char separator) {
   if (!std::isfinite(v)) return NonFiniteText(v, separator);
   const Decimal15 d = ToDecimal15(v);
-  if (d.digits == "0") return "0";
-  std::string text = v < 0 ? "-" : "";
+  if (d.digits == 0) return "0";
   if (d.exponent >= 15 || d.exponent < -4) {
-    text += d.digits[0];
-    if (d.digits.size() > 1) text += separator + d.digits.substr(1);
-    text += d.exponent < 0 ? "E-" : "E+";
+    std::array<char, 32> out{};
+    std::size_t n = 0;
+    if (d.negative) out[n++] = '-';
+    std::array<char, 16> ds{};
+    const int len = DigitChars(d, ds.data());
+    out[n++] = ds[0];
+    if (len > 1) {
+      out[n++] = separator;
+      for (int i = 1; i < len; ++i) out[n++] = ds[static_cast<std::size_t>(i)];
+    }
+    out[n++] = 'E';
+    out[n++] = d.exponent < 0 ? '-' : '+';
     const int e = std::abs(d.exponent);
-    if (e < 10) text += '0';
-    text += std::to_string(e);
-    return text;
+    if (e < 10) out[n++] = '0';
+    n = static_cast<std::size_t>(std::to_chars(out.data() + n, out.data() + out.size(), e).ptr - out.data());
+    return std::string(out.data(), n);
   }
-  return text + PlainDigits(d, separator);
+  if (!d.negative) return PlainDigits(d, separator);
+  return "-" + PlainDigits(d, separator);
 }
 
 std::string NumberText(const Korva& k, double v) { return NumberText(v, k.shell.DecimalSeparator); }
@@ -107,8 +247,8 @@ std::string NumberText(const Korva& k, double v) { return NumberText(v, k.shell.
 std::string PlainNumberText(double v, char separator) {
   if (!std::isfinite(v)) return NonFiniteText(v, separator);
   const Decimal15 d = ToDecimal15(v);
-  if (d.digits == "0") return "0";
-  return (v < 0 ? "-" : "") + PlainDigits(d, separator);
+  if (d.digits == 0) return "0";
+  return (d.negative ? "-" : "") + PlainDigits(d, separator);
 }
 
 std::optional<double> NumberTextValue(std::string_view text, char separator) {
@@ -156,56 +296,55 @@ double NormalizeResultDigits(const Korva& k, double v) {
 
 double NormalizeResultDigits(double v, bool scientificDisplay) {
   if (scientificDisplay || !std::isfinite(v)) return v;
-  std::string t = NumberText(v);
+  // Works on the digits of v's text (15 significant digits), as the text would be cut.
+  const Decimal15 d = ToDecimal15(v);
+  if (d.digits == 0) return v;
+  const double sign = d.negative ? -1 : 1;
+  std::array<char, 40> ds{};
 
-  const size_t e = t.find('E');
-  if (e != std::string::npos) {
-    std::string mantissa = t.substr(0, e);
-    std::string exponent = t.substr(e + 1);
-    double sign = 1;
-    if (mantissa[0] == '-') {
-      sign = -1;
-      mantissa.erase(0, 1);
-    }
-    const bool negativeExponent = exponent[0] == '-';
-    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
-    mantissa = mantissa.substr(0, 15);
-    const double power = std::pow(10.0, ValueOf(exponent));
-    return negativeExponent ? sign * ValueOf(mantissa) / power : sign * ValueOf(mantissa) * power;
+  if (d.exponent >= 15 || d.exponent < -4) {
+    // The exponent form: the mantissa keeps its first 14 digits, the power of ten is
+    // applied after.
+    const int kept = std::min(d.count, 14);
+    const std::uint64_t m = d.digits / kPow10Int[static_cast<std::size_t>(d.count - kept)];
+    const double mantissa = DecimalToDouble(m, -(kept - 1));
+    const double power = std::pow(10.0, static_cast<double>(std::abs(d.exponent)));
+    return d.exponent < 0 ? sign * mantissa / power : sign * mantissa * power;
   }
 
-  double sign = 1;
-  if (t[0] == '-') {
-    sign = -1;
-    t.erase(0, 1);
-  }
-  if (t.find('.') == std::string::npos) return v;
-  if (t[0] == '0') t.erase(0, 1);
-  const size_t whole = t.find('.');  // integer digits before the separator
-  std::string d = t.substr(0, whole) + t.substr(whole + 1);
-  d = d.substr(0, 14);
+  // A whole value has no separator and passes unchanged.
+  if (d.count <= d.exponent + 1) return v;
+  // The digits as written without the sign, the separator and a leading "0" (0.00123 gives
+  // 00123), cut to 14; `whole` of them stand before the separator.
+  const int whole = d.exponent >= 0 ? d.exponent + 1 : 0;
+  int len = 0;
+  for (int i = 0; i < -d.exponent - 1; ++i) ds[static_cast<std::size_t>(len++)] = '0';
+  len += DigitChars(d, ds.data() + len);
+  len = std::min(len, 14);
 
   auto run = [&](char c) {
-    size_t n = 0;
-    for (size_t i = whole; i < d.size() && d[i] == c; ++i) ++n;
+    int n = 0;
+    for (int i = whole; i < len && ds[static_cast<std::size_t>(i)] == c; ++i) ++n;
     return n;
   };
-  std::string result;
+  double value = 0;
   if (run('0') > 9) {
-    result = d.substr(0, whole);
+    value = static_cast<double>(WholeNumber(ds.data(), whole));
   } else if (run('9') <= 9) {
-    result = d.substr(0, whole) + '.' + d.substr(std::min(whole, d.size()));
+    // The digits with the separator back, cut to 14 characters.
+    const int chars = std::min(len + 1, 14);
+    const int kept = whole < chars ? chars - 1 : chars;
+    value = DecimalToDouble(WholeNumber(ds.data(), kept), -std::max(0, kept - whole));
   } else if (whole == 0) {
-    result = "1";
+    value = 1;
   } else {
-    result = NumberText(ValueOf(d.substr(0, whole)) + 1);
+    value = static_cast<double>(WholeNumber(ds.data(), whole) + 1);
   }
-  if (result.size() > 14) result.resize(14);
-  return sign * ValueOf(result);
+  return sign * value;
 }
 
 double IntegerPartOfNumber(double v) {
-  const double r = NumberTextValue(NumberText(v)).value_or(v);
+  const double r = RoundTo15(v);
   if (r == std::floor(r)) return v;
   return std::trunc(r);
 }

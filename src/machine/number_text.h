@@ -8,6 +8,7 @@
 // the versions taking a separator let internal work use ".", with identical results.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,30 @@
 namespace korva {
 
 class Korva;
+
+// A finite value with 15 significant digits, as its text holds them: |v| is
+// digits x 10^(exponent - count + 1), the digits without trailing zeros (1.5E+20 gives 15, 2
+// digits, exponent 20). Zero is 0, one digit, exponent 0. Every routine of this file works
+// from it, so that numbers never go through text where no one reads the text.
+struct Decimal15 {
+  std::uint64_t digits = 0;
+  int count = 1;      // significant digits, 1..15
+  int exponent = 0;   // power of ten of the first digit
+  bool negative = false;
+  bool operator==(const Decimal15&) const = default;
+};
+
+// v rounded to 15 significant digits, ties to even on its exact binary value; the digits
+// next to the largest double are cut instead of rounded past it, so that every text
+// written reads back. Precondition: v is finite.
+Decimal15 ToDecimal15(double v);
+
+// The double nearest to digits x 10^scale (as reading its text gives), negated when asked.
+double DecimalToDouble(std::uint64_t digits, int scale, bool negative = false);
+
+// v as its text reads back: rounded to 15 significant digits. A value that is not finite
+// gives what its text 9.9999999E+99 reads.
+double RoundTo15(double v);
 
 std::string NumberText(double v, char separator = '.');
 std::string NumberText(const Korva& k, double v);
