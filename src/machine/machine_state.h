@@ -44,8 +44,6 @@ constexpr EntryMode EntryModeFromName(std::string_view name) {
 
 // The number of data registers, 0..999.
 inline constexpr int kDataRegisters = 1000;
-// The image of a register that holds 0 (and of one never written).
-inline constexpr const char* kZeroRegisterImage = "0000000000000000";
 
 // Controls outside the display that show the entry mode: the pop-up menu item mnu(17) whose
 // caption names the mode, and on the register panel the labels NumReg(10) and NumReg(11) of
@@ -68,12 +66,14 @@ struct EntryModeControls {
 // The angle unit of the trigonometric functions, in the order of its lamps DEG, RAD, GRD.
 enum class AngleUnit : unsigned char { Degrees, Radians, Grads };
 
-// Every data register holding 0.
-inline std::array<std::string, kDataRegisters> ZeroDataRegisters() {
-  std::array<std::string, kDataRegisters> r;
-  r.fill(kZeroRegisterImage);
-  return r;
-}
+// A data register: the value its 16-character image reads back as, and the one fact of the
+// image that the value cannot give: the negative sign of an exponent 00, which a value from
+// 1 up to 10 had when it was written with a fraction (1.00000000000001 keeps it, 1 does not).
+struct DataRegister {
+  double value = 0;
+  bool exponentNegative = false;
+  bool operator==(const DataRegister&) const = default;
+};
 
 // What the machine keeps from one run of the program to the next (SaveMachineState,
 // machine/machine_memory.h): the registers, the stack and the modes. The user flags
@@ -93,10 +93,10 @@ struct MachineSaved {
   // RPN stack as number texts: X, Y, Z, T, the roll's scratch cell, LASTX.
   std::array<std::string, 6> PileRPN{"0", "0", "0", "0", "0", "0"};
 
-  // The data registers as 16-character images (13 mantissa digits, 2 exponent digits, a
-  // sign digit); read and written through MapRegisterIndex, ReadDataRegister and
-  // WriteDataRegister (machine/registers.h).
-  std::array<std::string, kDataRegisters> DataRegisters = ZeroDataRegisters();
+  // The data registers; read and written through MapRegisterIndex, ReadDataRegister and
+  // WriteDataRegister, and shown as 16-character images (13 mantissa digits, 2 exponent
+  // digits, a sign digit) by DataRegisterImage (machine/registers.h).
+  std::array<DataRegister, kDataRegisters> DataRegisters{};
   // Added to every register number before it becomes an index (OP 53 sets it).
   int RegisterOffset = 0;
   // The hierarchy registers H0..H9 (HIR).

@@ -18,13 +18,6 @@ constexpr std::array<double, 23> kExactPow10{
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-constexpr std::array<std::uint64_t, 16> kPow10Int = [] {
-  std::array<std::uint64_t, 16> p{};
-  p[0] = 1;
-  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-  return p;
-}();
-
 constexpr std::uint64_t kTwo53 = 1ULL << 53;
 
 // x rounded to a whole number, ties to even (the rounding of the addition); 0 <= x < 2^52.
@@ -306,7 +299,7 @@ double NormalizeResultDigits(double v, bool scientificDisplay) {
     // The exponent form: the mantissa keeps its first 14 digits, the power of ten is
     // applied after.
     const int kept = std::min(d.count, 14);
-    const std::uint64_t m = d.digits / kPow10Int[static_cast<std::size_t>(d.count - kept)];
+    const std::uint64_t m = d.digits / kPowersOfTen[static_cast<std::size_t>(d.count - kept)];
     const double mantissa = DecimalToDouble(m, -(kept - 1));
     const double power = std::pow(10.0, static_cast<double>(std::abs(d.exponent)));
     return d.exponent < 0 ? sign * mantissa / power : sign * mantissa * power;

@@ -8,6 +8,7 @@
 // the versions taking a separator let internal work use ".", with identical results.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,14 @@
 namespace korva {
 
 class Korva;
+
+// 10^0 .. 10^19 as whole numbers.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
 
 // A finite value with 15 significant digits, as its text holds them: |v| is
 // digits x 10^(exponent - count + 1), the digits without trailing zeros (1.5E+20 gives 15, 2

@@ -1,6 +1,7 @@
 #include "machine/registers.h"
 
 #include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -26,55 +27,61 @@ void CheckIndex(int i) {
 
 }  // namespace
 
-std::string RegisterImage(double v) {
-  if (!std::isfinite(v)) throw CalculatorError();
-  const std::string text = NumberText(v);
-  if (text == "0") return kZeroRegisterImage;
+namespace {
 
-  const bool negative = text[0] == '-';
-  std::string_view a(text);
-  if (negative) a.remove_prefix(1);
-
-  std::string digits;
+// An image as numbers: the 13 mantissa digits as a whole number (0 for zero), the exponent's
+// two digits and the two signs.
+struct ImageDigits {
+  std::uint64_t mantissa = 0;
   int exponent = 0;
+  bool negative = false;
   bool exponentNegative = false;
-  if (const std::size_t e = a.find('E'); e != std::string_view::npos) {
-    for (char c : a.substr(0, e)) {
-      if (IsDigit(c)) digits.push_back(c);
-    }
-    exponent = std::atoi(std::string(a.substr(e + 1)).c_str());
-    exponentNegative = exponent < 0;
-    exponent = std::abs(exponent);
-  } else if (a.size() == 1) {
-    digits.push_back(a[0]);  // the whole numbers 0..9
-  } else if (const std::size_t point = a.find('.'); a[0] != '0' && (point == std::string_view::npos || point > 1)) {
-    // 10 and more: the exponent counts the digits after the first one before the point.
-    exponent = static_cast<int>((point == std::string_view::npos ? a.size() : point) - 1);
-    for (char c : a) {
-      if (IsDigit(c)) digits.push_back(c);
-    }
-  } else {
-    // Below 10 with a fraction: the exponent is negative, even when it is 0.
-    exponentNegative = true;
-    std::size_t i = 0;
-    if (a[0] == '0') {
-      i = 2;  // "0."
-      while (i < a.size() && a[i] == '0') ++i;
-      exponent = static_cast<int>(i - 1);
-    }
-    for (; i < a.size(); ++i) {
-      if (IsDigit(a[i])) digits.push_back(a[i]);
-    }
-  }
-  if (exponent > 99) throw CalculatorError();
+};
 
-  digits.resize(kMantissaDigits, '0');
-  std::string image = digits;
-  image.push_back(static_cast<char>('0' + exponent / 10));
-  image.push_back(static_cast<char>('0' + exponent % 10));
-  image.push_back(static_cast<char>('0' + (negative ? 2 : 0) + (exponentNegative ? 4 : 0)));
+// The image of v from its 15-digit decimal, the digits cut (never rounded) to 13. From 1 up
+// to 10 a value with a fraction carries the negative exponent sign with exponent 00.
+ImageDigits ImageOf(const Decimal15& d) {
+  ImageDigits image;
+  if (d.digits == 0) return image;
+  image.mantissa = d.count > static_cast<int>(kMantissaDigits)
+                       ? d.digits / kPowersOfTen[static_cast<std::size_t>(d.count) - kMantissaDigits]
+                       : d.digits * kPowersOfTen[kMantissaDigits - static_cast<std::size_t>(d.count)];
+  image.exponent = std::abs(d.exponent);
+  image.negative = d.negative;
+  image.exponentNegative = d.exponent < 0 || (d.exponent == 0 && d.count > 1);
   return image;
 }
+
+ImageDigits CheckedImageOf(double v) {
+  if (!std::isfinite(v)) throw CalculatorError();
+  const ImageDigits image = ImageOf(ToDecimal15(v));
+  if (image.exponent > 99) throw CalculatorError();
+  return image;
+}
+
+std::string ImageText(const ImageDigits& image) {
+  std::string text(kImageLength, '0');
+  std::uint64_t m = image.mantissa;
+  for (std::size_t i = kMantissaDigits; i-- > 0;) {
+    text[i] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  }
+  text[13] = static_cast<char>('0' + image.exponent / 10);
+  text[14] = static_cast<char>('0' + image.exponent % 10);
+  text[15] = static_cast<char>('0' + (image.negative ? 2 : 0) + (image.exponentNegative ? 4 : 0));
+  return text;
+}
+
+// What the image reads back as: d1.d2..d13 x 10^exponent.
+double ImageValue(const ImageDigits& image) {
+  if (image.mantissa == 0) return 0;
+  const int exponent = image.exponentNegative ? -image.exponent : image.exponent;
+  return DecimalToDouble(image.mantissa, exponent - static_cast<int>(kMantissaDigits) + 1, image.negative);
+}
+
+}  // namespace
+
+std::string RegisterImage(double v) { return ImageText(CheckedImageOf(v)); }
 
 double RegisterImageValue(std::string_view image) {
   if (image.size() > kImageLength) image = image.substr(0, kImageLength);
@@ -114,13 +121,23 @@ int MapRegisterIndex(const Korva& k, int n) {
 
 double ReadDataRegister(const Korva& k, int i) {
   CheckIndex(i);
-  return RegisterImageValue(k.machine.DataRegisters[static_cast<std::size_t>(i)]);
+  return k.machine.DataRegisters[static_cast<std::size_t>(i)].value;
 }
 
 void WriteDataRegister(Korva& k, int i, double v) {
   CheckIndex(i);
-  k.machine.DataRegisters[static_cast<std::size_t>(i)] = RegisterImage(v);
+  const ImageDigits image = CheckedImageOf(v);
+  k.machine.DataRegisters[static_cast<std::size_t>(i)] = {ImageValue(image), image.exponentNegative};
   k.changes.Touch(View::Registers);
+}
+
+std::string DataRegisterImage(const Korva& k, int i) {
+  CheckIndex(i);
+  const DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
+  // The value holds the 13 digits exactly: its 15-digit decimal gives them back.
+  ImageDigits image = ImageOf(ToDecimal15(r.value));
+  image.exponentNegative = image.mantissa != 0 && r.exponentNegative;
+  return ImageText(image);
 }
 
 void ClearMemoriesKey(Korva& k) {

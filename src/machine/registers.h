@@ -23,6 +23,10 @@ std::string RegisterImage(double v);
 // holds anything but digits once its outer blanks are removed reads 0.
 double RegisterImageValue(std::string_view image);
 
+// The image of register index i, made from its value; throws CalculatorError for an index
+// outside 0..999.
+std::string DataRegisterImage(const Korva& k, int i);
+
 // Register number n (with RegisterOffset added) as a register index, wrapped once into
 // 0..LastDataRegister. A large offset can give an index beyond the partition or outside
 // 0..999; reads and writes of such an index fail.

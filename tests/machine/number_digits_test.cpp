@@ -1,7 +1,7 @@
 // The number routines that work on digits against their text versions: the 15-digit
-// rounding, the texts and the cleaning of results agree bit for bit on the hard cases
-// (halves at the 16th digit and their neighbours, powers of ten one step off, subnormals,
-// the extremes) and on random values.
+// rounding, the texts, the cleaning of results and the register images and values agree
+// bit for bit on the hard cases (halves at the 16th digit and their neighbours, powers of
+// ten one step off, subnormals, the extremes) and on random values.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,11 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/korva.h"
+#include "machine/calculator_error.h"
 #include "machine/number_text.h"
+#include "machine/registers.h"
+#include "support/fake_host.h"
 #include "text_reference.h"
 
 namespace korva {
@@ -47,6 +52,21 @@ void ExpectSameAsText(double v) {
   const double textCleaned = reference::NormalizeResultDigits(v);
   ASSERT_EQ(std::bit_cast<std::uint64_t>(cleaned), std::bit_cast<std::uint64_t>(textCleaned))
       << std::hexfloat << v << " gives " << cleaned << " not " << textCleaned;
+}
+
+// A register written with v holds what v's image reads back as and shows that image.
+void ExpectRegisterSameAsImage(Korva& k, double v) {
+  const std::optional<std::string> image = reference::RegisterImage(v);
+  if (!image) {
+    ASSERT_THROW(WriteDataRegister(k, 0, v), CalculatorError) << std::hexfloat << v;
+    return;
+  }
+  WriteDataRegister(k, 0, v);
+  ASSERT_EQ(DataRegisterImage(k, 0), *image) << std::hexfloat << v;
+  ASSERT_EQ(std::bit_cast<std::uint64_t>(ReadDataRegister(k, 0)),
+            std::bit_cast<std::uint64_t>(RegisterImageValue(*image)))
+      << std::hexfloat << v;
+  ASSERT_EQ(RegisterImage(v), *image);
 }
 
 std::vector<double> HardCases() {
@@ -89,12 +109,23 @@ std::vector<double> HardCases() {
 }
 
 TEST(NumberDigits, HardCasesAgreeWithTheText) {
-  for (const double v : HardCases()) ExpectSameAsText(v);
+  testing::FakeHost host;
+  Korva k(host);
+  for (const double v : HardCases()) {
+    ExpectSameAsText(v);
+    ExpectRegisterSameAsImage(k, v);
+  }
 }
 
 // Values of the kinds a calculator meets: any bit pattern, the usual magnitudes, short
 // decimals with noise, and whole numbers with a half.
 void CheckRandomValues(std::size_t each) {
+  testing::FakeHost host;
+  Korva k(host);
+  auto check = [&](double v) {
+    ExpectSameAsText(v);
+    ExpectRegisterSameAsImage(k, v);
+  };
   std::mt19937_64 random(20261222);
   std::uniform_int_distribution<std::uint64_t> bits;
   std::uniform_real_distribution<double> logMagnitude(-12, 40);
@@ -102,10 +133,10 @@ void CheckRandomValues(std::size_t each) {
   std::uniform_int_distribution<int> places(0, 12);
   for (std::size_t i = 0; i < each; ++i) {
     const double pattern = std::bit_cast<double>(bits(random));
-    if (std::isfinite(pattern)) ExpectSameAsText(pattern);
-    ExpectSameAsText(std::pow(10.0, logMagnitude(random)));
-    ExpectSameAsText(small(random) / std::pow(10.0, places(random)) * (1 + 1e-15));
-    ExpectSameAsText(static_cast<double>(bits(random) % 9000000000000000ULL) + 0.5);
+    if (std::isfinite(pattern)) check(pattern);
+    check(std::pow(10.0, logMagnitude(random)));
+    check(small(random) / std::pow(10.0, places(random)) * (1 + 1e-15));
+    check(static_cast<double>(bits(random) % 9000000000000000ULL) + 0.5);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }

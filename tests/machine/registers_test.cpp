@@ -44,6 +44,29 @@ TEST(RegisterImage, BuildsTheImageAndReadsItBack) {
   }
 }
 
+TEST(RegisterImage, ARegisterKeepsTheValueAndTheImageOfWhatWasWritten) {
+  // The register holds what its image reads back as; the image is the one of the value
+  // written, so the sign of an exponent 00 survives the cut to 13 digits.
+  testing::FakeHost host;
+  Korva k(host);
+  const ImageCase cases[] = {
+      {1.00000000000001, "1000000000000" "00" "4", 1},
+      {1, "1000000000000" "00" "0", 1},
+      {-1.00000000000001, "1000000000000" "00" "6", -1},
+      {5.5, "5500000000000" "00" "4", 5.5},
+      {2.0 / 3, "6666666666666" "01" "4", 0.6666666666666},
+      {1.23456789012345e20, "1234567890123" "20" "0", 1.234567890123e20},
+      {-0.0, "0000000000000" "00" "0", 0},
+  };
+  for (const ImageCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    WriteDataRegister(k, 3, c.value);
+    EXPECT_EQ(ReadDataRegister(k, 3), c.readsBack);
+    EXPECT_FALSE(std::signbit(ReadDataRegister(k, 3)) && c.readsBack == 0);
+    EXPECT_EQ(DataRegisterImage(k, 3), c.image);
+  }
+}
+
 TEST(RegisterImage, ReadingRulesForStrangeImages) {
   const struct {
     const char* image;
@@ -94,7 +117,7 @@ TEST(DataRegisters, WriteAndReadThroughTheIndex) {
   testing::FakeHost host;
   Korva k(host);
   WriteDataRegister(k, 7, -2.5);
-  EXPECT_EQ(k.machine.DataRegisters[7], "2500000000000" "00" "6");
+  EXPECT_EQ(DataRegisterImage(k, 7), "2500000000000" "00" "6");
   EXPECT_EQ(ReadDataRegister(k, 7), -2.5);
   EXPECT_EQ(ReadDataRegister(k, 8), 0);  // never written
 
