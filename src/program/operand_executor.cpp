@@ -37,8 +37,6 @@ constexpr int kHir = CodeOf("HIR"), kLib = CodeOf("LIB"), kOpStar = CodeOf("OP*"
 // The register number that register n holds.
 int IndirectRegister(const Korva& k, int n) { return CheckedInteger(WholePart16(ReadRegister(k, n))); }
 
-// x as its text with 15 significant digits reads back: the operand of register arithmetic.
-double ThroughText(double x) { return NumberTextValue(NumberText(x)).value_or(x); }
 
 void MarkNoLift(Korva& k) {
   if (RpnActive(k)) k.machine.ParenLevelOrNoLift = 1;
@@ -55,9 +53,9 @@ void ShownX(Korva& k) {
 
 // The decimals of v written out in full (1.5E-05 has six, 1E-10 ten).
 int PlainDecimals(double v) {
-  const std::string t = PlainNumberText(v);
-  const std::size_t p = t.find('.');
-  return p == std::string::npos ? 0 : static_cast<int>(t.size() - p - 1);
+  if (!std::isfinite(v)) return 11;  // the decimals of 9.9999999E+99
+  const Decimal15 d = ToDecimal15(v);
+  return std::max(0, d.count - 1 - d.exponent);
 }
 
 // The rounding of direct SUM, INC and DEC: a + b rounded half up at the larger number of
@@ -73,7 +71,7 @@ double DecimalSum(double a, double b) {
 
 void RegisterFamily(Korva& k, int c, int n, bool inv) {
   MachineState& m = k.machine;
-  const double xt = ThroughText(m.XRegister);
+  const double xt = RoundTo15(m.XRegister);  // x as its text reads back
   auto recall = [&](int r) {
     m.XRegister = NormalizedResult(k, ReadRegister(k, r));
     ShownX(k);
@@ -259,10 +257,15 @@ std::string OperandTraceLine(std::string_view mnemonic, int n) {
 
 void ExecuteOperandInstruction(Korva& k, int n, std::string_view traceName) {
   const PendingInstruction w = k.instructions.pending.Waiting;
-  // The run from a user label is traced as ABC.
-  const bool userLabel = !w.Empty() && w.Entry().family == Family::UserLabel;
-  const std::string name = !traceName.empty() ? std::string(traceName) : userLabel ? "ABC" : PendingName(w);
-  k.machine.TraceLine = OperandTraceLine(name, n);
+  // Only the keyboard trace reads the line, and a run empties it when it ends: an untraced
+  // run does not make it.
+  const RunConditions& run = k.machine.run;
+  if (!run.ProgramRunning || run.TraceOn) {
+    // The run from a user label is traced as ABC.
+    const bool userLabel = !w.Empty() && w.Entry().family == Family::UserLabel;
+    const std::string name = !traceName.empty() ? std::string(traceName) : userLabel ? "ABC" : PendingName(w);
+    k.machine.TraceLine = OperandTraceLine(name, n);
+  }
   TrapCalculatorErrors(k, [&] { CommonEnd(k, RunFamily(k, w, n)); });
   k.changes.Touch(View::Display);
   k.changes.Touch(View::Registers);

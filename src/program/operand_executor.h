@@ -2,7 +2,8 @@
 // branch, test, flag and program-call instructions).
 //
 // The instruction is the pending operand's Waiting instruction, decided by its code and
-// family in the instruction table; INV is InvPending. Every execution sets TraceLine, runs
+// family in the instruction table; INV is InvPending. Every execution sets TraceLine (except
+// inside an untraced run, which nothing prints and which empties it at its end), runs
 // under one error trap (an error ends it with SignalCalculatorError and nothing else) and
 // ends alike: the waiting instruction cleared, x redisplayed (unless the display holds
 // letters), INV off and the prompt emptied.
