@@ -18,34 +18,34 @@ namespace {
 
 constexpr int kTopLevel = 7;
 
-// Precedence: a higher class binds tighter; 0 for the control characters.
-int OperatorClass(std::string_view op) {
-  if (op == "+" || op == "-") return 1;
-  if (op == "*" || op == "/" || op == kOpModulo) return 2;
-  if (op == "^" || op == kOpRoot) return 3;
+// Precedence: a higher class binds tighter.
+int OperatorClass(AosOperator op) {
+  switch (op) {
+    case AosOperator::Add:
+    case AosOperator::Subtract: return 1;
+    case AosOperator::Multiply:
+    case AosOperator::Divide:
+    case AosOperator::Modulo: return 2;
+    case AosOperator::Power:
+    case AosOperator::Root: return 3;
+  }
   return 0;
 }
 
-double OperandValue(const Korva& k, const std::string& text) {
-  const auto v = NumberTextValue(k, text);
-  if (!v) throw CalculatorError();
-  return *v;
-}
-
-// x as its text reads back: the right operand of - and /.
-double ThroughText(const Korva& k, double x) { return OperandValue(k, NumberText(k, x)); }
-
-double Apply(const Korva& k, double a, std::string_view op, double x) {
-  if (op == "+") return Checked(a + x);
-  if (op == "-") return Checked(a - ThroughText(k, x));
-  if (op == "*") return Checked(a * x);
-  if (op == "/") return CheckedQuotient(a, ThroughText(k, x));
-  if (op == kOpModulo) {
-    const double q = CheckedQuotient(a, x);
-    return Checked((q - std::floor(q)) * x);  // takes the sign of x
+// a op x; the right operand of - and / is x as its text reads back.
+double Apply(double a, AosOperator op, double x) {
+  switch (op) {
+    case AosOperator::Add: return Checked(a + x);
+    case AosOperator::Subtract: return Checked(a - RoundTo15(x));
+    case AosOperator::Multiply: return Checked(a * x);
+    case AosOperator::Divide: return CheckedQuotient(a, RoundTo15(x));
+    case AosOperator::Modulo: {
+      const double q = CheckedQuotient(a, x);
+      return Checked((q - std::floor(q)) * x);  // takes the sign of x
+    }
+    case AosOperator::Power: return CheckedPower(a, x);
+    case AosOperator::Root: return CheckedRoot(a, x);
   }
-  if (op == "^") return CheckedPower(a, x);
-  if (op == kOpRoot) return CheckedRoot(a, x);
   throw CalculatorError();
 }
 
@@ -57,22 +57,39 @@ int& Level(Korva& k) {
 
 // a p x for the last operand a and operator p of the list; they leave the list only
 // once the result is computed.
-void Reduce(Korva& k, std::vector<std::string>& list) {
-  if (list.size() < 2) {
-    list.clear();
-    return;
-  }
+void Reduce(Korva& k, std::vector<PendingOperation>& list) {
+  if (list.empty()) return;
   MachineState& m = k.machine;
-  const double a = OperandValue(k, list[list.size() - 2]);
-  m.XRegister = NormalizeResultDigits(k, Apply(k, a, list.back(), m.XRegister));
-  list.resize(list.size() - 2);
+  m.XRegister = NormalizeResultDigits(k, Apply(list.back().operand, list.back().op, m.XRegister));
+  list.pop_back();
 }
 
-void ReduceAll(Korva& k, std::vector<std::string>& list) {
+void ReduceAll(Korva& k, std::vector<PendingOperation>& list) {
   while (!list.empty()) Reduce(k, list);
 }
 
 }  // namespace
+
+std::string_view AosOperatorSign(AosOperator op) {
+  switch (op) {
+    case AosOperator::Add: return "+";
+    case AosOperator::Subtract: return "-";
+    case AosOperator::Multiply: return "*";
+    case AosOperator::Divide: return "/";
+    case AosOperator::Modulo: return kOpModulo;
+    case AosOperator::Power: return "^";
+    case AosOperator::Root: return kOpRoot;
+  }
+  return {};
+}
+
+std::optional<AosOperator> AosOperatorOf(std::string_view sign) {
+  for (const AosOperator op : {AosOperator::Add, AosOperator::Subtract, AosOperator::Multiply, AosOperator::Divide,
+                               AosOperator::Modulo, AosOperator::Power, AosOperator::Root}) {
+    if (AosOperatorSign(op) == sign) return op;
+  }
+  return std::nullopt;
+}
 
 void AosApplyOperator(Korva& k, std::string_view op) {
   if (RpnActive(k)) {
@@ -95,11 +112,11 @@ void AosApplyOperator(Korva& k, std::string_view op) {
   }
 
   TrapCalculatorErrors(k, [&] {
-    if (const int c = OperatorClass(op); c > 0) {
+    if (const std::optional<AosOperator> o = AosOperatorOf(op)) {
+      const int c = OperatorClass(*o);
       auto& list = m.Pile[static_cast<size_t>(level)];
-      while (!list.empty() && OperatorClass(list.back()) >= c) Reduce(k, list);
-      list.push_back(NumberText(k, m.XRegister));
-      list.emplace_back(op);
+      while (!list.empty() && OperatorClass(list.back().op) >= c) Reduce(k, list);
+      list.push_back({RoundTo15(m.XRegister), *o});
     } else if (op == ")") {
       ReduceAll(k, m.Pile[static_cast<size_t>(level)]);
       --level;
@@ -124,9 +141,9 @@ void PercentKey(Korva& k) {
   }
   MachineState& m = k.machine;
   const auto& list = m.Pile[static_cast<size_t>(Level(k))];
-  if (list.size() < 2) return;
+  if (list.empty()) return;
   TrapCalculatorErrors(k, [&] {
-    const double a = OperandValue(k, list[list.size() - 2]);
+    const double a = list.back().operand;
     m.XRegister = NormalizeResultDigits(k, Checked(a * m.XRegister)) / 100;
     DisplayNumber(k, m.XRegister);
     EndNumberEntry(k);

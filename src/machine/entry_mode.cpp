@@ -45,9 +45,9 @@ void ApplyEntryMode(Korva& k) {
   // The pending AOS operations go; the level keeps its value (in RPN it is the no-lift flag).
   for (auto& level : m.Pile) level.clear();
   if (m.CalcMode == EntryMode::Rpn) {
-    m.PileRPN.fill("0");
-    m.PileRPN[0] = NumberText(k, m.XRegister);
-    m.PileRPN[1] = NumberText(k, m.TRegister);
+    m.PileRPN.fill(0);
+    m.PileRPN[0] = RoundTo15(m.XRegister);
+    m.PileRPN[1] = RoundTo15(m.TRegister);
   }
   ShowEntryMode(k);
   LoadMnemonicTable(k);

@@ -123,8 +123,8 @@ void ExchangeXTKey(Korva& k) {
   std::swap(m.XRegister, m.TRegister);
   m.FormattedNumber = NumberText(k, m.XRegister).substr(0, 12);
   if (RpnActive(k)) {
-    m.PileRPN[0] = NumberText(k, m.XRegister);
-    m.PileRPN[1] = NumberText(k, m.TRegister);
+    m.PileRPN[0] = RoundTo15(m.XRegister);
+    m.PileRPN[1] = RoundTo15(m.TRegister);
     m.ParenLevelOrNoLift = 1;
   }
   const std::string& f = m.FormattedNumber;

@@ -63,6 +63,18 @@ struct EntryModeControls {
   bool operator==(const EntryModeControls&) const = default;
 };
 
+// The operators that wait in algebraic entry, by the signs that name them ("+", "-", "*",
+// "/", kOpModulo, "^", kOpRoot: AosOperatorSign in machine/aos.h).
+enum class AosOperator : unsigned char { Add, Subtract, Multiply, Divide, Modulo, Power, Root };
+
+// A left operand with its operator, waiting for the right one. The operand is x as its
+// text reads back (15 significant digits).
+struct PendingOperation {
+  double operand = 0;
+  AosOperator op = AosOperator::Add;
+  bool operator==(const PendingOperation&) const = default;
+};
+
 // The angle unit of the trigonometric functions, in the order of its lamps DEG, RAD, GRD.
 enum class AngleUnit : unsigned char { Degrees, Radians, Grads };
 
@@ -90,8 +102,9 @@ struct MachineSaved {
   AngleUnit Angle = AngleUnit::Degrees;
   EntryMode CalcMode = EntryMode::Aos;
 
-  // RPN stack as number texts: X, Y, Z, T, the roll's scratch cell, LASTX.
-  std::array<std::string, 6> PileRPN{"0", "0", "0", "0", "0", "0"};
+  // RPN stack: X, Y, Z, T, the roll's scratch cell, LASTX; each value as its text reads
+  // back (15 significant digits).
+  std::array<double, 6> PileRPN{};
 
   // The data registers; read and written through MapRegisterIndex, ReadDataRegister and
   // WriteDataRegister, and shown as 16-character images (13 mantissa digits, 2 exponent
@@ -136,9 +149,9 @@ struct MachineState : MachineSaved {
   // The error latched during a run with flag 8 off.
   bool RunErrorPending = false;
 
-  // AOS: the pending operations by parenthesis level, alternating operand text and
-  // operator ("2", "+", "3", "*"); in RPN the same variable is the no-lift flag.
-  std::array<std::vector<std::string>, 8> Pile{};
+  // AOS: the pending operations by parenthesis level, lowest first (2 + 3 * gives 2 +,
+  // 3 *); in RPN ParenLevelOrNoLift is the no-lift flag.
+  std::array<std::vector<PendingOperation>, 8> Pile{};
   int ParenLevelOrNoLift = 0;
 
   EntryModeControls entryControls;

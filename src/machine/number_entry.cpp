@@ -147,7 +147,7 @@ void ChangeSignKey(Korva& k) {
   }
   if (RpnActive(k)) {
     m.ParenLevelOrNoLift = 1;
-    m.PileRPN[0] = NumberText(k, m.XRegister);
+    m.PileRPN[0] = RoundTo15(m.XRegister);
   }
   if (DisplayRefreshAllowed(k)) d.moins.Visible = m.DisplayNegative;
   k.changes.Touch(View::Display);
@@ -165,7 +165,7 @@ void ClearEntryKey(Korva& k) {
     m.EntryValue = 0;
     m.EntryFull = false;
     m.DecimalPointPosition = 99;
-    m.PileRPN[0] = "0";
+    m.PileRPN[0] = 0;
   }
   if (m.EntryTerminated) {
     DisplayNumber(k, m.XRegister);
@@ -207,7 +207,7 @@ void ClearKey(Korva& k) {
 
   for (auto& level : m.Pile) level.clear();
   if (!RpnActive(k)) m.ParenLevelOrNoLift = 0;
-  if (RpnActive(k)) m.PileRPN.fill("0");
+  if (RpnActive(k)) m.PileRPN.fill(0);
   k.changes.Touch(View::Display);
 }
 

@@ -22,9 +22,9 @@ void RpnLiftStack(Korva& k) {
     s[3] = s[2];
     s[2] = s[1];
     s[1] = s[0];
-    m.TRegister = NumberTextValue(k, s[1]).value_or(0);
+    m.TRegister = s[1];
   }
-  s[0] = NumberText(k, m.XRegister);
+  s[0] = RoundTo15(m.XRegister);
   m.ParenLevelOrNoLift = 0;
 }
 
@@ -39,12 +39,6 @@ namespace {
 bool IsRpnOperator(std::string_view op) {
   return op == "+" || op == "-" || op == "*" || op == "/" || op == kOpModulo || op == "^" || op == kOpRoot ||
          op == "%";
-}
-
-double StackValue(const Korva& k, const std::string& text) {
-  const auto v = NumberTextValue(k, text);
-  if (!v) throw CalculatorError();
-  return *v;
 }
 
 double Combine(const Korva& k, double a, std::string_view op, double x) {
@@ -74,8 +68,7 @@ void RpnApplyOperator(Korva& k, std::string_view op) {
     if (IsRpnOperator(op)) {
       m.ParenLevelOrNoLift = 1;
       s[5] = s[0];  // LASTX, kept even when the operation fails
-      const double a = StackValue(k, s[1]);
-      s[0] = NumberText(k, Combine(k, a, op, m.XRegister));
+      s[0] = RoundTo15(Combine(k, s[1], op, m.XRegister));
       if (op != "%") {
         s[1] = s[2];
         s[2] = s[3];
@@ -98,7 +91,7 @@ void RpnApplyOperator(Korva& k, std::string_view op) {
         s[1] = s[0];
         s[0] = s[4];
       }
-      s[4].assign(1, '0');
+      s[4] = 0;
     } else if (op == ")") {
       // LTX: LASTX pushed onto the stack.
       m.ParenLevelOrNoLift = 1;
@@ -108,8 +101,8 @@ void RpnApplyOperator(Korva& k, std::string_view op) {
       s[0] = s[5];
     }
     // "=" (ENTER) leaves the stack as it is; its display pushes when a result is shown.
-    m.XRegister = StackValue(k, s[0]);
-    m.TRegister = StackValue(k, s[1]);
+    m.XRegister = s[0];
+    m.TRegister = s[1];
     DisplayNumber(k, m.XRegister);
     EndNumberEntry(k);
   });

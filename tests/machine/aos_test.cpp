@@ -16,7 +16,7 @@ namespace korva {
 namespace {
 
 using testing::Keys;
-using Entries = std::vector<std::string>;
+using Entries = std::vector<PendingOperation>;
 
 struct AosCase {
   const char* keys;
@@ -61,24 +61,24 @@ TEST(Aos, EvaluatesWithPrecedenceAndParentheses) {
   }
 }
 
-TEST(Aos, PendingOperandsAreNumberTexts) {
+TEST(Aos, PendingOperandsAreFifteenDigitValues) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, "2 + 3 +");
   EXPECT_EQ(k.machine.XRegister, 5);
-  EXPECT_EQ(k.machine.Pile[0], (Entries{"5", "+"}));
+  EXPECT_EQ(k.machine.Pile[0], (Entries{{5, AosOperator::Add}}));
   Keys(k, "4 =");
   EXPECT_EQ(k.machine.XRegister, 9);
   EXPECT_TRUE(k.machine.Pile[0].empty());
 
   Keys(k, "200 * 10 %");
-  EXPECT_EQ(k.machine.Pile[0], (Entries{"200", "*"}));
+  EXPECT_EQ(k.machine.Pile[0], (Entries{{200, AosOperator::Multiply}}));
 
   Korva comma(host);
   comma.shell.DecimalSeparator = ',';
   Keys(comma, "2 . 5 * ( 1 . 5 +");
-  EXPECT_EQ(comma.machine.Pile[0], (Entries{"2,5", "*"}));
-  EXPECT_EQ(comma.machine.Pile[1], (Entries{"1,5", "+"}));
+  EXPECT_EQ(comma.machine.Pile[0], (Entries{{2.5, AosOperator::Multiply}}));
+  EXPECT_EQ(comma.machine.Pile[1], (Entries{{1.5, AosOperator::Add}}));
   Keys(comma, ". 5 =");
   EXPECT_EQ(comma.machine.XRegister, 5);
 }
@@ -122,7 +122,7 @@ TEST(EntryMode, SwitchingEmptiesThePendingOperationsAndResetsTheStack) {
   ApplyEntryMode(k);
   for (const auto& level : k.machine.Pile) EXPECT_TRUE(level.empty());
   EXPECT_EQ(k.machine.ParenLevelOrNoLift, 1);  // the level is not reset
-  EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"4", "1.5", "0", "0", "0", "0"}));
+  EXPECT_EQ(k.machine.PileRPN, (std::array<double, 6>{4, 1.5, 0, 0, 0, 0}));
   EXPECT_TRUE(k.machine.display.LabelRPN.Visible);
 
   k.machine.CalcMode = EntryMode::Aos;

@@ -32,7 +32,7 @@ class ErrorTest : public ::testing::Test {
 TEST_F(ErrorTest, DivisionByZeroBlinksUntilCe) {
   Keys(k, "1 / 0 =");
   EXPECT_EQ(k.machine.XRegister, kErrorValue);
-  EXPECT_EQ(k.machine.Pile[0], (std::vector<std::string>{"1", "/"}));
+  EXPECT_EQ(k.machine.Pile[0], (std::vector<PendingOperation>{{1, AosOperator::Divide}}));
   // The digit entry had hidden the point, so the display lights at once.
   EXPECT_EQ(Interval(), 100);
   EXPECT_EQ(DisplayText(k), "9.9999999 99");
@@ -86,7 +86,7 @@ TEST_F(ErrorTest, ArithmeticFaultsBecomeTheCalculatorError) {
 TEST_F(ErrorTest, TheFailedOperationStaysPending) {
   Keys(k, "2 + 5 / 0 =");
   // 5 / 0 failed before 2 + could be reduced.
-  EXPECT_EQ(k.machine.Pile[0], (std::vector<std::string>{"2", "+", "5", "/"}));
+  EXPECT_EQ(k.machine.Pile[0], (std::vector<PendingOperation>{{2, AosOperator::Add}, {5, AosOperator::Divide}}));
 }
 
 TEST_F(ErrorTest, SignalClearsInvAndThePrompt) {

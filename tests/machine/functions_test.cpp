@@ -273,13 +273,13 @@ TEST(Functions, RpnSavesLastXAndReplacesX) {
   k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "3 = 16 SQR");
-  EXPECT_EQ(k.machine.PileRPN[0], "4");
-  EXPECT_EQ(k.machine.PileRPN[1], "3");
-  EXPECT_EQ(k.machine.PileRPN[5], "16");
+  EXPECT_EQ(k.machine.PileRPN[0], 4);
+  EXPECT_EQ(k.machine.PileRPN[1], 3);
+  EXPECT_EQ(k.machine.PileRPN[5], 16);
   Keys(k, "PI");  // π pushes the stack at once
-  EXPECT_EQ(k.machine.PileRPN[1], "4");
-  EXPECT_EQ(k.machine.PileRPN[2], "3");
-  EXPECT_EQ(k.machine.PileRPN[5], "16");  // π does not save LASTX
+  EXPECT_EQ(k.machine.PileRPN[1], 4);
+  EXPECT_EQ(k.machine.PileRPN[2], 3);
+  EXPECT_EQ(k.machine.PileRPN[5], 16);  // π does not save LASTX
 }
 
 TEST(Functions, SquareRootOfANegativeKeepsTheRootDuringARun) {

@@ -8,6 +8,7 @@
 
 #include "machine/display_text.h"
 #include "machine/function_keys.h"
+#include "machine/number_text.h"
 #include "machine/registers.h"
 #include "machine_keys.h"
 #include "support/fake_host.h"
@@ -25,7 +26,7 @@ std::string Look(const Korva& k) {
   return "[" + DisplayText(k) + "] " + lamp(d.Lum[0], "DEG") + lamp(d.Lum[1], "RAD") + lamp(d.Lum[2], "GRD") +
          lamp(d.LumEE, "ENG") + lamp(d.LabelRPN, "RPN") + (d.LumFix.Visible ? "FIX" + d.LabFix.Caption + " " : "") +
          m.entryControls.NumReg11.Caption + " R03=" + std::to_string(ReadDataRegister(k, 3)) +
-         " x=" + std::to_string(m.XRegister) + " t=" + std::to_string(m.TRegister) + " Y=" + m.PileRPN[1];
+         " x=" + std::to_string(m.XRegister) + " t=" + std::to_string(m.TRegister) + " Y=" + NumberText(m.PileRPN[1]);
 }
 
 struct MemoryCase {

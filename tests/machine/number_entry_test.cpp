@@ -232,8 +232,8 @@ TEST(NumberEntry, RpnLiftsTheSameForAPointAsForADigit) {
     Keys(k, "3");
     ShowResult(k, 3);  // a result shown: the next number pushes it
     Keys(k, keys);
-    EXPECT_EQ(k.machine.PileRPN[1], "3") << keys;
-    EXPECT_EQ(k.machine.PileRPN[0], keys[0] == '.' ? "0.5" : "5") << keys;
+    EXPECT_EQ(k.machine.PileRPN[1], 3) << keys;
+    EXPECT_EQ(k.machine.PileRPN[0], keys[0] == '.' ? 0.5 : 5) << keys;
     EXPECT_EQ(k.machine.TRegister, 3);
   }
 }
@@ -244,8 +244,8 @@ TEST(NumberEntry, RpnClearEntrySavesLastX) {
   k.machine.CalcMode = EntryMode::Rpn;
   Keys(k, "7");
   ClearEntryKey(k);
-  EXPECT_EQ(k.machine.PileRPN[5], "7");
-  EXPECT_EQ(k.machine.PileRPN[0], "0");
+  EXPECT_EQ(k.machine.PileRPN[5], 7);
+  EXPECT_EQ(k.machine.PileRPN[0], 0);
   EXPECT_EQ(k.machine.XRegister, 0);
 }
 

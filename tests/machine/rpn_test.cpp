@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "machine/display_text.h"
@@ -24,9 +25,10 @@ void StartRpn(Korva& k) {
   ApplyEntryMode(k);
 }
 
+// The stack as the texts of its values.
 Stack StackOf(const Korva& k) {
   const auto& s = k.machine.PileRPN;
-  return {s[0], s[1], s[2], s[3]};
+  return {NumberText(s[0]), NumberText(s[1]), NumberText(s[2]), NumberText(s[3])};
 }
 
 struct RpnCase {
@@ -59,8 +61,8 @@ TEST(Rpn, LiftsOperatesRollsAndRecallsLastX) {
     StartRpn(k);
     Keys(k, c.keys);
     EXPECT_EQ(StackOf(k), c.stack) << c.keys;
-    EXPECT_EQ(k.machine.PileRPN[5], c.lastX) << c.keys;
-    EXPECT_EQ(k.machine.PileRPN[4], "0") << c.keys;
+    EXPECT_EQ(NumberText(k.machine.PileRPN[5]), c.lastX) << c.keys;
+    EXPECT_EQ(k.machine.PileRPN[4], 0) << c.keys;
     EXPECT_EQ(k.machine.XRegister, NumberTextValue(c.stack[0]).value()) << c.keys;
     EXPECT_EQ(k.machine.TRegister, NumberTextValue(c.stack[1]).value()) << c.keys;  // t mirrors Y
     EXPECT_FALSE(host.TimerRunning(TimerId::Timer1)) << c.keys;
@@ -74,13 +76,13 @@ TEST(Rpn, ErrorsKeepTheStackAndSaveLastX) {
   Keys(k, "5 = 0 /");
   EXPECT_TRUE(host.TimerRunning(TimerId::Timer1));
   EXPECT_EQ(k.machine.XRegister, kErrorValue);
-  EXPECT_EQ(k.machine.PileRPN[1], "5");
-  EXPECT_EQ(k.machine.PileRPN[5], "0");
+  EXPECT_EQ(k.machine.PileRPN[1], 5);
+  EXPECT_EQ(k.machine.PileRPN[5], 0);
 
   testing::FakeHost host2;
   Korva k2(host2);
   StartRpn(k2);
-  k2.machine.PileRPN[1] = "not a number";
+  k2.machine.PileRPN[1] = std::nan("");
   k2.machine.XRegister = 2;
   RpnApplyOperator(k2, "+");
   EXPECT_TRUE(host2.TimerRunning(TimerId::Timer1));
@@ -117,11 +119,11 @@ TEST(Rpn, SwitchBetweenAosAndRpn) {
   Korva k(host);
   k.machine.XRegister = 3;
   k.machine.TRegister = 8;
-  k.machine.Pile[0] = {"2", "+"};
+  k.machine.Pile[0] = {{2, AosOperator::Add}};
   SetKeyLayer(k, KeyLayer::Third);
   SwitchRpnAlgInstruction(k, "2A");
   EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
-  EXPECT_EQ(k.machine.PileRPN, (std::array<std::string, 6>{"3", "8", "0", "0", "0", "0"}));
+  EXPECT_EQ(k.machine.PileRPN, (std::array<double, 6>{3, 8, 0, 0, 0, 0}));
   EXPECT_TRUE(k.machine.Pile[0].empty());
   EXPECT_EQ(k.machine.entryControls.mnu17.Caption, "Convention langage RPN [ALT W]");
   EXPECT_EQ(k.machine.entryControls.NumReg11.Caption, "Y");

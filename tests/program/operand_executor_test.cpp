@@ -341,22 +341,22 @@ TEST(OperandExecutor, NoLiftInRpn) {
   k.machine.CalcMode = EntryMode::Rpn;
   ApplyEntryMode(k);
   Keys(k, "5 STO:05");
-  EXPECT_EQ(k.machine.PileRPN[1], "0");  // STO's own display does not push
+  EXPECT_EQ(k.machine.PileRPN[1], 0);  // STO's own display does not push
   Keys(k, "3");
-  EXPECT_EQ(k.machine.PileRPN[1], "5");  // the next number does
+  EXPECT_EQ(k.machine.PileRPN[1], 5);  // the next number does
   Keys(k, "RCL:05");
-  EXPECT_EQ(k.machine.PileRPN[0], "5");  // RCL pushes at once
-  EXPECT_EQ(k.machine.PileRPN[1], "3");
-  EXPECT_EQ(k.machine.PileRPN[2], "5");
+  EXPECT_EQ(k.machine.PileRPN[0], 5);  // RCL pushes at once
+  EXPECT_EQ(k.machine.PileRPN[1], 3);
+  EXPECT_EQ(k.machine.PileRPN[2], 5);
   Keys(k, "INC:05 INV DEC:05");
-  EXPECT_EQ(k.machine.PileRPN[1], "3");  // nor INC and DEC, which leave x as it was
+  EXPECT_EQ(k.machine.PileRPN[1], 3);  // nor INC and DEC, which leave x as it was
   Keys(k, "FIX:02");
-  EXPECT_EQ(k.machine.PileRPN[1], "3");  // FIX does not push either
+  EXPECT_EQ(k.machine.PileRPN[1], 3);  // FIX does not push either
   EXPECT_EQ(DisplayText(k), "5.00");
   Keys(k, "OP:10");
-  EXPECT_EQ(k.machine.PileRPN[5], "5");  // OP saves LASTX
-  EXPECT_EQ(k.machine.PileRPN[0], "1");
-  EXPECT_EQ(k.machine.PileRPN[1], "3");
+  EXPECT_EQ(k.machine.PileRPN[5], 5);  // OP saves LASTX
+  EXPECT_EQ(k.machine.PileRPN[0], 1);
+  EXPECT_EQ(k.machine.PileRPN[1], 3);
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(SkinLoaderTest, MissingModeAppliesAosEvenInAos) {
   MakeSkin("NoMode");
   WriteIni("NoMode", "[Parametres]\r\nCouleur1=1\r\n");
   k.skins.ModeAuto = true;
-  k.machine.Pile[0] = {"2", "+"};
+  k.machine.Pile[0] = {{2, AosOperator::Add}};
   k.skins.SkinName = "NoMode";
   ApplySkin(k);
   EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
