@@ -28,9 +28,13 @@ double RoundHalfEven(double x) {
 
 // The digits of a whole number without trailing zeros, and how many remain.
 void DropTrailingZeros(std::uint64_t& digits, int& count) {
-  while (count > 1 && digits % 10 == 0) {
-    digits /= 10;
-    --count;
+  // By 8, 4, 2 and 1 zeros: fewer than 16 of them come off in four tests.
+  for (const int zeros : {8, 4, 2, 1}) {
+    const std::uint64_t p = kPowersOfTen[static_cast<std::size_t>(zeros)];
+    if (count > zeros && digits % p == 0) {
+      digits /= p;
+      count -= zeros;
+    }
   }
 }
 
