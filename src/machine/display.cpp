@@ -1,5 +1,6 @@
 #include "machine/display.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,13 +29,14 @@ bool ShownInExponentForm(double v) { return v != 0 && (std::fabs(v) < 1e-9 || st
 // v rounded to the decimals that the ten cells of the normal display hold, found on its
 // plain digits (never on an exponent form); `text` gets the plain text of the result.
 double RoundToTenCells(double v, std::string& text) {
-  text = Cut(PlainNumberText(std::fabs(v)), 12);
+  std::array<char, 12> cut{};
+  text = PlainNumberTextCut(std::fabs(v), cut);
   const size_t sep = text.find('.');
   if (sep == std::string::npos) return v;
   const int p = static_cast<int>(sep) + 1;
   const int d = (text.rfind("0.", 0) == 0 && text.size() > 11) ? 10 : 11 - p;
   v = RoundHalfUp(v, d);
-  text = Cut(PlainNumberText(std::fabs(v)), 12);
+  text = PlainNumberTextCut(std::fabs(v), cut);
   return v;
 }
 

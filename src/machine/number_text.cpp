@@ -27,15 +27,21 @@ double RoundHalfEven(double x) {
 }
 
 // The digits of a whole number without trailing zeros, and how many remain.
-void DropTrailingZeros(std::uint64_t& digits, int& count) {
-  // By 8, 4, 2 and 1 zeros: fewer than 16 of them come off in four tests.
-  for (const int zeros : {8, 4, 2, 1}) {
-    const std::uint64_t p = kPowersOfTen[static_cast<std::size_t>(zeros)];
-    if (count > zeros && digits % p == 0) {
-      digits /= p;
-      count -= zeros;
-    }
+template <int Zeros>
+void DropZeros(std::uint64_t& digits, int& count) {
+  constexpr std::uint64_t p = kPowersOfTen[Zeros];
+  if (count > Zeros && digits % p == 0) {
+    digits /= p;
+    count -= Zeros;
   }
+}
+
+void DropTrailingZeros(std::uint64_t& digits, int& count) {
+  // By 8, 4, 2 and 1 zeros (constant divisors): fewer than 16 come off in four tests.
+  DropZeros<8>(digits, count);
+  DropZeros<4>(digits, count);
+  DropZeros<2>(digits, count);
+  DropZeros<1>(digits, count);
 }
 
 // The exact rounding for the usual magnitudes (1E-8 up to 1E+37): the power of ten that
@@ -130,27 +136,38 @@ int DigitChars(const Decimal15& d, char* out) {
   return d.count;
 }
 
-std::string PlainDigits(const Decimal15& d, char separator) {
+// The plain digits of d (no sign), a character at a time to `put`, which answers false
+// once it wants no more.
+template <class Put>
+void EmitPlainDigits(const Decimal15& d, char separator, Put&& put) {
   std::array<char, 16> ds{};
   const int len = DigitChars(d, ds.data());
-  std::string out;
   if (d.exponent < 0) {
-    out.reserve(static_cast<std::size_t>(len - d.exponent + 1));
-    out.push_back('0');
-    out.push_back(separator);
-    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-    out.append(ds.data(), static_cast<std::size_t>(len));
-    return out;
+    if (!put('0') || !put(separator)) return;
+    for (int i = 0; i < -d.exponent - 1; ++i) {
+      if (!put('0')) return;
+    }
+    for (int i = 0; i < len; ++i) {
+      if (!put(ds[static_cast<std::size_t>(i)])) return;
+    }
+    return;
   }
   const int whole = d.exponent + 1;
-  if (len <= whole) {
-    out.assign(ds.data(), static_cast<std::size_t>(len));
-    out.append(static_cast<std::size_t>(whole - len), '0');
-    return out;
+  for (int i = 0; i < whole; ++i) {
+    if (!put(i < len ? ds[static_cast<std::size_t>(i)] : '0')) return;
   }
-  out.assign(ds.data(), static_cast<std::size_t>(whole));
-  out.push_back(separator);
-  out.append(ds.data() + whole, static_cast<std::size_t>(len - whole));
+  if (len <= whole || !put(separator)) return;
+  for (int i = whole; i < len; ++i) {
+    if (!put(ds[static_cast<std::size_t>(i)])) return;
+  }
+}
+
+std::string PlainDigits(const Decimal15& d, char separator) {
+  std::string out;
+  EmitPlainDigits(d, separator, [&](char c) {
+    out.push_back(c);
+    return true;
+  });
   return out;
 }
 
@@ -246,6 +263,28 @@ std::string PlainNumberText(double v, char separator) {
   const Decimal15 d = ToDecimal15(v);
   if (d.digits == 0) return "0";
   return (d.negative ? "-" : "") + PlainDigits(d, separator);
+}
+
+std::string_view PlainNumberTextCut(double v, std::span<char> out) {
+  std::size_t n = 0;
+  auto put = [&](char c) {
+    if (n >= out.size()) return false;
+    out[n++] = c;
+    return true;
+  };
+  if (!std::isfinite(v)) {
+    for (const char c : NonFiniteText(v, '.')) {
+      if (!put(c)) break;
+    }
+    return {out.data(), n};
+  }
+  const Decimal15 d = ToDecimal15(v);
+  if (d.digits == 0) {
+    put('0');
+  } else if (!d.negative || put('-')) {
+    EmitPlainDigits(d, '.', put);
+  }
+  return {out.data(), n};
 }
 
 std::optional<double> NumberTextValue(std::string_view text, char separator) {

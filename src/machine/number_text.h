@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ std::string NumberText(const Korva& k, double v);
 
 // The same digits, never in exponent form (0.0000000015, 12300000000000000000).
 std::string PlainNumberText(double v, char separator = '.');
+
+// PlainNumberText(v) with the separator ".", cut to the size of `out`, which holds it.
+std::string_view PlainNumberTextCut(double v, std::span<char> out);
 
 // The value of a number text (blanks around it allowed, "12." reads 12); nothing when the
 // text does not read as a finite number.

@@ -4,6 +4,7 @@
 // ten one step off, subnormals, the extremes) and on random values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -45,6 +46,10 @@ void ExpectSameAsText(double v) {
   ASSERT_EQ(got.count, static_cast<int>(want.digits.size())) << std::hexfloat << v;
   ASSERT_EQ(got.negative, v < 0) << std::hexfloat << v;
   ASSERT_EQ(NumberText(v), reference::NumberText(v)) << std::hexfloat << v;
+  const std::string plain = reference::PlainNumberText(v);
+  if (plain.size() < 400) ASSERT_EQ(PlainNumberText(v), plain) << std::hexfloat << v;
+  std::array<char, 12> cut{};
+  ASSERT_EQ(PlainNumberTextCut(v, cut), plain.substr(0, 12)) << std::hexfloat << v;
   const double back = RoundTo15(v);
   const double textBack = *NumberTextValue(reference::NumberText(v));
   ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(textBack)) << std::hexfloat << v;

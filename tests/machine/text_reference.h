@@ -68,6 +68,13 @@ inline std::string NumberText(double v) {
   return text + PlainDigits(d);
 }
 
+inline std::string PlainNumberText(double v) {
+  if (!std::isfinite(v)) return NumberText(v);
+  const TextDecimal d = Decimal15Of(v);
+  if (d.digits == "0") return "0";
+  return (v < 0 ? "-" : "") + PlainDigits(d);
+}
+
 inline double ValueOf(const std::string& text) {
   if (text.empty()) return 0;
   return NumberTextValue(text).value_or(0);
