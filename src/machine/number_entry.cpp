@@ -1,6 +1,9 @@
 #include "machine/number_entry.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -30,7 +33,12 @@ bool InvPending(const Korva& k) { return k.machine.Inv; }
 void SetInv(Korva& k, bool on) {
   k.machine.Inv = on;
   // Clearing also takes away whatever else the caption showed ("Alpha").
-  k.machine.display.Indicateur2.Caption = on ? "INV" : "";
+  std::string& caption = k.machine.display.Indicateur2.Caption;
+  if (on) {
+    caption = "INV";
+  } else if (!caption.empty()) {
+    caption.clear();
+  }
   k.changes.Touch(View::Display);
 }
 
@@ -79,7 +87,15 @@ void EnterDigit(Korva& k, int digit) {
   if (m.EntryValue == 0) m.EntryDigits.clear();
   m.EntryValue = m.EntryValue * 10 + digit;
   if (!m.ExponentEntry && m.DecimalPointPosition < 10) --m.DecimalPointPosition;
-  m.EntryDigits = NumberText(m.EntryValue);
+  // The digits keyed so far: a whole number of at most ten digits, its own text.
+  if (m.EntryValue >= 0 && m.EntryValue < 1e15 && m.EntryValue == std::trunc(m.EntryValue)) {
+    std::array<char, 24> keyed{};
+    char* const end =
+        std::to_chars(keyed.data(), keyed.data() + keyed.size(), static_cast<std::uint64_t>(m.EntryValue)).ptr;
+    m.EntryDigits.assign(keyed.data(), static_cast<std::size_t>(end - keyed.data()));
+  } else {
+    m.EntryDigits = NumberText(m.EntryValue);
+  }
   if (m.EntryValue == 0 && m.DecimalPointPosition < 9) {
     // Zeros keyed after the point stay in the entry.
     m.EntryDigits.append(static_cast<size_t>(9 - m.DecimalPointPosition), '0');

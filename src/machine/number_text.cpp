@@ -37,6 +37,7 @@ void DropZeros(std::uint64_t& digits, int& count) {
 }
 
 void DropTrailingZeros(std::uint64_t& digits, int& count) {
+  if (digits % 10 != 0) return;
   // By 8, 4, 2 and 1 zeros (constant divisors): fewer than 16 come off in four tests.
   DropZeros<8>(digits, count);
   DropZeros<4>(digits, count);
@@ -126,13 +127,21 @@ Decimal15 SlowDecimal15(double a) {
   return d;
 }
 
-// The digit characters of d, first digit first; returns how many.
+// The digit characters of d, first digit first, two at a time; returns how many.
 int DigitChars(const Decimal15& d, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   std::uint64_t v = d.digits;
-  for (int i = d.count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
+  int i = d.count;
+  while (i >= 2) {
+    const auto pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    out[--i] = kPairs[pair + 1];
+    out[--i] = kPairs[pair];
   }
+  if (i == 1) out[0] = static_cast<char>('0' + v);
   return d.count;
 }
 
@@ -332,6 +341,8 @@ double NormalizeResultDigits(const Korva& k, double v) {
 
 double NormalizeResultDigits(double v, bool scientificDisplay) {
   if (scientificDisplay || !std::isfinite(v)) return v;
+  // A whole value of up to 15 digits is its own text, without a separator.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
   // Works on the digits of v's text (15 significant digits), as the text would be cut.
   const Decimal15 d = ToDecimal15(v);
   if (d.digits == 0) return v;
