@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 
 #include "machine/aos.h"
 #include "machine/display.h"
@@ -47,6 +48,28 @@ void BM_NormalizeResultDigits(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NormalizeResultDigits);
+
+// The 15-digit rounding of results as a run meets them, and the same rounding by the
+// library's formatting, which it replaces.
+const std::array<double, 8> kResults{2.0 / 3, 0.786151377757423, 12.99999999999, 1234.5,
+                                     7,       -0.00123,          1.5e20,         3.0e-7};
+
+void BM_FifteenDigits(benchmark::State& state) {
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(korva::ToDecimal15(kResults[i++ % kResults.size()]));
+}
+BENCHMARK(BM_FifteenDigits);
+
+void BM_FifteenDigitsByFormatting(benchmark::State& state) {
+  size_t i = 0;
+  std::array<char, 48> buf{};
+  for (auto _ : state) {
+    const double v = kResults[i++ % kResults.size()];
+    benchmark::DoNotOptimize(
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific, 14).ptr);
+  }
+}
+BENCHMARK(BM_FifteenDigitsByFormatting);
 
 // 1 + 2 * ( 3 - 4 / 5 ) ^ 2 = , keyed and evaluated.
 void BM_AosChain(benchmark::State& state) {
