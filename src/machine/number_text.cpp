@@ -199,7 +199,19 @@ Decimal15 ToDecimal15(double v) {
   const double a = std::fabs(v);
   Decimal15 d;
   if (a == 0) return d;
-  if (!FastDecimal15(a, d)) d = SlowDecimal15(a);
+  if (a < 1e15 && a == std::trunc(a)) {
+    // A whole number of up to 15 digits is its own decimal.
+    d.digits = static_cast<std::uint64_t>(a);
+    d.count = 1;
+    while (d.count < 15 && d.digits >= kPowersOfTen[static_cast<std::size_t>(d.count)]) ++d.count;
+    d.exponent = d.count - 1;
+    while (d.digits % 10 == 0) {
+      d.digits /= 10;
+      --d.count;
+    }
+  } else if (!FastDecimal15(a, d)) {
+    d = SlowDecimal15(a);
+  }
   d.negative = v < 0;
   return d;
 }

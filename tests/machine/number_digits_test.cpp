@@ -123,7 +123,7 @@ TEST(NumberDigits, HardCasesAgreeWithTheText) {
 }
 
 // Values of the kinds a calculator meets: any bit pattern, the usual magnitudes, short
-// decimals with noise, and whole numbers with a half.
+// decimals with noise, whole numbers with a half, and whole numbers.
 void CheckRandomValues(std::size_t each) {
   testing::FakeHost host;
   Korva k(host);
@@ -142,6 +142,8 @@ void CheckRandomValues(std::size_t each) {
     check(std::pow(10.0, logMagnitude(random)));
     check(small(random) / std::pow(10.0, places(random)) * (1 + 1e-15));
     check(static_cast<double>(bits(random) % 9000000000000000ULL) + 0.5);
+    check(static_cast<double>(bits(random) % 2000000000000000ULL));
+    check(static_cast<double>(small(random) * 1000));
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
