@@ -2,6 +2,8 @@
 // decimal rounding of SUM, FIX, HIR, the OP dispatch, the trace text and the common end.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "keyboard/prompts.h"
@@ -67,6 +69,55 @@ TEST(OperandExecutor, RegisterInstructions) {
     EXPECT_EQ(k.machine.display.Indicateur2.Caption, "") << c.keys;
     EXPECT_TRUE(k.instructions.pending.Waiting.Empty()) << c.keys;
     EXPECT_TRUE(k.machine.EntryTerminated) << c.keys;
+  }
+}
+
+struct RegisterPathCase {
+  const char* keys;
+  int reg;
+  const char* image;   // the register's image afterwards
+  std::uint64_t value; // the bits of its value
+  std::uint64_t x;     // the bits of x
+};
+
+// Every path that writes a register, with values whose digits go beyond what the register
+// keeps: the images, values and x, bit for bit, as the registers first gave them when they
+// held their images as texts.
+TEST(OperandExecutor, RegisterPathsKeepTheirValuesAndImages) {
+  const RegisterPathCase cases[] = {
+      {"2 / 3 = STO:05", 5, "6666666666666014", 0x3fe55555555552fdULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 1 / 7 = SUM:05", 5, "8095238095237014", 0x3fe9e79e79e79a9fULL, 0x3fc2492492491e8aULL},
+      {"1 / 3 = STO:05 2 / 3 = INV SUM:05", 5, "3333333333333016", 0xbfd55555555552fdULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 1 / 7 = EXC:05", 5, "1428571428571014", 0x3fc2492492491e8aULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 7 PRD:05", 5, "4666666666666004", 0x4012aaaaaaaaa7bcULL, 0x401c000000000000ULL},
+      {"2 / 3 = STO:05 7 INV PRD:05", 5, "9523809523800024", 0x3fb8618618616b4aULL, 0x401c000000000000ULL},
+      {"1 + 1 EE 14 +/- = STO:05", 5, "1000000000000004", 0x3ff0000000000000ULL, 0x3ff000000000002dULL},
+      {"1 + 1 EE 14 +/- = STO:05 INV EE RCL:05", 5, "1000000000000004", 0x3ff0000000000000ULL, 0x3ff0000000000000ULL},
+      {"5 EE 98 STO:05 1 EE 1 PRD:05", 5, "5000000000000990", 0x54a249ad2594c37dULL, 0x4024000000000000ULL},
+      {"2 / 3 = STO:05 INC:05", 5, "1666666666666004", 0x3ffaaaaaaaaa9ef0ULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 INV INC:05", 5, "3333333333334016", 0xbfd5555555555a06ULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 DEC:05", 5, "3333333333334016", 0xbfd5555555555a06ULL, 0x3fe55555555552fdULL},
+      {"1 EE 10 +/- STO:05 INV EE 2 / 3 = SUM:05", 5, "6666666667666014", 0x3fe555555563116dULL, 0x3fe55555555552fdULL},
+      {"2 / 3 = STO:05 .1 SUM:05", 5, "7666666666666014", 0x3fe8888888888630ULL, 0x3fb999999999999aULL},
+      {"1 / 7 = STO:05 5 STO:03 2 / 3 = SM*:03", 5, "8095238095237014", 0x3fe9e79e79e79a9fULL, 0x3fe55555555552fdULL},
+      {"1 / 7 = STO:05 5 STO:03 2 / 3 = PD*:03", 5, "9523809523800024", 0x3fb8618618616b4aULL, 0x3fe55555555552fdULL},
+      {"1 / 7 = STO:05 5 STO:03 2 / 3 = EX*:03", 5, "6666666666666014", 0x3fe55555555552fdULL, 0x3fc2492492491e8aULL},
+      {"1 / 7 = STO:05 5 STO:03 IN*:03", 5, "1142857142857004", 0x3ff249249249220fULL, 0x4014000000000000ULL},
+      {"2 / 3 = STX:07 1 / 7 = SMX:07", 7, "8095238095237014", 0x3fe9e79e79e79a9fULL, 0x3fc2492492491e8aULL},
+      {"2 / 3 = STX:07 1 / 7 = PDX:07", 7, "9523809523800024", 0x3fb8618618616b4aULL, 0x3fc2492492491e8aULL},
+      {"2 / 3 = STX:07 1 / 7 = EXX:07", 7, "1428571428571014", 0x3fc2492492491e8aULL, 0x3fe55555555552fdULL},
+      {"123456.789 STO:05 9 +/- SUM:05", 5, "1234477890000050", 0x40fe237c9fbe76c9ULL, 0xc022000000000000ULL},
+      {"9.999999 EE 99 STO:05 INV EE 1 SUM:05", 5, "9999999000000990", 0x54b249ad06e636ceULL, 0x3ff0000000000000ULL},
+      {"1 / 3 = +/- STO:05 1 EE 5 +/- INV EE PRD:05", 5, "3333333333333066", 0xbecbf647612f3383ULL, 0x3ee4f8b588e368f1ULL},
+  };
+  for (const RegisterPathCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testing::FakeHost host;
+    Korva k(host);
+    Keys(k, c.keys);
+    EXPECT_EQ(DataRegisterImage(k, c.reg), c.image);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(Reg(k, c.reg)), c.value);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(k.machine.XRegister), c.x);
   }
 }
 
