@@ -53,7 +53,7 @@ constexpr std::string_view kUserProgramNumber = "00";
 // The call state's texts are set on nearly every step; one already equal is left as it is,
 // a compare instead of a copy.
 void AssignIfChanged(std::string& field, std::string_view value) {
-  if (field != value) field.assign(value);
+  if (std::string_view(field) != value) field.assign(value);
 }
 
 // Where a branch goes: a label by name, or an absolute address in two steps.

@@ -89,14 +89,14 @@ TEST_F(StepCacheTest, AStepRewrittenBetweenTwoRunsRunsInItsNewForm) {
 }
 
 TEST_F(StepCacheTest, ThePartitionTheModuleAndTheMnemonicTableDropTheLabelTable) {
-  SetStep(k, 0, "76", "LBL");
-  SetStep(k, 1, "11", "A");
-  SetStep(k, 500, "76", "LBL");
-  SetStep(k, 501, "12", "B");
-  SetStep(k, 1000, "76", "LBL");
-  SetStep(k, 1001, "11", "A");
-  SetStep(k, 1002, "76", "LB ");
-  SetStep(k, 1003, "12", "B");
+  // LBL A and LBL B in user memory; LBL A and a step "LB " B in the module area.
+  const struct {
+    int step;
+    const char* code;
+    const char* mnemonic;
+  } steps[] = {{0, "76", "LBL"},    {1, "11", "A"},    {500, "76", "LBL"},  {501, "12", "B"},
+               {1000, "76", "LBL"}, {1001, "11", "A"}, {1002, "76", "LB "}, {1003, "12", "B"}};
+  for (const auto& s : steps) SetStep(k, s.step, s.code, s.mnemonic);
   FindLastUsedStep(k);
   ASSERT_EQ(FindLabelQuiet(k, "A"), 1);
   ASSERT_EQ(FindLabelQuiet(k, "B"), 501);
