@@ -23,8 +23,12 @@ namespace {
 
 // Writes one slot; what is worked out from the program is dropped only when the slot
 // changes, so bringing mnemonics up to date as they are keeps a run's decoded steps.
-void WriteSlot(Korva& k, std::string& slot, std::string text) {
-  if (slot == text) return;
+void WriteSlot(Korva& k, std::string& slot, std::string&& text) {
+  // Compared a character at a time: the texts are two or three characters long, shorter
+  // than the call of a library compare.
+  const bool same = slot.size() == text.size() && std::equal(text.begin(), text.end(), slot.begin(),
+                                                             [](char a, char b) { return a == b; });
+  if (same) return;
   slot = std::move(text);
   k.program.cache.ProgramChanged();
 }
