@@ -4,7 +4,9 @@
 // Both are derived state of ProgramState, never saved. Every write to program memory
 // (SetStepCode, SetStepMnemonic, ClearProgramSteps, RestoreProgramState) moves the program
 // generation on; a decoded step or a label table made at another generation is made again
-// when it is next read, so a stale one is never used.
+// when it is next read, so a stale one is never used. The label table is made again as
+// well when the area searched, the module program, the partition or the mnemonic table's
+// LBL entry differ from those it was built with.
 #pragma once
 
 #include <cstdint>
