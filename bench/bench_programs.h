@@ -9,6 +9,9 @@ namespace korva::bench {
 // LBL A, 1, SUM 01, DSZ 00 A, R/S: four steps executed per pass; R00 holds the passes.
 inline const std::vector<std::string> kCountingLoop = {"76", "11", "1", "44", "1", "97", "0", "11", "91"};
 inline constexpr int kCountingLoopStepsPerPass = 4;
+// Where the far-label benchmark places the counting loop: every label search of a loop this
+// far up passes all the steps below it unless the labels are found from a table.
+inline constexpr int kFarLoopStep = 900;
 
 // The sum over k of the cube root of e^(sin(atan k)):
 //   LBL A, 0, STO 02, 1, STO 01, LBL B, RCL 01, INV TAN, SIN, INV LNX, INV YX, 3, =,

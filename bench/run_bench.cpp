@@ -18,11 +18,12 @@ namespace {
 
 using korva::Korva;
 
-// Writes a program's codes from step 0 and brings its mnemonics up to date, as learn mode
-// leaves them.
-void LoadProgram(Korva& k, const std::vector<std::string>& codes) {
-  for (std::size_t i = 0; i < codes.size(); ++i) korva::SetStepCode(k, static_cast<int>(i), codes[i]);
-  k.program.area.UserLastStep = static_cast<int>(codes.size()) - 1;
+// Writes a program's codes from step `first` (the steps below it NOP) and brings its
+// mnemonics up to date, as learn mode leaves them.
+void LoadProgram(Korva& k, const std::vector<std::string>& codes, int first = 0) {
+  for (int i = 0; i < first; ++i) korva::SetStepCode(k, i, "68");
+  for (std::size_t i = 0; i < codes.size(); ++i) korva::SetStepCode(k, first + static_cast<int>(i), codes[i]);
+  k.program.area.UserLastStep = first + static_cast<int>(codes.size()) - 1;
   korva::RegenerateMnemonics(k, 0);
 }
 
@@ -33,22 +34,29 @@ void Run(Korva& k, int start) {
   korva::RunProgram(k);
 }
 
-void BM_CountingLoop(benchmark::State& state) {
+// The counting loop from step `first`, R00 the passes.
+void CountingLoopAt(benchmark::State& state, int first) {
   korva::testing::FakeHost host;
   Korva k(host);
-  LoadProgram(k, korva::bench::kCountingLoop);
+  LoadProgram(k, korva::bench::kCountingLoop, first);
   const int passes = static_cast<int>(state.range(0));
   for (auto _ : state) {
     korva::WriteDataRegister(k, 0, passes);
     korva::WriteDataRegister(k, 1, 0);
-    Run(k, 0);
+    Run(k, first);
     benchmark::ClobberMemory();
   }
   if (korva::ReadDataRegister(k, 1) != passes) state.SkipWithError("the loop did not count");
   state.counters["steps/s"] = benchmark::Counter(1.0 * korva::bench::kCountingLoopStepsPerPass * passes * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
 }
+
+void BM_CountingLoop(benchmark::State& state) { CountingLoopAt(state, 0); }
 BENCHMARK(BM_CountingLoop)->Arg(1000);
+
+// The same loop far up program memory: its label as quickly found as at step 0.
+void BM_CountingLoopFarLabel(benchmark::State& state) { CountingLoopAt(state, korva::bench::kFarLoopStep); }
+BENCHMARK(BM_CountingLoopFarLabel)->Arg(1000);
 
 void BM_SummationBenchmark(benchmark::State& state) {
   korva::testing::FakeHost host;

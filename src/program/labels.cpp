@@ -8,6 +8,7 @@
 #include "instructions/mnemonic_names.h"
 #include "machine/calculator_error.h"
 #include "program/program_memory.h"
+#include "program/step_cache.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -47,29 +48,78 @@ std::string PadLabel(std::string_view label) {
   return padded;
 }
 
-int FindLabelQuiet(const Korva& k, std::string_view label) {
-  const std::string name = PadLabel(label);
+namespace {
+
+// The label table for the area searched now: built again when anything it was built from
+// has changed (the program, the area bounds, whether a module program is current, the
+// partition, the mnemonic table's LBL entry).
+const LabelTable& CurrentLabels(Korva& k) {
   const auto& area = k.program.area;
   const bool module = k.machine.run.InModuleProgram;
-  const int first = module ? area.ModuleFirstStep : area.UserFirstStep;
+  const int first = std::max(module ? area.ModuleFirstStep : area.UserFirstStep, 0);
   const int last = std::min(module ? area.ModuleLastStep : area.UserLastStep, kLastStep - 1);
+  StepCache& cache = k.program.cache;
+  LabelTable& table = cache.labels;
+  const std::string& lblEntry = k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(kLbl)];
+  if (table.generation == cache.generation && table.module == module && table.first == first &&
+      table.last == last && table.lastProgramStep == k.program.partition.LastProgramStep &&
+      table.lblEntry == lblEntry) {
+    return table;
+  }
+  table.generation = cache.generation;
+  table.module = module;
+  table.first = first;
+  table.last = last;
+  table.lastProgramStep = k.program.partition.LastProgramStep;
+  table.lblEntry = lblEntry;
+  ++table.build;
+  table.steps.clear();
   const auto& mnemonics = k.program.memory.StepMnemonics;
   const MnemonicReader reader(k);
-  for (int i = std::max(first, 0); i <= last; ++i) {
+  // Upwards, and a name already found is kept: of two labels of one name the lower wins.
+  for (int i = first; i <= last; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    if (mnemonics[s + 1] == name && reader.Is(mnemonics[s], kLbl)) return i + 1;
+    if (reader.Is(mnemonics[s], kLbl)) table.steps.emplace(mnemonics[s + 1], i + 1);
   }
-  return 0;
+  return table;
 }
 
-int FindLabelOrFail(Korva& k, std::string_view label) {
-  const int step = FindLabelQuiet(k, label);
-  if (step != 0) return step;
+int LookUp(const LabelTable& table, std::string_view name) {
+  const auto found = table.steps.find(name);
+  return found == table.steps.end() ? 0 : found->second;
+}
+
+int FailMissingLabel(Korva& k) {
   k.machine.run.ProgramRunning = false;
   SignalCalculatorError(k);
   k.machine.display.IndicEXE.Visible = false;
   k.machine.display.Indicateur0.Visible = true;
   return 0;
+}
+
+}  // namespace
+
+int FindLabelQuiet(Korva& k, std::string_view label) { return LookUp(CurrentLabels(k), PadLabel(label)); }
+
+int FindLabelOrFail(Korva& k, std::string_view label) {
+  const int step = FindLabelQuiet(k, label);
+  return step != 0 ? step : FailMissingLabel(k);
+}
+
+int FindLabelNamedBy(Korva& k, int step) {
+  if (!IsProgramStep(step)) return FindLabelQuiet(k, kBlankMnemonic);
+  const LabelTable& table = CurrentLabels(k);
+  DecodedStep& d = DecodedStepOf(k.program.cache, k.program.memory, step);
+  if (d.labelBuild != table.build) {
+    d.labelStep = LookUp(table, PadLabel(k.program.memory.StepMnemonics[static_cast<std::size_t>(step)]));
+    d.labelBuild = table.build;
+  }
+  return d.labelStep;
+}
+
+int FindLabelNamedByOrFail(Korva& k, int step) {
+  const int found = FindLabelNamedBy(k, step);
+  return found != 0 ? found : FailMissingLabel(k);
 }
 
 void AnalyzeProgramBranches(Korva& k) {

@@ -20,9 +20,16 @@ class Korva;
 // label. The label text is padded with blanks to three characters ("A" is "A  "). The
 // module program is searched while one is current, else user memory, from its first step
 // up: of two labels of one name the lower wins.
-int FindLabelQuiet(const Korva& k, std::string_view label);
+// The labels are found from a table built with the program (and made again whenever the
+// program, the area or the mnemonic table has changed since).
+int FindLabelQuiet(Korva& k, std::string_view label);
 // As FindLabelQuiet; a missing label also ends a run and signals the calculator error.
 int FindLabelOrFail(Korva& k, std::string_view label);
+// As FindLabelQuiet and FindLabelOrFail for the label that program step `step` names by its
+// mnemonic (the operand of a GTO, a user-label key): the answer is kept with the decoded
+// step until the program or the labels change, so a loop's branch finds it at once.
+int FindLabelNamedBy(Korva& k, int step);
+int FindLabelNamedByOrFail(Korva& k, int step);
 
 // Rebuilds List3 for the area shown and edited (SelectProgramBounds strict), in step order.
 void AnalyzeProgramBranches(Korva& k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/text_codec.h"
 #include "instructions/handlers.h"
@@ -18,14 +19,30 @@ ProgramMemory::ProgramMemory()
       StepMnemonics(kProgramSteps, std::string(kBlankMnemonic)),
       StepComments(kUserSteps) {}
 
+namespace {
+
+// Writes one slot; what is worked out from the program is dropped only when the slot
+// changes, so bringing mnemonics up to date as they are keeps a run's decoded steps.
+void WriteSlot(Korva& k, std::string& slot, std::string&& text) {
+  // Compared a character at a time: the texts are two or three characters long, shorter
+  // than the call of a library compare.
+  const bool same = slot.size() == text.size() && std::equal(text.begin(), text.end(), slot.begin(),
+                                                             [](char a, char b) { return a == b; });
+  if (same) return;
+  slot = std::move(text);
+  k.program.cache.ProgramChanged();
+}
+
+}  // namespace
+
 void SetStepCode(Korva& k, int step, std::string_view code) {
   if (!IsProgramStep(step)) return;
-  k.program.memory.StepCodes[static_cast<std::size_t>(step)] = FixedText(code, 2);
+  WriteSlot(k, k.program.memory.StepCodes[static_cast<std::size_t>(step)], FixedText(code, 2));
 }
 
 void SetStepMnemonic(Korva& k, int step, std::string_view mnemonic) {
   if (!IsProgramStep(step)) return;
-  k.program.memory.StepMnemonics[static_cast<std::size_t>(step)] = FixedText(mnemonic, 3);
+  WriteSlot(k, k.program.memory.StepMnemonics[static_cast<std::size_t>(step)], FixedText(mnemonic, 3));
 }
 
 void SetStep(Korva& k, int step, std::string_view code, std::string_view mnemonic) {
@@ -42,6 +59,7 @@ void ClearProgramSteps(Korva& k, int firstStep, int lastStep) {
   auto& m = k.program.memory;
   const int first = std::max(firstStep, 0);
   const int last = std::min(lastStep, kLastStep);
+  k.program.cache.ProgramChanged();
   for (int i = first; i <= last; ++i) {
     const auto s = static_cast<std::size_t>(i);
     m.StepCodes[s] = kEmptyStepCode;

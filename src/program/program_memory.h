@@ -7,8 +7,9 @@
 //
 // Codes and mnemonics are fixed-width texts: a code is always two characters, a mnemonic
 // always three, left-aligned and padded with blanks. Write them with SetStep, SetStepCode
-// and SetStepMnemonic (or through FixedText) so that the widths hold; every comparison of
-// mnemonics elsewhere relies on them.
+// and SetStepMnemonic (or ClearProgramSteps) so that the widths hold, as every comparison of
+// mnemonics elsewhere relies on them, and so that a run's decoded steps and the label table
+// (program/step_cache.h) are made again.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@ ProgramSaved SaveProgramState(const Korva& k) { return k.program; }
 void RestoreProgramState(Korva& k, const ProgramSaved& saved) {
   ProgramState& p = k.program;
   static_cast<ProgramSaved&>(p) = saved;
+  p.cache.ProgramChanged();
   p.area.UserLastStep = 0;
   FindLastUsedStep(k);
   SelectProgramBounds(k, false);

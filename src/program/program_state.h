@@ -8,6 +8,7 @@
 #include "program/listing_state.h"
 #include "program/program_memory.h"
 #include "program/run_state.h"
+#include "program/step_cache.h"
 
 namespace korva {
 
@@ -31,7 +32,7 @@ struct ProgramSaved {
 };
 
 // The saved state and what is worked out from it or lasts one session: the area bounds,
-// the return stack, the branch list, the listing as shown.
+// the return stack, the branch list, the decoded steps and labels, the listing as shown.
 struct ProgramState : ProgramSaved {
   ProgramArea area;
   int SavedProgramPointer = 0;  // the user pointer while a module program is current
@@ -40,6 +41,8 @@ struct ProgramState : ProgramSaved {
   // The branch list: one 20-character line per branch instruction, in step order
   // (AnalyzeProgramBranches).
   std::vector<std::string> List3;
+  // The steps as a run decodes them and the label table, kept until the program changes.
+  StepCache cache;
 
   ProgramListing listing;
   // [Parametres] LRNétendu: the listing is rebuilt after each step keyed in learn mode.

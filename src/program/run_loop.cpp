@@ -31,19 +31,6 @@ namespace {
 
 using namespace codes;
 
-// The codes a run names.
-
-// A whole number written in decimal digits, or -1.
-int DecimalValue(std::string_view text) {
-  if (text.empty() || text.size() > 5) return -1;
-  int v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
 // The last `count` characters of a UTF-8 text.
 std::string LastChars(const std::string& text, std::size_t count) {
   const std::size_t chars = CharCount(text);
@@ -60,10 +47,19 @@ std::string LastChars(const std::string& text, std::size_t count) {
 
 int NearestEven16OrFail(double v) { return CheckedInteger(NearestEven16(v)); }
 
+// The program number of user memory.
+constexpr std::string_view kUserProgramNumber = "00";
+
+// The call state's texts are set on nearly every step; one already equal is left as it is,
+// a compare instead of a copy.
+void AssignIfChanged(std::string& field, std::string_view value) {
+  if (std::string_view(field) != value) field.assign(value);
+}
+
 // Where a branch goes: a label by name, or an absolute address in two steps.
 struct Target {
   bool label = false;
-  std::string name;  // the label's name as stored, three characters
+  int nameStep = 0;  // the step whose mnemonic names the label
   int address = 0;
   int steps = 0;     // operand steps it takes
   bool valid = true; // false: a damaged address step
@@ -75,7 +71,9 @@ enum class Outcome { Next, Ended, Stopped };
 
 class Runner {
  public:
-  explicit Runner(Korva& k) : k_(k), m_(k.machine), mem_(k.program.memory) {}
+  explicit Runner(Korva& k)
+      : k_(k), m_(k.machine), mem_(k.program.memory), cache_(k.program.cache),
+        outside_(DecodeStep(kEmptyStepCode, kBlankMnemonic)) {}
 
   void Run(RunStart start);
 
@@ -88,9 +86,13 @@ class Runner {
     return IsProgramStep(i) ? mem_.StepMnemonics[static_cast<std::size_t>(i)] : kBlank;
   }
   std::string_view CodeText(int i) const { return TrimView(Code(i)); }
+  // The step as decoded while the program stays as it is.
+  const DecodedStep& Step(int i) const {
+    return IsProgramStep(i) ? DecodedStepOf(cache_, mem_, i) : outside_;
+  }
   // The code of an operand step as a number ("5 " and "05" give 5); -1 when it is none.
-  int CodeValue(int i) const { return DecimalValue(CodeText(i)); }
-  bool IsInd(int i) const { return CodeOfKey(CodeText(i)) == kInd; }
+  int CodeValue(int i) const { return Step(i).codeValue; }
+  bool IsInd(int i) const { return Step(i).ind; }
 
   bool InModule() const { return m_.run.InModuleProgram; }
   // While a library program is current its addresses are its own steps.
@@ -107,7 +109,7 @@ class Runner {
   }
 
   Outcome Execute(int s);
-  Outcome ExecuteCode(int s, std::string_view code);
+  Outcome ExecuteCode(int s, int c);
   void TextStep(int s);
   // Runs instruction `code` (its indirect form without a code of its own when `indirect`)
   // with operand n through the executor; the trace names it `traceName` when given.
@@ -131,10 +133,10 @@ class Runner {
   }
   Target ReadTarget(int t) const;
   std::string TargetText(const Target& target) const {
-    return target.label ? std::string(TrimView(target.name)) : std::to_string(target.address);
+    return target.label ? std::string(TrimView(Mnemonic(target.nameStep))) : std::to_string(target.address);
   }
   // The step of a label's name; 0 when it is missing, and the run has then stopped.
-  int FindLabel(const Target& target) { return FindLabelOrFail(k_, target.name); }
+  int FindLabel(const Target& target) { return FindLabelNamedByOrFail(k_, target.nameStep); }
 
   Outcome Goto(int s);
   Outcome ComparisonTest(int s, const Instruction& test);
@@ -170,6 +172,8 @@ class Runner {
   Korva& k_;
   MachineState& m_;
   ProgramMemory& mem_;
+  StepCache& cache_;
+  const DecodedStep outside_;  // what a step outside program memory reads as
   int next_ = 0;      // where the run goes on after the step
   int fallback_ = 0;  // where it goes on when an error interrupts the step
 
@@ -241,11 +245,11 @@ bool Runner::Push(int returnStep) {
 
 Target Runner::ReadTarget(int t) const {
   Target target;
-  const std::string& mnemonic = Mnemonic(t);
-  const int value = CodeValue(t);
-  if (mnemonic[0] == '~' || value < 0 || value > 9) {
+  const DecodedStep& step = Step(t);
+  const int value = step.codeValue;
+  if (step.action == StepAction::Text || value < 0 || value > 9) {
     target.label = true;
-    target.name = mnemonic;
+    target.nameStep = t;
     target.steps = 1;
     return target;
   }
@@ -297,7 +301,7 @@ void Runner::Run(RunStart start) {
       NormalEnd(s);
       return;
     }
-    if (s < kModuleFirstStep) p.call.RunningProgramNumber = "00";
+    if (s < kModuleFirstStep) AssignIfChanged(p.call.RunningProgramNumber, kUserProgramNumber);
     p.ProgramPointer = s;
     if (!run.ProgramRunning) {
       StopExit();
@@ -312,7 +316,7 @@ void Runner::Run(RunStart start) {
     bool yield = true;
     Outcome outcome = Outcome::Next;
     try {
-      if (Mnemonic(s)[0] == '~') {
+      if (Step(s).action == StepAction::Text) {
         TextStep(s);
         yield = false;
       } else {
@@ -338,7 +342,7 @@ void Runner::TextStep(int s) {
   std::string& alpha = k_.keyboard.AlphaRegister;
   const std::string& before = Mnemonic(s - 1);
   const bool afterText = s > 0 && before[0] == '~';
-  if (!afterText || FindLabelQuiet(k_, before) != 0) alpha = std::string(10, ' ');
+  if (!afterText || FindLabelNamedBy(k_, s - 1) != 0) alpha = std::string(10, ' ');
   const std::string& mnemonic = Mnemonic(s);
   std::string text = Trim(alpha) + mnemonic.substr(1);
   text = Trim(LastChars(text, 10));
@@ -346,26 +350,28 @@ void Runner::TextStep(int s) {
 }
 
 Outcome Runner::Execute(int s) {
-  const std::string& mnemonic = Mnemonic(s);
-  const std::string_view trimmed = TrimView(mnemonic);
-  if (trimmed == "R/S") {
-    Trace(s, [] { return std::string("R/S"); });
-    NormalEnd(s);
-    return Outcome::Ended;
+  const DecodedStep& step = Step(s);
+  switch (step.action) {
+    case StepAction::RunStop:
+      Trace(s, [] { return std::string("R/S"); });
+      NormalEnd(s);
+      return Outcome::Ended;
+    case StepAction::Number: {
+      Trace(s, [&] { return std::string(TrimView(Mnemonic(s))); });
+      const int value = step.number;
+      if (value >= 0 && k_.hooks.DigitKey) k_.hooks.DigitKey(k_, value);
+      return Outcome::Next;
+    }
+    case StepAction::Text:
+    case StepAction::Code:
+      break;
   }
-  if (IsNumberText(trimmed)) {
-    Trace(s, [&] { return std::string(trimmed); });
-    const int value = DecimalValue(trimmed);
-    if (value >= 0 && k_.hooks.DigitKey) k_.hooks.DigitKey(k_, value);
-    return Outcome::Next;
-  }
-  return ExecuteCode(s, CodeText(s));
+  return ExecuteCode(s, step.code);
 }
 
-Outcome Runner::ExecuteCode(int s, std::string_view code) {
+Outcome Runner::ExecuteCode(int s, int c) {
   const std::string& mnemonic = Mnemonic(s);
   auto traceMnemonic = [&] { Trace(s, [&] { return std::string(TrimView(mnemonic)); }); };
-  const int c = CodeOfKey(code);
   // A cleared step or a code without an instruction: nothing, and no trace.
   if (c == kNoCode) return Outcome::Next;
   const Instruction& i = InstructionOf(c);
@@ -650,10 +656,10 @@ Outcome Runner::Compare(int s, bool indirect) {
 Outcome Runner::UserLabelCall(int s) {
   const std::string& mnemonic = Mnemonic(s);
   Trace(s, [&] { return std::string(TrimView(mnemonic)); });
-  k_.program.call.ReturnKind = "F";
-  k_.program.call.RunningProgramNumber = "00";
+  AssignIfChanged(k_.program.call.ReturnKind, "F");
+  AssignIfChanged(k_.program.call.RunningProgramNumber, kUserProgramNumber);
   if (!Push(s + 1)) return Stop(s);
-  const int step = FindLabelOrFail(k_, mnemonic);
+  const int step = FindLabelNamedByOrFail(k_, s);
   if (step == 0) return Stop(0);
   RefreshModuleListing();
   next_ = step - 1;
@@ -663,7 +669,7 @@ Outcome Runner::UserLabelCall(int s) {
 Outcome Runner::Subroutine(int s) {
   if (IsInd(s + 1)) return IndirectSubroutine(s);
   RunCallState& call = k_.program.call;
-  call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
+  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
   const Target target = ReadTarget(s + 1);
   if (!target.valid) return Damaged(s);
   Trace(s, [&] { return "SBR " + TargetText(target); });
@@ -685,12 +691,12 @@ Outcome Runner::Subroutine(int s) {
 Outcome Runner::IndirectSubroutine(int s) {
   RunCallState& call = k_.program.call;
   // SBR IND r (code 71, then IND and the register) or the merged SB* r (code 26).
-  const bool merged = CodeOfKey(CodeText(s)) == kSbStar;
+  const bool merged = Step(s).code == kSbStar;
   const int registerStep = merged ? s + 1 : s + 2;
   int r = 0;
   if (!ReadOperand(registerStep, r)) return Damaged(s);
   Trace(merged ? s : s + 1, [&] { return "SB* " + std::string(CodeText(registerStep)); });
-  call.RunningProgramNumber = InModule() ? call.LoadedProgramNumber : "00";
+  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
   fallback_ = registerStep + 1;
   if (!Push(registerStep + 1)) return Stop(s);
   // The register names the step to call; one outside program memory stops the run.
@@ -712,8 +718,8 @@ Outcome Runner::Return(int s) {
     return Outcome::Ended;
   }
   const auto top = static_cast<std::size_t>(returns.ReturnStackTop);
-  const std::string number = returns.ReturnProgramNumbers[top];
-  if (number != "00" && number != p.call.LoadedProgramNumber) {
+  const std::string& number = returns.ReturnProgramNumbers[top];
+  if (number != kUserProgramNumber && number != p.call.LoadedProgramNumber) {
     if (k_.hooks.LibraryProgramCall) k_.hooks.LibraryProgramCall(k_, "RTN", DecimalValue(number));
   }
   const int r = returns.ReturnSteps[top];
