@@ -640,9 +640,9 @@ Outcome Runner::Compare(int s, bool indirect) {
     return o;
 
   const double value = Register(r);
-  // A label target compares the numbers' texts (15 significant digits), an address the
-  // numbers themselves.
-  const bool equal = target.label ? Trim(NumberText(k_, m_.XRegister)) == Trim(NumberText(k_, value))
+  // A label target compares the numbers as their texts read (15 significant digits), an
+  // address the numbers themselves.
+  const bool equal = target.label ? RoundTo15(m_.XRegister) == RoundTo15(value)
                                   : m_.XRegister == value;
   bool taken = equal;
   if (Inv()) {

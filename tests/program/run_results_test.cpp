@@ -53,5 +53,30 @@ TEST(RunResults, LoopsEndWithTheSameValuesAndImages) {
   }
 }
 
+// CAS to a label compares x and the register as their texts read (15 digits), to an
+// address the numbers themselves: 0.1 + 0.2 is 0.3 for the one and not for the other.
+TEST(RunResults, CompareToALabelReadsFifteenDigits) {
+  const struct {
+    std::vector<std::string> codes;
+    double x;  // x at the end: 2 when the branch is taken, 1 when not
+  } cases[] = {
+      {{"1N", "5", "11", "1", "91", "76", "11", "2", "91"}, 2},
+      {{"1N", "5", "0", "8", "1", "91", "91", "91", "2", "91"}, 1},
+  };
+  for (const auto& c : cases) {
+    testing::FakeHost host;
+    Korva k(host);
+    for (std::size_t i = 0; i < c.codes.size(); ++i) SetStepCode(k, static_cast<int>(i), c.codes[i]);
+    k.program.area.UserLastStep = static_cast<int>(c.codes.size()) - 1;
+    RegenerateMnemonics(k, 0);
+    WriteDataRegister(k, 5, 0.3);
+    k.machine.XRegister = 0.1 + 0.2;
+    k.program.ProgramPointer = 0;
+    k.machine.run.ProgramRunning = true;
+    RunProgram(k);
+    EXPECT_EQ(k.machine.XRegister, c.x) << c.codes[2];
+  }
+}
+
 }  // namespace
 }  // namespace korva
