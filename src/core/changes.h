@@ -20,8 +20,9 @@ enum class View : unsigned char {
   Paper,      // the printer's paper tape
   Panels,     // which side panels are open and where
   Pointer,    // the pointer over the keyboard and the key outline (no picture changes)
+  Title,      // the main window's title
 };
-inline constexpr std::size_t kViewCount = 7;
+inline constexpr std::size_t kViewCount = 8;
 
 struct ChangeCounters {
   std::array<std::uint32_t, kViewCount> counts{};

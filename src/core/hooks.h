@@ -41,6 +41,9 @@ struct Hooks {
 
 
   // --- the shell ------------------------------------------------------------------
+  // The window title made again: the entry mode, the partition and the program file's name
+  // (shell/window_title.h, RebuildMainWindowTitle).
+  Call RebuildMainWindowTitle = nullptr;
 
 };
 

@@ -1,7 +1,9 @@
 // The OP functions of the layers above the machine: printing, the print and alphanumeric
-// registers, the plotter, sounds, the date, the user keys and the printed tables. The OP
+// registers, the plotter, sounds, the date, the user keys, the memory partition and the
+// printed tables. The OP
 // dispatch (machine/op_functions.h) and the keys call them through these declarations; the
-// subsystem that does the work defines them (printer/op_functions.cpp).
+// subsystem that does the work defines them (printer/op_functions.cpp,
+// program/partition.cpp).
 #pragma once
 
 #include <string>
@@ -43,6 +45,14 @@ void OpDisplayAlphaRegister(Korva& k);
 void OpPrintXWithAlpha(Korva& k);
 void OpPrintCrossReference(Korva& k);
 void OpRecallPrintRegister(Korva& k, int n);
+
+// The memory partition (OP 16, OP 17: program/partition.cpp): x := the partition as
+// last step and last register (239.29), and the partition or the model chosen by x.
+void OpShowPartition(Korva& k);
+void OpChangePartition(Korva& k);
+// The table of the partitions of the current model, printed by OP 17 (nothing while a
+// program runs).
+void PrintPartitionTable(Korva& k);
 
 // The printouts of OP 98 and OP 99 (chosen by x).
 void OpPrintFlags(Korva& k);

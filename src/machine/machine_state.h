@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,13 +79,29 @@ struct PendingOperation {
 // The angle unit of the trigonometric functions, in the order of its lamps DEG, RAD, GRD.
 enum class AngleUnit : unsigned char { Degrees, Radians, Grads };
 
+// The bytes a raw register image can take: 16 characters of UTF-8, up to four bytes each
+// (a text step's code may hold any character).
+inline constexpr std::size_t kRawImageBytes = 64;
+
 // A data register: the value its 16-character image reads back as, and the one fact of the
 // image that the value cannot give: the negative sign of an exponent 00, which a value from
 // 1 up to 10 had when it was written with a fraction (1.00000000000001 keeps it, 1 does not).
+//
+// When the memory partition packs program steps into the register, the register keeps the
+// 16 characters it was given as they are (step codes, blanks, letters), in raw, and the value
+// is what those characters read as. Writing a number sets rawBytes to 0 and leaves the bytes
+// of raw unread, so that the numeric path stays two stores and a byte.
 struct DataRegister {
   double value = 0;
   bool exponentNegative = false;
-  bool operator==(const DataRegister&) const = default;
+  unsigned char rawBytes = 0;  // bytes of raw in use; 0: the register holds a number
+  std::array<char, kRawImageBytes> raw{};
+
+  bool HoldsRawImage() const { return rawBytes != 0; }
+  std::string_view RawImage() const { return {raw.data(), rawBytes}; }
+  bool operator==(const DataRegister& o) const {
+    return value == o.value && exponentNegative == o.exponentNegative && RawImage() == o.RawImage();
+  }
 };
 
 // What the machine keeps from one run of the program to the next (SaveMachineState,

@@ -51,7 +51,8 @@ void ExecuteOpFunction(Korva& k, int n) {
     case 13: OpCorrelation(k); break;
     case 14: OpEstimateY(k); break;
     case 15: OpEstimateX(k); break;
-    case 16: case 17: k.notBuilt.Record("OpPartition"); break;  // program memory brings it
+    case 16: OpShowPartition(k); break;
+    case 17: OpChangePartition(k); break;
     case 18: OpFlag7IfNoError(k); break;
     case 19: OpFlag7IfError(k); break;
     case 40: OpFlag7IfPrinter(k); break;

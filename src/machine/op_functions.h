@@ -6,8 +6,8 @@
 //
 // The OPs of the printer, the print and alphanumeric registers, the plotter, sounds, the
 // date and the printed tables are declared in instructions/op_handlers.h and defined by
-// their subsystems. OP 09 and 69 (library modules) and OP 16 and 17 (the partition) belong
-// to the program files and the program memory.
+// their subsystems. OP 09 and 69 (library modules) belong to the program files; OP 16 and 17
+// (the partition) to the program memory.
 #pragma once
 
 namespace korva {

@@ -1,11 +1,13 @@
 #include "machine/registers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "instructions/step_space.h"
 #include "machine/calculator_error.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
@@ -127,13 +129,31 @@ double ReadDataRegister(const Korva& k, int i) {
 void WriteDataRegister(Korva& k, int i, double v) {
   CheckIndex(i);
   const ImageDigits image = CheckedImageOf(v);
-  k.machine.DataRegisters[static_cast<std::size_t>(i)] = {ImageValue(image), image.exponentNegative};
+  DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
+  r.value = ImageValue(image);
+  r.exponentNegative = image.exponentNegative;
+  r.rawBytes = 0;
+  k.changes.Touch(View::Registers);
+}
+
+void WriteDataRegisterImage(Korva& k, int i, std::string_view image) {
+  CheckIndex(i);
+  const std::string text = FixedText(image, kImageLength);
+  DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
+  // Sixteen characters of four bytes at most fit; the cut only guards against bytes that
+  // are not UTF-8.
+  const std::size_t bytes = std::min(text.size(), r.raw.size());
+  std::copy_n(text.begin(), bytes, r.raw.begin());
+  r.rawBytes = static_cast<unsigned char>(bytes);
+  r.value = RegisterImageValue(text);
+  r.exponentNegative = false;
   k.changes.Touch(View::Registers);
 }
 
 std::string DataRegisterImage(const Korva& k, int i) {
   CheckIndex(i);
   const DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
+  if (r.HoldsRawImage()) return std::string(r.RawImage());
   // The value holds the 13 digits exactly: its 15-digit decimal gives them back.
   ImageDigits image = ImageOf(ToDecimal15(r.value));
   image.exponentNegative = image.mantissa != 0 && r.exponentNegative;

@@ -23,9 +23,16 @@ std::string RegisterImage(double v);
 // holds anything but digits once its outer blanks are removed reads 0.
 double RegisterImageValue(std::string_view image);
 
-// The image of register index i, made from its value; throws CalculatorError for an index
-// outside 0..999.
+// The image of register index i: the 16 characters stored by WriteDataRegisterImage as they
+// are, else the image made from its value; throws CalculatorError for an index outside
+// 0..999.
 std::string DataRegisterImage(const Korva& k, int i);
+// Stores 16 characters (the first 16 of image, blank-padded) as the image of register index
+// i, without reading them as a number: the memory partition packs program steps this way.
+// The register then reads as RegisterImageValue of those characters (0 for letters and
+// blanks) until a number is written to it. Throws CalculatorError for an index outside
+// 0..999.
+void WriteDataRegisterImage(Korva& k, int i, std::string_view image);
 
 // Register number n (with RegisterOffset added) as a register index, wrapped once into
 // 0..LastDataRegister. A large offset can give an index beyond the partition or outside

@@ -50,6 +50,7 @@ void OpPrintPortraitArt(Korva& k) { k.notBuilt.Record("OpPrintPortraitArt"); }
 void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
 void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }
 void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
+void PrintPartitionTable(Korva& k) { k.notBuilt.Record("PrintPartitionTable"); }
 
 void PrintHierarchyRegisters(Korva& k, int) { k.notBuilt.Record("PrintHierarchyRegisters"); }
 void PrintPaperLine(Korva& k, std::string_view) { k.notBuilt.Record("PrintPaperLine"); }

@@ -25,11 +25,12 @@ void ClearTRegister(Korva& k) {
 
 void ForgetProgramFile(Korva& k) {
   k.shell.ProgramFilePath.clear();
-  // The window title without a file and the documentation panel belong to the shell and
-  // the documentation, which are not built yet.
-  k.notBuilt.Record("SetMainWindowTitle");
+  RebuildMainWindowTitle(k);
+  // The documentation panel belongs to the documentation, which is not built yet.
   k.notBuilt.Record("ResetProgramDocPanel");
 }
+
+void RebuildMainWindowTitle(Korva& k) { CallHook(k.hooks.RebuildMainWindowTitle, k); }
 
 void RedisplayX(Korva& k) {
   DisplayNumber(k, k.machine.XRegister);

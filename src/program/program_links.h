@@ -19,6 +19,8 @@ void ClearTRegister(Korva& k);
 // Empties the program file name, sets the window title without a file and resets the
 // program documentation panel.
 void ForgetProgramFile(Korva& k);
+// The window title made again from the entry mode, the partition and the program file.
+void RebuildMainWindowTitle(Korva& k);
 // Redraws x and ends number entry.
 void RedisplayX(Korva& k);
 

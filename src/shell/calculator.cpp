@@ -5,6 +5,7 @@
 #include "instructions/op_handlers.h"
 #include "keyboard/prompts.h"
 #include "program/run_stop.h"
+#include "shell/window_title.h"
 
 namespace korva {
 
@@ -16,6 +17,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.DigitKey = DigitKey;
   hooks.LibraryProgramCall = LibraryProgramCall;
   hooks.PrintPaperLine = PrintPaperLine;
+  // The title that OP 16 and a forgotten program file make again.
+  hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
 }
 
 }  // namespace korva

@@ -47,6 +47,8 @@ struct ShellState : ShellSaved {
   bool PopupMenuOpen = false;
   // The user closed the window while the calculator was busy; it closes once idle.
   bool CloseRequested = false;
+  // The main window's title (shell/window_title.h, SetMainWindowTitle).
+  std::string WindowTitle = "Korva";
 };
 
 }  // namespace korva

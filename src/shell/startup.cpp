@@ -9,6 +9,7 @@
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "shell/window_title.h"
 #include "skins/skin_loader.h"
 
 namespace korva {
@@ -73,6 +74,7 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
   }
   k.shell.StartMinimised = cl.StartMinimised;
   if (!cl.ProgramFile.empty()) k.shell.ProgramFilePath = cl.ProgramFile;
+  RebuildMainWindowTitle(k);
 
   // The power-on clear; the calculator then shows a result ("0."), as after any operation.
   ClearKey(k);

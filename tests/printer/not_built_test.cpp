@@ -25,7 +25,7 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"OP 0 4", "OpLoadPrintRegister"},
       {"OP 0 6", "OpPrintXWithRegister4"},
       {"OP 0 9", "OpCopyLibraryProgram"},
-      {"OP 1 7", "OpPartition"},
+      {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
       {"OP 6 9", "OpChooseLibraryModule"},
       {"OP 8 0", "OpClearAlphaRegister"},

@@ -17,7 +17,7 @@ namespace korva {
 KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     : QWidget(parent), calculator_(calculator), host_(host) {
   setObjectName(QStringLiteral("Korva"));
-  setWindowTitle(QStringLiteral("Korva"));
+  setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
   host_.Attach(&calculator_, this);
   // Both follow the core once as they are built.
@@ -60,6 +60,7 @@ void KorvaWindow::Frame() {
   }
   if (Moved(View::Display)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
+  if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   painted_ = calculator_.changes;
 }
 
