@@ -127,6 +127,34 @@ TEST(DataRegisters, WriteAndReadThroughTheIndex) {
   EXPECT_EQ(ReadDataRegister(k, 7), -2.5);  // a failed write leaves the register as it was
 }
 
+TEST(DataRegisters, ARawImageIsKeptAsWrittenUntilANumberReplacesIt) {
+  testing::FakeHost host;
+  Korva k(host);
+  const struct {
+    const char* image;  // as written
+    const char* kept;   // as DataRegisterImage gives it back
+    double value;       // as ReadDataRegister reads it
+  } cases[] = {
+      {"4205 1A  760000", "4205 1A  760000 ", 0},          // codes, blanks, a letter
+      {"0", "0               ", 0},                         // a cleared register
+      {"1234567890123450", "1234567890123450", 1.23456789012300e45},  // all digits: a number
+      {"42\xC3\xA9\xC3\xA8" "550000000000xy", "42\xC3\xA9\xC3\xA8" "550000000000", 0},  // text step characters, cut to 16
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.image);
+    WriteDataRegisterImage(k, 12, c.image);
+    EXPECT_EQ(DataRegisterImage(k, 12), c.kept);
+    EXPECT_EQ(ReadDataRegister(k, 12), c.value);
+    EXPECT_EQ(ReadRegister(k, 12), c.value);
+  }
+  WriteDataRegister(k, 12, 5.5);
+  EXPECT_EQ(DataRegisterImage(k, 12), "5500000000000" "00" "4");
+  // Registers with the same number compare equal, whatever raw image one held before.
+  WriteDataRegister(k, 13, 5.5);
+  EXPECT_EQ(k.machine.DataRegisters[12], k.machine.DataRegisters[13]);
+  EXPECT_THROW(WriteDataRegisterImage(k, 1000, "0"), CalculatorError);
+}
+
 TEST(DataRegisters, ClearMemoriesClearsThePartitionWhateverTheOffset) {
   testing::FakeHost host;
   Korva k(host);
