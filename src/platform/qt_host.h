@@ -7,9 +7,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <stop_token>
+#include <thread>
 
 #include "core/host.h"
 
@@ -54,10 +59,11 @@ class QtHost final : public QObject, public Host {
 
  private:
   QTimer* TimerFor(TimerId id);
-  bool Due();
   void Pump(QEventLoop::ProcessEventsFlags flags);
+  void PumpDue(QEventLoop::ProcessEventsFlags flags);
+  void Pace(std::stop_token stop);
 
-  static constexpr std::int64_t kEventsEveryMs = 2;
+  static constexpr int kEventsEveryMs = 2;
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;
@@ -65,8 +71,13 @@ class QtHost final : public QObject, public Host {
   std::map<QString, QPointer<QWidget>> panels_;
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
-  std::int64_t lastEventsMs_ = -1000;
   int insideCore_ = 0;
+  // Raised by the pacer kEventsEveryMs after events last ran; asking costs one read.
+  std::atomic<bool> due_{true};
+  std::mutex paceMutex_;
+  std::condition_variable_any paceWake_;
+  // Last: started once everything it uses exists, stopped and joined before any goes.
+  std::jthread pacer_;
 };
 
 }  // namespace korva
