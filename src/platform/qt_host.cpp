@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
-#include <signal.h>
 
 #include "core/korva.h"
 #include "shell/timers.h"
@@ -36,16 +35,7 @@ QElapsedTimer& Clock() {
 
 QtHost::QtHost()
     : random_(static_cast<std::mt19937::result_type>(
-          std::chrono::steady_clock::now().time_since_epoch().count())) {
-  // The pacer starts with every signal blocked, so a quit signal always reaches the
-  // window's thread.
-  sigset_t all;
-  sigset_t before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);
-  pacer_ = std::jthread([this](std::stop_token stop) { Pace(stop); });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 QtHost::~QtHost() = default;
 
@@ -56,36 +46,6 @@ void QtHost::Attach(Korva* calculator, QWidget* window) {
 
 void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
 
-// A fast run asks a few times per step; letting events run every couple of milliseconds
-// is enough for R/S, the blink and the frame timer to act, and keeps runs fast. Asking
-// reads a flag and no clock, so it costs next to nothing however often it is asked; the
-// flag follows time, not asks, so a slow step (a pause, a printer wait, a prompt shown)
-// never makes events wait for more asks. The waits and the run's poll share the pace, so
-// a step that waits does not double the events run.
-void QtHost::PumpDue(QEventLoop::ProcessEventsFlags flags) {
-  {
-    std::lock_guard lock(paceMutex_);
-    due_.store(false, std::memory_order_relaxed);
-  }
-  paceWake_.notify_one();
-  Pump(flags);
-}
-
-// The pacer waits until the events due have run, lets the interval pass and raises the
-// flag again. An idle calculator leaves the flag raised, so the pacer sleeps untimed until
-// the core asks again: nothing wakes while nothing runs.
-void QtHost::Pace(std::stop_token stop) {
-  std::unique_lock lock(paceMutex_);
-  for (;;) {
-    if (!paceWake_.wait(lock, stop, [this] { return !due_.load(std::memory_order_relaxed); })) return;
-    if (paceWake_.wait_for(lock, stop, std::chrono::milliseconds(kEventsEveryMs), [&stop] {
-          return stop.stop_requested();
-        }))
-      return;
-    due_.store(true, std::memory_order_relaxed);
-  }
-}
-
 void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
   ++insideCore_;
   QCoreApplication::processEvents(flags);
@@ -95,11 +55,11 @@ void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
 void QtHost::ProcessEvents() {
   // Held input is not lost: Qt delivers it the next time events run without the
   // exclusion, at the latest when the core is idle and the main loop runs again.
-  if (due_.load(std::memory_order_relaxed)) PumpDue(QEventLoop::ExcludeUserInputEvents);
+  if (pace_.RepaintDue()) Pump(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtHost::PollRunInput() {
-  if (due_.load(std::memory_order_relaxed)) PumpDue(QEventLoop::AllEvents);
+  if (pace_.InputDue()) Pump(QEventLoop::AllEvents);
 }
 
 void QtHost::SleepMs(int ms) {

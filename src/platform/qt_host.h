@@ -7,16 +7,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <random>
-#include <stop_token>
-#include <thread>
 
 #include "core/host.h"
+#include "platform/event_pace.h"
 
 class QTimer;
 class QSoundEffect;
@@ -60,10 +56,6 @@ class QtHost final : public QObject, public Host {
  private:
   QTimer* TimerFor(TimerId id);
   void Pump(QEventLoop::ProcessEventsFlags flags);
-  void PumpDue(QEventLoop::ProcessEventsFlags flags);
-  void Pace(std::stop_token stop);
-
-  static constexpr int kEventsEveryMs = 2;
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;
@@ -72,12 +64,8 @@ class QtHost final : public QObject, public Host {
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
   int insideCore_ = 0;
-  // Raised by the pacer kEventsEveryMs after events last ran; asking costs one read.
-  std::atomic<bool> due_{true};
-  std::mutex paceMutex_;
-  std::condition_variable_any paceWake_;
-  // Last: started once everything it uses exists, stopped and joined before any goes.
-  std::jthread pacer_;
+  // Events run every couple of milliseconds while the core works.
+  EventPace pace_{std::chrono::milliseconds(2)};
 };
 
 }  // namespace korva

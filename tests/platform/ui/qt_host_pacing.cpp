@@ -1,10 +1,14 @@
 // The Qt host lets events run on a pace of its own while the core asks: a busy core that
 // asks all the time, a core whose steps wait between asks, and the run loop's poll all
-// see timer events go on running; and a host ends whatever its pacing is doing.
+// see timer events go on running; the poll lets in at once the input that a step's own
+// ask held; and a host ends whatever its pacing is doing.
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+
+#include "platform/event_pace.h"
 #include "platform/qt_host.h"
 
 class QtHostPacing : public QObject {
@@ -40,6 +44,26 @@ class QtHostPacing : public QObject {
         core.ProcessEvents();
     }
     QVERIFY(ticks >= 5);
+  }
+
+  // Asks in turn, 'R' for a repaint (input held), 'I' for the run's poll, and whether each
+  // ran events. The pace is an hour long: after the events due at the start, nothing comes
+  // due again during the test, so only held input makes a poll run events.
+  void heldInputIsLetInByTheNextPoll_data() {
+    QTest::addColumn<QString>("asks");
+    QTest::addColumn<QString>("ran");
+    QTest::newRow("the poll first") << "IRI" << "100";
+    QTest::newRow("a repaint first") << "RRII" << "1010";
+    QTest::newRow("repaints, then polls") << "RRRII" << "10010";
+  }
+
+  void heldInputIsLetInByTheNextPoll() {
+    QFETCH(QString, asks);
+    QFETCH(QString, ran);
+    korva::EventPace pace(std::chrono::hours(1));
+    QString got;
+    for (const QChar ask : asks) got += (ask == 'R' ? pace.RepaintDue() : pace.InputDue()) ? '1' : '0';
+    QCOMPARE(got, ran);
   }
 
   void aHostEndsWhateverItsPaceIsDoing() {
