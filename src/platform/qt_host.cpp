@@ -1,5 +1,6 @@
 #include "platform/qt_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -50,6 +51,13 @@ void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
   ++insideCore_;
   QCoreApplication::processEvents(flags);
   --insideCore_;
+  // Input held here waits in the window system's own queue, which the event loop looks at
+  // again only when something new comes from the display. A wake-up has the next events
+  // that let input in (the run's poll, or the main loop once idle) look at it, so a click
+  // held by a repaint is not left waiting for the next mouse move.
+  if (flags & QEventLoop::ExcludeUserInputEvents) {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+  }
 }
 
 void QtHost::ProcessEvents() {
