@@ -4,8 +4,8 @@
 //
 // Asking reads a flag and no clock, so it costs next to nothing however often it is asked.
 // A small thread raises the flag one interval after events last ran, then sleeps until they
-// run again: the flag follows time, not asks, so a slow step (a pause, a prompt shown, a
-// printer wait) never makes events wait for more asks, and an idle calculator wakes
+// run again: the flag follows time, not asks, so a slow step (a pause, a prompt shown, the
+// listing's pace) never makes events wait for more asks, and an idle calculator wakes
 // nothing. The waits and the run's poll share the pace, so a step that waits does not
 // double the events run.
 #pragma once
