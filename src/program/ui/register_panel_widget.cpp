@@ -56,7 +56,7 @@ void Text(QAbstractButton* b, const std::string& text) {
 }  // namespace
 
 RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
-  image2_ = Button(QStringLiteral("Image2"), QStringLiteral("Programme et registres"), window, false);
+  image2_ = Button(QStringLiteral("Image2"), QStringLiteral("Prog / Données"), window, false);
   image2_->setGeometry(TwipsRect(kImage2Left, kImage2Top, kImage2Width, kImage2Height));
   connect(image2_, &QPushButton::clicked, this, [this] {
     ToggleRegisterPanel(k_);
@@ -238,19 +238,33 @@ void RegisterPanelWidget::Sync() {
   RegisterPanel& p = k_.program.registerPanel;
   Show(image2_, k_.shell.WidthMode != WindowWidth::CalculatorOnly);
   if (!p.TraceReg.Visible) {
+    followedRun_ = false;
     Show(traceReg_, false);
     return;
   }
-  // Rows are a snapshot; a running program is followed at the pace of the frames.
-  if (p.RowsStale || k_.machine.run.ProgramRunning) FillRegisterPanel(k_);
+  // Rows are a snapshot; a running program is followed at the pace of the frames, up to
+  // the values it leaves when it ends.
+  const bool running = k_.machine.run.ProgramRunning;
+  if (p.RowsStale || running || followedRun_) FillRegisterPanel(k_);
+  followedRun_ = running;
 
   const QRect place = TwipsRect(p.TraceReg.Left, p.TraceReg.Top, p.TraceReg.Width, p.TraceReg.Height);
   if (traceReg_->geometry() != place) traceReg_->setGeometry(place);
+  // The panel colours: the background, the labels, the flag boxes and the rows' names and
+  // values; the lists and buttons keep their own.
   QPalette palette = traceReg_->palette();
   palette.setColor(QPalette::Window, Colour(p.TraceReg.BackColor));
   palette.setColor(QPalette::WindowText, Colour(p.TraceReg.ForeColor));
-  palette.setColor(QPalette::ButtonText, Colour(p.TraceReg.ForeColor));
-  if (palette != traceReg_->palette()) traceReg_->setPalette(palette);
+  if (palette != traceReg_->palette()) {
+    traceReg_->setPalette(palette);
+    for (std::size_t i = 0; i < numReg_.size(); ++i) {
+      for (QPushButton* b : {numReg_[i], affReg_[i]}) {
+        QPalette text = b->palette();
+        text.setColor(QPalette::ButtonText, Colour(p.TraceReg.ForeColor));
+        b->setPalette(text);
+      }
+    }
+  }
 
   lang28_->setText(Q(p.RegistersCaption));
   lang29_->setText(Q(p.FlagsCaption));

@@ -65,6 +65,8 @@ class RegisterPanelWidget : public QObject {
   QLineEdit* regSai_ = nullptr;
   QPushButton* regVal_ = nullptr;
   bool dragging_ = false;
+  // The last paint followed a running program.
+  bool followedRun_ = false;
 };
 
 }  // namespace korva

@@ -63,8 +63,9 @@ void KorvaWindow::Frame() {
   }
   if (Moved(View::Display)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
-  // A running program is followed by the register panel once a frame.
-  if (Moved(View::Registers) || Moved(View::Panels) || calculator_.machine.run.ProgramRunning) registers_->Sync();
+  // A running program is followed by the register panel once a frame, and its end too.
+  if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
+    registers_->Sync();
   painted_ = calculator_.changes;
 }
 

@@ -1,0 +1,114 @@
+// The register panel opened by the calculator button follows a running program: a register
+// that the program counts up shows its new values on the panel while the run goes on. Set
+// KORVA_GRAB_PANEL to a file name to keep a picture of the window with the panel open.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "machine/number_entry.h"
+#include "machine/registers.h"
+#include "platform/qt_host.h"
+#include "platform/twips.h"
+#include "program/ui/register_panel_widget.h"
+#include "core/korva.h"
+#include "shell/ui/korva_window.h"
+#include "skins/ui/calculator_face.h"
+#include "support/key_names.h"
+
+namespace {
+
+QPoint KeyCentre(const std::string& name) {
+  int x = 0, y = 0;
+  if (!korva::testing::FindKeyCentre(name, x, y)) qFatal("no key %s", name.c_str());
+  return korva::TwipsPoint(x, y);
+}
+
+}  // namespace
+
+class RegisterPanelRun : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    calculator_ = std::make_unique<korva::Korva>(host_);
+    korva::ClearKey(*calculator_);
+    window_ = std::make_unique<korva::KorvaWindow>(*calculator_, host_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    calculator_.reset();
+  }
+
+  void panelFollowsARegisterCountedByARunningProgram() {
+    Clicks("LRN R:SBR B 1 SUM 0 7 GTO B LRN");
+    korva::RegisterPanelWidget* panel = window_->registers();
+    QTest::mouseClick(panel->openButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return panel->panel()->isVisible(); }, 1000));
+    QVERIFY(host_.IsPanelShown("TraceReg"));
+    QCOMPARE(panel->ranges()->currentText(), QStringLiteral("00-09"));
+    QCOMPARE(panel->name(7)->text(), QStringLiteral("07"));
+    QCOMPARE(panel->value(7)->text(), QStringLiteral("0"));
+    if (const char* keep = std::getenv("KORVA_GRAB_PANEL")) {
+      window_->face()->Sync();
+      window_->grab().save(QString::fromLocal8Bit(keep));
+    }
+
+    // Looked at while the loop runs, through the events the run lets in; then R/S.
+    QString seenDuringRun;
+    bool runningWhenSeen = false;
+    QTimer::singleShot(6 * calculator_->shell.TempoMs, this, [&] {
+      runningWhenSeen = calculator_->machine.run.ProgramRunning;
+      seenDuringRun = panel->value(7)->text();
+      Clicks("R/S");
+    });
+    Clicks("B");
+    QVERIFY(runningWhenSeen);
+    bool ok = false;
+    const double seen = seenDuringRun.toDouble(&ok);
+    QVERIFY2(ok && seen > 0, qPrintable(seenDuringRun));
+
+    // After the run the panel shows the register as the run left it.
+    QVERIFY(!calculator_->machine.run.ProgramRunning);
+    const double counted = korva::ReadDataRegister(*calculator_, 7);
+    QVERIFY(counted >= seen);
+    window_->Frame();
+    QTest::qWait(2 * korva::KorvaWindow::kFrameMs);
+    QCOMPARE(panel->value(7)->text(), QString::number(counted, 'g', 15));
+
+    // A click on the row's name recalls it into x; the close button hides the panel.
+    QTest::mouseClick(panel->name(7), Qt::LeftButton);
+    QCOMPARE(calculator_->machine.XRegister, counted);
+    auto* close = panel->panel()->findChild<QPushButton*>(QStringLiteral("Picture27"));
+    QVERIFY(close);
+    window_->Frame();
+    QTest::mouseClick(close, Qt::LeftButton);
+    window_->Frame();
+    QVERIFY(!panel->panel()->isVisible());
+  }
+
+ private:
+  void Clicks(const std::string& keys) {
+    std::istringstream in(keys);
+    std::string key;
+    while (in >> key) {
+      const bool right = key.rfind("R:", 0) == 0;
+      QTest::mouseClick(window_->face()->keyboard(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                        KeyCentre(right ? key.substr(2) : key));
+    }
+  }
+
+  korva::QtHost host_;
+  std::unique_ptr<korva::Korva> calculator_;
+  std::unique_ptr<korva::KorvaWindow> window_;
+};
+
+QTEST_MAIN(RegisterPanelRun)
+#include "register_panel_run.moc"
