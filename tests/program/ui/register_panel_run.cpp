@@ -8,28 +8,16 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "machine/number_entry.h"
 #include "machine/registers.h"
 #include "platform/qt_host.h"
-#include "platform/twips.h"
 #include "program/ui/register_panel_widget.h"
 #include "core/korva.h"
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
-#include "support/key_names.h"
-
-namespace {
-
-QPoint KeyCentre(const std::string& name) {
-  int x = 0, y = 0;
-  if (!korva::testing::FindKeyCentre(name, x, y)) qFatal("no key %s", name.c_str());
-  return korva::TwipsPoint(x, y);
-}
-
-}  // namespace
+#include "support/face_clicks.h"
 
 class RegisterPanelRun : public QObject {
   Q_OBJECT
@@ -95,15 +83,7 @@ class RegisterPanelRun : public QObject {
   }
 
  private:
-  void Clicks(const std::string& keys) {
-    std::istringstream in(keys);
-    std::string key;
-    while (in >> key) {
-      const bool right = key.rfind("R:", 0) == 0;
-      QTest::mouseClick(window_->face()->keyboard(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
-                        KeyCentre(right ? key.substr(2) : key));
-    }
-  }
+  void Clicks(const std::string& keys) { korva::testing::ClickFaceKeys(*window_, keys); }
 
   korva::QtHost host_;
   std::unique_ptr<korva::Korva> calculator_;

@@ -1,0 +1,34 @@
+// Keys clicked with the mouse on the face of a shown window, for the window tests.
+#pragma once
+
+#include <QtTest>
+
+#include <sstream>
+#include <string>
+
+#include "platform/twips.h"
+#include "shell/ui/korva_window.h"
+#include "skins/ui/calculator_face.h"
+#include "support/key_names.h"
+
+namespace korva::testing {
+
+// The centre of a key, in pixels of the keyboard picture.
+inline QPoint FaceKeyCentre(const std::string& name) {
+  int x = 0, y = 0;
+  if (!FindKeyCentre(name, x, y)) qFatal("no key %s", name.c_str());
+  return TwipsPoint(x, y);
+}
+
+// Clicks keys separated by blanks; "R:name" with the right button (a key's 2nd function).
+inline void ClickFaceKeys(KorvaWindow& window, const std::string& keys) {
+  std::istringstream in(keys);
+  std::string key;
+  while (in >> key) {
+    const bool right = key.rfind("R:", 0) == 0;
+    QTest::mouseClick(window.face()->keyboard(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                      FaceKeyCentre(right ? key.substr(2) : key));
+  }
+}
+
+}  // namespace korva::testing
