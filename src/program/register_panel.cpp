@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_codec.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/number_entry.h"
@@ -363,7 +364,8 @@ void BeginRegisterEdit(Korva& k, int row) {
   RegisterPanel& p = Panel(k);
   HideCopyButtons(k);
   const Control& value = p.rows[static_cast<std::size_t>(row)].AffReg;
-  p.RegSaiText = value.Caption;
+  // The box gets the focus with its text trimmed and all of it selected.
+  p.RegSaiText = Trim(value.Caption);
   p.EditRow = row;
   p.RegSai.Visible = true;
   p.RegVal.Visible = true;

@@ -213,6 +213,8 @@ TEST_F(RegisterPanelTest, AnEditedValueIsWrittenWhereTheRowPoints) {
   ChooseRegisterRange(k, RangeIndex("OP"));
   Edit(3, "42");
   EXPECT_EQ(k.printer.PrintRegisters[2], "42        ");
+  BeginRegisterEdit(k, 3);
+  EXPECT_EQ(P().RegSaiText, "42");
 }
 
 TEST_F(RegisterPanelTest, TheEditBoxTakesOnlyANumber) {
