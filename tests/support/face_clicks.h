@@ -1,11 +1,16 @@
-// Keys clicked with the mouse on the face of a shown window, for the window tests.
+// A calculator in a shown window, and keys clicked with the mouse on its face, for the
+// window tests.
 #pragma once
 
 #include <QtTest>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "core/korva.h"
+#include "instructions/handlers.h"
+#include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
@@ -30,5 +35,25 @@ inline void ClickFaceKeys(KorvaWindow& window, const std::string& keys) {
                       FaceKeyCentre(right ? key.substr(2) : key));
   }
 }
+
+// A calculator after the power-on clear, in its window; Open in a test's init, Close in
+// its cleanup.
+struct ShownWindow {
+  QtHost host;
+  std::unique_ptr<Korva> calculator;
+  std::unique_ptr<KorvaWindow> window;
+
+  bool Open() {
+    calculator = std::make_unique<Korva>(host);
+    ClearKey(*calculator);
+    window = std::make_unique<KorvaWindow>(*calculator, host);
+    window->show();
+    return QTest::qWaitForWindowExposed(window.get());
+  }
+  void Close() {
+    window.reset();
+    calculator.reset();
+  }
+};
 
 }  // namespace korva::testing

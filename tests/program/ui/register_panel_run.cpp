@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "machine/number_entry.h"
 #include "machine/registers.h"
 #include "platform/qt_host.h"
 #include "program/ui/register_panel_widget.h"
@@ -22,18 +21,8 @@
 class RegisterPanelRun : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ClearKey(*calculator_);
-    window_ = std::make_unique<korva::KorvaWindow>(*calculator_, host_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-
-  void cleanup() {
-    window_.reset();
-    calculator_.reset();
-  }
+  void init() { QVERIFY(shown_.Open()); }
+  void cleanup() { shown_.Close(); }
 
   void panelFollowsARegisterCountedByARunningProgram() {
     Clicks("LRN R:SBR B 1 SUM 0 7 GTO B LRN");
@@ -85,9 +74,10 @@ class RegisterPanelRun : public QObject {
  private:
   void Clicks(const std::string& keys) { korva::testing::ClickFaceKeys(*window_, keys); }
 
-  korva::QtHost host_;
-  std::unique_ptr<korva::Korva> calculator_;
-  std::unique_ptr<korva::KorvaWindow> window_;
+  korva::testing::ShownWindow shown_;
+  korva::QtHost& host_ = shown_.host;
+  std::unique_ptr<korva::Korva>& calculator_ = shown_.calculator;
+  std::unique_ptr<korva::KorvaWindow>& window_ = shown_.window;
 };
 
 QTEST_MAIN(RegisterPanelRun)
