@@ -366,6 +366,17 @@ std::optional<std::string> ReadIniValue(const std::string& path, std::string_vie
   return IniDocument::Lookup(*bytes, section, key);
 }
 
+std::vector<std::optional<std::string>> ReadIniValues(const std::string& path, std::string_view section,
+                                                      const std::vector<std::string>& keys) {
+  std::vector<std::optional<std::string>> values(keys.size());
+  const std::string existing = FindExistingFile(path);
+  if (existing.empty()) return values;
+  const auto bytes = ReadWholeFile(existing);
+  if (!bytes) return values;
+  for (std::size_t i = 0; i < keys.size(); ++i) values[i] = IniDocument::Lookup(*bytes, section, keys[i]);
+  return values;
+}
+
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {
   return EditFile(path, [&](IniDocument& doc, bool& changed) { return doc.Set(section, key, value, &changed); });
 }

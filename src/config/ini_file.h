@@ -88,6 +88,9 @@ class IniDocument {
 // File-level operations. `path` is a native path (stored forms are converted); a file
 // whose name differs from it only in letter case is the same file.
 std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section, std::string_view key);
+// Many values of one section, each as ReadIniValue gives it, from one reading of the file.
+std::vector<std::optional<std::string>> ReadIniValues(const std::string& path, std::string_view section,
+                                                      const std::vector<std::string>& keys);
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
 bool DeleteIniKey(const std::string& path, std::string_view section, std::string_view key);
 bool DeleteIniSection(const std::string& path, std::string_view section);

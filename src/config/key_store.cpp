@@ -388,6 +388,15 @@ std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view p
   return LoadStore(k).Query(path, name);
 }
 
+std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
+                                                            const std::vector<std::string>& names) {
+  const KeyStore store = LoadStore(k);
+  std::vector<std::optional<std::string>> values;
+  values.reserve(names.size());
+  for (const std::string& name : names) values.push_back(store.Query(path, name));
+  return values;
+}
+
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
   if (LoadStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });

@@ -73,6 +73,9 @@ std::string KeyStorePath(const Korva& k);
 bool RegistryKeyExists(const Korva& k, std::string_view path);
 bool RegistryCreateKey(Korva& k, std::string_view path);
 std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name);
+// Many values of one key, each as RegistryQueryValue gives it, from one reading of the store.
+std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
+                                                            const std::vector<std::string>& names);
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data);
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name);
 bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name);

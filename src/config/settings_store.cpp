@@ -95,19 +95,29 @@ std::string ConfigRegistryKey(const std::string& section) {
 }
 
 std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section, const std::string& key) {
+  return ReadConfigValues(k, file, section, {key}).front();
+}
+
+std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, const std::string& section,
+                                          const std::vector<std::string>& keys) {
   std::string path = file;
+  std::vector<std::optional<std::string>> found;
   if (IsSettingsStoreFile(k, file)) {
     const std::string store = GetConfigStore(k);
     if (store == kRegister) {
-      std::string text = ReadRegistryString(k, "1", ConfigRegistryKey(section), key);
-      if (!text.empty()) text.pop_back();  // the NUL marker
-      return Trim(text);
+      found = RegistryQueryValues(k, ConfigRegistryKey(section), keys);
+      std::vector<std::string> values;
+      values.reserve(keys.size());
+      for (const auto& text : found) values.push_back(text ? Trim(*text) : std::string());
+      return values;
     }
     if (file == kRegister) path = store;  // no file is named "Register": the store's own file
   }
   const std::string native = IniFileFor(k, path);
-  if (native.empty()) return "";
-  return ReadIniValue(native, section, key).value_or("");
+  if (!native.empty()) found = ReadIniValues(native, section, keys);
+  std::vector<std::string> values(keys.size());
+  for (std::size_t i = 0; i < found.size(); ++i) values[i] = found[i].value_or("");
+  return values;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "config/config_state.h"
@@ -16,6 +17,10 @@ std::string GetConfigStore(Korva& k);
 // The value, trimmed; "" when absent. Note the argument orders: file first here ...
 std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section,
                             const std::string& key);
+// The values of many keys of one section, each as ReadConfigValue gives it, with the store
+// found and its file read once.
+std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, const std::string& section,
+                                          const std::vector<std::string>& keys);
 // ... file last here. Returns "1"/"0" after a file write, "" after a key-store write. The
 // first write of a run that fails, to a file or to the key store, is reported to the user.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/file_io.h"
 #include "config/paths.h"
@@ -194,8 +195,12 @@ void LoadMnemonicTable(Korva& k) {
 
   if (inKeyStore || !iniPath.empty()) {
     const std::string source = inKeyStore ? std::string("Register") : iniPath;
+    std::vector<std::string> keys;
+    for (int code = 0; code <= kLastVerbCode; ++code) keys.push_back(VerbKey(code));
+    // One reading of the store for the whole table.
+    const std::vector<std::string> values = ReadConfigValues(k, source, "Verbs", keys);
     for (int code = 0; code <= kLastVerbCode; ++code) {
-      const auto entry = VerbEntry(ReadConfigValue(k, source, "Verbs", VerbKey(code)));
+      const auto entry = VerbEntry(values[static_cast<std::size_t>(code)]);
       if (entry) state.MnemonicTable[static_cast<std::size_t>(code)] = *entry;
     }
   }

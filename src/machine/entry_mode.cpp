@@ -32,6 +32,7 @@ void ShowEntryMode(Korva& k) {
   const bool rpn = m.CalcMode == EntryMode::Rpn;
   ReplaceModeWord(c.mnu17.Caption, "RPN", "AOS");
   if (rpn) ReplaceModeWord(c.mnu17.Caption, "AOS", "RPN");
+  c.StackPairFirst = 0;
   c.NumReg10.Caption = "X";
   c.NumReg11.Caption = rpn ? "Y" : "T";
   for (Control& b : c.ChgRPN) b.Visible = rpn;

@@ -61,6 +61,8 @@ struct EntryModeControls {
   Control NumReg10 = ControlWith("X");
   Control NumReg11 = ControlWith("T");
   std::array<Control, 2> ChgRPN{ControlWith("", false), ControlWith("", false)};
+  // In RPN, the stack register (0 X, 1 Y, 2 Z, 3 T) of NumReg(10); NumReg(11) shows the next.
+  int StackPairFirst = 0;
   bool operator==(const EntryModeControls&) const = default;
 };
 

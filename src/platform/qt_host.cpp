@@ -1,5 +1,6 @@
 #include "platform/qt_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -46,30 +47,27 @@ void QtHost::Attach(Korva* calculator, QWidget* window) {
 
 void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
 
-// A fast run asks after every step; letting events run every couple of milliseconds is
-// enough for R/S, the blink and the frame timer to act, and keeps runs fast. The waits and
-// the run's poll share the pace, so a step that waits does not double the events run.
-bool QtHost::Due() {
-  const std::int64_t now = NowMs();
-  if (now - lastEventsMs_ < kEventsEveryMs) return false;
-  lastEventsMs_ = now;
-  return true;
-}
-
 void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
   ++insideCore_;
   QCoreApplication::processEvents(flags);
   --insideCore_;
+  // Input held here waits in the window system's own queue, which the event loop looks at
+  // again only when something new comes from the display. A wake-up has the next events
+  // that let input in (the run's poll, or the main loop once idle) look at it, so a click
+  // held by a repaint is not left waiting for the next mouse move.
+  if (flags & QEventLoop::ExcludeUserInputEvents) {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+  }
 }
 
 void QtHost::ProcessEvents() {
   // Held input is not lost: Qt delivers it the next time events run without the
   // exclusion, at the latest when the core is idle and the main loop runs again.
-  if (Due()) Pump(QEventLoop::ExcludeUserInputEvents);
+  if (pace_.RepaintDue()) Pump(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtHost::PollRunInput() {
-  if (Due()) Pump(QEventLoop::AllEvents);
+  if (pace_.InputDue()) Pump(QEventLoop::AllEvents);
 }
 
 void QtHost::SleepMs(int ms) {

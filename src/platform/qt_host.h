@@ -12,6 +12,7 @@
 #include <random>
 
 #include "core/host.h"
+#include "platform/event_pace.h"
 
 class QTimer;
 class QSoundEffect;
@@ -54,10 +55,7 @@ class QtHost final : public QObject, public Host {
 
  private:
   QTimer* TimerFor(TimerId id);
-  bool Due();
   void Pump(QEventLoop::ProcessEventsFlags flags);
-
-  static constexpr std::int64_t kEventsEveryMs = 2;
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;
@@ -65,8 +63,9 @@ class QtHost final : public QObject, public Host {
   std::map<QString, QPointer<QWidget>> panels_;
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
-  std::int64_t lastEventsMs_ = -1000;
   int insideCore_ = 0;
+  // Events run every couple of milliseconds while the core works.
+  EventPace pace_{std::chrono::milliseconds(2)};
 };
 
 }  // namespace korva

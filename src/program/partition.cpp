@@ -12,6 +12,7 @@
 #include "program/learn_mode.h"
 #include "program/program_links.h"
 #include "program/program_memory.h"
+#include "program/register_panel.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -224,7 +225,7 @@ void OpChangePartition(Korva& k) {
     listing.Prog.Visible = false;
     listing.PicProg.Visible = false;
     k.changes.Touch(View::Listing);
-    if (k.host.IsPanelShown("TraceReg")) k.notBuilt.Record("HideRegisterPanel");
+    HideRegisterPanel(k);
     // The extended partition has no shared room: for the moves it is the row where all of
     // the room is program.
     if (wasExtended) a = 0;

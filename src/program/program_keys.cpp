@@ -12,7 +12,8 @@
 #include "core/korva.h"
 
 // Learn mode (EnterLearnMode, HandleLearnModeKey) is in learn_mode.cpp, the listing
-// (FillProgramListing) in listing.cpp.
+// (FillProgramListing) in listing.cpp, the register panel (ShowRegisterPanel) in
+// register_panel.cpp.
 namespace korva {
 
 void SingleStepForwardKey(Korva& k) {
@@ -79,8 +80,5 @@ void RunStopKey(Korva& k) {
   }
   m.TraceLine.clear();
 }
-
-// The register and flag panel is not built yet.
-void ShowRegisterPanel(Korva& k) { k.notBuilt.Record("ShowRegisterPanel"); }
 
 }  // namespace korva

@@ -16,7 +16,8 @@ void HandleLearnModeKey(Korva& k);
 // Rebuilds the program listing and brings every step's mnemonic up to date with its code
 // (listing.cpp).
 void FillProgramListing(Korva& k);
-// Refreshes the register and flag panel TraceReg.
+// Shows the register and flag panel TraceReg (offering the ranges of the partition when it
+// was hidden) and has its rows filled again at the next paint (register_panel.cpp).
 void ShowRegisterPanel(Korva& k);
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 
 #include "program/listing_state.h"
 #include "program/program_memory.h"
+#include "program/register_panel_state.h"
 #include "program/run_state.h"
 #include "program/step_cache.h"
 
@@ -45,6 +46,8 @@ struct ProgramState : ProgramSaved {
   StepCache cache;
 
   ProgramListing listing;
+  // The register and flag panel beside the listing.
+  RegisterPanel registerPanel;
   // [Parametres] LRNétendu: the listing is rebuilt after each step keyed in learn mode.
   bool ExtendedLrn = true;
   // [Parametres] Commentaires: step comments show in the wide listing.

@@ -64,7 +64,7 @@ TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
   k.hooks.LibraryProgramCall(k, "PGM", 3);
   EXPECT_TRUE(k.notBuilt.Called("LibraryProgramCall"));
   CallHook(k.hooks.RefreshRegisterPanel, k);
-  EXPECT_TRUE(k.notBuilt.Called("ShowRegisterPanel"));
+  EXPECT_TRUE(k.program.registerPanel.TraceReg.Visible);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "program/learn_mode.h"
 #include "program/partition.h"
 #include "program/program_fixture.h"
+#include "program/program_keys.h"
 #include "program/program_saved.h"
+#include "program/register_panel.h"
 
 namespace korva {
 namespace {
@@ -210,9 +212,13 @@ TEST_F(PartitionTest, ThePartitionInForceMovesNothingAndKeepsTheListing) {
   Op17("3");
   EXPECT_EQ(ReadDataRegister(k, 0), 9);
   EXPECT_TRUE(k.program.listing.Prog.Visible);
-  // A move hides it.
+  ShowRegisterPanel(k);
+  Op17("3");
+  EXPECT_TRUE(RegisterPanelShown(k));
+  // A move hides both.
   Op17("2");
   EXPECT_FALSE(k.program.listing.Prog.Visible);
+  EXPECT_FALSE(RegisterPanelShown(k));
 }
 
 TEST_F(PartitionTest, IndexModelAndTitleSuffix) {

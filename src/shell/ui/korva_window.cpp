@@ -9,6 +9,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
+#include "program/ui/register_panel_widget.h"
 #include "shell/closing.h"
 #include "skins/ui/calculator_face.h"
 
@@ -23,8 +24,10 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   // Both follow the core once as they are built.
   face_ = new CalculatorFace(calculator_, this);
   listing_ = new ProgramListingPanel(calculator_, this);
+  registers_ = new RegisterPanelWidget(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
+  host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
   frame_.start(kFrameMs);
@@ -60,6 +63,9 @@ void KorvaWindow::Frame() {
   }
   if (Moved(View::Display)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
+  // A running program is followed by the register panel once a frame, and its end too.
+  if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
+    registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   painted_ = calculator_.changes;
 }
