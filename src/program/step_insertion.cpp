@@ -96,10 +96,10 @@ void ShiftBranchAddresses(Korva& k, int delta) {
     if (value < 0 || value > 999) continue;
 
     // The hundreds digit and the last two, each as two digits: 124 is "01" and "24".
-    const std::string digits = {static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
-                                static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-    SetStep(k, first, digits.substr(0, 2), digits.substr(0, 2));
-    SetStep(k, second, digits.substr(2, 2), digits.substr(2, 2));
+    const std::string hundreds = {'0', static_cast<char>('0' + value / 100)};
+    const std::string lastTwo = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    SetStep(k, first, hundreds, hundreds);
+    SetStep(k, second, lastTwo, lastTwo);
   }
 }
 
