@@ -64,6 +64,10 @@ void RunStopKey(Korva& k);
 // SST and BST outside learn mode: the pointer one step on or back within the area.
 void SingleStepForwardKey(Korva& k);
 void BackStepKey(Korva& k);
+// INS and DEL: in learn mode open an empty step at the pointer or remove the pointer's step,
+// with the branch addresses fixed up (program/step_insertion.cpp); outside it nothing.
+void InsertStepKey(Korva& k);
+void DeleteStepKey(Korva& k);
 void SwitchToAlgStep(Korva& k);
 void SwitchToRpnStep(Korva& k);
 

@@ -44,8 +44,8 @@ int BankNumber(double x) {
 }
 
 // A key's work in calculator mode: digits, user labels and operators by their family,
-// every other key by its handler. Codes without a handler ("27", "46", "56", "76", "83",
-// the merged codes) do nothing here.
+// every other key by its handler. Codes without a handler ("27", "76", "83", the merged
+// codes) do nothing here, nor do INS and DEL, whose handlers act in learn mode only.
 void RunKey(Korva& k, const Instruction& i) {
   switch (i.family) {
     case Family::Digit:

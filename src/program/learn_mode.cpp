@@ -318,7 +318,7 @@ void HandleLearnModeKey(Korva& k) {
     }
     ShowLearnStep(k);
   } else if (code == kIns || code == kDel) {
-    // INS and DEL, with the fix-up of the branch addresses, are not in place yet.
+    InstructionOf(code).onKey(k);
   } else if (code == kSecond) {
     ToggleLayer(k, KeyLayer::Second);
   } else if (layerKey) {
