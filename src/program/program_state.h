@@ -9,6 +9,7 @@
 #include "program/program_memory.h"
 #include "program/run_state.h"
 #include "program/step_cache.h"
+#include "program/trace_state.h"
 
 namespace korva {
 
@@ -45,6 +46,8 @@ struct ProgramState : ProgramSaved {
   StepCache cache;
 
   ProgramListing listing;
+  // The trace of runs, its panels and its switch.
+  TraceState trace;
   // [Parametres] LRNétendu: the listing is rebuilt after each step keyed in learn mode.
   bool ExtendedLrn = true;
   // [Parametres] Commentaires: step comments show in the wide listing.
