@@ -125,6 +125,9 @@ void WaitForSingleStep(Korva& k, const std::string& stepColumn, const std::strin
   t.Label31 = stepColumn + " " + instructionColumn;
   t.MessTrace.Visible = true;
   k.changes.Touch(View::Panels);
+  // An answer given while no step was waiting answers nothing.
+  t.TraceStepCommand = TraceCommand::Waiting;
+  t.AnswerAwaited = true;
   const int pollMs = k.shell.TempoMs / 2;
   for (;;) {
     k.host.PollRunInput();
@@ -133,11 +136,13 @@ void WaitForSingleStep(Korva& k, const std::string& stepColumn, const std::strin
     switch (t.TraceStepCommand) {
       case TraceCommand::NextStep:
         t.TraceStepCommand = TraceCommand::Waiting;
+        t.AnswerAwaited = false;
         return;
       case TraceCommand::RunOn:
         CloseTracePanels(k);
         run.SingleStepActive = false;
         t.TraceStepCommand = TraceCommand::Waiting;
+        t.AnswerAwaited = false;
         return;
       case TraceCommand::Stop:
         break;
@@ -155,6 +160,7 @@ void WaitForSingleStep(Korva& k, const std::string& stepColumn, const std::strin
   k.machine.display.IndicEXE.Visible = false;
   run.ProgramRunning = false;
   t.TraceStepCommand = TraceCommand::Waiting;
+  t.AnswerAwaited = false;
   k.changes.Touch(View::Display);
 }
 

@@ -39,6 +39,8 @@ struct TraceState {
   // reached.
   int TraceStartStep = 0;
   TraceCommand TraceStepCommand = TraceCommand::Waiting;
+  // The run stands in the single-step panel's wait for an answer.
+  bool AnswerAwaited = false;
   // Lines put on the paper in this run.
   int TraceLineCount = 0;
   // korva.log has been opened for this run: its header is written and trace lines go to
