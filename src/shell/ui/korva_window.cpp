@@ -9,6 +9,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
+#include "program/ui/trace_panels.h"
 #include "shell/closing.h"
 #include "skins/ui/calculator_face.h"
 
@@ -23,8 +24,11 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   // Both follow the core once as they are built.
   face_ = new CalculatorFace(calculator_, this);
   listing_ = new ProgramListingPanel(calculator_, this);
+  trace_ = new TracePanels(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
+  host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
+  host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
   frame_.start(kFrameMs);
@@ -60,6 +64,7 @@ void KorvaWindow::Frame() {
   }
   if (Moved(View::Display)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   painted_ = calculator_.changes;
 }
 

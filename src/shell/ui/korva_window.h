@@ -18,6 +18,7 @@ class Korva;
 class QtHost;
 class CalculatorFace;
 class ProgramListingPanel;
+class TracePanels;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -29,6 +30,8 @@ class KorvaWindow : public QWidget {
   CalculatorFace* face() const { return face_; }
   // The program listing beside the calculator, with its search and comment panels.
   ProgramListingPanel* listing() const { return listing_; }
+  // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
+  TracePanels* trace() const { return trace_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -57,6 +60,7 @@ class KorvaWindow : public QWidget {
   QtHost& host_;
   CalculatorFace* face_ = nullptr;
   ProgramListingPanel* listing_ = nullptr;
+  TracePanels* trace_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;
