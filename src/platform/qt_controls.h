@@ -2,6 +2,7 @@
 // texts to and from Qt, and a widget put at its control's place, size and visibility.
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -20,6 +21,16 @@ inline void PlaceWidget(QWidget* w, const Control& c) {
   const QRect r = TwipsRect(c.Left, c.Top, c.Width, c.Height);
   if (w->geometry() != r) w->setGeometry(r);
   if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+}
+
+// A button of a panel: it never takes the keyboard focus, which stays with the calculator's
+// keys, and Enter does not press it.
+inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoDefault(false);
+  return b;
 }
 
 }  // namespace korva

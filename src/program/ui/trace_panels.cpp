@@ -59,14 +59,6 @@ class TraceSwitch : public QWidget {
 
 namespace {
 
-QPushButton* PanelButton(const char* name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoDefault(false);
-  return b;
-}
-
 // The Oui/Non pairs in the panel's order, with their labels and settings.
 struct OptionRow {
   const char* name;
@@ -107,7 +99,7 @@ TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
   lang1_ = new QLabel(ToQString(t.Lang1.Caption), window);
   lang1_->setObjectName(QStringLiteral("Lang1"));
   // Config: the trace parameters open or close.
-  config_ = PanelButton("Config", QStringLiteral("…"), window);
+  config_ = SmallButton("Config", QStringLiteral("…"), window);
   connect(config_, &QPushButton::clicked, this, [this] {
     ToggleTraceParams(k_);
     Told();
@@ -149,7 +141,7 @@ void TracePanels::BuildMessTrace(QWidget* window) {
   const std::array<void (*)(Korva&), 3> answers{SingleStepNext, SingleStepRunOn, SingleStepStop};
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     // Picture28: next step; Picture29: run on; Picture30: stop.
-    answers_[i] = PanelButton(names[i], texts[i], messTrace_);
+    answers_[i] = SmallButton(names[i], texts[i], messTrace_);
     connect(answers_[i], &QPushButton::clicked, this, [this, answer = answers[i]] {
       answer(k_);
       Told();
@@ -204,13 +196,13 @@ void TracePanels::BuildParams(QWidget* window) {
 
   auto* buttons = new QHBoxLayout;
   // Picture11: OK, the settings are written at once.
-  ok_ = PanelButton("Picture11", QStringLiteral("OK"), params_);
+  ok_ = SmallButton("Picture11", QStringLiteral("OK"), params_);
   connect(ok_, &QPushButton::clicked, this, [this] {
     TraceParamsOk(k_);
     Told();
   });
   // Picture10: closed without saving.
-  close_ = PanelButton("Picture10", QStringLiteral("Fermer"), params_);
+  close_ = SmallButton("Picture10", QStringLiteral("Fermer"), params_);
   connect(close_, &QPushButton::clicked, this, [this] {
     CloseTraceParams(k_);
     Told();
