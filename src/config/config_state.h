@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "config/trace_settings.h"
+
 namespace korva {
 
 // The desktop around the program, as main reads it from the process (EnvironmentFromProcess
@@ -44,6 +46,8 @@ struct ConfigSaved {
   TempFolderMode TempDirMode = TempFolderMode::Private;
   // [Apparence] Printer: the stored name of the printer's picture.
   std::string PrinterPaperImage;
+  // [Trace].
+  TraceSettings trace;
 };
 
 // The saved state and what start-up works out from the desktop for this session.

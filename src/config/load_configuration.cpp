@@ -3,6 +3,7 @@
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
+#include "config/trace_settings.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -26,6 +27,10 @@ void LoadConfiguration(Korva& k) {
 
   k.config.PrinterPaperImage = read("Apparence", "Printer").text;
   EnsurePrinterImage(k);
+
+  LoadTraceSettings(k, store);
 }
+
+void SaveConfiguration(Korva& k) { SaveTraceSettings(k); }
 
 }  // namespace korva

@@ -20,6 +20,16 @@ enum class TimerId {
   EcranWait,  // the wait window's animation
 };
 
+// A moment of the local clock, as the user reads it.
+struct LocalDateTime {
+  int year = 1970;
+  int month = 1;   // 1..12
+  int day = 1;     // 1..31
+  int hour = 0;    // 0..23
+  int minute = 0;
+  int second = 0;
+};
+
 // Buttons of a question box and the answer given.
 enum class Answer { Yes, No, Cancel, Ok };
 
@@ -39,6 +49,8 @@ class Host {
   virtual void SleepMs(int ms) = 0;
   // A millisecond clock.
   virtual std::int64_t NowMs() = 0;
+  // The local date and time (the trace log's header).
+  virtual LocalDateTime LocalNow() = 0;
   // A random number in [0, 1).
   virtual double Random() = 0;
 

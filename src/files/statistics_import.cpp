@@ -131,7 +131,7 @@ void ImportStatisticsData(Korva& k, std::string_view text) {
     SignalCalculatorError(k);
     return;
   }
-  const bool asTrace = fromFile || (m.run.TraceOn && m.run.TraceKeyboard);
+  const bool asTrace = fromFile || (m.run.TraceOn && k.config.trace.TraceKeyboard);
   TrapCalculatorErrors(k, [&] {
     for (int n = 0; n <= 6; ++n) WriteRegister(k, n, 0);
     m.TRegister = 0;

@@ -69,7 +69,7 @@ void RunKey(Korva& k, const Instruction& i) {
 // mnemonic), once number entry has ended.
 void TraceKeyResult(Korva& k, const std::string& code, const Instruction* i) {
   const RunConditions& run = k.machine.run;
-  if (!run.TraceOn || !run.TraceKeyboard || !k.machine.EntryTerminated) return;
+  if (!run.TraceOn || !k.config.trace.TraceKeyboard || !k.machine.EntryTerminated) return;
   if (i && i->family == Family::Digit) {
     PrintTraceResult(k);
     return;

@@ -71,7 +71,7 @@ bool DisplayRefreshAllowed(const Korva& k) {
   const RunConditions& r = m.run;
   if (!r.ProgramRunning) return true;
   if (!r.TraceOn && !m.DisplayWhileRunning) return false;
-  if (r.TraceOn && r.TraceStopOnNop && !r.SingleStepActive) return false;
+  if (r.TraceOn && k.config.trace.TraceStopOnNop && !r.SingleStepActive) return false;
   return true;
 }
 

@@ -26,10 +26,8 @@ inline constexpr int kLumEeParkedTop = 3340;
 struct RunConditions {
   bool ProgramRunning = false;
   bool TraceOn = false;            // the printer's TRACE switch
-  bool TraceStopOnNop = false;     // a traced run stops at NOP steps
   bool SingleStepActive = false;   // the single-step panel is answering
   bool InModuleProgram = false;    // a library-module program is current (always AOS)
-  bool TraceKeyboard = false;      // with TraceOn, keys and imported data are printed as traced
 };
 
 // How numbers and operations are keyed: algebraic with pending operations, or RPN with

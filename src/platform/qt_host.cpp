@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -75,6 +76,13 @@ void QtHost::SleepMs(int ms) {
 }
 
 std::int64_t QtHost::NowMs() { return Clock().elapsed(); }
+
+LocalDateTime QtHost::LocalNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
 
 double QtHost::Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
 

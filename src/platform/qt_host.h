@@ -39,6 +39,7 @@ class QtHost final : public QObject, public Host {
   void PollRunInput() override;
   void SleepMs(int ms) override;
   std::int64_t NowMs() override;
+  LocalDateTime LocalNow() override;
   double Random() override;
   void StartTimer(TimerId id, int intervalMs) override;
   void StopTimer(TimerId id) override;

@@ -464,7 +464,7 @@ void ShowLearnStep(Korva& k) {
       listing.ScrollLine = selected;
     }
     k.host.ProcessEvents();
-    if (m.run.TraceOn && m.run.TraceKeyboard && listing.ListIndex >= 0 &&
+    if (m.run.TraceOn && k.config.trace.TraceKeyboard && listing.ListIndex >= 0 &&
         listing.ListIndex < static_cast<int>(listing.Lines.size())) {
       if (k.hooks.PrintPaperLine) {
         k.hooks.PrintPaperLine(k, " " + FirstChars(listing.Lines[static_cast<std::size_t>(listing.ListIndex)], 12) + "       ");

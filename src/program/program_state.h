@@ -10,6 +10,7 @@
 #include "program/register_panel_state.h"
 #include "program/run_state.h"
 #include "program/step_cache.h"
+#include "program/trace_state.h"
 
 namespace korva {
 
@@ -48,6 +49,8 @@ struct ProgramState : ProgramSaved {
   ProgramListing listing;
   // The register and flag panel beside the listing.
   RegisterPanel registerPanel;
+  // The trace of runs, its panels and its switch.
+  TraceState trace;
   // [Parametres] LRNétendu: the listing is rebuilt after each step keyed in learn mode.
   bool ExtendedLrn = true;
   // [Parametres] Commentaires: step comments show in the wide listing.

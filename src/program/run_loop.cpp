@@ -204,6 +204,7 @@ void Runner::EndSteps(int e) {
   // An error latched inside a library program is reported as any other.
   if (InModule() && p.ProgramPointer < kModuleFirstStep) p.ProgramPointer += kModuleFirstStep;
   p.call.PrintStopFlag = true;
+  CloseTraceLog(k_);
   m_.DisplayWhileRunning = !m_.LedTextHeld;
   if (m_.CalcMode == EntryMode::Rpn) m_.ParenLevelOrNoLift = 1;
   // Still marked running: x is drawn only when the display may be, so a text that an
@@ -227,6 +228,7 @@ void Runner::EndSteps(int e) {
 
 void Runner::NormalEnd(int e) {
   k_.program.listing.Prog.Visible = false;
+  k_.program.trace.MessTrace.Visible = false;
   k_.changes.Touch(View::Listing);
   EndSteps(e);
 }
@@ -273,8 +275,10 @@ void Runner::Run(RunStart start) {
     p.ProgramPointer = p.area.AreaLastStep;
     d.IndicEXE.Visible = false;
     p.call.PrintStopFlag = true;
+    CloseTraceLog(k_);
     return;
   }
+  BeginRunTrace(k_);
   m_.RunErrorPending = false;
   p.call.PrintStopFlag = true;
   if (k_.keyboard.KeyWaitState != KeyWait::None) {

@@ -31,6 +31,9 @@ struct RunCallState {
   std::string RunningProgramNumber = "00";
   // The library program in the module area, "00" for none (set by the module loaders).
   std::string LoadedProgramNumber = "00";
+  // The two-letter code of the library module in use, "  " for none (set by the module
+  // loaders); the trace names module steps by it.
+  std::string LoadedModuleCode = "  ";
   // While a call into another library program is resolved: its return steps, and whether
   // its label is still being looked for.
   int PgmReturnStep = 0;

@@ -82,7 +82,10 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
   k.changes.TouchAll();
 }
 
-void FormUnload(Korva& k) { RemovePrivateTempFolder(k); }
+void FormUnload(Korva& k) {
+  SaveConfiguration(k);
+  RemovePrivateTempFolder(k);
+}
 
 ShellSaved SaveShellState(const Korva& k) { return k.shell; }
 

@@ -175,7 +175,7 @@ TEST_F(DisplayTest, RefreshRule) {
   k.machine.DisplayWhileRunning = false;
   r.TraceOn = true;
   EXPECT_TRUE(DisplayRefreshAllowed(k));
-  r.TraceStopOnNop = true;
+  k.config.trace.TraceStopOnNop = true;
   EXPECT_FALSE(DisplayRefreshAllowed(k));
   r.SingleStepActive = true;
   EXPECT_TRUE(DisplayRefreshAllowed(k));

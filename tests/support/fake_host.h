@@ -51,6 +51,7 @@ class FakeHost : public Host {
     nowMs += ms;
   }
   std::int64_t NowMs() override { return nowMs; }
+  LocalDateTime LocalNow() override { return localNow; }
   double Random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
 
   void StartTimer(TimerId id, int intervalMs) override { timers[id] = intervalMs; }
@@ -89,6 +90,7 @@ class FakeHost : public Host {
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
+  LocalDateTime localNow{2024, 3, 7, 9, 5, 3};
   std::map<TimerId, int> timers;
   std::vector<std::string> sounds;
   std::string clipboard;

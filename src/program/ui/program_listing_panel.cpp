@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "keyboard/key_position.h"
+#include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "program/listing.h"
 #include "core/korva.h"
@@ -35,14 +36,6 @@ int ButtonCode(Qt::MouseButtons buttons) {
   if (buttons & Qt::RightButton) code |= kRightButton;
   if (buttons & Qt::MiddleButton) code |= kMiddleButton;
   return code;
-}
-
-QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoDefault(false);
-  return b;
 }
 
 // Keeps a line edit showing the core's text without moving the caret while they agree.

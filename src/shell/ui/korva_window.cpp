@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "program/ui/program_listing_panel.h"
 #include "program/ui/register_panel_widget.h"
+#include "program/ui/trace_panels.h"
 #include "shell/closing.h"
 #include "skins/ui/calculator_face.h"
 
@@ -25,9 +26,12 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   face_ = new CalculatorFace(calculator_, this);
   listing_ = new ProgramListingPanel(calculator_, this);
   registers_ = new RegisterPanelWidget(calculator_, this);
+  trace_ = new TracePanels(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
+  host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
+  host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
   frame_.start(kFrameMs);
@@ -67,6 +71,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
     registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
+  if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   painted_ = calculator_.changes;
 }
 

@@ -19,6 +19,7 @@ class QtHost;
 class CalculatorFace;
 class ProgramListingPanel;
 class RegisterPanelWidget;
+class TracePanels;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -32,6 +33,8 @@ class KorvaWindow : public QWidget {
   ProgramListingPanel* listing() const { return listing_; }
   // The register and flag panel, with the button that opens it.
   RegisterPanelWidget* registers() const { return registers_; }
+  // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
+  TracePanels* trace() const { return trace_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -61,6 +64,7 @@ class KorvaWindow : public QWidget {
   CalculatorFace* face_ = nullptr;
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
+  TracePanels* trace_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;

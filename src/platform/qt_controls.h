@@ -1,0 +1,36 @@
+// What every widget of the window layer does with the core's texts and controls: UTF-8
+// texts to and from Qt, and a widget put at its control's place, size and visibility.
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/control.h"
+#include "platform/twips.h"
+
+namespace korva {
+
+inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string FromQString(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Moves and sizes the widget only when its place changed, and shows or hides it as the
+// control says.
+inline void PlaceWidget(QWidget* w, const Control& c) {
+  const QRect r = TwipsRect(c.Left, c.Top, c.Width, c.Height);
+  if (w->geometry() != r) w->setGeometry(r);
+  if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+}
+
+// A button of a panel: it never takes the keyboard focus, which stays with the calculator's
+// keys, and Enter does not press it.
+inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace korva

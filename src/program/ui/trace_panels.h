@@ -1,0 +1,69 @@
+// The trace's widgets: the TRACE switch I_OnOff with its label Lang(1) and its Config
+// button on the printer bar, the single-step panel MessTrace and the trace-parameters
+// panel Params. They show the core's model (k.program.trace, k.config.trace) and hand the
+// user's clicks and edits to the core's handlers (program/trace.h, program/trace_params.h).
+#pragma once
+
+#include <QObject>
+#include <array>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace korva {
+
+class Korva;
+class TraceSwitch;
+
+class TracePanels : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the widgets as children of window; SHIFT ALT T is a shortcut of the window.
+  TracePanels(Korva& k, QWidget* window);
+
+  // Follows the core now; the main window's frame calls it when the face or the panels
+  // changed.
+  void Sync();
+
+  QFrame* messTrace() const { return messTrace_; }
+  QFrame* params() const { return params_; }
+  QWidget* traceSwitch() const;
+  QPushButton* configButton() const { return config_; }
+  QPushButton* answer(int i) const { return answers_[static_cast<std::size_t>(i)]; }
+  QPushButton* okButton() const { return ok_; }
+
+ private:
+  void BuildMessTrace(QWidget* window);
+  void BuildParams(QWidget* window);
+  void SyncParams();
+  void Told();
+
+  Korva& k_;
+  TraceSwitch* switch_ = nullptr;
+  QLabel* lang1_ = nullptr;
+  QPushButton* config_ = nullptr;
+
+  QFrame* messTrace_ = nullptr;
+  QLabel* lang26_ = nullptr;
+  QLabel* label31_ = nullptr;
+  QLabel* lang27_ = nullptr;
+  std::array<QPushButton*, 3> answers_{};  // Picture28, Picture29, Picture30
+
+  QFrame* params_ = nullptr;
+  QLabel* lang4_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QComboBox* combo9_ = nullptr;
+  // The Oui/Non pairs Option1, 2, 4, 5, 6, 7, 8, 9: element (0) is "Oui".
+  std::array<std::array<QRadioButton*, 2>, 8> options_{};
+  QPushButton* ok_ = nullptr;     // Picture11
+  QPushButton* close_ = nullptr;  // Picture10
+  bool paramsShown_ = false;
+};
+
+}  // namespace korva
