@@ -98,6 +98,8 @@ TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
   };
   lang1_ = new QLabel(ToQString(t.Lang1.Caption), window);
   lang1_->setObjectName(QStringLiteral("Lang1"));
+  // Light on the printer's dark bar.
+  lang1_->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
   // Config: the trace parameters open or close.
   config_ = SmallButton("Config", QStringLiteral("…"), window);
   connect(config_, &QPushButton::clicked, this, [this] {
