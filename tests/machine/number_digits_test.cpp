@@ -47,7 +47,9 @@ void ExpectSameAsText(double v) {
   ASSERT_EQ(got.negative, v < 0) << std::hexfloat << v;
   ASSERT_EQ(NumberText(v), reference::NumberText(v)) << std::hexfloat << v;
   const std::string plain = reference::PlainNumberText(v);
-  if (plain.size() < 400) ASSERT_EQ(PlainNumberText(v), plain) << std::hexfloat << v;
+  if (plain.size() < 400) {
+    ASSERT_EQ(PlainNumberText(v), plain) << std::hexfloat << v;
+  }
   std::array<char, 12> cut{};
   ASSERT_EQ(PlainNumberTextCut(v, cut), plain.substr(0, 12)) << std::hexfloat << v;
   const double back = RoundTo15(v);
@@ -138,7 +140,9 @@ void CheckRandomValues(std::size_t each) {
   std::uniform_int_distribution<int> places(0, 12);
   for (std::size_t i = 0; i < each; ++i) {
     const double pattern = std::bit_cast<double>(bits(random));
-    if (std::isfinite(pattern)) check(pattern);
+    if (std::isfinite(pattern)) {
+      check(pattern);
+    }
     check(std::pow(10.0, logMagnitude(random)));
     check(small(random) / std::pow(10.0, places(random)) * (1 + 1e-15));
     check(static_cast<double>(bits(random) % 9000000000000000ULL) + 0.5);
