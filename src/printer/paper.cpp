@@ -86,7 +86,7 @@ std::string TraceLineOnPaper(std::string_view text) {
   std::size_t count = 0;
   char32_t c = 0;
   std::size_t index = 0;
-  while (count < 20 && NextUtf8Char(text, pos, c)) {
+  while (count < 20 && pos < text.size() && NextUtf8Char(text, pos, c)) {
     if (index++ == 0) continue;
     AppendUtf8(line, c);
     ++count;
