@@ -149,7 +149,13 @@ void AppendPaperLine(Korva& k, std::string_view line, int delayMs) {
   PlayEventSound(k, kSoundPrinter);
   if (HasNonBlank(line)) AddLineToPaper(k, line, Tape(k).LineHeight);
   k.host.SleepMs(delayMs);
-  k.host.ProcessEvents();
+  // A printout that can be stopped lets the user's STOP and R/S in (the key path takes no
+  // other key meanwhile); any other only repaints.
+  if (k.program.call.PrintStopFlag) {
+    k.host.ProcessEvents();
+  } else {
+    k.host.PollRunInput();
+  }
 }
 
 void CloseSidePanelsForPrinting(Korva& k) {

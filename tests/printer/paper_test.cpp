@@ -114,10 +114,12 @@ TEST_F(PaperTest, ATraceLineInLearnModePrintsOnlyWithTraceLrn) {
 }
 
 TEST_F(PaperTest, StopEndsAStoppablePrintoutAfterItsCurrentLineAndNotAnUnstoppableOne) {
+  // The stoppable printout lets the click in; the unstoppable one only repaints.
   int lines = 0;
-  host.onProcessEvents = [&] {
+  host.onPollRunInput = [&] {
     if (++lines == 2) PaperStopClick(k);
   };
+  host.onProcessEvents = host.onPollRunInput;
   EXPECT_EQ(Print({"1", "2", "3", "4"}), 2);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
   EXPECT_EQ(PrintFileText(), "1\r\n2\r\n");
@@ -126,6 +128,7 @@ TEST_F(PaperTest, StopEndsAStoppablePrintoutAfterItsCurrentLineAndNotAnUnstoppab
   EXPECT_EQ(Print({"5", "6", "7"}, PrintoutKind::Unstoppable), 3);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
   host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
 
   // STOP with no printout: only the sound.
   k.notBuilt.calls.clear();
@@ -136,14 +139,15 @@ TEST_F(PaperTest, StopEndsAStoppablePrintoutAfterItsCurrentLineAndNotAnUnstoppab
 
 TEST_F(PaperTest, RunStopDuringAPrintoutEndsItAndLeavesTheProgramAlone) {
   bool pressed = false;
-  host.onProcessEvents = [&] {
-    if (!pressed && !k.program.call.PrintStopFlag) {
-      pressed = true;
-      Keys("R/S");
-    }
+  host.onPollRunInput = [&] {
+    if (pressed) return;
+    pressed = true;
+    Keys("5");  // no key but R/S meanwhile
+    Keys("R/S");
   };
   EXPECT_EQ(Print({"1", "2", "3"}), 1);
-  host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
+  EXPECT_EQ(X(), 0);
   EXPECT_TRUE(pressed);
   EXPECT_FALSE(k.machine.run.ProgramRunning);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
@@ -163,11 +167,11 @@ TEST_F(PaperTest, CutEmptiesThePrintFileOnlyWithEraseLogOnCut) {
 
   // Cut in the middle of a printout: the rest goes on into the new file and the cut paper.
   int lines = 0;
-  host.onProcessEvents = [&] {
+  host.onPollRunInput = [&] {
     if (++lines == 1) PaperCutClick(k);
   };
   Print({"OLD", "NEW"});
-  host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
   EXPECT_EQ(PrintFileText(), "NEW\r\n");
   EXPECT_EQ(PaperText(k), "\nNEW\n");
 }
@@ -199,13 +203,13 @@ TEST_F(PaperTest, AnErrorInsideAPrintoutClosesTheChannelAndLowersTheFlag) {
 
 TEST_F(PaperTest, APrintoutInsideAnotherOnesWaitLeavesTheOuterOnePrinting) {
   bool inner = false;
-  host.onProcessEvents = [&] {
+  host.onPollRunInput = [&] {
     if (inner) return;
     inner = true;
     PrintPaperLine(k, "*KEY");
   };
   Print({"OUTER 1", "OUTER 2"});
-  host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
   EXPECT_EQ(PrintFileText(), "OUTER 1\r\nKEY                 \r\nOUTER 2\r\n");
   EXPECT_FALSE(PrinterChannelOpen(k));
 }
