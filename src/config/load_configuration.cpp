@@ -28,6 +28,19 @@ void LoadConfiguration(Korva& k) {
   k.config.PrinterPaperImage = read("Apparence", "Printer").text;
   EnsurePrinterImage(k);
 
+  // The paper's font and colours, and the print file.
+  PaperFont& paper = k.printer.paper.Tape.Font;
+  paper.Name = read("PC100", "Font").text;
+  paper.Size = read("PC100", "Size").number;
+  paper.TextColor = read("PC100", "TextColor").AsColour();
+  paper.PaperColor = read("PC100", "PaperColor").AsColour();
+  paper.Bold = read("PC100", "Bold").flag;
+  paper.Italic = read("PC100", "Italic").flag;
+  PrintFileSettings& printFile = k.printer.paper.PrintFile;
+  printFile.EraseLogOnCut = read("FicPrt", "EffaceFic").flag;
+  printFile.PrinterFileFolder = read("FicPrt", "RepFic").text;
+  printFile.PrinterFileName = read("FicPrt", "NomFic").text;
+
   LoadTraceSettings(k, store);
 }
 

@@ -38,6 +38,12 @@ struct Hooks {
 
 
   // --- printer, files, skins ---------------------------------------------------------
+  // The TRACE switch turned on with the keyboard trace: the printer makes the print file
+  // exist and readies the paper (printer/paper.h, PrepareKeyboardTrace).
+  Call PrepareKeyboardTrace = nullptr;
+  // The side panels and pop-ups of the main window close before a printout or a command
+  // shows its own (mode 2 for printing).
+  void (*CloseSidePanels)(Korva&, int mode) = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -51,7 +51,8 @@ bool PressKey(Korva& k) {
   const std::string code = k.keyboard.KeyCode;
   const int keyed = CodeOfKeyText(code);
 
-  if (k.machine.run.ProgramRunning && keyed != codes::kRunStop) return false;
+  // A run, and a printout that can be stopped, let in only R/S.
+  if ((k.machine.run.ProgramRunning || !k.program.call.PrintStopFlag) && keyed != codes::kRunStop) return false;
   if (k.keyboard.KeyWaitState == KeyWait::Waiting) return KeyWhileProgramWaits(k, kCalculatorKey, code);
   if (UserKeyCovered(k, code)) return false;
   if (code == "ZZ") return false;  // no key there

@@ -53,7 +53,6 @@ void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
 void PrintPartitionTable(Korva& k) { k.notBuilt.Record("PrintPartitionTable"); }
 
 void PrintHierarchyRegisters(Korva& k, int) { k.notBuilt.Record("PrintHierarchyRegisters"); }
-void PrintPaperLine(Korva& k, std::string_view) { k.notBuilt.Record("PrintPaperLine"); }
 
 std::string FormatXForPrinter(Korva& k) {
   std::string t = NumberText(k, k.machine.XRegister).substr(0, 12);

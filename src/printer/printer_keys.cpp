@@ -2,12 +2,11 @@
 
 #include "core/korva.h"
 
-// Reachable from the keyboard already; until the paper and the print file are built, each
-// records its call.
+// Reachable from the keyboard already; until they are built, each records its call. ADV is
+// with the paper (printer/paper.cpp).
 namespace korva {
 
 void PrintDisplayValue(Korva& k) { k.notBuilt.Record("PrintDisplayValue"); }
-void PaperAdvanceKey(Korva& k) { k.notBuilt.Record("PaperAdvanceKey"); }
 void ListProgramOrRegisters(Korva& k) { k.notBuilt.Record("ListProgramOrRegisters"); }
 void PrintTraceKey(Korva& k) { k.notBuilt.Record("PrintTraceKey"); }
 void PrintTraceResult(Korva& k) { k.notBuilt.Record("PrintTraceResult"); }

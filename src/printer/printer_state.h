@@ -2,14 +2,89 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
 #include <string>
 
 namespace korva {
+
+// --- The paper tape and the print file ----------------------------------------------------
+
+enum class PaperAlignment : unsigned char {
+  Centred,  // at start-up, after a cut and after a curve plot: the next printout readies it
+  Right,    // while printing
+};
+
+// The paper's font and colours ([PC100]); colours are 0x00BBGGRR.
+struct PaperFont {
+  std::string Name = "Courier";
+  double Size = 12.0;
+  bool Bold = false;
+  bool Italic = false;
+  std::uint32_t TextColor = 0x000000;
+  std::uint32_t PaperColor = 0xFFFFFF;
+
+  bool operator==(const PaperFont&) const = default;
+};
+
+// The strip of paper PC100 that rises out of the printer. Twips, in the window's
+// coordinates; the printer picture stands in front of it, so only what lies above the
+// printer's top is seen.
+struct PaperTape {
+  // The printed lines, oldest first; each ends with a line break on the paper. One empty
+  // line when readied or cut.
+  std::deque<std::string> Lines{std::string()};
+  int Top = 6850;
+  int Height = 395;
+  PaperAlignment Alignment = PaperAlignment::Centred;
+  // The height of one line of the paper's font, as the window measures it (Courier 12 is
+  // 240).
+  int LineHeight = 240;
+  PaperFont Font;
+};
+
+// Where the printed lines also go.
+struct PrintFileSettings {
+  // [FicPrt] RepFic: a folder ending in "/" (the data folder by default).
+  std::string PrinterFileFolder;
+  // [FicPrt] NomFic.
+  std::string PrinterFileName = "korva.lst";
+  // [FicPrt] EffaceFic: cutting the paper empties the print file.
+  bool EraseLogOnCut = false;
+};
+
+struct PrinterChannelCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+
+// The print file while a printout holds it open for append.
+struct PrinterChannel {
+  std::unique_ptr<std::FILE, PrinterChannelCloser> File;
+  // A write to the print file failed during the printout that holds the channel, and the
+  // user has been told; the next printout tells again.
+  bool FailureReported = false;
+};
+
+struct PaperState {
+  PaperTape Tape;
+  PrintFileSettings PrintFile;
+  PrinterChannel Channel;
+  // Picture2 clicked: the printer's paper-theme and font buttons (Image4, Polices) shown.
+  bool PrinterToolButtonsVisible = false;
+};
+
+// --- The print registers ------------------------------------------------------------------
 
 struct PrinterState {
   // The four OP print registers: ten characters each, five two-digit printer codes when the
   // OPs wrote them; a cleared register holds ten zeros.
   std::array<std::string, 4> PrintRegisters{"0000000000", "0000000000", "0000000000", "0000000000"};
+
+  PaperState paper;
 };
 
 }  // namespace korva

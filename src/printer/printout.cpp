@@ -1,14 +1,29 @@
 #include "printer/printout.h"
 
 #include "core/korva.h"
+#include "printer/paper.h"
 
 namespace korva {
 
-// The paper and the print file come with the printer; until then a printout is recorded.
-Printout::Printout(Korva& k, PrintoutKind kind) : k_(k), kind_(kind) { k_.notBuilt.Record("Printout"); }
+Printout::Printout(Korva& k, PrintoutKind kind) : k_(k), kind_(kind) {
+  CloseSidePanelsForPrinting(k_);
+  if (kind_ == PrintoutKind::Stoppable) k_.program.call.PrintStopFlag = false;
+  k_.printer.paper.Channel.FailureReported = false;
+  OpenPrinterChannel(k_);
+  ReadyPaper(k_);
+}
 
-Printout::~Printout() = default;
+Printout::~Printout() {
+  ClosePrinterChannel(k_);
+  if (kind_ == PrintoutKind::Stoppable) k_.program.call.PrintStopFlag = true;
+}
 
-bool Printout::Line(std::string_view, int) { return true; }
+bool Printout::Line(std::string_view line, int delayMs) {
+  // A printout started inside this one's wait (a key that prints) closed the channel on
+  // its way out; this one's lines go on into the file.
+  if (!PrinterChannelOpen(k_)) OpenPrinterChannel(k_);
+  AppendPaperLine(k_, line, delayMs);
+  return kind_ == PrintoutKind::Unstoppable || !k_.program.call.PrintStopFlag;
+}
 
 }  // namespace korva

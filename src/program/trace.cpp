@@ -272,7 +272,7 @@ void TraceSwitchClick(Korva& k) {
   if (run.TraceOn && k.config.trace.TraceKeyboard) {
     k.machine.TraceLine.clear();
     // The side panels close and the paper is set up: the printer's part.
-    k.notBuilt.Record("PrepareKeyboardTrace");
+    CallHook(k.hooks.PrepareKeyboardTrace, k);
   }
   k.changes.Touch(View::Face);
 }

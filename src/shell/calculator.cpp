@@ -4,6 +4,7 @@
 #include "files/files_keys.h"
 #include "instructions/op_handlers.h"
 #include "keyboard/prompts.h"
+#include "printer/paper.h"
 #include "program/run_stop.h"
 #include "shell/window_title.h"
 
@@ -17,6 +18,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.DigitKey = DigitKey;
   hooks.LibraryProgramCall = LibraryProgramCall;
   hooks.PrintPaperLine = PrintPaperLine;
+  // The TRACE switch's printer side.
+  hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
 }

@@ -18,7 +18,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* call;
   } cases[] = {
       {"1 2nd +/-", "PrintDisplayValue"},       // PRT
-      {"2nd .", "PaperAdvanceKey"},             // ADV
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
       {"5", "PlayEventSound"},                  // the key's click
@@ -56,7 +55,6 @@ TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
 
   Keys("RST R/S");
   EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
-  EXPECT_TRUE(k.notBuilt.Called("PaperAdvanceKey"));
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -39,8 +40,14 @@ class TraceSwitch : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF slot = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool on = k_.machine.run.TraceOn;
+    // The switch's pictures in its two positions (I_On, I_Off); drawn when they are missing.
+    const QPixmap picture(ToQString(k_.config.TempFolder + (on ? "/on.bmp" : "/off.bmp")));
+    if (!k_.config.TempFolder.empty() && !picture.isNull()) {
+      p.drawPixmap(rect(), picture);
+      return;
+    }
+    const QRectF slot = QRectF(rect()).adjusted(1, 1, -1, -1);
     p.setPen(QColor(40, 40, 40));
     p.setBrush(on ? QColor(200, 40, 30) : QColor(90, 90, 90));
     p.drawRoundedRect(slot, slot.height() / 2, slot.height() / 2);

@@ -8,6 +8,8 @@
 #include "core/korva.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
+#include "printer/paper.h"
+#include "printer/ui/paper_view.h"
 #include "program/ui/program_listing_panel.h"
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
@@ -27,6 +29,12 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   listing_ = new ProgramListingPanel(calculator_, this);
   registers_ = new RegisterPanelWidget(calculator_, this);
   trace_ = new TracePanels(calculator_, this);
+  paper_ = new PaperView(calculator_, this, face_->printer());
+  // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
+  connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    PrinterAreaClick(calculator_);
+  });
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
@@ -72,6 +80,7 @@ void KorvaWindow::Frame() {
     registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
+  if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   painted_ = calculator_.changes;
 }
 

@@ -25,7 +25,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::PictureBox, background_control_, "ImgFond", window_);
   printer_.Left = kPrinterLeft;
   printer_.Top = kPrinterTop;
-  Add(FaceViewKind::Image, printer_, "Picture2", window_);
+  picture2_ = Add(FaceViewKind::Image, printer_, "Picture2", window_);
 
   carte_ = Add(FaceViewKind::DrawnPanel, s.carte, "carte", window_);
   Add(FaceViewKind::Image, s.Image3, "Image3", carte_);

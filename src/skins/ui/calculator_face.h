@@ -41,6 +41,8 @@ class CalculatorFace : public QObject {
   FaceControlView* keyboard() const { return picture1c_; }
   FaceControlView* cardDrawer() const { return carte_; }
   DisplayWidget* display() const { return display_; }
+  // Picture2: the printer picture beside the calculator.
+  FaceControlView* printer() const { return picture2_; }
 
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
@@ -60,6 +62,7 @@ class CalculatorFace : public QObject {
   FaceControlView* picture1c_ = nullptr;
   FaceControlView* carte_ = nullptr;
   FaceControlView* picture4_ = nullptr;
+  FaceControlView* picture2_ = nullptr;
   std::vector<FaceControlView*> covers_;  // CacheFonc(0..4)
   DisplayWidget* display_ = nullptr;
 };
