@@ -6,7 +6,6 @@
 // records its call.
 namespace korva {
 
-void PrintDisplayValue(Korva& k) { k.notBuilt.Record("PrintDisplayValue"); }
 void PaperAdvanceKey(Korva& k) { k.notBuilt.Record("PaperAdvanceKey"); }
 void ListProgramOrRegisters(Korva& k) { k.notBuilt.Record("ListProgramOrRegisters"); }
 void PrintTraceKey(Korva& k) { k.notBuilt.Record("PrintTraceKey"); }

@@ -17,13 +17,11 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"1 2nd +/-", "PrintDisplayValue"},       // PRT
       {"2nd .", "PaperAdvanceKey"},             // ADV
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
       {"5", "PlayEventSound"},                  // the key's click
-      {"OP 0 4", "OpLoadPrintRegister"},
-      {"OP 0 6", "OpPrintXWithRegister4"},
+      {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
@@ -49,13 +47,13 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, PRT and ADV are steps, not calls.
-  Keys("CP LRN 2nd +/- 2nd . R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("PrintDisplayValue"));
+  // Keyed in learn mode, OP 07 and ADV are steps, not calls.
+  Keys("CP LRN OP 0 7 2nd . R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("OpPlotPointOnPaper"));
   EXPECT_FALSE(k.notBuilt.Called("PaperAdvanceKey"));
 
   Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+  EXPECT_TRUE(k.notBuilt.Called("OpPlotPointOnPaper"));
   EXPECT_TRUE(k.notBuilt.Called("PaperAdvanceKey"));
 }
 
