@@ -29,7 +29,7 @@ void PrintValueLine(Korva& k, const PrintedValue& value) {
 void PrintDisplayValue(Korva& k) {
   MachineState& m = k.machine;
   ClearInv(k);
-  // The next number keyed starts afresh instead of pushing the printed one up the stack.
+  // In RPN the printed x is shown again without being pushed up the stack.
   if (RpnActive(k)) m.ParenLevelOrNoLift = 1;
   const PrinterNumberModes modes = PrinterNumberModesOf(k);
   if (!PrtWritesFixed(m.XRegister, modes)) {
