@@ -15,7 +15,7 @@ namespace korva {
 namespace {
 
 // Print register n (1..5).
-std::string& PrintRegister(Korva& k, int n) { return k.printer.PrintRegisters.at(static_cast<std::size_t>(n - 1)); }
+std::string& PrintRegister(Korva& k, int n) { return k.printer.PrintRegisters[static_cast<std::size_t>(n - 1)]; }
 
 // OP 05 and OP 06 print one line that no stop interrupts; a register that holds anything but
 // digits is a calculator error, found after the printout began and before its line.
