@@ -1,18 +1,52 @@
 #include "instructions/op_handlers.h"
 
+#include <optional>
 #include <string>
 
+#include "machine/calculator_error.h"
 #include "machine/number_text.h"
+#include "printer/print_format.h"
+#include "printer/print_registers.h"
+#include "printer/printout.h"
 #include "core/korva.h"
 
 namespace korva {
 
-// What the printer, the registers of the paper, the plotter and the printed tables do comes
-// with them; until then each call is recorded as not built.
-void OpClearPrintRegisters(Korva& k) { k.notBuilt.Record("OpClearPrintRegisters"); }
-void OpLoadPrintRegister(Korva& k, int) { k.notBuilt.Record("OpLoadPrintRegister"); }
-void OpPrintPrintRegisters(Korva& k) { k.notBuilt.Record("OpPrintPrintRegisters"); }
-void OpPrintXWithRegister4(Korva& k) { k.notBuilt.Record("OpPrintXWithRegister4"); }
+namespace {
+
+// Print register n (1..5).
+std::string& PrintRegister(Korva& k, int n) { return k.printer.PrintRegisters[static_cast<std::size_t>(n - 1)]; }
+
+// OP 05 and OP 06 print one line that no stop interrupts; a register that holds anything but
+// digits is a calculator error, found after the printout began and before its line.
+void PrintOneLine(Korva& k, const std::optional<std::string>& line, int delayMs) {
+  Printout p(k, PrintoutKind::Unstoppable);
+  if (!line) throw CalculatorError();
+  p.Line(*line, delayMs);
+}
+
+}  // namespace
+
+void OpClearPrintRegisters(Korva& k) {
+  for (int n = 1; n <= 4; ++n) PrintRegister(k, n) = kClearedPrintRegister;
+}
+
+void OpLoadPrintRegister(Korva& k, int n) { PrintRegister(k, n) = PrintRegisterDigitsOf(k.machine.XRegister); }
+
+void OpPrintPrintRegisters(Korva& k) { PrintOneLine(k, PrintRegistersLine(k.printer.PrintRegisters), 200); }
+
+void OpPrintXWithRegister4(Korva& k) {
+  PrintOneLine(k, XWithRegister4Line(k.machine.XRegister, PrinterNumberModesOf(k), PrintRegister(k, 4)), 5);
+}
+
+void OpRecallPrintRegister(Korva& k, int n) {
+  const std::optional<double> value = NumberTextValue(k, PrintRegister(k, n));
+  if (!value) throw CalculatorError();
+  k.machine.XRegister = *value;
+}
+
+// What the plotter, the alphanumeric register and the printed tables do comes with them;
+// until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
 void OpPrintLabelList(Korva& k) { k.notBuilt.Record("OpPrintLabelList"); }
 void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
@@ -31,7 +65,6 @@ void AlphaToPrintRegisters(Korva& k, int) { k.notBuilt.Record("AlphaToPrintRegis
 void OpDisplayAlphaRegister(Korva& k) { k.notBuilt.Record("OpDisplayAlphaRegister"); }
 void OpPrintXWithAlpha(Korva& k) { k.notBuilt.Record("OpPrintXWithAlpha"); }
 void OpPrintCrossReference(Korva& k) { k.notBuilt.Record("OpPrintCrossReference"); }
-void OpRecallPrintRegister(Korva& k, int) { k.notBuilt.Record("OpRecallPrintRegister"); }
 void OpPrintFlags(Korva& k) { k.notBuilt.Record("OpPrintFlags"); }
 void OpPrintPrintRegisterValues(Korva& k) { k.notBuilt.Record("OpPrintPrintRegisterValues"); }
 void OpPrintHirRegisters(Korva& k) { k.notBuilt.Record("OpPrintHirRegisters"); }
@@ -53,10 +86,5 @@ void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
 void PrintPartitionTable(Korva& k) { k.notBuilt.Record("PrintPartitionTable"); }
 
 void PrintHierarchyRegisters(Korva& k, int) { k.notBuilt.Record("PrintHierarchyRegisters"); }
-
-std::string FormatXForPrinter(Korva& k) {
-  std::string t = NumberText(k, k.machine.XRegister).substr(0, 12);
-  return std::string(12 - t.size(), ' ') + t;
-}
 
 }  // namespace korva

@@ -3,10 +3,9 @@
 #include "core/korva.h"
 
 // Reachable from the keyboard already; until they are built, each records its call. ADV is
-// with the paper (printer/paper.cpp).
+// with the paper (printer/paper.cpp), PRT with the printed values (printer/print_value.cpp).
 namespace korva {
 
-void PrintDisplayValue(Korva& k) { k.notBuilt.Record("PrintDisplayValue"); }
 void ListProgramOrRegisters(Korva& k) { k.notBuilt.Record("ListProgramOrRegisters"); }
 void PrintTraceKey(Korva& k) { k.notBuilt.Record("PrintTraceKey"); }
 void PrintTraceResult(Korva& k) { k.notBuilt.Record("PrintTraceResult"); }

@@ -17,12 +17,10 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"1 2nd +/-", "PrintDisplayValue"},       // PRT
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
       {"5", "PlayEventSound"},                  // the key's click
-      {"OP 0 4", "OpLoadPrintRegister"},
-      {"OP 0 6", "OpPrintXWithRegister4"},
+      {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
@@ -48,13 +46,12 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, PRT and ADV are steps, not calls.
-  Keys("CP LRN 2nd +/- 2nd . R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("PrintDisplayValue"));
-  EXPECT_FALSE(k.notBuilt.Called("PaperAdvanceKey"));
+  // Keyed in learn mode, OP 07 is a step, not a call.
+  Keys("CP LRN OP 0 7 R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("OpPlotPointOnPaper"));
 
   Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("PrintDisplayValue"));
+  EXPECT_TRUE(k.notBuilt.Called("OpPlotPointOnPaper"));
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
