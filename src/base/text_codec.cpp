@@ -180,6 +180,11 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
   return out;
 }
 
+std::string TextFileBytes(std::string_view utf8) {
+  std::optional<std::string> bytes = Utf8ToWindows1252(utf8);
+  return bytes ? std::move(*bytes) : std::string(utf8);
+}
+
 std::string DecodeText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);

@@ -24,6 +24,9 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // The Windows-1252 bytes of a UTF-8 text; nullopt when a character has no Windows-1252 form
 // (or the text is not valid UTF-8).
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+// The bytes a text file line takes: Windows-1252 as the program's text files, the UTF-8
+// itself for a text that has no such form.
+std::string TextFileBytes(std::string_view utf8);
 // A file's bytes as UTF-8: unchanged when valid UTF-8 (less a leading byte-order mark),
 // else decoded from Windows-1252.
 std::string DecodeText(std::string_view bytes);

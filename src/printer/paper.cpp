@@ -34,14 +34,8 @@ bool HasNonBlank(std::string_view line) {
   return false;
 }
 
-// The bytes of a printed line: Windows-1252 as the program's other text files, the UTF-8
-// itself for a line that has no such form.
-std::string LineBytes(std::string_view line) {
-  std::optional<std::string> bytes = Utf8ToWindows1252(line);
-  std::string out = bytes ? std::move(*bytes) : std::string(line);
-  out += "\r\n";
-  return out;
-}
+// The bytes of a printed line, ended by CR LF.
+std::string LineBytes(std::string_view line) { return TextFileBytes(line) + "\r\n"; }
 
 // A print file that could not be opened or written: told once in the printout that held
 // the channel; the lines still reach the paper.
@@ -145,9 +139,13 @@ void ClosePrinterChannel(Korva& k) {
 bool PrinterChannelOpen(const Korva& k) { return k.printer.paper.Channel.File != nullptr; }
 
 void AppendPaperLine(Korva& k, std::string_view line, int delayMs) {
-  WriteToChannel(k, line);
+  AppendPaperLine(k, line, line, delayMs, Tape(k).LineHeight);
+}
+
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight) {
+  WriteToChannel(k, fileLine);
   PlayEventSound(k, kSoundPrinter);
-  if (HasNonBlank(line)) AddLineToPaper(k, line, Tape(k).LineHeight);
+  if (HasNonBlank(paperLine)) AddLineToPaper(k, paperLine, lineHeight);
   k.host.SleepMs(delayMs);
   // A printout that can be stopped lets the user's STOP and R/S in (the key path takes no
   // other key meanwhile); any other only repaints.

@@ -21,7 +21,7 @@ int PrinterTopForLayout(const Korva& k);
 inline constexpr int kPaperEmptyHeight = 395;
 // Past this top a new line no longer makes the paper taller: its oldest line drops.
 inline constexpr int kPaperScrollLimitTop = -300;
-// The fixed line height of ADV.
+// The fixed line height of ADV and of printed values, whatever the paper's font.
 inline constexpr int kAdvanceLineHeight = 240;
 
 // The paper in its ready position (one empty line), its alignment kept.
@@ -47,6 +47,9 @@ bool PrinterChannelOpen(const Korva& k);
 // with CR LF, the printer's sound, then shown on the paper unless it is all blanks, and a
 // wait of delayMs with the window's events let run. The channel is open (Printout).
 void AppendPaperLine(Korva& k, std::string_view line, int delayMs);
+// The same for a line whose file text and paper text differ (a printed value: its file
+// line is indented, its paper line ends in two blanks), the paper line `lineHeight` tall.
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight);
 
 // The side panels give way to the paper before a printout.
 void CloseSidePanelsForPrinting(Korva& k);

@@ -3,6 +3,7 @@
 #include "machine/display.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
+#include "printer/paper.h"
 #include "printer/print_format.h"
 #include "printer/printout.h"
 #include "core/korva.h"
@@ -16,12 +17,11 @@ void RedisplayX(Korva& k) {
   DisplayNumber(k, k.machine.XRegister);
 }
 
-// Prints one value and waits TempoMs, a printout that STOP and R/S may end. The paper is
-// right-aligned, so the file's text followed by the paper's two blanks shows on it as the
-// paper's text alone does.
+// Prints one value and waits TempoMs, a printout that STOP and R/S may end: the file gets
+// its indented text, the paper its own, one fixed line tall.
 void PrintValueLine(Korva& k, const PrintedValue& value) {
   Printout p(k, PrintoutKind::Stoppable);
-  p.Line(value.file + "  ", k.shell.TempoMs);
+  p.Line(value.file, value.paper, k.shell.TempoMs, kAdvanceLineHeight);
 }
 
 }  // namespace

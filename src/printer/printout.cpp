@@ -19,10 +19,14 @@ Printout::~Printout() {
 }
 
 bool Printout::Line(std::string_view line, int delayMs) {
+  return Line(line, line, delayMs, k_.printer.paper.Tape.LineHeight);
+}
+
+bool Printout::Line(std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight) {
   // A printout started inside this one's wait (a key that prints) closed the channel on
   // its way out; this one's lines go on into the file.
   if (!PrinterChannelOpen(k_)) OpenPrinterChannel(k_);
-  AppendPaperLine(k_, line, delayMs);
+  AppendPaperLine(k_, fileLine, paperLine, delayMs, lineHeight);
   return kind_ == PrintoutKind::Unstoppable || !k_.program.call.PrintStopFlag;
 }
 

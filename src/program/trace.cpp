@@ -20,12 +20,6 @@ constexpr const char* kLogName = "korva.log";
 constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kInstructionWidth = 10;
 
-// The bytes of a log text: Windows-1252 as the program's other text files, the UTF-8
-// itself for a text that has no such form.
-std::string LogBytes(const std::string& text) {
-  std::optional<std::string> bytes = Utf8ToWindows1252(text);
-  return bytes ? std::move(*bytes) : text;
-}
 
 // The one writer of the log. A log grows: each text is appended with one write of the
 // file opened for append, so a line is in the file whole or not at all, and what the log
@@ -34,7 +28,7 @@ std::string LogBytes(const std::string& text) {
 void WriteLog(const Korva& k, const std::string& text, bool anew) {
   const std::string path = TraceLogPath(k);
   if (path.empty()) return;
-  const std::string bytes = LogBytes(text);
+  const std::string bytes = TextFileBytes(text);
   if (anew) {
     WriteFileWhole(path, bytes);
     return;

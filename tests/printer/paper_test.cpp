@@ -10,6 +10,7 @@
 #include "instructions/handlers.h"
 #include "instructions/op_handlers.h"
 #include "printer/paper.h"
+#include "printer/print_format.h"
 #include "printer/printout.h"
 #include "program/program_fixture.h"
 #include "program/trace.h"
@@ -70,6 +71,20 @@ TEST_F(PaperTest, ThePaperGrowsUntilTheScrollLimitThenDropsItsOldestLine) {
   PaperAdvanceKey(k);
   EXPECT_EQ(Tape().Top, -570);
   EXPECT_EQ(Tape().Height, 395 + 34 * 240);
+}
+
+// PRT from the keys: the value's file text into the print file, its paper text on the
+// paper, one fixed line tall whatever the paper's font.
+TEST_F(PaperTest, PrtPutsTheValueInTheFileAndOnThePaper) {
+  k.printer.paper.Tape.LineHeight = 315;
+  Keys("1 2 . 5 2nd +/-");
+  const PrintedValue value = PrtFixedLine(12.5, PrinterNumberModesOf(k));
+  EXPECT_EQ(PrintFileText(), value.file + "\r\n");
+  ASSERT_FALSE(Tape().Lines.empty());
+  EXPECT_EQ(Tape().Lines.back(), value.paper);
+  EXPECT_EQ(Tape().Height, 395 + 240);
+  EXPECT_EQ(k.machine.XRegister, 12.5);
+  EXPECT_TRUE(k.program.call.PrintStopFlag);  // the printout is over
 }
 
 TEST_F(PaperTest, APrintoutReadiesTheCutPaperAndKeepsARightAlignedOne) {
