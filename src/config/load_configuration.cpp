@@ -3,6 +3,7 @@
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
+#include "config/sounds.h"
 #include "config/trace_settings.h"
 #include "core/korva.h"
 
@@ -28,9 +29,13 @@ void LoadConfiguration(Korva& k) {
   k.config.PrinterPaperImage = read("Apparence", "Printer").text;
   EnsurePrinterImage(k);
 
+  LoadSoundSettings(k, store);
   LoadTraceSettings(k, store);
 }
 
-void SaveConfiguration(Korva& k) { SaveTraceSettings(k); }
+void SaveConfiguration(Korva& k) {
+  SaveSoundSettings(k, GetConfigStore(k));
+  SaveTraceSettings(k);
+}
 
 }  // namespace korva

@@ -41,6 +41,9 @@ struct Hooks {
 
 
   // --- the shell ------------------------------------------------------------------
+  // The side panels and pop-ups give way before a command or a printout shows its own
+  // (shell/side_panels.h, CloseSidePanels; the modes are SidePanelsMode there).
+  void (*CloseSidePanels)(Korva&, int mode) = nullptr;
   // The window title made again: the entry mode, the partition and the program file's name
   // (shell/window_title.h, RebuildMainWindowTitle).
   Call RebuildMainWindowTitle = nullptr;
@@ -50,6 +53,10 @@ struct Hooks {
 // Calls a hook when it is set.
 inline void CallHook(Hooks::Call hook, Korva& k) {
   if (hook) hook(k);
+}
+template <class... Args>
+void CallHook(void (*hook)(Korva&, Args...), Korva& k, Args... args) {
+  if (hook) hook(k, args...);
 }
 
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include "instructions/op_handlers.h"
 #include "keyboard/prompts.h"
 #include "program/run_stop.h"
+#include "shell/side_panels.h"
 #include "shell/window_title.h"
 
 namespace korva {
@@ -19,6 +20,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.PrintPaperLine = PrintPaperLine;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
+  // Commands and printouts below the shell clear the side panels.
+  hooks.CloseSidePanels = CloseSidePanels;
 }
 
 }  // namespace korva

@@ -21,7 +21,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"2nd .", "PaperAdvanceKey"},             // ADV
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
-      {"5", "PlayEventSound"},                  // the key's click
       {"OP 0 4", "OpLoadPrintRegister"},
       {"OP 0 6", "OpPrintXWithRegister4"},
       {"OP 0 9", "OpCopyLibraryProgram"},

@@ -12,6 +12,7 @@
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
 #include "shell/closing.h"
+#include "shell/ui/speaker_switch.h"
 #include "skins/ui/calculator_face.h"
 
 namespace korva {
@@ -27,6 +28,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   listing_ = new ProgramListingPanel(calculator_, this);
   registers_ = new RegisterPanelWidget(calculator_, this);
   trace_ = new TracePanels(calculator_, this);
+  speaker_ = new SpeakerSwitch(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
@@ -72,6 +74,7 @@ void KorvaWindow::Frame() {
     registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
+  if (Moved(View::Face)) speaker_->Sync();
   painted_ = calculator_.changes;
 }
 

@@ -20,6 +20,7 @@ class CalculatorFace;
 class ProgramListingPanel;
 class RegisterPanelWidget;
 class TracePanels;
+class SpeakerSwitch;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -35,6 +36,8 @@ class KorvaWindow : public QWidget {
   RegisterPanelWidget* registers() const { return registers_; }
   // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
   TracePanels* trace() const { return trace_; }
+  // The speaker icon on the window background: the sound switch.
+  SpeakerSwitch* speaker() const { return speaker_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -65,6 +68,7 @@ class KorvaWindow : public QWidget {
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
   TracePanels* trace_ = nullptr;
+  SpeakerSwitch* speaker_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;
