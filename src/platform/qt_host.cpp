@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -113,10 +114,11 @@ bool QtHost::TimerRunning(TimerId id) const {
 // device (a build machine, a headless display) the effect stays silent and reports
 // nothing; a missing or bad file plays nothing either.
 void QtHost::PlaySound(const std::string& wavPath) {
-  if (wavPath.empty()) return;
+  const QString path = Q(wavPath);
+  if (!QFileInfo(path).isFile()) return;  // a missing file plays nothing, without a warning
   if (!sound_) sound_ = std::make_unique<QSoundEffect>();
   sound_->stop();
-  const QUrl source = QUrl::fromLocalFile(Q(wavPath));
+  const QUrl source = QUrl::fromLocalFile(path);
   if (sound_->source() != source) sound_->setSource(source);
   sound_->play();
 }
