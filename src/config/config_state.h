@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "config/sounds.h"
 #include "config/trace_settings.h"
 
 namespace korva {
@@ -48,6 +49,8 @@ struct ConfigSaved {
   std::string PrinterPaperImage;
   // [Trace].
   TraceSettings trace;
+  // [Sons] and the speaker switch.
+  SoundSettings sounds;
 };
 
 // The saved state and what start-up works out from the desktop for this session.

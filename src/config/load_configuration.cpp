@@ -3,6 +3,7 @@
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
+#include "config/sounds.h"
 #include "config/trace_settings.h"
 #include "core/korva.h"
 
@@ -41,9 +42,13 @@ void LoadConfiguration(Korva& k) {
   printFile.PrinterFileFolder = read("FicPrt", "RepFic").text;
   printFile.PrinterFileName = read("FicPrt", "NomFic").text;
 
+  LoadSoundSettings(k, store);
   LoadTraceSettings(k, store);
 }
 
-void SaveConfiguration(Korva& k) { SaveTraceSettings(k); }
+void SaveConfiguration(Korva& k) {
+  SaveSoundSettings(k, GetConfigStore(k));
+  SaveTraceSettings(k);
+}
 
 }  // namespace korva

@@ -19,6 +19,9 @@
 namespace korva {
 namespace {
 
+// Which members a whole unpacking takes.
+enum class ArchiveMembers { ResourceKinds, Everything };
+
 constexpr const char* kFolderKeys[11] = {"",       "Buttons", "Fonts",  "Printers",   "Programs", "Skins",
                                          "Sounds", "Themes",  "Wallpapers", "PC100", "Music"};
 
@@ -154,7 +157,20 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   return WriteFileWhole(target, data);  // replaces a link at the target, never follows it
 }
 
-void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member) {
+// A member stored as a link: its bytes name another place, and it is never unpacked (as a
+// file it would be a stray one; as a link it could carry later names outside).
+bool IsLinkMember(zip_t* zip, zip_uint64_t index) {
+  zip_uint8_t opsys = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(zip, index, 0, &opsys, &attributes) != 0) return false;
+  return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// Unpacks into `folder` the member named (any letter case, by path or by bare name), or
+// when none is named every member that `all` takes. Absolute names, names climbing out with
+// "..", link members and folders on the way that are links are all refused.
+void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
+                   ArchiveMembers all = ArchiveMembers::ResourceKinds) {
   int err = 0;
   zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
   if (!zip) return;
@@ -165,9 +181,10 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
     const std::string name = raw;
     if (name.empty() || name.back() == '/' || name.back() == '\\') continue;  // a folder entry
     const auto rel = SafeRelativePath(name);
-    if (!rel) continue;
+    if (!rel || IsLinkMember(zip, static_cast<zip_uint64_t>(i))) continue;
     if (!member) {
-      if (IsUnpackedKind(FileNameFromPath(*rel))) ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *rel);
+      if (all == ArchiveMembers::Everything || IsUnpackedKind(FileNameFromPath(*rel)))
+        ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *rel);
       continue;
     }
     const bool byPath = EqualsNoCase(*rel, *member);
@@ -181,6 +198,10 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
 }
 
 }  // namespace
+
+void UnpackWholeArchive(const std::string& archive, const std::string& folder) {
+  UnpackArchive(archive, folder, std::nullopt, ArchiveMembers::Everything);
+}
 
 const char* ResourceFolderKey(int kind) { return (kind >= 1 && kind <= 10) ? kFolderKeys[kind] : ""; }
 

@@ -34,6 +34,11 @@ void EnsureMusicFolder(Korva& k);
 // holds more than 217 unpacked pictures, inis and tools already. Members whose names are
 // absolute or climb out with ".." are never unpacked. Failures are silent.
 void ExtractPackagedResources(Korva& k, const std::string& pattern);
+// Unpacks every member of a zip archive into the folder (made when missing), under the
+// guard of korva.img: members with absolute names, names that climb out with "..", link
+// members and folders on the way that are links are refused, so nothing lands outside.
+// Failures are silent.
+void UnpackWholeArchive(const std::string& archive, const std::string& folder);
 // The packaged resource archive: <program folder>/korva.img.
 std::string ResourceArchivePath(const Korva& k);
 // Whether the file is there and opens as an archive.

@@ -41,12 +41,12 @@ struct Hooks {
   // The TRACE switch turned on with the keyboard trace: the printer makes the print file
   // exist and readies the paper (printer/paper.h, PrepareKeyboardTrace).
   Call PrepareKeyboardTrace = nullptr;
-  // The side panels and pop-ups of the main window close before a printout or a command
-  // shows its own (mode 2 for printing).
-  void (*CloseSidePanels)(Korva&, int mode) = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------
+  // The side panels and pop-ups give way before a command or a printout shows its own
+  // (shell/side_panels.h, CloseSidePanels; the modes are SidePanelsMode there).
+  void (*CloseSidePanels)(Korva&, int mode) = nullptr;
   // The window title made again: the entry mode, the partition and the program file's name
   // (shell/window_title.h, RebuildMainWindowTitle).
   Call RebuildMainWindowTitle = nullptr;
@@ -56,6 +56,10 @@ struct Hooks {
 // Calls a hook when it is set.
 inline void CallHook(Hooks::Call hook, Korva& k) {
   if (hook) hook(k);
+}
+template <class... Args>
+void CallHook(void (*hook)(Korva&, Args...), Korva& k, Args... args) {
+  if (hook) hook(k, args...);
 }
 
 }  // namespace korva

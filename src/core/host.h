@@ -62,6 +62,11 @@ class Host {
   // Plays a .wav file asynchronously; a missing or bad file plays nothing.
   virtual void PlaySound(const std::string& wavPath) = 0;
 
+  // The hourglass pointer over the whole screen while a long operation runs (true), the
+  // default one again (false). There is no nesting: false always restores the default.
+  // A host without a pointer ignores it.
+  virtual void SetHourglassPointer(bool) {}
+
   // Clipboard text (UTF-8).
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -109,11 +110,25 @@ bool QtHost::TimerRunning(TimerId id) const {
   return it != timers_.end() && it->second->isActive();
 }
 
+// One effect plays at a time: a new sound cuts the one still playing. Without an audio
+// device (a build machine, a headless display) the effect stays silent and reports
+// nothing; a missing or bad file plays nothing either.
 void QtHost::PlaySound(const std::string& wavPath) {
+  const QString path = Q(wavPath);
+  if (!QFileInfo(path).isFile()) return;  // a missing file plays nothing, without a warning
   if (!sound_) sound_ = std::make_unique<QSoundEffect>();
   sound_->stop();
-  sound_->setSource(QUrl::fromLocalFile(Q(wavPath)));
+  const QUrl source = QUrl::fromLocalFile(path);
+  if (sound_->source() != source) sound_->setSource(source);
   sound_->play();
+}
+
+void QtHost::SetHourglassPointer(bool busy) {
+  if (busy) {
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }

@@ -45,6 +45,7 @@ class QtHost final : public QObject, public Host {
   void StopTimer(TimerId id) override;
   bool TimerRunning(TimerId id) const override;
   void PlaySound(const std::string& wavPath) override;
+  void SetHourglassPointer(bool busy) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
   void ShowMessage(const std::string& text, const std::string& title) override;

@@ -157,11 +157,7 @@ void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paper
 }
 
 void CloseSidePanelsForPrinting(Korva& k) {
-  if (k.hooks.CloseSidePanels) {
-    k.hooks.CloseSidePanels(k, 2);
-  } else {
-    k.notBuilt.Record("CloseSidePanels");
-  }
+  CallHook(k.hooks.CloseSidePanels, k, 2);
 }
 
 void PrintPaperLine(Korva& k, std::string_view text) {

@@ -182,14 +182,11 @@ void WriteRowValue(Korva& k, int row, double v, std::string_view text) {
 
 bool IsRangeRow(int row) { return row >= 0 && row < kPanelRows; }
 
-// The side panels that give way to the listing and the register panel; the listing, the
-// panel and its copy buttons stay. Of the others only the search panel is built yet.
+// The side panels give way to the listing and the register panel; the listing, the panel
+// and its copy buttons stay (mode 4).
 void CloseSidePanelsForPanel(Korva& k) {
-  RegisterPanel& p = Panel(k);
-  p.Picture27.Visible = false;
   HideEditBox(k);
-  k.program.listing.Fcher.Visible = false;
-  k.notBuilt.Record("CloseSidePanels");
+  CallHook(k.hooks.CloseSidePanels, k, 4);
 }
 
 }  // namespace

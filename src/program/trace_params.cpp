@@ -53,8 +53,8 @@ void ToggleTraceParams(Korva& k) {
   TraceState& t = k.program.trace;
   const bool wasShown = t.Params.Visible;
   t.Params.Visible = false;
-  // The other side panels close as well (mode 1).
-  k.notBuilt.Record("CloseSidePanels");
+  // The other side panels close as well, the label strip with them (mode 1).
+  CallHook(k.hooks.CloseSidePanels, k, 1);
   k.changes.Touch(View::Panels);
   if (wasShown) return;
   const TraceSettings& s = k.config.trace;

@@ -6,6 +6,7 @@
 #include "keyboard/prompts.h"
 #include "printer/paper.h"
 #include "program/run_stop.h"
+#include "shell/side_panels.h"
 #include "shell/window_title.h"
 
 namespace korva {
@@ -22,6 +23,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
+  // Commands and printouts below the shell clear the side panels.
+  hooks.CloseSidePanels = CloseSidePanels;
 }
 
 }  // namespace korva

@@ -49,6 +49,9 @@ struct ShellState : ShellSaved {
   bool CloseRequested = false;
   // The main window's title (shell/window_title.h, SetMainWindowTitle).
   std::string WindowTitle = "Korva";
+  // The first item of the tray icon's menu: "Korva" and the partition, without the entry
+  // mode or the file.
+  std::string TrayTitle = "Korva";
 };
 
 }  // namespace korva

@@ -10,12 +10,15 @@
 namespace korva {
 
 void SetMainWindowTitle(Korva& k, std::string_view text) {
+  const std::string partition = PartitionTitleSuffix(k);
+  std::string tray = "Korva" + partition;
   std::string title = "Korva";
   if (k.machine.CalcMode == EntryMode::Rpn) title += " RPN";
-  title += PartitionTitleSuffix(k);
+  title += partition;
   title += text;
-  if (title == k.shell.WindowTitle) return;
+  if (title == k.shell.WindowTitle && tray == k.shell.TrayTitle) return;
   k.shell.WindowTitle = std::move(title);
+  k.shell.TrayTitle = std::move(tray);
   k.changes.Touch(View::Title);
 }
 

@@ -10,7 +10,8 @@ namespace korva {
 class Korva;
 
 // k.shell.WindowTitle := "Korva", " RPN" when the entry mode is RPN, the partition's suffix
-// (program/partition.h, PartitionTitleSuffix), then text.
+// (program/partition.h, PartitionTitleSuffix), then text; k.shell.TrayTitle := "Korva" and
+// the partition's suffix.
 void SetMainWindowTitle(Korva& k, std::string_view text);
 // The title with the program file's name (" [name.t59]") when one is open, else without.
 void RebuildMainWindowTitle(Korva& k);

@@ -19,7 +19,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
   } cases[] = {
       {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
-      {"5", "PlayEventSound"},                  // the key's click
       {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table

@@ -129,27 +129,32 @@ TEST_F(PaperTest, ATraceLineInLearnModePrintsOnlyWithTraceLrn) {
 }
 
 TEST_F(PaperTest, StopEndsAStoppablePrintoutAfterItsCurrentLineAndNotAnUnstoppableOne) {
-  // The stoppable printout lets the click in; the unstoppable one only repaints.
-  int lines = 0;
-  host.onPollRunInput = [&] {
-    if (++lines == 2) PaperStopClick(k);
+  // STOP is clicked in the wait after a line: the stoppable printout lets the click in and
+  // ends, the unstoppable one prints on.
+  std::string stopAfter = "2";
+  auto click = [&] {
+    if (Tape().Lines.empty() || Tape().Lines.back() != stopAfter) return;
+    stopAfter.clear();  // one click: the click's own events do not click again
+    PaperStopClick(k);
   };
-  host.onProcessEvents = host.onPollRunInput;
+  host.onPollRunInput = click;
+  host.onProcessEvents = click;
   EXPECT_EQ(Print({"1", "2", "3", "4"}), 2);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
   EXPECT_EQ(PrintFileText(), "1\r\n2\r\n");
 
-  lines = 0;
+  stopAfter = "6";
   EXPECT_EQ(Print({"5", "6", "7"}, PrintoutKind::Unstoppable), 3);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
   host.onProcessEvents = nullptr;
   host.onPollRunInput = nullptr;
 
   // STOP with no printout: only the sound.
-  k.notBuilt.calls.clear();
+  k.config.sounds.SoundOn = true;
+  host.sounds.clear();
   PaperStopClick(k);
   EXPECT_TRUE(k.program.call.PrintStopFlag);
-  EXPECT_TRUE(k.notBuilt.Called("PlayEventSound"));
+  EXPECT_EQ(host.sounds.size(), 1u);
 }
 
 TEST_F(PaperTest, RunStopDuringAPrintoutEndsItAndLeavesTheProgramAlone) {

@@ -59,6 +59,7 @@ class FakeHost : public Host {
   bool TimerRunning(TimerId id) const override { return timers.count(id) != 0; }
 
   void PlaySound(const std::string& wavPath) override { sounds.push_back(wavPath); }
+  void SetHourglassPointer(bool busy) override { hourglass = busy; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
 
@@ -93,6 +94,7 @@ class FakeHost : public Host {
   LocalDateTime localNow{2024, 3, 7, 9, 5, 3};
   std::map<TimerId, int> timers;
   std::vector<std::string> sounds;
+  bool hourglass = false;
   std::string clipboard;
   std::vector<std::string> messages;
   struct Started {

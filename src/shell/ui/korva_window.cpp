@@ -14,6 +14,7 @@
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
 #include "shell/closing.h"
+#include "shell/ui/speaker_switch.h"
 #include "skins/ui/calculator_face.h"
 
 namespace korva {
@@ -35,6 +36,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     if (button != Qt::LeftButton) return;
     PrinterAreaClick(calculator_);
   });
+  speaker_ = new SpeakerSwitch(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
@@ -81,6 +83,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
+  if (Moved(View::Face)) speaker_->Sync();
   painted_ = calculator_.changes;
 }
 

@@ -21,6 +21,7 @@ class ProgramListingPanel;
 class RegisterPanelWidget;
 class TracePanels;
 class PaperView;
+class SpeakerSwitch;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -38,6 +39,8 @@ class KorvaWindow : public QWidget {
   TracePanels* trace() const { return trace_; }
   // The printer's paper and its ADV, STOP and CUT buttons.
   PaperView* paper() const { return paper_; }
+  // The speaker icon on the window background: the sound switch.
+  SpeakerSwitch* speaker() const { return speaker_; }
 
   // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
   // centred horizontally.
@@ -69,6 +72,7 @@ class KorvaWindow : public QWidget {
   RegisterPanelWidget* registers_ = nullptr;
   TracePanels* trace_ = nullptr;
   PaperView* paper_ = nullptr;
+  SpeakerSwitch* speaker_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;

@@ -1,0 +1,65 @@
+#include "shell/side_panels.h"
+
+#include "core/korva.h"
+
+namespace korva {
+
+// The card's top below which the label strip gives way in mode 6.
+constexpr int kLowCardTop = 1330;
+
+void HidePanelToolButtons(Korva&) {
+  // The panel colour buttons, the card-parameters button and the documentation editor's
+  // button come with the parameters panel and the documentation; until then there is no
+  // tool button to hide.
+}
+
+void CloseSidePanels(Korva& k, int mode) {
+  SkinsState& face = k.skins;
+  ProgramListing& listing = k.program.listing;
+  RegisterPanel& registers = k.program.registerPanel;
+  const bool traced = k.machine.run.TraceOn;
+
+  if (mode == kCloseWithLabelStrip || mode == kCloseKeepModules || mode == kCloseKeepStack ||
+      (mode == kCloseLowStrip && face.carte.Top < kLowCardTop)) {
+    if (face.Etiq.Visible) k.changes.Touch(View::Face);
+    face.Etiq.Visible = false;
+  }
+  // The AOS pending-operations panel (unless mode 5) and the RPN stack panel (mode 3) come
+  // with the stack display.
+
+  if (mode != kCloseKeepRegisters) {
+    for (Control& c : registers.CopCol) c.Visible = false;
+    if (!traced) {
+      registers.TraceReg.Visible = false;
+      if (!k.keyboard.LrnMode) {
+        listing.Prog.Visible = false;
+        listing.PicProg.Visible = false;
+      }
+    }
+  }
+  k.shell.PopupMenuOpen = false;
+
+  // Of the panels that always close, the documentation's, the skin strip's, the
+  // card-parameter, printer-theme and colour buttons, the plotter and the register-range
+  // chooser come with later parts of the window.
+  face.TexteHlp.Visible = false;
+  registers.Picture27.Visible = false;
+  HidePanelToolButtons(k);
+  registers.RegSai.Visible = false;
+  registers.RegVal.Visible = false;
+  k.program.trace.Params.Visible = false;
+  listing.Fcher.Visible = false;
+
+  // A drawn-out card sliding back (unless mode 5) and the parameters panel sliding shut
+  // come with the card drawer's and the parameters panel's animations.
+  k.changes.Touch(View::Panels);
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Registers);
+  k.host.ProcessEvents();
+
+  if (mode == kCloseKeepModules) return;
+  // The folder chooser, the module-parameters and library-modules panels and the module's
+  // slide back into its slot come with the library modules.
+}
+
+}  // namespace korva
