@@ -16,6 +16,7 @@
 
 #include "platform/twips.h"
 #include "program/register_panel.h"
+#include "shell/ui/window_routines.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -192,6 +193,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   // The edit box and its OK lie over a row's value, outside the layout.
   regSai_ = new QLineEdit(traceReg_);
   regSai_->setObjectName(QStringLiteral("RegSai"));
+  SelectAllOnFocus(regSai_);
   regSai_->installEventFilter(this);
   regSai_->hide();
   regVal_ = Button(QStringLiteral("RegVal"), QStringLiteral("OK"), traceReg_, false);

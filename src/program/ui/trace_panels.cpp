@@ -23,6 +23,7 @@
 #include "platform/qt_controls.h"
 #include "program/trace.h"
 #include "program/trace_params.h"
+#include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
 
 namespace korva {
@@ -175,6 +176,7 @@ void TracePanels::BuildParams(QWidget* window) {
   grid->addWidget(new QLabel(QStringLiteral("Trace à partir du pas :"), params_), 1, 0);
   text2_ = new QLineEdit(params_);
   text2_->setObjectName(QStringLiteral("Text2"));
+  SelectAllOnFocus(text2_);
   grid->addWidget(text2_, 1, 1, 1, 2);
   connect(text2_, &QLineEdit::textEdited, this,
           [this](const QString& text) { k_.program.trace.form.Text2 = FromQString(text); });
@@ -206,7 +208,9 @@ void TracePanels::BuildParams(QWidget* window) {
   auto* buttons = new QHBoxLayout;
   // Picture11: OK, the settings are written at once.
   ok_ = SmallButton("Picture11", QStringLiteral("OK"), params_);
+  MarkPictureButton(ok_);
   connect(ok_, &QPushButton::clicked, this, [this] {
+    FlashPressedPictureButton(k_.host);
     TraceParamsOk(k_);
     Told();
   });
