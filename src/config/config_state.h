@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "config/sounds.h"
 #include "config/trace_settings.h"
@@ -41,6 +42,19 @@ enum class TempFolderMode : unsigned char {
 };
 constexpr bool InDataFolder(TempFolderMode mode) { return mode != TempFolderMode::Private; }
 
+// The main window as the window layer reports it when it closes, in twips; the settings
+// keep its place only when it was shown in its normal state.
+struct WindowPlacement {
+  bool Known = false;   // the window layer has reported it
+  bool Normal = true;   // neither minimised nor maximised
+  int Top = 0;
+  int Left = 0;
+  int Width = 0;
+  int Height = 0;
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+};
+
 // What the settings keep of the config subsystem (SaveConfigState, config/config_saved.h).
 struct ConfigSaved {
   // [Special] TempDir.
@@ -72,6 +86,11 @@ struct ConfigState : ConfigSaved {
   // one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
   std::string PrivateTempFolder;
   bool PrivateTempFolderIsOwn = false;
+
+  // The text of every catalogue key as the last load read it (SettingKeys() order): what
+  // the exit writes back for a setting that no variable of the calculator holds.
+  std::vector<std::string> SettingsAsLoaded;
+  WindowPlacement WindowAtExit;
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;

@@ -403,4 +403,82 @@ std::vector<std::pair<std::string, std::string>> ReadIniSection(const std::strin
   return LoadForRead(path).Entries(section);
 }
 
+bool WriteIniValues(const std::string& path, const std::vector<IniWrite>& writes) {
+  bool all = true;
+  const bool written = EditFile(path, [&](IniDocument& doc, bool& changed) {
+    for (const IniWrite& w : writes) {
+      bool one = false;
+      all = doc.Set(w.section, w.key, w.value, &one) && all;
+      changed = changed || one;
+    }
+    return true;
+  });
+  return written && all;
+}
+
+namespace {
+
+constexpr std::string_view kObsoleteMarker = "obsolete parameter";
+
+// The lines of a text, without their endings (CR LF, LF or CR).
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      lines.push_back(bytes.substr(pos));
+      break;
+    }
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> TidyIniText(std::string_view bytes, std::vector<IniKeyName>* obsolete) {
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+  const auto nl = bytes.find('\n');
+  const std::string eol = (nl == std::string_view::npos || (nl > 0 && bytes[nl - 1] == '\r')) ? "\r\n" : "\n";
+
+  // First pass: trimmed lines, without blank ones and without obsolete keys.
+  std::vector<std::string> kept;
+  std::string section;
+  for (const std::string_view raw : SplitLines(bytes)) {
+    const std::string_view line = TrimView(raw);
+    if (line.empty()) continue;
+    if (line[0] == '[') section = std::string(line.size() > 2 ? line.substr(1, line.size() - 2) : std::string_view());
+    const auto marker = line.find(kObsoleteMarker);
+    if (marker != std::string_view::npos) {
+      std::string_view name = TrimView(line.substr(0, marker));
+      if (!name.empty() && name.back() == '=') name = TrimView(name.substr(0, name.size() - 1));
+      if (obsolete && !name.empty()) obsolete->push_back({section, std::string(name)});
+      continue;
+    }
+    kept.emplace_back(line);
+  }
+  // The end marker: it lets the last line through the second pass, and is itself dropped.
+  kept.emplace_back();
+
+  // Second pass, one line behind: a header followed by another header is an empty section
+  // and goes; each kept header is set off by a line of one space.
+  std::string out;
+  std::string_view previous;
+  for (const std::string& current : kept) {
+    if (!previous.empty()) {
+      const bool previousIsHeader = previous[0] == '[';
+      if (current.empty() || current[0] != '[') {
+        if (previousIsHeader) out += " " + eol;
+        out += std::string(previous) + eol;
+      } else if (!previousIsHeader) {
+        out += std::string(previous) + eol;
+      }
+    }
+    previous = current;
+  }
+  return out;
+}
+
 }  // namespace korva

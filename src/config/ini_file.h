@@ -97,4 +97,24 @@ bool DeleteIniSection(const std::string& path, std::string_view section);
 std::vector<std::string> ReadIniSectionNames(const std::string& path);
 std::vector<std::pair<std::string, std::string>> ReadIniSection(const std::string& path, std::string_view section);
 
+// Several writes to one file, read and written once: each as WriteIniValue would make it.
+struct IniWrite {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+bool WriteIniValues(const std::string& path, const std::vector<IniWrite>& writes);
+
+// The tidy form of an ini file's bytes (lines trimmed, blank lines, keys whose line holds
+// "obsolete parameter" and empty sections dropped, a line of one space before each section
+// header; an empty last section stays). The file's line ending is kept (CR LF for a file
+// without one); every line ends with it. `obsolete` receives the section and key of each
+// dropped obsolete line. nullopt for bytes that are not an ini file (NUL bytes).
+struct IniKeyName {
+  std::string section;
+  std::string key;
+  bool operator==(const IniKeyName&) const = default;
+};
+std::optional<std::string> TidyIniText(std::string_view bytes, std::vector<IniKeyName>* obsolete = nullptr);
+
 }  // namespace korva

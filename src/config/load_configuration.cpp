@@ -8,9 +8,33 @@
 #include "core/korva.h"
 
 namespace korva {
+namespace {
+
+// Every key of the catalogue as its rule reads it, one reading of the store per section.
+void KeepSettingsAsLoaded(Korva& k, const std::string& store) {
+  const auto keys = SettingKeys();
+  std::vector<std::string>& loaded = k.config.SettingsAsLoaded;
+  loaded.assign(keys.size(), std::string());
+  RuleContext ctx;
+  ctx.decimalSeparator = k.shell.DecimalSeparator;
+  ctx.dataFolder = k.config.DataFolder;
+  ctx.programFolder = k.config.env.ProgramFolder;
+  for (std::size_t first = 0; first < keys.size();) {
+    std::size_t end = first;
+    std::vector<std::string> names;
+    while (end < keys.size() && std::string_view(keys[end].section) == keys[first].section)
+      names.emplace_back(keys[end++].key);
+    const std::vector<std::string> stored = ReadConfigValues(k, store, keys[first].section, names);
+    for (std::size_t i = first; i < end; ++i) loaded[i] = ApplyReadingRule(keys[i], stored[i - first], ctx).text;
+    first = end;
+  }
+}
+
+}  // namespace
 
 void LoadConfiguration(Korva& k) {
   const std::string store = GetConfigStore(k);
+  KeepSettingsAsLoaded(k, store);
   auto read = [&](const char* section, const char* key, const std::string& current = "") {
     return ReadSetting(k, store, section, key, current);
   };
@@ -44,11 +68,6 @@ void LoadConfiguration(Korva& k) {
 
   LoadSoundSettings(k, store);
   LoadTraceSettings(k, store);
-}
-
-void SaveConfiguration(Korva& k) {
-  SaveSoundSettings(k, GetConfigStore(k));
-  SaveTraceSettings(k);
 }
 
 }  // namespace korva

@@ -203,6 +203,24 @@ void UnpackWholeArchive(const std::string& archive, const std::string& folder) {
   UnpackArchive(archive, folder, std::nullopt, ArchiveMembers::Everything);
 }
 
+std::vector<std::string> UnpackedFilePaths(const std::string& archive) {
+  std::vector<std::string> paths;
+  int err = 0;
+  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+  if (!zip) return paths;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+    if (!raw) continue;
+    const std::string name = raw;
+    if (name.empty() || name.back() == '/' || name.back() == '\\') continue;
+    if (auto rel = SafeRelativePath(name)) paths.push_back(*rel);
+  }
+  zip_discard(zip);
+  paths.emplace_back(kUnpackedFromName);
+  return paths;
+}
+
 const char* ResourceFolderKey(int kind) { return (kind >= 1 && kind <= 10) ? kFolderKeys[kind] : ""; }
 
 void ChooseDataFolder(Korva& k) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -39,6 +40,9 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern);
 // members and folders on the way that are links are refused, so nothing lands outside.
 // Failures are silent.
 void UnpackWholeArchive(const std::string& archive, const std::string& folder);
+// Every file that unpacking the archive into a folder can make there (its members' paths,
+// relative, and the note of a whole unpacking); empty when the archive does not open.
+std::vector<std::string> UnpackedFilePaths(const std::string& archive);
 // The packaged resource archive: <program folder>/korva.img.
 std::string ResourceArchivePath(const Korva& k);
 // Whether the file is there and opens as an archive.

@@ -150,6 +150,21 @@ std::string WriteConfigValue(Korva& k, const std::string& section, const std::st
   return "0";
 }
 
+void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file) {
+  std::string path = file;
+  if (IsSettingsStoreFile(k, file)) {
+    const std::string store = GetConfigStore(k);
+    if (store == kRegister) {
+      for (const IniWrite& w : writes) WriteConfigRegistryValue(k, w.section, w.key, w.value);
+      return;
+    }
+    if (file == kRegister) path = store;
+  }
+  const std::string native = IniFileFor(k, path);
+  if (native.empty()) return;
+  if (!WriteIniValues(native, writes)) ReportFailedWrite(k, native);
+}
+
 std::string ReadRegistryString(Korva& k, const std::string& mode, const std::string& subKey,
                                const std::string& valueName) {
   std::optional<std::string> text = RegistryQueryValue(k, subKey, valueName);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/config_state.h"
+#include "config/ini_file.h"
 
 namespace korva {
 
@@ -25,6 +26,9 @@ std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, con
 // first write of a run that fails, to a file or to the key store, is reported to the user.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
+// Many writes, as WriteConfigValue makes each, with the store found and its file read and
+// written once.
+void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file);
 // The mode a stored [Special] TempDir names: "Local" or "Temporary" in any letter case,
 // blanks around it ignored; anything else is Private.
 TempFolderMode TempFolderModeFromStored(std::string_view stored);

@@ -90,11 +90,4 @@ void LoadSoundSettings(Korva& k, const std::string& store) {
   k.changes.Touch(View::Face);
 }
 
-void SaveSoundSettings(Korva& k, const std::string& store) {
-  const SoundSettings& s = k.config.sounds;
-  WriteConfigValue(k, "Parametres", "Son", OuiNon(s.SoundOn), store);
-  WriteConfigValue(k, "Apparence", "VoirSon", OuiNon(s.SpeakerShown), store);
-  for (int slot = 0; slot < kSoundSlots; ++slot) WriteConfigValue(k, "Sons", kSlotKeys[slot], SlotFile(k, slot), store);
-}
-
 }  // namespace korva

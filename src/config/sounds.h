@@ -72,7 +72,7 @@ void ChooseSoundFile(Korva& k, int slot, const std::string& chosenPath);
 
 // [Sons], [Parametres] Son and [Apparence] VoirSon: an empty [Sons] value gives the
 // slot's default.
+// The exit writes them back (SaveConfiguration).
 void LoadSoundSettings(Korva& k, const std::string& store);
-void SaveSoundSettings(Korva& k, const std::string& store);
 
 }  // namespace korva

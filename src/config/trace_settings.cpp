@@ -25,11 +25,9 @@ void LoadTraceSettings(Korva& k, const std::string& store) {
   t.TraceInLrn = read("LRN").flag;
 }
 
-namespace {
-
-void WriteParameters(Korva& k, const std::string& store) {
+void AppendTraceParameters(const Korva& k, std::vector<IniWrite>& writes) {
   const TraceSettings& t = k.config.trace;
-  auto write = [&](const char* key, const std::string& value) { WriteConfigValue(k, "Trace", key, value, store); };
+  auto write = [&](const char* key, std::string value) { writes.push_back({"Trace", key, std::move(value)}); };
   write("Départ", std::to_string(t.TraceStartStepSetting));
   write("Debug", Trim(t.TraceStopMnemonic));
   write("PasAPas", OuiNon(t.SingleStepSetting));
@@ -42,14 +40,10 @@ void WriteParameters(Korva& k, const std::string& store) {
   write("LRN", OuiNon(t.TraceInLrn));
 }
 
-}  // namespace
-
-void WriteTraceParameters(Korva& k) { WriteParameters(k, GetConfigStore(k)); }
-
-void SaveTraceSettings(Korva& k) {
-  const std::string store = GetConfigStore(k);
-  WriteConfigValue(k, "Trace", "Visible", OuiNon(k.config.trace.TraceSwitchVisible), store);
-  WriteParameters(k, store);
+void WriteTraceParameters(Korva& k) {
+  std::vector<IniWrite> writes;
+  AppendTraceParameters(k, writes);
+  WriteConfigValues(k, writes, GetConfigStore(k));
 }
 
 }  // namespace korva

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "config/ini_file.h"
 
 namespace korva {
 
@@ -48,7 +51,7 @@ void LoadTraceSettings(Korva& k, const std::string& store);
 // Départ, Debug, PasAPas, Détail, NouveauFichier, SeulementFichier, TracePGM, NOPstop,
 // Clavier, LRN.
 void WriteTraceParameters(Korva& k);
-// Writes all of [Trace]: the parameters and Visible.
-void SaveTraceSettings(Korva& k);
+// The writes of every [Trace] key but Visible, in that same order.
+void AppendTraceParameters(const Korva& k, std::vector<IniWrite>& writes);
 
 }  // namespace korva

@@ -2,6 +2,7 @@
 
 #include "base/text_codec.h"
 #include "config/load_configuration.h"
+#include "config/save_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "instructions/mnemonic_table.h"
@@ -84,6 +85,7 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
 
 void FormUnload(Korva& k) {
   SaveConfiguration(k);
+  CompactIniFile(k);
   RemovePrivateTempFolder(k);
 }
 

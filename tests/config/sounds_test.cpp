@@ -9,6 +9,7 @@
 
 #include "config/config_fixture.h"
 #include "config/load_configuration.h"
+#include "config/save_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "config/sounds.h"

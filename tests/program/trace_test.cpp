@@ -15,6 +15,7 @@
 
 #include "base/file_io.h"
 #include "config/load_configuration.h"
+#include "config/save_configuration.h"
 #include "config/settings_store.h"
 #include "config/trace_settings.h"
 #include "program/trace_params.h"

@@ -97,6 +97,18 @@ void KorvaWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   frame_.stop();
+  // The settings keep the window's place (in twips) only when it closes in its normal state.
+  WindowPlacement& place = calculator_.config.WindowAtExit;
+  const QRect outer = frameGeometry();
+  const QRect screenArea = screen() ? screen()->geometry() : QRect();
+  place.Known = true;
+  place.Normal = isVisible() && !isMinimized() && !isMaximized() && !isFullScreen();
+  place.Top = PxToTwips(outer.top());
+  place.Left = PxToTwips(outer.left());
+  place.Height = PxToTwips(outer.height());
+  place.Width = PxToTwips(outer.width());
+  place.ScreenHeight = PxToTwips(screenArea.height());
+  place.ScreenWidth = PxToTwips(screenArea.width());
   event->accept();
 }
 
