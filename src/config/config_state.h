@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "config/language_state.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 
@@ -51,6 +52,8 @@ struct ConfigSaved {
   TraceSettings trace;
   // [Sons] and the speaker switch.
   SoundSettings sounds;
+  // [Parametres] Langue: the two-letter code of the language file korva<code>.lan.
+  std::string LanguageCode;
 };
 
 // The saved state and what start-up works out from the desktop for this session.
@@ -72,6 +75,9 @@ struct ConfigState : ConfigSaved {
   // one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
   std::string PrivateTempFolder;
   bool PrivateTempFolderIsOwn = false;
+
+  // The captions the language files gave (ApplyLanguageFile, shell/apply_language.h).
+  LanguageCaptions language;
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;
