@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/language_state.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 
@@ -65,6 +66,8 @@ struct ConfigSaved {
   TraceSettings trace;
   // [Sons] and the speaker switch.
   SoundSettings sounds;
+  // [Parametres] Langue: the two-letter code of the language file korva<code>.lan.
+  std::string LanguageCode;
 };
 
 // The saved state and what start-up works out from the desktop for this session.
@@ -91,6 +94,8 @@ struct ConfigState : ConfigSaved {
   // the exit writes back for a setting that no variable of the calculator holds.
   std::vector<std::string> SettingsAsLoaded;
   WindowPlacement WindowAtExit;
+  // The captions the language files gave (ApplyLanguageFile, shell/apply_language.h).
+  LanguageCaptions language;
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;

@@ -42,6 +42,7 @@ void LoadConfiguration(Korva& k) {
   k.shell.TempoMs = read("Special", "Tempo").AsInt();
   k.program.PauseMs = read("Parametres", "Pause").AsInt();
   k.machine.CalcMode = EntryModeFromName(read("Parametres", "Mode", EntryModeName(k.machine.CalcMode)).text);
+  k.config.LanguageCode = read("Parametres", "Langue").text;
 
   k.skins.SkinName = read("Apparence", "Skin").text;
   const SettingValue diodes = read("Apparence", "Diodes");

@@ -12,10 +12,6 @@
 
 namespace korva {
 
-namespace {
-
-// Replaces the first `from` in a menu caption by `to`; the caption is searched with a
-// blank at each end and trimmed afterwards.
 void ReplaceModeWord(std::string& caption, const std::string& from, const std::string& to) {
   std::string padded = " " + caption + " ";
   if (const std::size_t p = padded.find(from); p != std::string::npos) padded.replace(p, from.size(), to);
@@ -23,8 +19,6 @@ void ReplaceModeWord(std::string& caption, const std::string& from, const std::s
   const std::size_t last = padded.find_last_not_of(' ');
   caption = first == std::string::npos ? "" : padded.substr(first, last - first + 1);
 }
-
-}  // namespace
 
 void ShowEntryMode(Korva& k) {
   MachineState& m = k.machine;

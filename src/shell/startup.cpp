@@ -10,6 +10,7 @@
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "shell/apply_language.h"
 #include "shell/window_title.h"
 #include "skins/skin_loader.h"
 
@@ -55,6 +56,8 @@ void StartUp(Korva& k) {
   LoadConfiguration(k);
   // The entry mode the settings chose is drawn now: lamp, menu caption, register labels.
   ApplyEntryMode(k);
+  // The captions of the chosen language, over the built-in ones.
+  ApplyLanguageFile(k);
 
   ApplySkinIndicatorColours(k);
   ListSkins(k, k.skins.SkinName);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "config/language.h"
 #include "config/paths.h"
 #include "machine/display.h"
 #include "core/korva.h"

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "config/language.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"

@@ -31,11 +31,6 @@ std::string StoredColourText(std::uint32_t colour) { return std::to_string(colou
 
 std::string IntegerText(int value) { return std::to_string(value); }
 
-std::string LanguageLineOr(Korva& /*k*/, int /*line*/, const std::string& builtIn) {
-  // No language files are read yet: every message speaks the built-in text.
-  return builtIn;
-}
-
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {

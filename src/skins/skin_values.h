@@ -27,10 +27,6 @@ std::string IntegerText(int value);
 // True for a yes/no value that means no: "N" in any case.
 bool IsNoValue(std::string_view value);
 
-// A line of the language file for a message, or the built-in text when the language
-// file does not give it.
-std::string LanguageLineOr(Korva& k, int line, const std::string& builtIn);
-
 // A name that stays inside its folder: not empty, no folder separator, not "." or "..".
 bool IsPlainFileName(std::string_view name);
 // The file of that name in the folder: the exact name when it exists, else a file whose

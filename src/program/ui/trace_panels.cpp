@@ -258,6 +258,7 @@ void TracePanels::Sync() {
   PlaceWidget(config_, place);
   place = t.Lang1;
   place.Visible = visible;
+  lang1_->setText(ToQString(t.Lang1.Caption));
   PlaceWidget(lang1_, place);
   switch_->raise();
   config_->raise();
@@ -266,6 +267,10 @@ void TracePanels::Sync() {
   lang26_->setText(ToQString(t.MessTrace.Caption));
   label31_->setText(ToQString(t.Label31));
   lang27_->setText(ToQString(t.Lang27));
+  // Picture28 and Picture29 say their French words until another language is applied.
+  const bool french = !k_.config.language.OtherLanguagePictures;
+  answers_[0]->setText(french ? QStringLiteral("Pas") : QStringLiteral("Step"));
+  answers_[1]->setText(french ? QStringLiteral("Continuer") : QStringLiteral("Run on"));
   PlaceWidget(messTrace_, t.MessTrace);
   if (t.MessTrace.Visible) messTrace_->raise();
 

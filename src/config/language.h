@@ -1,0 +1,41 @@
+// The language files korva<code>.lan: one text of the user interface per line, addressed
+// by line number (from 1), read as UTF-8 when the file is valid UTF-8, else as
+// Windows-1252. A line is used whole, without trimming; a line may be empty, and a file
+// may stop before the highest line used (the missing lines give nothing).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/language_state.h"
+
+namespace korva {
+
+class Korva;
+
+// The file name of a language: "korva" + code + ".lan".
+std::string LanguageFileName(std::string_view code);
+// The language file of LanguageCode: the one in the program folder (a user's own file
+// there wins), else the one packed into korva.img, unpacked into the temporary folder.
+// "" when there is none (or the code could name a path outside the folder).
+std::string LanguageFilePath(Korva& k);
+// The lines of a language file's bytes, line ends (CR LF, LF or CR) removed.
+std::vector<std::string> LanguageFileLines(std::string_view bytes);
+// The lines of the current language file; nullopt when it is missing or unreadable.
+std::optional<std::vector<std::string>> ReadLanguageFile(Korva& k);
+
+// Line `line` of the current language file; "" when the file is shorter, missing or
+// unreadable.
+std::string ReadLanguageLine(Korva& k, int line);
+// Line `line` for a message, or the built-in text when the language file gives no text
+// there (no file, a shorter file, an empty line).
+std::string LanguageLineOr(Korva& k, int line, const std::string& builtIn);
+
+// Gives each line of a language file that names a caption of the main window to that
+// caption; lines that name none are skipped, and captions the lines do not reach keep
+// what they had.
+void TakeLanguageLines(LanguageCaptions& captions, const std::vector<std::string>& lines);
+
+}  // namespace korva
