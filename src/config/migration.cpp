@@ -46,14 +46,18 @@ struct KeyName {
 // Keys no part of the program reads any more (the colours and LED set of [Parametres] were
 // moved above first): the card and the frame, display and reader of older faces.
 constexpr std::array<KeyName, 29> kObsoleteKeys{{
-    {"Parametres", "Carte"},  {"Card", "Present"},     {"Parametres", "Couleur1"}, {"Parametres", "Couleur2"},
-    {"Parametres", "Couleur3"}, {"Parametres", "Couleur4"}, {"Parametres", "Diodes"}, {"Cadre", "Top"},
-    {"Cadre", "Height"},      {"Cadre", "Left"},       {"Cadre", "Width"},       {"Cadre", "Thick"},
-    {"Cadre", "Visible"},     {"Cadre", "Label"},      {"Display", "Top"},       {"Display", "Left"},
-    {"Display", "Height"},    {"Reader", "Left"},      {"Reader", "Top"},        {"Reader", "Color"},
-    {"Reader", "Font"},       {"Reader", "Bold"},      {"Reader", "Italic"},     {"Reader", "Size"},
-    {"Reader", "Text"},       {"Indicateur", "Top"},   {"Colonnes", "Top"},      {"Help", "Left"},
-    {"Help", "Top"},
+    {"Parametres", "Carte"},
+    {"Card", "Present"},
+    {"Parametres", "Couleur1"}, {"Parametres", "Couleur2"}, {"Parametres", "Couleur3"}, {"Parametres", "Couleur4"},
+    {"Parametres", "Diodes"},
+    {"Cadre", "Top"}, {"Cadre", "Height"}, {"Cadre", "Left"}, {"Cadre", "Width"}, {"Cadre", "Thick"},
+    {"Cadre", "Visible"}, {"Cadre", "Label"},
+    {"Display", "Top"}, {"Display", "Left"}, {"Display", "Height"},
+    {"Reader", "Left"}, {"Reader", "Top"}, {"Reader", "Color"}, {"Reader", "Font"}, {"Reader", "Bold"},
+    {"Reader", "Italic"}, {"Reader", "Size"}, {"Reader", "Text"},
+    {"Indicateur", "Top"},
+    {"Colonnes", "Top"},
+    {"Help", "Left"}, {"Help", "Top"},
 }};
 
 struct RegistrySection {

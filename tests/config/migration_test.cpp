@@ -33,6 +33,13 @@ TEST_F(MigrationTest, OldIniFileGolden) {
   MigrateConfigStore(k);
   EXPECT_EQ(ReadFile(LocalIni()), golden);
   EXPECT_EQ(fs::last_write_time(LocalIni()), firstTime);  // not even rewritten
+  // The work was done beside the store and renamed over it: nothing left there or in the
+  // temporary folders.
+  for (const fs::path& folder : {data, temp, runtime}) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, folder == data ? std::vector<std::string>{"korva.ini"} : std::vector<std::string>{}) << folder;
+  }
 }
 
 TEST_F(MigrationTest, IniCases) {
