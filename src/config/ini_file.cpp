@@ -418,7 +418,6 @@ bool WriteIniValues(const std::string& path, const std::vector<IniWrite>& writes
 
 namespace {
 
-constexpr std::string_view kObsoleteMarker = "obsolete parameter";
 
 // The lines of a text, without their endings (CR LF, LF or CR).
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
@@ -450,7 +449,7 @@ std::optional<std::string> TidyIniText(std::string_view bytes, std::vector<IniKe
     const std::string_view line = TrimView(raw);
     if (line.empty()) continue;
     if (line[0] == '[') section = std::string(line.size() > 2 ? line.substr(1, line.size() - 2) : std::string_view());
-    const auto marker = line.find(kObsoleteMarker);
+    const auto marker = line.find(kObsoleteParameter);
     if (marker != std::string_view::npos) {
       std::string_view name = TrimView(line.substr(0, marker));
       if (!name.empty() && name.back() == '=') name = TrimView(name.substr(0, name.size() - 1));

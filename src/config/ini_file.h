@@ -36,6 +36,9 @@
 
 namespace korva {
 
+// The value that marks a key no longer used; the tidy drops such keys.
+inline constexpr std::string_view kObsoleteParameter = "obsolete parameter";
+
 class IniDocument {
  public:
   IniDocument() = default;

@@ -2,6 +2,7 @@
 
 #include "base/text_codec.h"
 #include "config/load_configuration.h"
+#include "config/migration.h"
 #include "config/save_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
@@ -53,6 +54,8 @@ void StartUp(Korva& k) {
 
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
 
+  // Keys of older versions are brought to their current places before any is read.
+  MigrateConfigStore(k);
   LoadConfiguration(k);
   // The entry mode the settings chose is drawn now: lamp, menu caption, register labels.
   ApplyEntryMode(k);

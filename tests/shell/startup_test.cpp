@@ -96,6 +96,17 @@ TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {
 
 // The entry mode of the settings shows at start: the RPN lamp, the menu caption, the
 // register labels and the stack buttons, not only the RPN keyboard.
+// An older settings file is brought to the current keys before they are read.
+TEST_F(StartUpTest, OldKeysAreMovedBeforeTheSettingsAreRead) {
+  testing::WriteFile(program / "korva.ini", "[Parametres]\r\nTempo=250\r\nPause=40\r\n");
+  FormLoad(k, {});
+  EXPECT_EQ(k.shell.TempoMs, 250);
+  EXPECT_EQ(k.program.PauseMs, 40);
+  // The settings load then adds what it fills in itself (the paper picture).
+  const std::string migrated = "[Parametres]\r\nPause=40\r\n\r\n[Special]\r\nTempo=250\r\n";
+  EXPECT_EQ(testing::ReadFile(program / "korva.ini").substr(0, migrated.size()), migrated);
+}
+
 TEST_F(StartUpTest, RpnModeFromTheSettingsShowsAtStart) {
   testing::WriteFile(program / "korva.ini", "[Parametres]\r\nMode=RPN\r\n");
   FormLoad(k, {});
