@@ -91,9 +91,9 @@ std::string TraceLineOnPaper(std::string_view text) {
 
 }  // namespace
 
-int PrinterTopForLayout(const Korva& k) { return Is600(k) ? 6860 : 7960; }
-int PaperReadyTop(const Korva& k) { return Is600(k) ? 6490 : 7590; }
-int PaperCutTop(const Korva& k) { return Is600(k) ? 6850 : 7950; }
+int PrinterTopForLayout(const Korva& k) { return Is600(k) ? kHeight600.PrinterTop : kHeight680.PrinterTop; }
+int PaperReadyTop(const Korva& k) { return PrinterTopForLayout(k) - kPaperReadyAbovePrinter; }
+int PaperCutTop(const Korva& k) { return PrinterTopForLayout(k) - kPaperCutAbovePrinter; }
 
 void ResetPaperTape(Korva& k) { PlacePaper(k, PaperReadyTop(k)); }
 

@@ -61,9 +61,9 @@ struct TraceState {
   // The TRACE switch on the printer bar (picture I_On or I_Off by TraceOn), the Config
   // button beside it that opens the parameters, and the switch's label Lang(1). Shown
   // while k.config.trace.TraceSwitchVisible is on.
-  Control I_OnOff = Placed(6180, 8250, 480, 240);
-  Control Config = Placed(6720, 8250, 240, 240);
-  Control Lang1 = Placed(5640, 8250, 540, 240, true, "Trace");
+  Control I_OnOff = Placed(7220, 8250, 480, 240);
+  Control Config = Placed(7760, 8250, 240, 240);
+  Control Lang1 = Placed(6680, 8250, 540, 240, true, "Trace");
 
   bool operator==(const TraceState&) const = default;
 };

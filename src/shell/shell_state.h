@@ -3,20 +3,9 @@
 
 #include <string>
 
+#include "shell/window_layout_state.h"
+
 namespace korva {
-
-// How much of the main window shows ([Parametres] Largeur, /W0../W2).
-enum class WindowWidth {
-  Full,            // the calculator, the listing and the side panels
-  Medium,          // the calculator and the card drawer
-  CalculatorOnly,  // the calculator alone
-};
-
-// The screen height the window is laid out for ([Parametres] Ecran, /H0, /H1).
-enum class ScreenHeight {
-  H600,
-  H680,
-};
 
 // What the shell keeps: the settings and the continuous memory restore it.
 struct ShellSaved {
@@ -52,6 +41,8 @@ struct ShellState : ShellSaved {
   // The first item of the tray icon's menu: "Korva" and the partition, without the entry
   // mode or the file.
   std::string TrayTitle = "Korva";
+  // The places of the window's layouts and the SHIFT ALT toggles (shell/window_layout.h).
+  WindowLayout layout;
 };
 
 }  // namespace korva

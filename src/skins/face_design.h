@@ -10,10 +10,6 @@ namespace korva {
 
 class Korva;
 
-// The printer bar beside the calculator, low in the window: its paper rises above it.
-inline constexpr int kPrinterLeft = 5600;
-inline constexpr int kPrinterTop = 6860;
-
 // Puts the design places of the display's indicator labels and of the lamps on the keyboard
 // in place, once (the machine places the cells itself and the face's own controls start at
 // their design places). Later calls do nothing.

@@ -126,12 +126,6 @@ void PlaceKeyFrame(SkinsState& s, int top, int height, int left, int width, int 
   f.BorderVisible = drawn;
 }
 
-void CentreConfigOnModule(SkinsState& s) {
-  s.Config2.Left = s.Module.Left + (s.Module.Width - s.Config2.Width) / 2;
-  s.Config2.Top = s.Module.Top + (s.Module.Height - s.Config2.Height) / 2;
-  s.Label10.Left = s.Module.Left + 760;
-}
-
 bool DrawerMayShow(const Korva& k) {
   return k.shell.WidthMode != WindowWidth::CalculatorOnly && k.skins.carte.Enabled;
 }
@@ -334,6 +328,13 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
 }
 
 }  // namespace
+
+void CentreConfigOnModule(SkinsState& s) {
+  s.Config2.Left = s.Module.Left + (s.Module.Width - s.Config2.Width) / 2;
+  s.Config2.Top = s.Module.Top + (s.Module.Height - s.Config2.Height) / 2;
+  s.Label10.Left = s.Module.Left + 760;
+}
+
 
 int UnstatedHelpLeft(const SkinsState& s) {
   if (s.ReaderTab == ReaderTabLook::Collapsed) return s.carte2.Left + s.carte2.Width - 385;

@@ -16,6 +16,8 @@ class Korva;
 void ApplySkin(Korva& k);
 // The built-in geometry, colours and card reader.
 void ResetSkinLayout(Korva& k);
+// Centres the module's parameters icon Config2 on the module image and puts its label beside it.
+void CentreConfigOnModule(SkinsState& s);
 // Moves the display block down by dy twips and places the indicator and column-number
 // rows from the current skin's [Indicateur] and [Colonnes] values.
 void ShiftDisplayLayout(Korva& k, int dy);

@@ -15,11 +15,9 @@ namespace {
 
 // The paper leaves the printer through its slot, 880 twips right of the printer's left
 // edge; the buttons stand in the wells at both ends of the printer, ADV on the left.
-constexpr int kPaperLeftInPrinter = 880;
 constexpr int kPaperWidth = 3100;
 constexpr int kButtonWidth = 480;
 constexpr int kButtonHeight = 380;
-constexpr int kAdvanceLeftSide = 330;
 constexpr int kRightWellLeft = 4300;
 constexpr int kUpperButtonTop = 340;
 constexpr int kLowerButtonTop = 800;
@@ -130,7 +128,7 @@ void PaperView::Sync() {
     if (b->isHidden()) b->show();
     b->raise();
   };
-  place_button(adv_, kAdvanceLeftSide, kUpperButtonTop);
+  place_button(adv_, k_.shell.layout.AdvanceButtonLeftInPrinter, kUpperButtonTop);
   place_button(stop_, kRightWellLeft, kUpperButtonTop);
   place_button(cut_, kRightWellLeft, kLowerButtonTop);
 }

@@ -248,7 +248,7 @@ void TracePanels::SyncParams() {
 
 void TracePanels::Sync() {
   const TraceState& t = k_.program.trace;
-  const bool visible = k_.config.trace.TraceSwitchVisible;
+  const bool visible = k_.config.trace.TraceSwitchVisible && k_.shell.WidthMode == WindowWidth::Full;
   Control place = t.I_OnOff;
   place.Visible = visible;
   PlaceWidget(switch_, place);

@@ -3,7 +3,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
 #include "platform/qt_host.h"
@@ -14,6 +20,7 @@
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
 #include "shell/closing.h"
+#include "shell/window_layout.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/calculator_face.h"
 
@@ -23,7 +30,11 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     : QWidget(parent), calculator_(calculator), host_(host) {
   setObjectName(QStringLiteral("Korva"));
   setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
-  setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
+  // The layouts in force at start; start-up applies them again after the settings.
+  ApplyWindowWidthMode(calculator_);
+  ApplyScreenHeight(calculator_);
+  calculator_.shell.layout.AppliedScreenHeight = calculator_.shell.ScreenHeightMode;
+  FollowLayout();
   host_.Attach(&calculator_, this);
   // Both follow the core once as they are built.
   face_ = new CalculatorFace(calculator_, this);
@@ -42,6 +53,8 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
   host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
+  AddLayoutKeys();
+  SetUpTray();
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
   frame_.start(kFrameMs);
@@ -52,6 +65,103 @@ void KorvaWindow::PlaceOnScreen() {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   move(area.left() + (area.width() - width()) / 2, area.top());
+}
+
+void KorvaWindow::FollowLayout() {
+  const WindowLayout& l = calculator_.shell.layout;
+  const QSize size = TwipsSize(l.Width, l.Height);
+  if (this->size() != size) setFixedSize(size);
+}
+
+void KorvaWindow::Run(void (*command)(Korva&)) {
+  command(calculator_);
+  FollowLayout();
+  Frame();
+}
+
+void KorvaWindow::AddLayoutKeys() {
+  const struct {
+    QKeyCombination keys;
+    void (*command)(Korva&);
+  } keys[] = {
+      {Qt::ALT | Qt::Key_X, CycleWindowWidth},
+      {Qt::ALT | Qt::Key_Y, ToggleScreenHeight},
+      {Qt::ALT | Qt::Key_Q, ToggleStackDisplay},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_A, ToggleAdvanceButtonSide},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_M, ToggleModuleSlot},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_L, ToggleLogo},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_S, ToggleSoundIcon},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_R, ToggleCardReader},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_P, ToggleParametersPanel},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_X, ToggleViewAll},
+      {Qt::SHIFT | Qt::ALT | Qt::Key_G, ToggleDocEditButton},
+  };
+  for (const auto& key : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
+    connect(shortcut, &QShortcut::activated, this, [this, command = key.command] { Run(command); });
+  }
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F1), this);
+  connect(menuKey, &QShortcut::activated, this, &KorvaWindow::PopupShiftAltMenu);
+}
+
+void KorvaWindow::PopupShiftAltMenu() {
+  const ShiftAltMenu prepared = PrepareShiftAltMenu(calculator_);
+  if (prepared.Items.empty()) return;
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("mnuSPEC"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const ShiftAltMenuItem& item : prepared.Items) {
+    if (!item.Shown) continue;
+    if (item.Separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromStdString(item.Caption));
+    action->setObjectName(QStringLiteral("mnuSP%1").arg(item.Index));
+    action->setEnabled(item.Enabled);
+    action->setCheckable(item.Checked);
+    action->setChecked(item.Checked);
+    // sk_mnu.mnuSP.Click(index)
+    connect(action, &QAction::triggered, this, [this, index = item.Index] {
+      RunShiftAltMenuItem(calculator_, index);
+      FollowLayout();
+      Frame();
+    });
+  }
+  menu->popup(mapToGlobal(TwipsPoint(prepared.X, prepared.Y)));
+}
+
+void KorvaWindow::SetUpTray() {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setObjectName(QStringLiteral("Tray1"));
+  tray_->setToolTip(QStringLiteral("Korva"));
+  // A click on the icon brings the window back, or hides it.
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::Trigger) return;
+    if (isVisible()) {
+      hide();
+    } else {
+      showNormal();
+      activateWindow();
+    }
+  });
+  tray_->show();
+}
+
+// Korva.Form.Resize
+void KorvaWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (windowState() & Qt::WindowMaximized) {
+    // Queued: the window system finishes the maximise before it is undone.
+    QTimer::singleShot(0, this, [this] {
+      setWindowState(windowState() & ~Qt::WindowMaximized);
+      Run(ToggleScreenHeight);
+    });
+  } else if ((windowState() & Qt::WindowMinimized) && tray_) {
+    QTimer::singleShot(0, this, [this] { hide(); });
+  }
 }
 
 void KorvaWindow::ShowAtStart() {
@@ -84,6 +194,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face)) speaker_->Sync();
+  FollowLayout();
   painted_ = calculator_.changes;
 }
 

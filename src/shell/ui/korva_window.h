@@ -11,6 +11,7 @@
 #include "core/changes.h"
 
 class QCloseEvent;
+class QSystemTrayIcon;
 
 namespace korva {
 
@@ -42,11 +43,12 @@ class KorvaWindow : public QWidget {
   // The speaker icon on the window background: the sound switch.
   SpeakerSwitch* speaker() const { return speaker_; }
 
-  // The window's design size and place: 13313 x 9000 twips, at the top of the screen,
-  // centred horizontally.
-  static constexpr int kDesignWidthTwips = 13313;
-  static constexpr int kDesignHeightTwips = 9000;
+  // The window at the top of the screen, centred horizontally.
   void PlaceOnScreen();
+  // Takes the size of the layout in force (k.shell.layout).
+  void FollowLayout();
+  // SHIFT ALT F1: pops up the SHIFT ALT menu that the core prepared.
+  void PopupShiftAltMenu();
 
   // Shows the window as start-up asks: /I starts it minimised to the task bar, never
   // hidden, since a desktop may have no tray to bring it back from.
@@ -61,9 +63,15 @@ class KorvaWindow : public QWidget {
   // Closing while the core is busy (a run, a wait) asks the run to stop as R/S does; the
   // window closes at the first frame after the core has returned.
   void closeEvent(QCloseEvent* event) override;
+  // Maximising switches the height instead; minimising hides to the tray where there is one.
+  void changeEvent(QEvent* event) override;
 
  private:
   bool Moved(View v) const;
+  void AddLayoutKeys();
+  void SetUpTray();
+  // A command of the keys or menus, then the views follow.
+  void Run(void (*command)(Korva&));
 
   Korva& calculator_;
   QtHost& host_;
@@ -76,6 +84,7 @@ class KorvaWindow : public QWidget {
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;
+  QSystemTrayIcon* tray_ = nullptr;
 };
 
 }  // namespace korva

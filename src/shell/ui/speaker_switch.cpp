@@ -23,7 +23,6 @@ constexpr const char* kOffPicture = "son_no.ico";
 
 SpeakerSwitch::SpeakerSwitch(Korva& k, QWidget* window) : QLabel(window), k_(k) {
   setObjectName(QStringLiteral("Sound"));
-  setGeometry(TwipsRect(kLeft, kTop, kSize, kSize));
   setAlignment(Qt::AlignCenter);
   setScaledContents(true);
   setCursor(Qt::PointingHandCursor);
@@ -37,6 +36,9 @@ SpeakerSwitch::SpeakerSwitch(Korva& k, QWidget* window) : QLabel(window), k_(k) 
 
 void SpeakerSwitch::Sync() {
   const SoundSettings& s = k_.config.sounds;
+  const Control& place = k_.shell.layout.Sound;
+  const QRect r = TwipsRect(place.Left, place.Top, place.Width, place.Height);
+  if (geometry() != r) setGeometry(r);
   setVisible(s.SpeakerShown);
   if (synced_ && shownOn_ == s.SoundOn) return;
   synced_ = true;

@@ -13,11 +13,6 @@ class Korva;
 class SpeakerSwitch : public QLabel {
   Q_OBJECT
  public:
-  // Its place on the window background (twips).
-  static constexpr int kLeft = 12720;
-  static constexpr int kTop = 8400;
-  static constexpr int kSize = 480;
-
   SpeakerSwitch(Korva& k, QWidget* window);
   // Follows the core: the picture of the switch's state, shown while the icon is.
   void Sync();

@@ -23,8 +23,6 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   // calculator, its rounded end showing at the right), the calculator, the help icon, the
   // label strip.
   Add(FaceViewKind::PictureBox, background_control_, "ImgFond", window_);
-  printer_.Left = kPrinterLeft;
-  printer_.Top = kPrinterTop;
   picture2_ = Add(FaceViewKind::Image, printer_, "Picture2", window_);
 
   carte_ = Add(FaceViewKind::DrawnPanel, s.carte, "carte", window_);
@@ -146,6 +144,9 @@ void CalculatorFace::UpdatePrinterPicture() {
   printer_.Width = static_cast<int>(size.width());
   printer_.Height = static_cast<int>(size.height());
   printer_.Visible = !path.empty();
+  // The printer bar stands where the window's layout puts it.
+  printer_.Left = k_.shell.layout.Picture2.Left;
+  printer_.Top = k_.shell.layout.Picture2.Top;
 }
 
 void CalculatorFace::Sync() {

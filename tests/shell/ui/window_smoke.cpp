@@ -17,7 +17,7 @@ class WindowSmoke : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Korva"));
     QCOMPARE(window.objectName(), QStringLiteral("Korva"));
-    QCOMPARE(window.size(), korva::TwipsSize(13313, 9000));
+    QCOMPARE(window.size(), korva::TwipsSize(13380, 9000));
     QVERIFY(window.close());
   }
 
