@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "shell/side_panels.h"
 #include "skins/card_reader.h"
