@@ -253,7 +253,13 @@ struct SkinsState : SkinsSaved {
   // Colours of the look that the theme owns: the parameters panel (its fore colour is the
   // reader's default colour), the panel colour scheme, and the window background.
   FaceControl Panneau = skins_design::Coloured(FaceControl{}, Control{}.BackColor, kPanelColour);
-  FaceControl TexteHlp = skins_design::Coloured(FaceControl{}, kPanelColour, kWhiteColour);
+  // The documentation text: hidden until a program's documentation is shown (the label
+  // strip follows it when the layout changes).
+  FaceControl TexteHlp = [] {
+    FaceControl c = skins_design::Coloured(FaceControl{}, kPanelColour, kWhiteColour);
+    c.Visible = false;
+    return c;
+  }();
   FaceControl ImgFond = skins_design::Coloured(FaceControl{}, 16761024, 0);  // &HFFC0C0
 
   // Whether the design places of the display's labels and lamps have been put in place.
