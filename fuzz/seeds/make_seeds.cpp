@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
       {"fuzz_ini",
        {"[Parametres]\r\nPause=500\r\n; note\r\nEditeur=\"C:\\Tools\\edit.exe\"\r\n\r\n[Names]\r\nSkins=\\Skins\r\n",
         "[LRN\xE9tendu]\nCaf\xE9=\xC9t\xE9\n", "odd line\n[Empty]\n=novalue\n[Parametres\nA==B\r"}},
+      {"fuzz_language", {"Trace\r\nChercher\r\n\r\nParam\xE8tres\r\n", "one\ntwo\rthree\r\n", "\xEF\xBB\xBFUTF-8 \xC3\xA9\n"}},
+      {"fuzz_migration",
+       {"[Parametres]\r\nTempo=300\r\nEditeur=notepad\r\n[Special]\r\nA=obsolete parameter\r\n",
+        "no section\nx=1\n[Parametres]\nTempo =5\n"}},
       {"fuzz_key_store",
        {"; Korva key store\r\n[Software\\Korva\\Emulateur\\Config\\Parametres]\r\n\"Pause\"=\"500\"\r\n"
         "\"Editeur\"=\"C:\\\\Tools\\\\edit.exe\"\r\n",

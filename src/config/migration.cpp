@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
@@ -128,26 +129,58 @@ std::string MigrateIniText(std::string_view bytes) {
   if (!ini.Usable()) return std::string(bytes);
   // The lines are those of the file as it was; every change goes to the document, so a key
   // moved early is read from where it now is by any later row.
+  // A file that names an old section twice, spelt alike, is read by the settings from both
+  // copies, and a move could take the wrong one: such a file is left as it is (found by
+  // fuzzing).
+  {
+    std::set<std::string> seen;
+    bool twice = false;
+    ForEachLine(bytes, [&](std::string_view raw) {
+      const std::string_view line = TrimView(raw);
+      if (line.empty() || line.front() != '[') return;
+      const std::size_t close = line.find(']');
+      const std::string name(
+          TrimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+      bool old = false;
+      for (const KeyMove& m : kKeyMoves) old = old || m.oldSection == name;
+      for (const KeyName& o : kObsoleteKeys) old = old || o.section == name;
+      if (old && !seen.insert(name).second) twice = true;
+    });
+    if (twice) return std::string(bytes);
+  }
   bool touched = false;
   std::string section;
+  std::set<std::string> done;
   ForEachLine(bytes, [&](std::string_view raw) {
     const std::string_view line = TrimView(raw);
     if (line.empty()) return;
     if (line.front() == '[') {
-      section = std::string(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
+      // The section as the ini reader names it: up to the first closing bracket, or the
+      // whole line when it has none ("[Parametres}" is another section).
+      const std::size_t close = line.find(']');
+      section = std::string(TrimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
       return;
     }
     const auto eq = line.find('=');
     if (eq == std::string_view::npos || section.empty()) return;
     const std::string_view key = line.substr(0, eq);
+    // A key given twice was dealt with at its first line (the one the settings read): a
+    // later copy goes too, so that a second run finds nothing to move over the value moved.
+    auto again = [&](std::string_view oldSection, std::string_view oldKey) {
+      const std::string name = std::string(oldSection) + '\n' + std::string(oldKey);
+      if (done.insert(name).second) return false;
+      ini.DeleteKey(oldSection, oldKey);  // the first copy, marked already
+      MarkConfigKeyObsolete(ini, oldSection, oldKey);
+      return true;
+    };
     for (const KeyMove& m : kKeyMoves) {
       if (section != m.oldSection || key != m.oldKey) continue;
-      MoveConfigKey(ini, m.oldSection, m.oldKey, m.newSection, m.newKey);
+      if (!again(m.oldSection, m.oldKey)) MoveConfigKey(ini, m.oldSection, m.oldKey, m.newSection, m.newKey);
       touched = true;
     }
     for (const KeyName& o : kObsoleteKeys) {
       if (section != o.section || key != o.key) continue;
-      MarkConfigKeyObsolete(ini, o.section, o.key);
+      if (!again(o.section, o.key)) MarkConfigKeyObsolete(ini, o.section, o.key);
       touched = true;
     }
   });

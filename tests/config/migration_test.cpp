@@ -57,11 +57,17 @@ TEST_F(MigrationTest, IniCases) {
        "[Parametres]\nTempo=obsolete parameter\n[Special]\nTempo=700\n", "[Special]\nTempo=700\n"},
       {"old sections in other letter case, and keys with blanks before =, are not old keys",
        "[PARAMETRES]\nImage=a.bmp\n[Parametres]\nTempo =300\n", "[PARAMETRES]\nImage=a.bmp\n[Parametres]\nTempo =300\n"},
+      {"an old section named twice: left as it is, its keys being read from both (found by fuzzing)",
+       "[Parametres]\r[Parametres]\r\nTempo=302\r\n", "[Parametres]\r[Parametres]\r\nTempo=302\r\n"},
       {"a key line before any section, and a commented one, match nothing",
        "Tempo=1\n[Parametres]\n;Tempo=2\n", "Tempo=1\n[Parametres]\n;Tempo=2\n"},
       {"a UTF-8 file with a byte-order mark", "\xEF\xBB\xBF[Parametres]\nCarte=Oui\nNom=\xC3\xA9t\xC3\xA9\n",
        "\xEF\xBB\xBF[Parametres]\nNom=\xC3\xA9t\xC3\xA9\n"},
       {"nothing old: untouched", "; mine\n\n[Special]\r\nTempo=700", "; mine\n\n[Special]\r\nTempo=700"},
+      {"an old key given twice moves its first value and both copies go (found by fuzzing)",
+       "[Parametres]\nTempo=300\nTempo=5\n", "[Special]\nTempo=300\n"},
+      {"a header without its closing bracket names another section (found by fuzzing)",
+       "[Parametres}\r\nTempo=300\r\nEditeur=notepad\r\n", "[Parametres}\r\nTempo=300\r\nEditeur=notepad\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
