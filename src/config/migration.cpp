@@ -84,7 +84,8 @@ constexpr std::array<RegistrySection, 8> kRegistryLeftovers{{
 // and without a leading UTF-8 byte-order mark.
 template <typename Line>
 void ForEachLine(std::string_view bytes, Line line) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  // The byte-order mark is one only in a UTF-8 file, as the ini reader takes it.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes)) bytes.remove_prefix(3);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
@@ -150,7 +151,6 @@ std::string MigrateIniText(std::string_view bytes) {
   }
   bool touched = false;
   std::string section;
-  std::set<std::string> done;
   ForEachLine(bytes, [&](std::string_view raw) {
     const std::string_view line = TrimView(raw);
     if (line.empty()) return;
@@ -164,23 +164,22 @@ std::string MigrateIniText(std::string_view bytes) {
     const auto eq = line.find('=');
     if (eq == std::string_view::npos || section.empty()) return;
     const std::string_view key = line.substr(0, eq);
-    // A key given twice was dealt with at its first line (the one the settings read): a
-    // later copy goes too, so that a second run finds nothing to move over the value moved.
-    auto again = [&](std::string_view oldSection, std::string_view oldKey) {
-      const std::string name = std::string(oldSection) + '\n' + std::string(oldKey);
-      if (done.insert(name).second) return false;
-      ini.DeleteKey(oldSection, oldKey);  // the first copy, marked already
+    // Every copy of an old key goes, whatever its letter case: the settings read the first
+    // one, which is the value moved; a copy left behind would be moved over it next time.
+    auto dropCopies = [&](std::string_view oldSection, std::string_view oldKey) {
+      while (ini.DeleteKey(oldSection, oldKey)) {
+      }
       MarkConfigKeyObsolete(ini, oldSection, oldKey);
-      return true;
     };
     for (const KeyMove& m : kKeyMoves) {
       if (section != m.oldSection || key != m.oldKey) continue;
-      if (!again(m.oldSection, m.oldKey)) MoveConfigKey(ini, m.oldSection, m.oldKey, m.newSection, m.newKey);
+      MoveConfigKey(ini, m.oldSection, m.oldKey, m.newSection, m.newKey);
+      dropCopies(m.oldSection, m.oldKey);
       touched = true;
     }
     for (const KeyName& o : kObsoleteKeys) {
       if (section != o.section || key != o.key) continue;
-      if (!again(o.section, o.key)) MarkConfigKeyObsolete(ini, o.section, o.key);
+      dropCopies(o.section, o.key);
       touched = true;
     }
   });

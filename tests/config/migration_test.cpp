@@ -57,6 +57,8 @@ TEST_F(MigrationTest, IniCases) {
        "[Parametres]\nTempo=obsolete parameter\n[Special]\nTempo=700\n", "[Special]\nTempo=700\n"},
       {"old sections in other letter case, and keys with blanks before =, are not old keys",
        "[PARAMETRES]\nImage=a.bmp\n[Parametres]\nTempo =300\n", "[PARAMETRES]\nImage=a.bmp\n[Parametres]\nTempo =300\n"},
+      {"a byte-order mark in a file that is not UTF-8 is text of its first line (found by fuzzing)",
+       "\xEF\xBB\xBF[Parametres]\r\nTempo=300\r\n[S\xD4]\r\n", "\xEF\xBB\xBF[Parametres]\r\nTempo=300\r\n[S\xD4]\r\n"},
       {"an old section named twice: left as it is, its keys being read from both (found by fuzzing)",
        "[Parametres]\r[Parametres]\r\nTempo=302\r\n", "[Parametres]\r[Parametres]\r\nTempo=302\r\n"},
       {"a key line before any section, and a commented one, match nothing",
