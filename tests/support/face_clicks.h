@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,9 +44,11 @@ struct ShownWindow {
   std::unique_ptr<Korva> calculator;
   std::unique_ptr<KorvaWindow> window;
 
-  bool Open() {
+  // `prepare` sets the calculator up (folders, settings) before its window is built.
+  bool Open(const std::function<void(Korva&)>& prepare = {}) {
     calculator = std::make_unique<Korva>(host);
     ClearKey(*calculator);
+    if (prepare) prepare(*calculator);
     window = std::make_unique<KorvaWindow>(*calculator, host);
     window->show();
     return QTest::qWaitForWindowExposed(window.get());

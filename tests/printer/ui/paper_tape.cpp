@@ -16,46 +16,43 @@
 #include "printer/ui/paper_view.h"
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
+#include "support/face_clicks.h"
 
 class PaperTapeTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ClearKey(*calculator_);
-    calculator_->shell.TempoMs = 0;
     data_ = std::make_unique<QTemporaryDir>();
-    calculator_->config.DataFolder = data_->path().toStdString();
-    calculator_->printer.paper.PrintFile.PrinterFileFolder = data_->path().toStdString() + "/";
-    window_ = std::make_unique<korva::KorvaWindow>(*calculator_, host_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(shown_.Open([&](korva::Korva& k) {
+      k.shell.TempoMs = 0;
+      k.config.DataFolder = data_->path().toStdString();
+      k.printer.paper.PrintFile.PrinterFileFolder = data_->path().toStdString() + "/";
+    }));
   }
 
   void cleanup() {
-    window_.reset();
-    calculator_.reset();
+    shown_.Close();
     data_.reset();
   }
 
   void printedLinesShowAboveThePrinter() {
-    korva::PaperView* view = window_->paper();
+    korva::PaperView* view = shown_.window->paper();
     QVERIFY(!view->paper()->isVisible());  // nothing printed: behind the printer
     {
-      korva::Printout out(*calculator_, korva::PrintoutKind::Stoppable);
+      korva::Printout out(*shown_.calculator, korva::PrintoutKind::Stoppable);
       out.Line("        12.5", 0);
       out.Line("HELLO", 0);
     }
-    window_->Frame();
+    shown_.window->Frame();
     korva::PaperLabel* paper = view->paper();
     QVERIFY(paper->isVisible());
     QCOMPARE(paper->lines(), (QStringList{"", "        12.5", "HELLO"}));
-    QWidget* printer = window_->face()->printer();
+    QWidget* printer = shown_.window->face()->printer();
     // The two lines stand above the printer's top; the blank ready line lies behind it.
     QVERIFY(paper->geometry().top() < printer->geometry().top());
     QVERIFY(paper->geometry().top() + paper->height() >= printer->geometry().top());
     const int lineTop = printer->geometry().top() - paper->geometry().top();
-    QVERIFY(lineTop > 2 * korva::TwipsToPx(calculator_->printer.paper.Tape.LineHeight) - 2);
+    QVERIFY(lineTop > 2 * korva::TwipsToPx(shown_.calculator->printer.paper.Tape.LineHeight) - 2);
 
     // Ink on the paper where the lines are: not all paper colour.
     const QImage shot = paper->grab().toImage();
@@ -66,20 +63,18 @@ class PaperTapeTest : public QObject {
 
     // ADV adds a line; CUT puts the paper behind the printer again.
     QTest::mouseClick(view->advance(), Qt::LeftButton);
-    window_->Frame();
+    shown_.window->Frame();
     QCOMPARE(paper->lines().size(), 4);
     QTest::mouseClick(view->cut(), Qt::LeftButton);
-    window_->Frame();
+    shown_.window->Frame();
     QVERIFY(!paper->isVisible());
-    QCOMPARE(korva::ReadWholeFile(korva::PrintFilePath(*calculator_)).value_or(""),
+    QCOMPARE(korva::ReadWholeFile(korva::PrintFilePath(*shown_.calculator)).value_or(""),
              std::string("        12.5\r\nHELLO\r\n\r\n"));
   }
 
  private:
-  korva::QtHost host_;
-  std::unique_ptr<korva::Korva> calculator_;
+  korva::testing::ShownWindow shown_;
   std::unique_ptr<QTemporaryDir> data_;
-  std::unique_ptr<korva::KorvaWindow> window_;
 };
 
 QTEST_MAIN(PaperTapeTest)

@@ -20,6 +20,7 @@
 #include "platform/qt_host.h"
 #include "keyboard/key_path.h"
 #include "keyboard/key_position.h"
+#include "support/face_clicks.h"
 #include "support/key_names.h"
 #include "program/ui/trace_panels.h"
 #include "shell/ui/korva_window.h"
@@ -28,42 +29,38 @@ class TraceSwitchTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ClearKey(*calculator_);
-    calculator_->shell.TempoMs = 20;
-    // The settings and the log in a folder of the test's own.
     data_ = std::make_unique<QTemporaryDir>();
-    calculator_->config.DataFolder = data_->path().toStdString();
-    calculator_->config.env.UserConfigFolder = data_->path().toStdString();
-    korva::WriteFileWhole(calculator_->config.DataFolder + "/korva.ini", "");
-    window_ = std::make_unique<korva::KorvaWindow>(*calculator_, host_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(shown_.Open([&](korva::Korva& k) {
+      k.shell.TempoMs = 20;
+      // The settings and the log in a folder of the test's own.
+      k.config.DataFolder = data_->path().toStdString();
+      k.config.env.UserConfigFolder = data_->path().toStdString();
+      korva::WriteFileWhole(k.config.DataFolder + "/korva.ini", "");
+    }));
   }
 
   void cleanup() {
-    window_.reset();
-    calculator_.reset();
+    shown_.Close();
     data_.reset();
   }
 
   void switchAndShiftAltT() {
-    korva::TracePanels* t = window_->trace();
+    korva::TracePanels* t = shown_.window->trace();
     QVERIFY(t->traceSwitch()->isVisible());
     QTest::mouseClick(t->traceSwitch(), Qt::LeftButton);
-    QVERIFY(calculator_->machine.run.TraceOn);
-    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ShiftModifier | Qt::AltModifier);
-    window_->Frame();
-    QVERIFY(!calculator_->machine.run.TraceOn);
+    QVERIFY(shown_.calculator->machine.run.TraceOn);
+    QTest::keyClick(shown_.window.get(), Qt::Key_T, Qt::ShiftModifier | Qt::AltModifier);
+    shown_.window->Frame();
+    QVERIFY(!shown_.calculator->machine.run.TraceOn);
     QVERIFY(!t->traceSwitch()->isVisible());
     QVERIFY(!t->configButton()->isVisible());
   }
 
   void parametersPanelOpensWithTheSettingsAndWritesThem() {
-    korva::TracePanels* t = window_->trace();
-    calculator_->config.trace.TraceStartStepSetting = 12;
+    korva::TracePanels* t = shown_.window->trace();
+    shown_.calculator->config.trace.TraceStartStepSetting = 12;
     QTest::mouseClick(t->configButton(), Qt::LeftButton);
-    window_->Frame();
+    shown_.window->Frame();
     QVERIFY(t->params()->isVisible());
     auto* text2 = t->params()->findChild<QLineEdit*>(QStringLiteral("Text2"));
     QCOMPARE(text2->text(), QStringLiteral("12"));
@@ -73,17 +70,17 @@ class TraceSwitchTest : public QObject {
     QTest::keyClicks(text2, QStringLiteral("7"));
     QTest::mouseClick(t->params()->findChild<QRadioButton*>(QStringLiteral("Option70")), Qt::LeftButton);
     QTest::mouseClick(t->okButton(), Qt::LeftButton);
-    window_->Frame();
+    shown_.window->Frame();
     QVERIFY(!t->params()->isVisible());
-    QCOMPARE(calculator_->config.trace.TraceStartStepSetting, 7);
-    QVERIFY(calculator_->config.trace.TraceStopOnNop);
-    QCOMPARE(korva::ReadConfigValue(*calculator_, calculator_->config.DataFolder + "/korva.ini", "Trace", "NOPstop"),
+    QCOMPARE(shown_.calculator->config.trace.TraceStartStepSetting, 7);
+    QVERIFY(shown_.calculator->config.trace.TraceStopOnNop);
+    QCOMPARE(korva::ReadConfigValue(*shown_.calculator, shown_.calculator->config.DataFolder + "/korva.ini", "Trace", "NOPstop"),
              std::string("Oui"));
   }
 
   void singleStepWaitsForTheButtons() {
-    korva::Korva& k = *calculator_;
-    korva::TracePanels* t = window_->trace();
+    korva::Korva& k = *shown_.calculator;
+    korva::TracePanels* t = shown_.window->trace();
     k.config.trace.SingleStepSetting = true;
     k.machine.run.TraceOn = true;
     // 1 + 2 =: the first answer executes "1", the second stops at "+".
@@ -92,7 +89,7 @@ class TraceSwitchTest : public QObject {
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
       if (!k.program.trace.AnswerAwaited) return;
-      window_->Frame();
+      shown_.window->Frame();
       if (!t->messTrace()->isVisible()) return;
       QTest::mouseClick(t->answer(++clicks == 1 ? 0 : 2), Qt::LeftButton);
     });
@@ -102,7 +99,7 @@ class TraceSwitchTest : public QObject {
     QCOMPARE(clicks, 2);
     QVERIFY(!k.machine.run.ProgramRunning);
     QCOMPARE(k.program.ProgramPointer, 2);
-    window_->Frame();
+    shown_.window->Frame();
     QVERIFY(!t->messTrace()->isVisible());
   }
 
@@ -111,14 +108,12 @@ class TraceSwitchTest : public QObject {
     std::istringstream in(keys);
     std::string key;
     while (in >> key) {
-      korva::SetKeyPosition(*calculator_, korva::testing::KeyNames().at(key));
-      korva::PressKey(*calculator_);
+      korva::SetKeyPosition(*shown_.calculator, korva::testing::KeyNames().at(key));
+      korva::PressKey(*shown_.calculator);
     }
   }
 
-  korva::QtHost host_;
-  std::unique_ptr<korva::Korva> calculator_;
-  std::unique_ptr<korva::KorvaWindow> window_;
+  korva::testing::ShownWindow shown_;
   std::unique_ptr<QTemporaryDir> data_;
 };
 
