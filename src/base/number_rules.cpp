@@ -5,11 +5,12 @@
 #include <string>
 #include <system_error>
 
+#include "base/text_codec.h"
+
 namespace korva {
 
 namespace {
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::optional<int> In16Bits(double whole) {

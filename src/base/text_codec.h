@@ -38,6 +38,9 @@ bool ReadsAsUtf8(std::string_view bytes);
 // Windows-1252, so that a name or value means one text whichever form it came in.
 std::string AsUtf8(std::string_view text);
 
+// '0'..'9', whatever the locale.
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Removes spaces and tabs at both ends; the view form copies nothing (inline: the text
 // readers call it per token).
 std::string Trim(std::string_view text);

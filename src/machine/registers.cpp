@@ -12,6 +12,7 @@
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
 #include "machine/number_text.h"
+#include "base/text_codec.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -21,7 +22,6 @@ namespace {
 constexpr std::size_t kMantissaDigits = 13;
 constexpr std::size_t kImageLength = 16;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void CheckIndex(int i) {
   if (i < 0 || i >= kDataRegisters) throw CalculatorError();
@@ -92,9 +92,9 @@ double RegisterImageValue(std::string_view image) {
   while (last > first && image[last - 1] == ' ') --last;
   if (first == last) return 0;
   for (std::size_t i = first; i < last; ++i) {
-    if (!IsDigit(image[i])) return 0;
+    if (!IsAsciiDigit(image[i])) return 0;
   }
-  auto at = [&](std::size_t i) { return i < image.size() && IsDigit(image[i]) ? image[i] : '0'; };
+  auto at = [&](std::size_t i) { return i < image.size() && IsAsciiDigit(image[i]) ? image[i] : '0'; };
 
   const char signChar = at(15);
   const int sign = signChar <= '7' ? (signChar - '0') & 6 : 0;

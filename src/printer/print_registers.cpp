@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text_codec.h"
 #include "machine/number_text.h"
 
 namespace korva {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t kRegisterDigits = 10;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::optional<std::string> PrintRegisterCharacters(std::string_view digits) {
   if (digits.size() != kRegisterDigits) return std::nullopt;
   std::string characters;
   for (std::size_t i = 0; i < kRegisterDigits; i += 2) {
-    if (!IsDigit(digits[i]) || !IsDigit(digits[i + 1])) return std::nullopt;
+    if (!IsAsciiDigit(digits[i]) || !IsAsciiDigit(digits[i + 1])) return std::nullopt;
     characters += PrinterCharTable(digits[i + 1] - '0', digits[i] - '0');
   }
   return characters;
