@@ -12,6 +12,7 @@
 #include "program/program_memory.h"
 #include "core/korva.h"
 #include "shell/apply_language.h"
+#include "shell/continuous_memory.h"
 #include "shell/window_title.h"
 #include "skins/skin_loader.h"
 
@@ -64,6 +65,9 @@ void StartUp(Korva& k) {
 
   ApplySkinIndicatorColours(k);
   ListSkins(k, k.skins.SkinName);
+
+  // The calculator as it was left; its values win over the settings loaded above.
+  ReadContinuousMemory(k);
 }
 
 void FormLoad(Korva& k, const std::vector<std::string>& args) {
@@ -90,6 +94,7 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
 }
 
 void FormUnload(Korva& k) {
+  WriteContinuousMemory(k);
   SaveConfiguration(k);
   CompactIniFile(k);
   RemovePrivateTempFolder(k);
