@@ -1,0 +1,86 @@
+#include "shell/window_commands.h"
+
+#include <array>
+
+#include "config/sounds.h"
+#include "core/korva.h"
+#include "program/register_panel.h"
+#include "program/trace.h"
+#include "shell/window_layout.h"
+#include "skins/skin_loader.h"
+
+namespace korva {
+namespace {
+
+constexpr std::array kAltCommands{
+    WindowCommand{"A", 0, "AssociateThemeWithProgram", nullptr},
+    WindowCommand{"B", 1, "SwapKeyboardOverlay", nullptr},
+    WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboard},
+    WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
+    WindowCommand{"E", 4, "EditProgramExternally", nullptr},
+    WindowCommand{"F", 5, "ShowPrintFileManager", nullptr},
+    WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
+    WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
+    WindowCommand{"I", 8, "ToggleParametersPage", nullptr},
+    WindowCommand{"J", 9, "ToggleThirdKeyLabels", nullptr},
+    WindowCommand{"K", 10, "SaveSkinIni", SaveSkinIni},
+    WindowCommand{"L", 11, "ShowProgramList", nullptr},
+    WindowCommand{"M", 12, "ToggleSound", ToggleSound},
+    WindowCommand{"N", 13, "ToggleKeyCodeOverlay", nullptr},
+    WindowCommand{"O", 14, "OpenProgramShortcut", nullptr},
+    WindowCommand{"P", 15, "PasteFromClipboard", PasteClipboardIntoX},
+    WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},
+    WindowCommand{"R", 17, "OpenPdfDocumentation", nullptr},
+    WindowCommand{"S", 18, "SaveProgramShortcut", nullptr},
+    WindowCommand{"T", 19, "ShowEditorChoice", nullptr},
+    WindowCommand{"U", 20, "ReloadProgramFile", nullptr},
+    WindowCommand{"V", 21, "ToggleProgramDataView", ToggleProgramDataView},
+    WindowCommand{"W", 22, "ShowAosConventions", nullptr},
+    WindowCommand{"X", 23, "CycleWindowWidth", CycleWindowWidth},
+    WindowCommand{"Y", 24, "ToggleScreenHeight", ToggleScreenHeight},
+    WindowCommand{"Z", 25, "ChooseSkin", nullptr},
+    WindowCommand{"!", 26, "ToggleProgramCard", nullptr},
+    WindowCommand{"?", 27, "ShowAbout", nullptr},
+    WindowCommand{"F4", 28, "QuitProgram", nullptr},
+    WindowCommand{"F1", -1, "ShowAltShortcutMenu", nullptr},
+    WindowCommand{"F12", -1, "Alt_F12", nullptr},
+};
+
+constexpr std::array kShiftAltCommands{
+    WindowCommand{"A", -1, "ALT_A_SPEC", ToggleAdvanceButtonSide},
+    WindowCommand{"D", -1, "Alt_D_SPEC", nullptr},
+    WindowCommand{"G", -1, "ALT_G_SPEC", ToggleDocEditButton},
+    WindowCommand{"I", -1, "Alt_I_SPEC", nullptr},
+    WindowCommand{"L", -1, "Alt_L_SPEC", ToggleLogo},
+    WindowCommand{"M", -1, "Alt_M_SPEC", ToggleModuleSlot},
+    WindowCommand{"P", -1, "Alt_P_SPEC", ToggleParametersPanel},
+    WindowCommand{"R", -1, "Alt_R_SPEC", ToggleCardReader},
+    WindowCommand{"S", -1, "Alt_S_SPEC", ToggleSoundIcon},
+    WindowCommand{"T", -1, "ALT_T_SPEC", ToggleTraceSwitchVisible},
+    WindowCommand{"X", -1, "Alt_X_SPEC", ToggleViewAll},
+    WindowCommand{"F1", -1, "ALT_F1_SPEC", nullptr},
+};
+
+}  // namespace
+
+std::span<const WindowCommand> AltCommands() { return kAltCommands; }
+std::span<const WindowCommand> ShiftAltCommands() { return kShiftAltCommands; }
+
+const WindowCommand* FindCommand(std::span<const WindowCommand> table, std::string_view key) {
+  for (const WindowCommand& c : table)
+    if (c.key == key) return &c;
+  return nullptr;
+}
+
+const WindowCommand* AltMenuCommand(int menuItem) {
+  for (const WindowCommand& c : kAltCommands)
+    if (c.menuItem == menuItem && menuItem >= 0) return &c;
+  return nullptr;
+}
+
+void RunWindowCommand(Korva& k, const WindowCommand& command) {
+  if (command.run) command.run(k);
+  else k.notBuilt.Record(command.name);
+}
+
+}  // namespace korva
