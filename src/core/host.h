@@ -30,6 +30,13 @@ struct LocalDateTime {
   int second = 0;
 };
 
+// The window's pop-up menus that the core asks to show.
+enum class PopupMenuKind {
+  Main,      // mnuTI: a right click on the background
+  Alt,       // menuALT: Shift and a right click, or ALT F1
+  ShiftAlt,  // mnuSPEC: SHIFT ALT F1
+};
+
 // Buttons of a question box and the answer given.
 enum class Answer { Yes, No, Cancel, Ok };
 
@@ -85,6 +92,12 @@ class Host {
   // Whether a named panel or secondary window is shown (names are the controls' names,
   // "Panneau", "Prog", "TraceReg", ...).
   virtual bool IsPanelShown(std::string_view name) const = 0;
+
+  // Pops up one of the window's menus, prepared from the core's state; returns at once.
+  virtual void ShowPopupMenu(PopupMenuKind) {}
+  // Closes the main window through its normal exit (the continuous memory and the
+  // settings are kept), once the core is idle.
+  virtual void CloseMainWindow() {}
 };
 
 }  // namespace korva

@@ -85,9 +85,13 @@ class FakeHost : public Host {
     return true;
   }
   bool IsPanelShown(std::string_view name) const override { return shownPanels.count(std::string(name)) != 0; }
+  void ShowPopupMenu(PopupMenuKind kind) override { popupMenus.push_back(kind); }
+  void CloseMainWindow() override { ++closeRequests; }
 
   // What the core asked for.
   int eventsProcessed = 0;
+  std::vector<PopupMenuKind> popupMenus;
+  int closeRequests = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
