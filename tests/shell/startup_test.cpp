@@ -31,18 +31,28 @@ TEST(CommandLine, SwitchesAndProgramFile) {
   };
   const Case cases[] = {
       {{}, {}, {}, "", false, ""},
+      // Switches alone open no file, in either letter case.
       {{"/w2", "/h1"}, W::CalculatorOnly, H::H680, "", false, ""},
       {{"/h0"}, {}, H::H600, "", false, ""},
       {{"/TI58", "/i"}, {}, {}, "8", true, ""},
-      {{"/ti59", "/TI58"}, {}, {}, "8", false, ""},         // the later model wins
-      {{"/TI58", "/ti59"}, {}, {}, "9", false, ""},
-      {{"/W1", "prog.t59"}, W::Medium, {}, "", false, "prog.t59"},
-      {{"/home/u/my progs/a.t59"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
-      {{"my", "prog.t59"}, {}, {}, "", false, "my prog.t59"},  // an unquoted path with a blank
+      // The first switch of a kind counts; the later one is dropped, not taken as a file.
+      {{"/ti59", "/TI58"}, {}, {}, "9", false, ""},
+      {{"/TI58", "/ti59"}, {}, {}, "8", false, ""},
+      {{"/W2", "/w0", "/H1", "/h0"}, W::CalculatorOnly, H::H680, "", false, ""},
       {{"a.t59", "/w1", "/w1"}, W::Medium, {}, "", false, "a.t59"},
+      {{"/W1", "prog.t59"}, W::Medium, {}, "", false, "prog.t59"},
+      // A path without quotes is taken whole, blanks included.
+      {{"/home/u/my progs/a.t59"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"my", "prog.t59"}, {}, {}, "", false, "my prog.t59"},
+      // Between double quotes: the quotes go, and what follows the closing one is ignored.
+      {{"\"/home/u/my progs/a.t59\""}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"\"/home/u/my progs/a.t59\" and more"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"/TI58", "\"/a b/c.t58\"", "tail"}, {}, {}, "8", false, "/a b/c.t58"},
+      {{"\"/a b/c.t58"}, {}, {}, "", false, "/a b/c.t58"},  // no closing quote: to the end
       // A switch counts only as a whole argument: inside a path it is part of the path.
       {{"/home/ivan/prog.t59"}, {}, {}, "", false, "/home/ivan/prog.t59"},
       {{"/data/w1/h0stuff/ti58/x.t59"}, {}, {}, "", false, "/data/w1/h0stuff/ti58/x.t59"},
+      {{"/srv/TI58/i/x.t59"}, {}, {}, "", false, "/srv/TI58/i/x.t59"},
       {{"/W0/W2"}, {}, {}, "", false, "/W0/W2"},
       {{"/I", "/tmp/Ivan/x.t59"}, {}, {}, "", true, "/tmp/Ivan/x.t59"},
   };
