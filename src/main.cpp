@@ -1,6 +1,7 @@
 // Korva: a desktop emulator of the TI-58, TI-58C and TI-59 programmable calculators.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
   korva::Korva calculator(host);
   calculator.config.env =
       korva::EnvironmentFromProcess(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
+  // The 800 x 600 screen has its own places for the side panel and the listing.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    calculator.config.env.ScreenWidthPx = screen->size().width();
+    calculator.config.env.ScreenHeightPx = screen->size().height();
+  }
   korva::FormLoad(calculator, Arguments(QCoreApplication::arguments()));
 
   int rc = 0;

@@ -33,6 +33,9 @@ struct ConfigEnvironment {
   std::string DocumentsFolder;
   // The locale's decimal separator ("." when the locale gives none).
   char LocaleDecimalSeparator = '.';
+  // The size of the screen the window opens on, in pixels; 0 when unknown (no screen).
+  int ScreenWidthPx = 0;
+  int ScreenHeightPx = 0;
 };
 
 // Where packed resources are unpacked, as [Special] TempDir names it.
@@ -96,6 +99,9 @@ struct ConfigState : ConfigSaved {
   WindowPlacement WindowAtExit;
   // The captions the language files gave (ApplyLanguageFile, shell/apply_language.h).
   LanguageCaptions language;
+  // The language list of the parameters page (Combo2): the two-letter codes of the
+  // language files there are, in alphabetical order.
+  std::vector<std::string> LanguageCodes;
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;

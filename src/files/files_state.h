@@ -1,8 +1,14 @@
 // The state of the files subsystem of one calculator.
 #pragma once
 
+#include <string>
+
 namespace korva {
 
-struct FilesState {};
+struct FilesState {
+  // The folder of the library modules: [Modules] Repertoire, read again at start after the
+  // continuous memory, so the setting wins there.
+  std::string ModuleFolder;
+};
 
 }  // namespace korva

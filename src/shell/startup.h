@@ -20,17 +20,26 @@ struct CommandLine {
   std::string ProgramFile;    // "" when none
 };
 
-// Reads the arguments after the program's name: an argument that is a switch as a whole,
-// in any letter case, is that switch (a later one of a kind wins over an earlier one); the
-// other arguments, joined by one blank, are the program file, so a path holding "/i" or
-// "/w1" is never cut.
+// Reads the arguments after the program's name. An argument that is a switch as a whole,
+// in any letter case, is that switch; of each kind (width, height, model, /I) the first
+// one counts and a later one is dropped. The other arguments, joined by one blank, are the
+// program file, so a path holding "/i" or "/w1" is never cut. A file given between double
+// quotes is the text inside them: the quotes go and whatever follows the closing one is
+// ignored.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The main window's Load: the whole start of the program in its fixed order. The
-// environment (k.config.env) must be set first.
+// The codes of the language files (korva<CC>.lan) in the program folder, in alphabetical
+// order; when the folder has none, those packed in the resource archive.
+std::vector<std::string> ListLanguageCodes(const Korva& k);
+
+// The main window's Load: the whole start of the program in its fixed order, ending with
+// the layouts and the power-on clear. The environment (k.config.env) must be set first.
 void FormLoad(Korva& k, const std::vector<std::string>& args);
-// The start-up routine proper: folders, resources, cleared memory, defaults, settings.
+// The start-up routine proper: folders, resources, cleared memory, defaults, settings,
+// language, skins, the continuous memory, the module folder and the title.
 void StartUp(Korva& k);
+// The main window's Activate: what needs a shown window. Runs every time it becomes active.
+void FormActivate(Korva& k);
 // The main window's Unload: what must happen before the program ends.
 void FormUnload(Korva& k);
 

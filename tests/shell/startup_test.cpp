@@ -2,15 +2,18 @@
 // real resource archive beside the program.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "config/config_fixture.h"
+#include "config/environment.h"
 #include "config/paths.h"
 #include "machine/display_text.h"
 #include "core/korva.h"
 #include "shell/startup.h"
+#include "shell/window_layout.h"
 
 namespace korva {
 namespace {
@@ -31,18 +34,28 @@ TEST(CommandLine, SwitchesAndProgramFile) {
   };
   const Case cases[] = {
       {{}, {}, {}, "", false, ""},
+      // Switches alone open no file, in either letter case.
       {{"/w2", "/h1"}, W::CalculatorOnly, H::H680, "", false, ""},
       {{"/h0"}, {}, H::H600, "", false, ""},
       {{"/TI58", "/i"}, {}, {}, "8", true, ""},
-      {{"/ti59", "/TI58"}, {}, {}, "8", false, ""},         // the later model wins
-      {{"/TI58", "/ti59"}, {}, {}, "9", false, ""},
-      {{"/W1", "prog.t59"}, W::Medium, {}, "", false, "prog.t59"},
-      {{"/home/u/my progs/a.t59"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
-      {{"my", "prog.t59"}, {}, {}, "", false, "my prog.t59"},  // an unquoted path with a blank
+      // The first switch of a kind counts; the later one is dropped, not taken as a file.
+      {{"/ti59", "/TI58"}, {}, {}, "9", false, ""},
+      {{"/TI58", "/ti59"}, {}, {}, "8", false, ""},
+      {{"/W2", "/w0", "/H1", "/h0"}, W::CalculatorOnly, H::H680, "", false, ""},
       {{"a.t59", "/w1", "/w1"}, W::Medium, {}, "", false, "a.t59"},
+      {{"/W1", "prog.t59"}, W::Medium, {}, "", false, "prog.t59"},
+      // A path without quotes is taken whole, blanks included.
+      {{"/home/u/my progs/a.t59"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"my", "prog.t59"}, {}, {}, "", false, "my prog.t59"},
+      // Between double quotes: the quotes go, and what follows the closing one is ignored.
+      {{"\"/home/u/my progs/a.t59\""}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"\"/home/u/my progs/a.t59\" and more"}, {}, {}, "", false, "/home/u/my progs/a.t59"},
+      {{"/TI58", "\"/a b/c.t58\"", "tail"}, {}, {}, "8", false, "/a b/c.t58"},
+      {{"\"/a b/c.t58"}, {}, {}, "", false, "/a b/c.t58"},  // no closing quote: to the end
       // A switch counts only as a whole argument: inside a path it is part of the path.
       {{"/home/ivan/prog.t59"}, {}, {}, "", false, "/home/ivan/prog.t59"},
       {{"/data/w1/h0stuff/ti58/x.t59"}, {}, {}, "", false, "/data/w1/h0stuff/ti58/x.t59"},
+      {{"/srv/TI58/i/x.t59"}, {}, {}, "", false, "/srv/TI58/i/x.t59"},
       {{"/W0/W2"}, {}, {}, "", false, "/W0/W2"},
       {{"/I", "/tmp/Ivan/x.t59"}, {}, {}, "", true, "/tmp/Ivan/x.t59"},
   };
@@ -140,6 +153,165 @@ TEST_F(StartUpTest, MissingOrBrokenResourceArchiveIsNamed) {
   FormLoad(k, {});
   EXPECT_TRUE(host.messages.empty());
   FormUnload(k);
+}
+
+// A Korva.Mem of a TI-59 left partitioned at 479 steps / 59 registers, with a program file,
+// a pause of 40 ms, module steps hidden and its own module folder.
+std::string PartitionedMemory(const std::string& programFile) {
+  const std::string us(1, '\x1f');
+  auto fields = [&](std::initializer_list<std::string> values) {
+    std::string line;
+    for (const std::string& v : values) line += v + us;
+    return line;
+  };
+  auto repeat = [&](const std::string& field, int n) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += field + us;
+    return line;
+  };
+  const std::string lines[] = {
+      fields({"0", "0", "99", programFile, "True", "False", "False", "0", "0", "False", "", "479", "59",
+              "          "}),
+      "42",
+      "STO",
+      us,
+      repeat("0", 1000),
+      repeat("0", 10),
+      repeat("0000000000", 4),
+      fields({"  ", "/modules/of/the/memory", "N"}),
+      repeat("0", 10),
+      fields({"40", "N"}),
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The settings, the continuous memory and the command line disagree: the memory wins over
+// the settings for the pause and the module steps, the module folder setting wins over the
+// memory, and the command line wins over both.
+TEST_F(StartUpTest, TheMemoryWinsOverTheSettingsAndTheCommandLineOverBoth) {
+  const std::string programFile = (program / "kept.t59").string();
+  testing::WriteFile(programFile, "");
+  testing::WriteFile(program / "korva.ini",
+                     "[Parametres]\r\nPause=300\r\nVoirPGM=Oui\r\nLargeur=0\r\n"
+                     "[Modules]\r\nRepertoire= /modules/of/the/settings \r\n");
+  testing::WriteFile(program / "Korva.Mem", PartitionedMemory(programFile));
+
+  FormLoad(k, {});
+  if (k.notBuilt.Called("ContinuousMemory")) GTEST_SKIP() << "the Korva.Mem reader is not built yet";
+  EXPECT_EQ(k.program.PauseMs, 40);
+  EXPECT_FALSE(k.program.ModuleCodeVisible);
+  EXPECT_EQ(k.files.ModuleFolder, "/modules/of/the/settings");
+  EXPECT_EQ(k.program.partition.LastProgramStep, 479);
+  EXPECT_EQ(k.program.partition.LastDataRegister, 59);
+  EXPECT_NE(k.shell.WindowTitle.find("[kept.t59]"), std::string::npos) << k.shell.WindowTitle;
+
+  Korva again{host};
+  again.config.env = k.config.env;
+  FormLoad(again, {"/TI58", "/w2"});
+  EXPECT_EQ(again.program.partition.CalculatorModel, "8");
+  EXPECT_EQ(again.program.partition.LastProgramStep, 989);
+  EXPECT_EQ(again.program.partition.LastDataRegister, 999);
+  EXPECT_EQ(again.shell.WindowTitle.find("kept.t59"), std::string::npos) << again.shell.WindowTitle;
+  EXPECT_EQ(again.shell.WidthMode, WindowWidth::CalculatorOnly);
+  EXPECT_EQ(again.shell.layout.Width, WidthLayoutOf(WindowWidth::CalculatorOnly).WindowWidth);
+  EXPECT_EQ(again.program.PauseMs, 40);
+}
+
+// Whatever the memory held, the module folder is the setting's, trimmed; a restored
+// program file that is gone leaves the title without a name.
+TEST_F(StartUpTest, ModuleFolderFromTheSettingsAndNoTitleForAMissingFile) {
+  testing::WriteFile(program / "korva.ini", "[Modules]\r\nRepertoire=  /mods  \r\n");
+  k.shell.ProgramFilePath = (program / "gone.t59").string();
+  FormLoad(k, {});
+  EXPECT_EQ(k.files.ModuleFolder, "/mods");
+  EXPECT_EQ(k.shell.ProgramFilePath, "");
+  EXPECT_EQ(k.shell.WindowTitle.find(".t59"), std::string::npos) << k.shell.WindowTitle;
+}
+
+// A program file named on the command line is opened when it is there; one that is not
+// leaves no name in the title.
+TEST_F(StartUpTest, AProgramFileFromTheCommandLine) {
+  const fs::path file = program / "my progs" / "a.t59";
+  fs::create_directories(file.parent_path());
+  testing::WriteFile(file, "");
+  FormLoad(k, {"\"" + file.string() + "\" ignored"});
+  EXPECT_EQ(k.shell.ProgramFilePath, file.string());
+  EXPECT_TRUE(k.notBuilt.Called("OpenProgramByExtension"));
+  EXPECT_NE(k.shell.WindowTitle.find("[a.t59]"), std::string::npos) << k.shell.WindowTitle;
+
+  Korva missing{host};
+  missing.config.env = k.config.env;
+  FormLoad(missing, {(program / "nowhere.t59").string()});
+  EXPECT_EQ(missing.shell.ProgramFilePath, "");
+  EXPECT_FALSE(missing.notBuilt.Called("OpenProgramByExtension"));
+  EXPECT_EQ(missing.shell.WindowTitle.find(".t59"), std::string::npos) << missing.shell.WindowTitle;
+}
+
+// The width and height of the settings and of the command line come back at start.
+TEST_F(StartUpTest, TheLayoutsAreAppliedLast) {
+  testing::WriteFile(program / "korva.ini", "[Parametres]\r\nLargeur=1\r\nEcran=680\r\n");
+  FormLoad(k, {"/H1"});
+  EXPECT_EQ(k.shell.ScreenHeightMode, ScreenHeight::H680);
+  EXPECT_EQ(k.shell.layout.Height, HeightLayoutOf(ScreenHeight::H680).WindowHeight);
+  EXPECT_EQ(k.shell.layout.AppliedScreenHeight, ScreenHeight::H680);
+  EXPECT_EQ(k.shell.layout.Width, WidthLayoutOf(k.shell.WidthMode).WindowWidth);
+}
+
+// The desktop shapes the start: the 800 x 600 screen's panel and listing places, the
+// locale's decimal separator.
+TEST_F(StartUpTest, TheScreenAndTheLocaleOfTheDesktop) {
+  struct Case {
+    int width, height;
+    char separator;
+    int panelOpen, panelClosed, wideListing;
+  };
+  for (const Case c : {Case{800, 600, ',', 5820, 11700, 1905}, Case{1920, 1080, '.', 6400, 12900, 7455},
+                       Case{800, 768, '.', 6400, 12900, 7455}, Case{0, 0, '.', 6400, 12900, 7455}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Korva fresh{host};
+    fresh.config.env = k.config.env;
+    fresh.config.env.ScreenWidthPx = c.width;
+    fresh.config.env.ScreenHeightPx = c.height;
+    fresh.config.env.LocaleDecimalSeparator = c.separator;
+    FormLoad(fresh, {});
+    EXPECT_EQ(fresh.shell.PanelOpenLeft, c.panelOpen);
+    EXPECT_EQ(fresh.shell.PanelClosedLeft, c.panelClosed);
+    EXPECT_EQ(fresh.skins.Panneau.Left, c.panelClosed);
+    EXPECT_EQ(fresh.shell.WideListingWidth, c.wideListing);
+    EXPECT_EQ(fresh.shell.DecimalSeparator, c.separator);
+  }
+}
+
+// The language list: the program folder's own files in alphabetical order, else the
+// languages packed in the archive.
+TEST_F(StartUpTest, TheLanguageList) {
+  using Codes = std::vector<std::string>;
+  EXPECT_EQ(ListLanguageCodes(k), (Codes{"EN", "FR"}));  // only the archive's
+  for (const char* name : {"korvaFR.lan", "korvaDE.lan", "korva.lan", "korvaENG.lan", "notes.txt"})
+    testing::WriteFile(program / name, "");
+  fs::create_directory(program / "korvaXX.lan");
+  EXPECT_EQ(ListLanguageCodes(k), (Codes{"DE", "FR"}));
+  FormLoad(k, {});
+  EXPECT_EQ(k.config.LanguageCodes, (Codes{"DE", "FR"}));
+}
+
+// The decimal separator of a locale is read without touching the process's own locale.
+TEST(Environment, LocaleDecimalSeparatorFollowsLcNumeric) {
+  struct Case {
+    const char* locale;
+    char separator;
+  };
+  const char* saved = std::getenv("LC_ALL");
+  const std::string keep = saved ? saved : "";
+  for (const Case c : {Case{"de_DE.UTF-8", ','}, Case{"en_US.UTF-8", '.'}, Case{"C", '.'}, Case{"xx_NOWHERE", '.'}}) {
+    SCOPED_TRACE(c.locale);
+    ::setenv("LC_ALL", c.locale, 1);
+    EXPECT_EQ(LocaleDecimalSeparator(), c.separator);
+  }
+  if (saved) ::setenv("LC_ALL", keep.c_str(), 1);
+  else ::unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
 #include "shell/closing.h"
+#include "shell/startup.h"
 #include "shell/window_layout.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/calculator_face.h"
@@ -149,9 +150,14 @@ void KorvaWindow::SetUpTray() {
   tray_->show();
 }
 
-// Korva.Form.Resize
+// Korva.Form.Resize and Korva.Form.Activate
 void KorvaWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  // Korva.Form.Activate
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    FormActivate(calculator_);
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange) return;
   if (windowState() & Qt::WindowMaximized) {
     // Queued: the window system finishes the maximise before it is undone.
