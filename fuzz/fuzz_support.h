@@ -98,6 +98,9 @@ struct Sandbox {
     k.config.TempFolder = (Data() / "TempDir").string();
     k.config.ResourceFolders[kSkins] = (Data() / "Skins").string();
     k.config.ResourceFolders[kFonts] = (Data() / "Fonts").string();
+    // An input that prints writes its print file there too, never into the folder the
+    // fuzzer was started from.
+    k.printer.paper.PrintFile.PrinterFileFolder = Data().string() + "/";
   }
   fs::path Data() const { return folders.root / "data"; }
   fs::path Program() const { return folders.root / "program"; }

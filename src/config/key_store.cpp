@@ -1,5 +1,6 @@
 #include "config/key_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -199,7 +200,9 @@ KeyStore KeyStore::Parse(std::string_view bytes) {
         break;
       }
     }
-    if (!replaced) current->items.push_back(Item{std::move(*name), std::move(*data), false});
+    // A key named again further down (its header in other letter case, or with other
+    // backslashes) takes the values of both.
+    if (!replaced) AddValue(*current, Item{std::move(*name), std::move(*data), false});
   }
   return store;
 }
@@ -279,8 +282,15 @@ bool KeyStore::Set(std::string_view path, std::string_view name, std::string_vie
       return true;
     }
   }
-  key->items.push_back(Item{wanted, AsUtf8(data), false});
+  AddValue(*key, Item{wanted, AsUtf8(data), false});
   return true;
+}
+
+void KeyStore::AddValue(Key& key, Item value) {
+  const auto refusedHeader = std::find_if(key.items.begin(), key.items.end(), [](const Item& item) {
+    return item.verbatim && !item.data.empty() && item.data.front() == '[';
+  });
+  key.items.insert(refusedHeader, std::move(value));
 }
 
 bool KeyStore::DeleteValue(std::string_view path, std::string_view name) {

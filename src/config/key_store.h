@@ -59,6 +59,10 @@ class KeyStore {
     std::string path;  // normalised: no leading, trailing or doubled "\"
     std::vector<Item> items;
   };
+  // Adds a value to a key before the first kept line that starts with "[": the reader took
+  // that line for a header it could not use, and reads every line after it up to the next
+  // header as text, so a value written after it would not be read back.
+  static void AddValue(Key& key, Item value);
   const Key* Find(std::string_view path) const;
   Key* Find(std::string_view path);
   const Key* FindNormalised(std::string_view norm) const;  // a path NormaliseKeyPath gave

@@ -95,6 +95,25 @@ void ForEachLine(std::string_view bytes, Line line) {
   }
 }
 
+// The section a header line names as the ini reader takes it: up to the first closing
+// bracket, or the whole line when it has none ("[Parametres}" is another section); nullopt
+// for a line that is no header.
+std::optional<std::string_view> SectionHeaderName(std::string_view raw) {
+  const std::string_view line = TrimView(raw);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const std::size_t close = line.find(']');
+  return TrimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+}
+
+// A section named, in this exact spelling, by the moves or the obsolete keys.
+bool IsOldSection(std::string_view name) {
+  for (const KeyMove& m : kKeyMoves)
+    if (m.oldSection == name) return true;
+  for (const KeyName& o : kObsoleteKeys)
+    if (o.section == name) return true;
+  return false;
+}
+
 }  // namespace
 
 void MoveConfigKey(IniDocument& ini, std::string_view oldSection, std::string_view oldKey,
@@ -130,35 +149,30 @@ std::string MigrateIniText(std::string_view bytes) {
   if (!ini.Usable()) return std::string(bytes);
   // The lines are those of the file as it was; every change goes to the document, so a key
   // moved early is read from where it now is by any later row.
-  // A file that names an old section twice, spelt alike, is read by the settings from both
-  // copies, and a move could take the wrong one: such a file is left as it is (found by
-  // fuzzing).
+  // The document reads and writes the first section of a name, whatever its letter case,
+  // while the lines name an old section by its exact spelling. When that spelling heads a
+  // later section of the name (the same name given twice, or "[PARAMETRES]" before
+  // "[Parametres]"), a move would read the first section and leave the lines it matched
+  // for the next run to move again, over the value moved now: such a file is left as it
+  // is (found by fuzzing).
   {
-    std::set<std::string> seen;
-    bool twice = false;
+    std::set<std::string> seen;  // upper-cased names of the headers read so far
+    bool shadowed = false;
     ForEachLine(bytes, [&](std::string_view raw) {
-      const std::string_view line = TrimView(raw);
-      if (line.empty() || line.front() != '[') return;
-      const std::size_t close = line.find(']');
-      const std::string name(
-          TrimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
-      bool old = false;
-      for (const KeyMove& m : kKeyMoves) old = old || m.oldSection == name;
-      for (const KeyName& o : kObsoleteKeys) old = old || o.section == name;
-      if (old && !seen.insert(name).second) twice = true;
+      const auto name = SectionHeaderName(raw);
+      if (!name) return;
+      const bool first = seen.insert(UpperAscii(*name)).second;
+      if (!first && IsOldSection(*name)) shadowed = true;
     });
-    if (twice) return std::string(bytes);
+    if (shadowed) return std::string(bytes);
   }
   bool touched = false;
   std::string section;
   ForEachLine(bytes, [&](std::string_view raw) {
     const std::string_view line = TrimView(raw);
     if (line.empty()) return;
-    if (line.front() == '[') {
-      // The section as the ini reader names it: up to the first closing bracket, or the
-      // whole line when it has none ("[Parametres}" is another section).
-      const std::size_t close = line.find(']');
-      section = std::string(TrimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+    if (const auto name = SectionHeaderName(raw)) {
+      section = std::string(*name);
       return;
     }
     const auto eq = line.find('=');

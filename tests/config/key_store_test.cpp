@@ -46,6 +46,36 @@ TEST(KeyStoreText, AKeptLineEndedByStrayCarriageReturnsIsStableFromTheFirstWrite
   EXPECT_EQ(KeyStore::Parse(once).Serialize(), once);
 }
 
+// A line starting with "[" that is no usable header makes the reader keep every line after
+// it as text, up to the next header: a value set in that key, or read under the key's header
+// given again further down, must still read back after a rewrite, and the kept lines stay.
+TEST(KeyStoreText, AValueOfAKeyWithARefusedHeaderUnderItReadsBack) {
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {"a lone bracket under the key (found by fuzzing)",
+       "[\\Software\\Korva\\Fuzz\\]\n\"Old\"=\"1\"\n[\n]\n\"B\"=\"unt\n"},
+      {"an empty header and one of backslashes only", "[Software\\Korva\\Fuzz]\n[]\n[\\\\]\n\"In\"=\"dead\"\n"},
+      {"the key named again after a refused header, in other letter case",
+       "[Software\\Korva\\Fuzz]\n[broken\n[software\\korva\\fuzz\\]\n\"Old\"=\"1\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyStore store = KeyStore::Parse(c.file);
+    const auto old = store.Query("Software\\Korva\\Fuzz", "Old");
+    ASSERT_TRUE(store.Set("Software\\Korva\\Fuzz", "Value", "C:\\x\n[y]"));
+    const std::string text = store.Serialize();
+    const KeyStore back = KeyStore::Parse(text);
+    EXPECT_EQ(back.Query("Software\\Korva\\Fuzz", "Value"), "C:\\x\n[y]");
+    EXPECT_EQ(back.Query("Software\\Korva\\Fuzz", "Old"), old);
+    EXPECT_EQ(back.Serialize(), text);
+    for (const std::string_view kept : {"\n[\n", "\n[]\n", "\n[broken\n"})
+      if (c.file.find(kept) != std::string::npos) EXPECT_NE(text.find(kept), std::string::npos) << kept;
+  }
+}
+
 TEST(KeyStoreText, ANewStoreStartsWithItsHeading) {
   KeyStore store;
   ASSERT_TRUE(store.Set("A\\B", "x", "1"));

@@ -61,6 +61,12 @@ TEST_F(MigrationTest, IniCases) {
        "\xEF\xBB\xBF[Parametres]\r\nTempo=300\r\n[S\xD4]\r\n", "\xEF\xBB\xBF[Parametres]\r\nTempo=300\r\n[S\xD4]\r\n"},
       {"an old section named twice: left as it is, its keys being read from both (found by fuzzing)",
        "[Parametres]\r[Parametres]\r\nTempo=302\r\n", "[Parametres]\r[Parametres]\r\nTempo=302\r\n"},
+      {"an old section's exact spelling after a header of its name in other letter case: left as it is, a move "
+       "reading the first one (found by fuzzing)",
+       "[PARAMETRES]\r\nTempo=300\r\n[Parametres]\r\nTempo=5\r\nEditeur=no\r\n",
+       "[PARAMETRES]\r\nTempo=300\r\n[Parametres]\r\nTempo=5\r\nEditeur=no\r\n"},
+      {"an old section emptied and dropped brings a later one in other letter case to the front, still not migrated",
+       "[Parametres]\nTempo=300\n[parametres]\nFond=3\n", "[parametres]\nFond=3\n\n[Special]\nTempo=300\n"},
       {"a key line before any section, and a commented one, match nothing",
        "Tempo=1\n[Parametres]\n;Tempo=2\n", "Tempo=1\n[Parametres]\n;Tempo=2\n"},
       {"a UTF-8 file with a byte-order mark", "\xEF\xBB\xBF[Parametres]\nCarte=Oui\nNom=\xC3\xA9t\xC3\xA9\n",

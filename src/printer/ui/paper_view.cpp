@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "printer/paper.h"
@@ -31,21 +33,39 @@ QFont PaperQFont(const PaperFont& f) {
   return font;
 }
 
+// The buttons' look; their text shrinks with the printer.
+void StylePrinterButton(QPushButton* b, double scale) {
+  b->setStyleSheet(QStringLiteral(
+      "QPushButton { color: #e0e0e0; background: #3a3634; border: 1px solid #141211; border-radius: 4px;"
+      " font-size: %1pt; font-weight: bold; }"
+      "QPushButton:pressed { background: #262321; }").arg(8.0 * scale, 0, 'f', 1));
+}
+
 QPushButton* PrinterButton(const char* name, const char* caption, QWidget* parent) {
   QPushButton* b = SmallButton(name, QString::fromLatin1(caption), parent);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral(
-      "QPushButton { color: #e0e0e0; background: #3a3634; border: 1px solid #141211; border-radius: 4px;"
-      " font-size: 8pt; font-weight: bold; }"
-      "QPushButton:pressed { background: #262321; }"));
+  StylePrinterButton(b, 1.0);
   return b;
 }
 
 }  // namespace
 
+double PrinterPictureScale(const Korva& k, double pictureWidth) {
+  const WindowLayout& l = k.shell.layout;
+  const double place = l.Width - l.Picture2.Left;
+  if (place <= 0 || pictureWidth <= place) return 1.0;
+  return place / pictureWidth;
+}
+
 PaperLabel::PaperLabel(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
   setObjectName(QStringLiteral("PC100"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PaperLabel::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
 }
 
 void PaperLabel::Follow() {
@@ -61,6 +81,7 @@ void PaperLabel::paintEvent(QPaintEvent*) {
   const PaperTape& t = k_.printer.paper.Tape;
   QPainter p(this);
   p.fillRect(rect(), ToQColor(t.Font.PaperColor));
+  p.scale(scale_, scale_);
   p.setFont(PaperQFont(t.Font));
   p.setPen(ToQColor(t.Font.TextColor));
   const double lineHeight = TwipsToPxF(t.LineHeight);
@@ -68,12 +89,13 @@ void PaperLabel::paintEvent(QPaintEvent*) {
       (t.Alignment == PaperAlignment::Right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
   // Each line keeps its blanks: the paper is 20 columns of a fixed-pitch font.
   for (qsizetype i = 0; i < lines_.size(); ++i) {
-    const QRectF row(2, i * lineHeight, width() - 4, lineHeight);
+    const QRectF row(2, i * lineHeight, width() / scale_ - 4, lineHeight);
     p.drawText(row, static_cast<int>(align), lines_[i]);
   }
 }
 
-PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer) : QObject(window), k_(k), printer_(printer) {
+PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<double()> printerScale)
+    : QObject(window), k_(k), printer_(printer), printerScale_(std::move(printerScale)) {
   paper_ = new PaperLabel(k_, window);
   paper_->stackUnder(printer_);
   adv_ = PrinterButton("I_Adv", "ADV", window);
@@ -112,9 +134,17 @@ void PaperView::ApplyFont() {
 void PaperView::Sync() {
   ApplyFont();
   const PaperTape& t = k_.printer.paper.Tape;
+  const double scale = printerScale_ ? printerScale_() : 1.0;
+  // Twips on the printer as shown.
+  auto px = [scale](double twips) { return static_cast<int>(std::lround(TwipsToPxF(twips * scale))); };
   const QPoint origin = printer_->pos();
-  const int top = origin.y() + TwipsToPx(t.Top - PrinterTopForLayout(k_));
-  const QRect place(origin.x() + TwipsToPx(kPaperLeftInPrinter), top, TwipsToPx(kPaperWidth), TwipsToPx(t.Height));
+  const int top = origin.y() + px(t.Top - PrinterTopForLayout(k_));
+  const QRect place(origin.x() + px(kPaperLeftInPrinter), top, px(kPaperWidth), px(t.Height));
+  paper_->SetScale(scale);
+  if (scale != buttonScale_) {
+    buttonScale_ = scale;
+    for (QPushButton* b : {adv_, stop_, cut_}) StylePrinterButton(b, scale);
+  }
   if (paper_->geometry() != place) paper_->setGeometry(place);
   // A paper that was never printed on, or was cut, lies wholly behind the printer.
   const bool shown = t.Top < PaperCutTop(k_);
@@ -123,7 +153,7 @@ void PaperView::Sync() {
   paper_->update();
 
   auto place_button = [&](QPushButton* b, int left, int topInPrinter) {
-    const QRect r(origin + QPoint(TwipsToPx(left), TwipsToPx(topInPrinter)), TwipsSize(kButtonWidth, kButtonHeight));
+    const QRect r(origin + QPoint(px(left), px(topInPrinter)), QSize(px(kButtonWidth), px(kButtonHeight)));
     if (b->geometry() != r) b->setGeometry(r);
     if (b->isHidden()) b->show();
     b->raise();

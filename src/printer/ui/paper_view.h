@@ -7,17 +7,26 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 namespace korva {
 
 class Korva;
 
+// How much smaller than its picture (pictureWidth twips wide) the printer is shown, so that
+// it stands whole between its place in the window's layout and the window's right edge: 1
+// when it fits, or when the layout puts it outside the window.
+double PrinterPictureScale(const Korva& k, double pictureWidth);
+
 // PC100: the strip of paper, drawn in the paper's font and colours; the printer picture
 // stands in front of it.
 class PaperLabel : public QWidget {
  public:
   PaperLabel(Korva& k, QWidget* parent);
+  // The paper is drawn at the printer's scale.
+  void SetScale(double scale);
   // The lines as painted last.
   const QStringList& lines() const { return lines_; }
   void Follow();
@@ -28,14 +37,15 @@ class PaperLabel : public QWidget {
  private:
   Korva& k_;
   QStringList lines_;
+  double scale_ = 1.0;
 };
 
 class PaperView : public QObject {
   Q_OBJECT
  public:
   // printer is the printer picture (Picture2): the paper is stacked behind it and placed
-  // by it, the buttons on it.
-  PaperView(Korva& k, QWidget* window, QWidget* printer);
+  // by it, the buttons on it, all at the printer's scale (printerScale, 1 when not given).
+  PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<double()> printerScale = {});
 
   // Follows the core now; the main window's frame calls it when the paper or the face
   // changed.
@@ -52,11 +62,13 @@ class PaperView : public QObject {
 
   Korva& k_;
   QWidget* printer_;
+  std::function<double()> printerScale_;
   PaperLabel* paper_ = nullptr;
   QPushButton* adv_ = nullptr;   // I_Adv
   QPushButton* stop_ = nullptr;  // I_Stop
   QPushButton* cut_ = nullptr;   // I_Cut
   QString fontKey_;
+  double buttonScale_ = 1.0;  // the scale the buttons' text is styled for
 };
 
 }  // namespace korva

@@ -42,7 +42,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   listing_ = new ProgramListingPanel(calculator_, this);
   registers_ = new RegisterPanelWidget(calculator_, this);
   trace_ = new TracePanels(calculator_, this);
-  paper_ = new PaperView(calculator_, this, face_->printer());
+  paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
   connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;

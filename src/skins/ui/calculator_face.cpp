@@ -6,6 +6,7 @@
 #include "keyboard/key_position.h"
 #include "machine/ui/display_widget.h"
 #include "platform/twips.h"
+#include "printer/ui/paper_view.h"
 #include "core/korva.h"
 #include "skins/face_design.h"
 #include "skins/picture_file.h"
@@ -141,8 +142,12 @@ void CalculatorFace::UpdatePrinterPicture() {
   path = ExistingFilePath(path);
   printer_.Picture = path;
   const QSizeF size = PictureTwips(pictures_.Get(path));
-  printer_.Width = static_cast<int>(size.width());
-  printer_.Height = static_cast<int>(size.height());
+  // A printer wider than its place in the window is shown smaller, whole.
+  printerScale_ = PrinterPictureScale(k_, size.width());
+  printer_.Width = static_cast<int>(size.width() * printerScale_);
+  printer_.Height = static_cast<int>(size.height() * printerScale_);
+  printer_.PictureWidth = printer_.Width;
+  printer_.PictureHeight = printer_.Height;
   printer_.Visible = !path.empty();
   // The printer bar stands where the window's layout puts it.
   printer_.Left = k_.shell.layout.Picture2.Left;

@@ -43,6 +43,8 @@ class CalculatorFace : public QObject {
   DisplayWidget* display() const { return display_; }
   // Picture2: the printer picture beside the calculator.
   FaceControlView* printer() const { return picture2_; }
+  // How much smaller than its picture the printer is shown (1: at its size).
+  double printerScale() const { return printerScale_; }
 
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
@@ -57,6 +59,7 @@ class CalculatorFace : public QObject {
   PictureStore pictures_;
   FaceControl background_control_;  // ImgFond over the whole window
   FaceControl printer_;             // Picture2: the printer picture beside the calculator
+  double printerScale_ = 1.0;
   std::vector<FaceControlView*> views_;
   FaceControlView* picture1_ = nullptr;
   FaceControlView* picture1c_ = nullptr;

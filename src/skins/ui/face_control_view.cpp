@@ -53,7 +53,14 @@ void FaceControlView::paintEvent(QPaintEvent*) {
       PaintDrawing(p, c.Drawing, c.PixelUnits);
       break;
     case FaceViewKind::Image:
-      PaintPictureAtSize(p, picture);
+      // A picture given a size of its own (the printer in a narrow window) is drawn at it.
+      if (c.PictureWidth > 0 && c.PictureHeight > 0 && !picture.isNull() &&
+          std::abs(TwipsToPxF(c.PictureWidth) - TwipsToPxF(PictureTwips(picture).width())) >= 1.0) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(0, 0, TwipsToPxF(c.PictureWidth), TwipsToPxF(c.PictureHeight)), picture);
+      } else {
+        PaintPictureAtSize(p, picture);
+      }
       break;
     case FaceViewKind::Shape:
       if (c.BorderVisible && c.BorderWidth > 0) {
