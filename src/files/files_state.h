@@ -1,8 +1,15 @@
 // The state of the files subsystem of one calculator.
 #pragma once
 
+#include <string>
+
 namespace korva {
 
-struct FilesState {};
+struct FilesState {
+  // The folder of the library modules ([Modules] Repertoire), and whether their programs
+  // are looked for in its subfolders as well ([Modules] Sous-Repertoire).
+  std::string ModuleFolder;
+  bool ModuleSubfolders = false;
+};
 
 }  // namespace korva
