@@ -165,8 +165,10 @@ class Reader {
       if (n > lines.size()) return std::nullopt;
       return lines[n - 1];
     };
-    // Every line but the two packed ones counts without its outer blanks.
-    auto trimmed = [&](std::size_t n) { return TrimView(*line(n)); };
+    // Blanks after a line's last separator are no field. Those before its first field are
+    // kept: a number reads without them, and a first text field (a print register, the
+    // module code) keeps its own.
+    auto trimmed = [&](std::size_t n) { return TrimRight(*line(n)); };
     if (!line(1) || !MachineLine(trimmed(1))) return false;
     if (!line(2)) return false;
     Codes(*line(2));
@@ -404,7 +406,8 @@ std::string ContinuousMemoryText(const Korva& k) {
   for (int s = 0; s <= lastStep; ++s)
     PutPacked(out, p.memory.StepMnemonics[static_cast<std::size_t>(s)], kMnemonicWidth);
   out += kLineEnd;
-  for (int s = 0; s <= lastStep; ++s) PutField(out, Trim(p.memory.StepComments[static_cast<std::size_t>(s)]));
+  // Trimmed once cleaned, so that a line end at its edge leaves no blank.
+  for (int s = 0; s <= lastStep; ++s) PutField(out, Trim(Clean(p.memory.StepComments[static_cast<std::size_t>(s)])));
   out += kLineEnd;
 
   // Register numbers that the offset maps outside the registers have nothing to keep.

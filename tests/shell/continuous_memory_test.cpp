@@ -89,7 +89,8 @@ void MakeRich(Korva& k) {
   WriteDataRegister(k, 40, 2.00000000000001);
   WriteDataRegister(k, 900, 0.25);  // beyond the partition
   for (int h = 0; h < 10; ++h) k.machine.HirRegisters[static_cast<std::size_t>(h)] = 0.1 * h + 0.2;
-  k.printer.PrintRegisters = {"1314151617", "0000000071", "2400000000", "9999999999", "5555555555"};
+  // The first field of its line keeps its blanks.
+  k.printer.PrintRegisters = {"  14151617", "0000000071", "2400000000", "9999999999", "5555555555"};
   k.program.call.LoadedModuleCode = "ML";
   k.files.ModuleFolder = "/opt/modules";
   k.files.ModuleSubfolders = true;
@@ -180,11 +181,15 @@ TEST_F(ContinuousMemoryTest, TheLinesAsWritten) {
 TEST_F(ContinuousMemoryTest, TextsCannotCutTheirLine) {
   SetStep(from, 0, "91", "R/S");
   SetStepComment(from, 0, std::string("two\r\nlines") + kSep + "x");
+  SetStep(from, 1, "91", "R/S");
+  SetStepComment(from, 1, "ends the line\r");
+  from.program.area.UserLastStep = 1;
   from.shell.ProgramFilePath = std::string("a") + kSep + "b.t59";
   const std::string text = ContinuousMemoryText(from);
   EXPECT_EQ(Lines(text).size(), 10u);
   RestoreContinuousMemory(to, text);
   EXPECT_EQ(to.program.memory.StepComments[0], "two  lines x");
+  EXPECT_EQ(to.program.memory.StepComments[1], "ends the line");  // no blank where the line end was
   EXPECT_EQ(to.shell.ProgramFilePath, "a b.t59");
   EXPECT_EQ(to.program.PauseMs, from.program.PauseMs);
 }
@@ -238,7 +243,7 @@ TEST_F(ContinuousMemoryTest, ADamagedFileRestoresWhatComesBeforeTheDamage) {
       [](const Korva& k) { return k.program.memory.StepComments[3] == "store 7"; },
       [](const Korva& k) { return k.machine.DataRegisters[7].value == 3.5; },
       [](const Korva& k) { return k.machine.HirRegisters[0] == 0.2; },
-      [](const Korva& k) { return k.printer.PrintRegisters[0] == "1314151617"; },
+      [](const Korva& k) { return k.printer.PrintRegisters[0] == "  14151617"; },
       [](const Korva& k) { return k.program.call.LoadedModuleCode == "ML"; },
       [](const Korva& k) { return k.program.CalculatorFlags[2] == -1; },
       [](const Korva& k) { return k.program.PauseMs == 250; },
@@ -274,7 +279,7 @@ TEST_F(ContinuousMemoryTest, ADamagedFileRestoresWhatComesBeforeTheDamage) {
       {"a register no register holds", WithField(good, 5, 1, "1E+100"), Registers},
       {"a bad register after the eighth", WithField(good, 5, 9, "?"), Hir},
       {"nine HIR values", withLine(6, Unfields({"0.2", "1", "2", "3", "4", "5", "6", "7", "8"})), Print},
-      {"three print registers", withLine(7, Unfields({"1314151617", "2", "3"})), Module},
+      {"three print registers", withLine(7, Unfields({"  14151617", "2", "3"})), Module},
       {"module line of two fields", withLine(8, Unfields({"ML", "/opt/modules"})), Flags},
       {"a flag not a number", WithField(good, 9, 10, "on"), Pause},
       {"negative pause", WithField(good, 10, 1, "-5"), Pause},
