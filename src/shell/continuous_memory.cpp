@@ -29,8 +29,6 @@ namespace {
 constexpr char kSeparator = '\x1f';
 constexpr std::string_view kLineEnd = "\r\n";
 
-constexpr int kHirCount = 10;
-constexpr int kFlagCount = 10;
 constexpr int kPrintRegisterCount = 4;  // print registers 1..4; the fifth is OP 86's work register
 constexpr std::size_t kAlphaWidth = 10;
 constexpr std::size_t kPrintRegisterWidth = 10;
@@ -129,6 +127,20 @@ std::optional<int> ReadIntIn(std::optional<std::string_view> field, int low, int
   const std::optional<int> v = ReadInt(*field);
   if (!v || *v < low || *v > high) return std::nullopt;
   return v;
+}
+
+// Every value of `values` from the line's fields in order; false at the first field that
+// is missing or does not read (the values before it are kept).
+template <typename T, std::size_t N, typename Read>
+bool ReadEach(std::string_view line, std::array<T, N>& values, Read read) {
+  Fields f(line);
+  for (T& value : values) {
+    const auto field = f.Next();
+    const std::optional<T> v = field ? read(*field) : std::nullopt;
+    if (!v) return false;
+    value = *v;
+  }
+  return true;
 }
 
 // The lamp words: only these two spellings count as shown.
@@ -299,16 +311,7 @@ class Reader {
     return true;
   }
 
-  bool Hir(std::string_view line) {
-    Fields f(line);
-    for (int h = 0; h < kHirCount; ++h) {
-      const auto field = f.Next();
-      const std::optional<double> v = field ? ReadNumber(*field) : std::nullopt;
-      if (!v) return false;
-      k_.machine.HirRegisters[static_cast<std::size_t>(h)] = *v;
-    }
-    return true;
-  }
+  bool Hir(std::string_view line) { return ReadEach(line, k_.machine.HirRegisters, ReadNumber); }
 
   bool PrintRegisters(std::string_view line) {
     Fields f(line);
@@ -334,16 +337,7 @@ class Reader {
     return true;
   }
 
-  bool Flags(std::string_view line) {
-    Fields f(line);
-    for (int i = 0; i < kFlagCount; ++i) {
-      const auto field = f.Next();
-      const std::optional<int> v = field ? ReadInt(*field) : std::nullopt;
-      if (!v) return false;
-      k_.program.CalculatorFlags[static_cast<std::size_t>(i)] = *v;
-    }
-    return true;
-  }
+  bool Flags(std::string_view line) { return ReadEach(line, k_.program.CalculatorFlags, ReadInt); }
 
   bool Pause(std::string_view line) {
     Fields f(line);
