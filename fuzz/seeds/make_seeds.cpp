@@ -47,6 +47,25 @@ std::string Zip(const fs::path& scratch, const std::vector<std::pair<std::string
   return bytes;
 }
 
+// A Korva.Mem of a small program and a few registers, with "," in its numbers when asked.
+std::string ContinuousMemorySeed(bool comma) {
+  const char sep = '\x1f';
+  auto fields = [&](const std::vector<std::string>& values) {
+    std::string line;
+    for (const std::string& v : values) line += v + sep;
+    return line + "\r\n";
+  };
+  std::vector<std::string> registers(1000, "0");
+  registers[0] = comma ? "3,5" : "3.5";
+  registers[7] = "-1.25E-20";
+  std::vector<std::string> hir(10, "0");
+  hir[1] = comma ? "0,5" : "0.5";
+  return fields({"2", "3", "4", "/tmp/a.t59", "False", "Vrai", "False", "5", "-1", "True", "", "479", "59", "ABC"}) +
+         "761142 591\r\nLBLA  STO05 R/S\r\n" + fields({"start", "", "", "end"}) + fields(registers) + fields(hir) +
+         fields({"1314151617", "0000000000", "0000000000", "0000000000"}) + fields({"ML", "/opt/modules", "O"}) +
+         fields({"1", "0", "0", "0", "0", "0", "0", "1", "-1", "0"}) + fields({"250", "N"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +111,9 @@ int main(int argc, char** argv) {
         "[Language]\r\nV00=Z\r\n", "[Verbs]\nV200=BAD\nV-1=NEG\nV05=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n"}},
       {"fuzz_mnemonic", {"\x10STO", "\x11X<->T", "\x02" "1H", std::string("\x00INV SBR", 8), "\xFF" "05", "\x01~TEXT"}},
       {"fuzz_statistics", {"1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n", "1\t2\t3\r\n4\t5\t6\r\n", "1,5\n2\n3\n", "x\ty\n"}},
+      {"fuzz_continuous_memory",
+       {ContinuousMemorySeed(false), ContinuousMemorySeed(true), ContinuousMemorySeed(false).substr(0, 200),
+        ContinuousMemorySeed(true).substr(0, ContinuousMemorySeed(true).find('\n') + 1)}},
       {"fuzz_keys",
        {KeyBytes("LRN LBL A x2 INV SBR LRN 3 A"), KeyBytes("LRN LBL A GTO A LRN A"),
         KeyBytes("1 / 0 = STO 0 2 R/S 2nd 2nd INV CLR"), KeyBytes("9 9 9 9 9 9 9 9 9 9 + . 5 = EE INV EE")}},

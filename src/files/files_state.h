@@ -6,9 +6,11 @@
 namespace korva {
 
 struct FilesState {
-  // The folder of the library modules: [Modules] Repertoire, read again at start after the
-  // continuous memory, so the setting wins there.
+  // The folder of the library modules ([Modules] Repertoire, read again at start after the
+  // continuous memory, so the setting wins there), and whether their programs are looked
+  // for in its subfolders as well ([Modules] Sous-Repertoire).
   std::string ModuleFolder;
+  bool ModuleSubfolders = false;
 };
 
 }  // namespace korva

@@ -168,6 +168,8 @@ struct SkinsSaved {
   bool CardLabelsOnCalculator = true;
   // The window's wallpaper picture, empty for none.
   std::string WallpaperFile;
+  // The name of the favourite-skins list in use.
+  std::string FavouritesListName;
 
   bool operator==(const SkinsSaved&) const = default;
 };

@@ -1,0 +1,72 @@
+// The calculator keeps its memory from one run of Korva to the next: a program keyed and a
+// register stored in the window are there again after the window is closed by the normal
+// exit and a new calculator starts on the same folders.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/korva.h"
+#include "machine/registers.h"
+#include "shell/startup.h"
+#include "support/face_clicks.h"
+
+namespace fs = std::filesystem;
+
+class MemoryAcrossRestarts : public QObject {
+  Q_OBJECT
+ private slots:
+  void programAndRegistersComeBack() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const fs::path base = root.path().toStdString();
+    const fs::path program = base / "program";
+    for (const char* d : {"program", "config", "tmp", "run", "home"}) fs::create_directories(base / d);
+    fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
+    fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
+                  program / "korva.img");
+    // The start-up as main() does it, in a throw-away home.
+    auto start = [&](korva::Korva& k) {
+      korva::ConfigEnvironment& env = k.config.env;
+      env.ProgramFolder = program.string();
+      env.UserConfigFolder = (base / "config").string();
+      env.UserDataFolder = (base / "home" / "Korva").string();
+      env.SystemTempFolder = (base / "tmp").string();
+      env.RuntimeFolder = (base / "run").string();
+      env.DocumentsFolder = (base / "home").string();
+      korva::FormLoad(k, {});
+    };
+
+    korva::testing::ShownWindow first;
+    QVERIFY(first.Open(start));
+    korva::testing::ClickFaceKeys(*first.window, "LRN 2 * 3 = R/S LRN 7 STO 0 4");
+    QCOMPARE(first.calculator->program.memory.StepCodes[1], std::string("65"));
+    const std::vector<std::string> keyed(first.calculator->program.memory.StepCodes.begin(),
+                                         first.calculator->program.memory.StepCodes.begin() + 5);
+    // The window's close box, then the exit main() runs once the event loop ends.
+    QVERIFY(first.window->close());
+    korva::FormUnload(*first.calculator);
+    first.Close();
+    QVERIFY(fs::exists(program / "Korva.Mem"));
+
+    korva::testing::ShownWindow second;
+    QVERIFY(second.Open(start));
+    const korva::Korva& k = *second.calculator;
+    for (std::size_t s = 0; s < keyed.size(); ++s) QCOMPARE(k.program.memory.StepCodes[s], keyed[s]);
+    QCOMPARE(k.program.memory.StepMnemonics[1], std::string("*  "));
+    QCOMPARE(k.program.area.UserLastStep, 4);
+    QCOMPARE(korva::ReadDataRegister(k, 4), 7.0);
+    // And the program still runs: 2 * 3.
+    korva::testing::ClickFaceKeys(*second.window, "RST R/S");
+    QTRY_VERIFY(!k.machine.run.ProgramRunning);
+    QCOMPARE(k.machine.XRegister, 6.0);
+    QVERIFY(second.window->close());
+    korva::FormUnload(*second.calculator);
+    second.Close();
+  }
+};
+
+QTEST_MAIN(MemoryAcrossRestarts)
+#include "memory_across_restarts.moc"
