@@ -31,8 +31,8 @@ int TypedIndirectBase(const Korva& k, std::string_view text);
 // Presses the key of instruction `code` at its place in the table, on its own layer.
 void PressInstructionKey(Korva& k, int code);
 
-// One character (upper case, ASCII) or Backspace (8) while Indicateur3 holds a mnemonic
-// being typed; `idle` when the caption was empty (the first letter).
+// One character (upper case, ASCII) or Backspace (8) for a mnemonic being typed on
+// Indicateur3; on an empty caption it is the first letter.
 void TypedMnemonicCharacter(Korva& k, int c);
 // The key test: the key the caption names is pressed (2nd first for a key of the 2nd
 // layer), an indirect form is pressed as its base key and IND, anything else complete is
