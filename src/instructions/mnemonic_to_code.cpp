@@ -187,4 +187,28 @@ KeyPosition MnemonicToKeyPosition(const Korva& k, std::string_view text) {
   return {};
 }
 
+int CodeOfMnemonic(const Korva& k, std::string_view text) {
+  const std::string_view t = TrimView(text);
+  if (t.empty()) return kNoCode;
+  for (int code = 0; code < kInstructionCodes; ++code) {
+    if (code != kLastVerbCode && Accepts(k, code, t)) return code;
+  }
+  return kNoCode;
+}
+
+std::vector<std::string_view> MnemonicSpellings() {
+  std::vector<std::string_view> spellings;
+  for (const KeyCell& cell : kKeyCells) {
+    for (std::string_view s : cell.texts) {
+      if (!s.empty()) spellings.push_back(s);
+    }
+  }
+  for (const FurtherSpellings& f : kFurtherSpellings) {
+    for (std::string_view s : f.texts) {
+      if (!s.empty()) spellings.push_back(s);
+    }
+  }
+  return spellings;
+}
+
 }  // namespace korva

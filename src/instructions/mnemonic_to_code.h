@@ -44,4 +44,11 @@ std::string MnemonicToKeyCode(Korva& k, std::string_view text);
 // padded with blanks), with its layer; no key (row 9, column 9, layer 0) when none does.
 KeyPosition MnemonicToKeyPosition(const Korva& k, std::string_view text);
 
+// The instruction code a mnemonic names, as MnemonicToKeyCode reads it but without a report
+// and without codes written as numbers; kNoCode (-1) when none does.
+int CodeOfMnemonic(const Korva& k, std::string_view text);
+// Every built-in spelling besides the built-in mnemonics that MnemonicToKeyPosition or
+// MnemonicToKeyCode accepts ("X:T", "%", "GO*", "INV SBR"), the current table entries apart.
+std::vector<std::string_view> MnemonicSpellings();
+
 }  // namespace korva

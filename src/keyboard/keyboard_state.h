@@ -1,7 +1,9 @@
 // The state of the keyboard of one calculator.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 
@@ -20,6 +22,20 @@ enum class KeyWait : std::uint8_t {
   None,      // no wait
   Waiting,   // the next key goes to KeyWhileProgramWaits
   Resuming,  // a digit answered and the run is being resumed
+};
+
+// The texts typed entry accepts, built from the mnemonic table they were taken from and
+// built again when that table differs (keyboard/typed_mnemonic.h). Texts are trimmed.
+struct TypedVocabulary {
+  bool built = false;
+  // The 140 table entries the sets were built from.
+  std::array<std::string, 140> builtFrom{};
+  // Every beginning (one, two or three characters) of a mnemonic that may be typed.
+  std::set<std::string> mnemonicStarts;
+  // Every beginning of a label text that may be typed in an address field, and the label
+  // texts that end the field before it is full.
+  std::set<std::string> labelStarts;
+  std::set<std::string> shortLabels;
 };
 
 // What the keyboard keeps from one run of Korva to the next (SaveKeyboardState,
@@ -64,6 +80,9 @@ struct KeyboardState : KeyboardSaved {
   // The keyboard trace printed INV before the key now running: the next trace line marks
   // its value with "I" and clears this.
   bool TraceInvPending = false;
+
+  // The vocabulary of typed entry (not saved: it follows the mnemonic table).
+  TypedVocabulary typedVocabulary;
 
 };
 
