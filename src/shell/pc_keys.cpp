@@ -143,11 +143,11 @@ bool SearchPanelKeyDown(Korva& k, PcKey key) {
 
 // Esc: leaves learn mode, or empties the prompt and the typed-entry field.
 void EscapeKey(Korva& k) {
+  if (!BypassKeyAllowed(k)) return;
   if (k.keyboard.LrnMode) {
     Press(k, 2, 0);  // LRN
     return;
   }
-  if (!BypassKeyAllowed(k)) return;
   Control& typed = k.machine.display.ChpSaisie;
   typed.Caption.clear();
   typed.Visible = false;

@@ -105,6 +105,8 @@ bool PcKeyEvents::eventFilter(QObject* watched, QEvent* event) {
   const int typed = TypedCharacterOf(key);
   const bool enter = IsEnter(key) && !inTextBox;
   if (stroke.key == PcKey::Other && typed < 0 && !enter) return false;
+  // A held Ctrl or AltGr is one press: each press switches INV or 2nd.
+  if (key.isAutoRepeat() && (stroke.key == PcKey::Ctrl || stroke.key == PcKey::AltGr)) return !inTextBox;
 
   FormKeyDown(k_, stroke);
   if (enter)

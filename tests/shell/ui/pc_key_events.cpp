@@ -53,6 +53,10 @@ class PcKeyEventsTest : public QObject {
     // (QTest presses the modifiers it is given before the key: Ctrl goes alone.)
     QTest::keyClick(&window(), Qt::Key_Control);
     QCOMPARE(k().machine.display.Indicateur2.Caption, std::string("INV"));
+    // Holding Ctrl down repeats its event: still one press.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(&window(), &held);
+    QCOMPARE(k().machine.display.Indicateur2.Caption, std::string("INV"));
     // QTest has no AltGr key: the window system's event, as it sends it.
     QKeyEvent altGr(QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier);
     QApplication::sendEvent(&window(), &altGr);
