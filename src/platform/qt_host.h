@@ -54,6 +54,8 @@ class QtHost final : public QObject, public Host {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   bool IsPanelShown(std::string_view name) const override;
+  void ShowPopupMenu(PopupMenuKind kind) override;
+  void CloseMainWindow() override;
 
  private:
   QTimer* TimerFor(TimerId id);

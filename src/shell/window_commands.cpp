@@ -12,6 +12,19 @@
 namespace korva {
 namespace {
 
+// ALT F1 and SHIFT ALT F1: the menus that hold the same commands, for a desktop that takes
+// the chords before the window sees them.
+void ShowAltShortcutMenu(Korva& k) {
+  if (!k.keyboard.LrnMode) k.host.ShowPopupMenu(PopupMenuKind::Alt);
+}
+
+void ShowShiftAltMenu(Korva& k) {
+  if (!k.keyboard.LrnMode) k.host.ShowPopupMenu(PopupMenuKind::ShiftAlt);
+}
+
+// ALT F4: the window's normal close, which keeps the memory and the settings.
+void QuitProgram(Korva& k) { k.host.CloseMainWindow(); }
+
 constexpr std::array kAltCommands{
     WindowCommand{"A", 0, "AssociateThemeWithProgram", nullptr},
     WindowCommand{"B", 1, "SwapKeyboardOverlay", nullptr},
@@ -41,8 +54,8 @@ constexpr std::array kAltCommands{
     WindowCommand{"Z", 25, "ChooseSkin", nullptr},
     WindowCommand{"!", 26, "ToggleProgramCard", nullptr},
     WindowCommand{"?", 27, "ShowAbout", nullptr},
-    WindowCommand{"F4", 28, "QuitProgram", nullptr},
-    WindowCommand{"F1", -1, "ShowAltShortcutMenu", nullptr},
+    WindowCommand{"F4", 28, "QuitProgram", QuitProgram},
+    WindowCommand{"F1", -1, "ShowAltShortcutMenu", ShowAltShortcutMenu},
     WindowCommand{"F12", -1, "Alt_F12", nullptr},
 };
 
@@ -58,7 +71,7 @@ constexpr std::array kShiftAltCommands{
     WindowCommand{"S", -1, "Alt_S_SPEC", ToggleSoundIcon},
     WindowCommand{"T", -1, "ALT_T_SPEC", ToggleTraceSwitchVisible},
     WindowCommand{"X", -1, "Alt_X_SPEC", ToggleViewAll},
-    WindowCommand{"F1", -1, "ALT_F1_SPEC", nullptr},
+    WindowCommand{"F1", -1, "ALT_F1_SPEC", ShowShiftAltMenu},
 };
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -22,6 +20,7 @@
 #include "shell/closing.h"
 #include "shell/startup.h"
 #include "shell/window_layout.h"
+#include "shell/ui/pc_key_events.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/calculator_face.h"
 
@@ -54,7 +53,11 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
   host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
-  AddLayoutKeys();
+  // Every PC key reaches the calculator first, whichever control has the focus.
+  keys_ = new PcKeyEvents(calculator_, this, [this] {
+    FollowLayout();
+    Frame();
+  });
   SetUpTray();
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
@@ -78,31 +81,6 @@ void KorvaWindow::Run(void (*command)(Korva&)) {
   command(calculator_);
   FollowLayout();
   Frame();
-}
-
-void KorvaWindow::AddLayoutKeys() {
-  const struct {
-    QKeyCombination keys;
-    void (*command)(Korva&);
-  } keys[] = {
-      {Qt::ALT | Qt::Key_X, CycleWindowWidth},
-      {Qt::ALT | Qt::Key_Y, ToggleScreenHeight},
-      {Qt::ALT | Qt::Key_Q, ToggleStackDisplay},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_A, ToggleAdvanceButtonSide},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_M, ToggleModuleSlot},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_L, ToggleLogo},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_S, ToggleSoundIcon},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_R, ToggleCardReader},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_P, ToggleParametersPanel},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_X, ToggleViewAll},
-      {Qt::SHIFT | Qt::ALT | Qt::Key_G, ToggleDocEditButton},
-  };
-  for (const auto& key : keys) {
-    auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
-    connect(shortcut, &QShortcut::activated, this, [this, command = key.command] { Run(command); });
-  }
-  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F1), this);
-  connect(menuKey, &QShortcut::activated, this, &KorvaWindow::PopupShiftAltMenu);
 }
 
 void KorvaWindow::PopupShiftAltMenu() {

@@ -23,6 +23,7 @@ class RegisterPanelWidget;
 class TracePanels;
 class PaperView;
 class SpeakerSwitch;
+class PcKeyEvents;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -47,7 +48,7 @@ class KorvaWindow : public QWidget {
   void PlaceOnScreen();
   // Takes the size of the layout in force (k.shell.layout).
   void FollowLayout();
-  // SHIFT ALT F1: pops up the SHIFT ALT menu that the core prepared.
+  // SHIFT ALT F1 (through the host): pops up the SHIFT ALT menu that the core prepared.
   void PopupShiftAltMenu();
 
   // Shows the window as start-up asks: /I starts it minimised to the task bar, never
@@ -68,7 +69,6 @@ class KorvaWindow : public QWidget {
 
  private:
   bool Moved(View v) const;
-  void AddLayoutKeys();
   void SetUpTray();
   // A command of the keys or menus, then the views follow.
   void Run(void (*command)(Korva&));
@@ -81,6 +81,7 @@ class KorvaWindow : public QWidget {
   TracePanels* trace_ = nullptr;
   PaperView* paper_ = nullptr;
   SpeakerSwitch* speaker_ = nullptr;
+  PcKeyEvents* keys_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
   bool closeWhenIdle_ = false;

@@ -1,9 +1,7 @@
 #include "shell/ui/speaker_switch.h"
 
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QShortcut>
 
 #include "base/file_io.h"
 #include "config/paths.h"
@@ -28,9 +26,6 @@ SpeakerSwitch::SpeakerSwitch(Korva& k, QWidget* window) : QLabel(window), k_(k) 
   setCursor(Qt::PointingHandCursor);
   ExtractPackagedResources(k_, kOnPicture);
   ExtractPackagedResources(k_, kOffPicture);
-  // ALT M (and the ALT menu's item): the same switch.
-  auto* altM = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), window);
-  connect(altM, &QShortcut::activated, this, &SpeakerSwitch::Toggle);
   Sync();
 }
 

@@ -1,0 +1,110 @@
+// The PC keys reach the calculator from Qt key events, whichever control has the focus:
+// F1 is A, Shift+F1 A'', the arrows step in learn mode, Ctrl is INV and AltGr 2nd.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include <string>
+
+#include "program/ui/program_listing_panel.h"
+#include "shell/pc_keys.h"
+#include "shell/ui/pc_key_events.h"
+#include "support/face_clicks.h"
+
+using korva::testing::ClickFaceKeys;
+
+class PcKeyEventsTest : public QObject {
+  Q_OBJECT
+ private:
+  korva::testing::ShownWindow shown;
+  korva::Korva& k() { return *shown.calculator; }
+  korva::KorvaWindow& window() { return *shown.window; }
+  std::string Step(int i) {
+    std::string code = k().program.memory.StepCodes[static_cast<std::size_t>(i)];
+    return code.substr(0, code.find_last_not_of(' ') + 1);
+  }
+
+ private slots:
+  void init() { QVERIFY(shown.Open()); }
+  void cleanup() { shown.Close(); }
+
+  void functionKeysAndArrowsKeyStepsInLearnMode() {
+    ClickFaceKeys(window(), "LRN");
+    QVERIFY(k().keyboard.LrnMode);
+    QTest::keyClick(&window(), Qt::Key_F1);
+    QTest::keyClick(&window(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(Step(0), std::string("11"));
+    QCOMPARE(Step(1), std::string("3A"));
+    QCOMPARE(k().program.ProgramPointer, 2);
+    QTest::keyClick(&window(), Qt::Key_Up);
+    QCOMPARE(k().program.ProgramPointer, 1);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QCOMPARE(k().program.ProgramPointer, 2);
+
+    // The focused listing does not keep the keys for itself.
+    window().listing()->list()->setFocus();
+    QTest::keyClick(window().listing()->list(), Qt::Key_Up);
+    QCOMPARE(k().program.ProgramPointer, 1);
+    QTest::keyClick(window().listing()->list(), Qt::Key_Escape);
+    QVERIFY(!k().keyboard.LrnMode);
+  }
+
+  void ctrlIsInvAndAltGrIsSecond() {
+    // (QTest presses the modifiers it is given before the key: Ctrl goes alone.)
+    QTest::keyClick(&window(), Qt::Key_Control);
+    QCOMPARE(k().machine.display.Indicateur2.Caption, std::string("INV"));
+    // Holding Ctrl down repeats its event: still one press.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(&window(), &held);
+    QCOMPARE(k().machine.display.Indicateur2.Caption, std::string("INV"));
+    // QTest has no AltGr key: the window system's event, as it sends it.
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &altGr);
+    QCOMPARE(k().machine.display.Indicateur1.Caption, std::string("2nd"));
+    // A keyboard without AltGr gives Ctrl with Alt.
+    QTest::keyClick(&window(), Qt::Key_Control, Qt::AltModifier);
+    QCOMPARE(k().machine.display.Indicateur1.Caption, std::string());
+  }
+
+  void eventsBecomeTheCoresKeysAndCharacters() {
+    using korva::PcKey;
+    const auto stroke = [](int key, Qt::KeyboardModifiers m, const QString& text = {}) {
+      return korva::PcKeyStrokeOf(QKeyEvent(QEvent::KeyPress, key, m, text));
+    };
+    QCOMPARE(stroke(Qt::Key_F12, Qt::NoModifier).key, PcKey::F12);
+    QCOMPARE(stroke(Qt::Key_Home, Qt::KeypadModifier).key, PcKey::Home);
+    QCOMPARE(stroke(Qt::Key_Comma, Qt::AltModifier).key, PcKey::Question);
+    QCOMPARE(stroke(Qt::Key_Exclam, Qt::AltModifier).key, PcKey::Exclamation);
+    QVERIFY((stroke(Qt::Key_AltGr, Qt::NoModifier).modifiers == korva::PcKeyModifiers{.ctrl = true, .alt = true}));
+    QCOMPARE(stroke(Qt::Key_X, Qt::ShiftModifier | Qt::AltModifier).key, PcKey::X);
+
+    const auto typed = [](int key, Qt::KeyboardModifiers m, const QString& text) {
+      return korva::TypedCharacterOf(QKeyEvent(QEvent::KeyPress, key, m, text));
+    };
+    QCOMPARE(typed(Qt::Key_S, Qt::NoModifier, QStringLiteral("s")), int('s'));
+    QCOMPARE(typed(Qt::Key_twosuperior, Qt::NoModifier, QStringLiteral("²")), 178);
+    QCOMPARE(typed(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")), 8);
+    QCOMPARE(typed(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")), 27);
+    // AltGr on a keyboard that gives it as Ctrl with Alt types its character.
+    QCOMPARE(typed(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@")), int('@'));
+    QCOMPARE(typed(Qt::Key_S, Qt::AltModifier, QStringLiteral("s")), -1);
+    QCOMPARE(typed(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")), -1);
+    QCOMPARE(typed(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), -1);
+    QCOMPARE(typed(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("€")), 0x80);
+    QCOMPARE(typed(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ж")), -1);
+  }
+
+  void aTextBoxKeepsItsCharacters() {
+    auto* box = new QLineEdit(&window());
+    box->show();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QCOMPARE(box->text(), QStringLiteral("ab"));
+    // The calculator still saw the keys without characters.
+    QTest::keyClick(box, Qt::Key_Control);
+    QCOMPARE(k().machine.display.Indicateur2.Caption, std::string("INV"));
+  }
+};
+
+QTEST_MAIN(PcKeyEventsTest)
+#include "pc_key_events.moc"
