@@ -176,6 +176,17 @@ bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   return QDesktopServices::openUrl(url);
 }
 
+void QtHost::ShowPopupMenu(PopupMenuKind kind) {
+  if (popupMenuHandler_) popupMenuHandler_(kind);
+}
+
+void QtHost::CloseMainWindow() {
+  if (!window_) return;
+  QTimer::singleShot(0, window_, [window = window_] {
+    if (window) window->close();
+  });
+}
+
 bool QtHost::IsPanelShown(std::string_view name) const {
   auto it = panels_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   return it != panels_.end() && it->second && it->second->isVisible();
