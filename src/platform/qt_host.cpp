@@ -18,7 +18,6 @@
 
 #include "core/korva.h"
 #include "shell/timers.h"
-#include "shell/ui/korva_window.h"
 
 namespace korva {
 
@@ -177,19 +176,20 @@ bool QtHost::OpenDocument(const std::string& pathOrUrl) {
   return QDesktopServices::openUrl(url);
 }
 
+void QtHost::ShowPopupMenu(PopupMenuKind kind) {
+  if (popupMenuHandler_) popupMenuHandler_(kind);
+}
+
+void QtHost::CloseMainWindow() {
+  if (!window_) return;
+  QTimer::singleShot(0, window_, [window = window_] {
+    if (window) window->close();
+  });
+}
+
 bool QtHost::IsPanelShown(std::string_view name) const {
   auto it = panels_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   return it != panels_.end() && it->second && it->second->isVisible();
-}
-
-void QtHost::ShowPopupMenu(PopupMenuKind kind) {
-  auto* window = qobject_cast<KorvaWindow*>(window_.data());
-  if (window && kind == PopupMenuKind::ShiftAlt) window->PopupShiftAltMenu();
-}
-
-// Queued: the window closes through its close event once the key that asked has returned.
-void QtHost::CloseMainWindow() {
-  if (window_) QMetaObject::invokeMethod(window_.data(), &QWidget::close, Qt::QueuedConnection);
 }
 
 }  // namespace korva

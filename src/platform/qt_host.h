@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -54,8 +55,14 @@ class QtHost final : public QObject, public Host {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   bool IsPanelShown(std::string_view name) const override;
+  // Hands the menu to the window's handler (SetPopupMenuHandler); none installed: nothing.
   void ShowPopupMenu(PopupMenuKind kind) override;
+  // The attached window's close(), queued: the window's close event then keeps everything
+  // and waits for a busy core as a click on its close box does.
   void CloseMainWindow() override;
+
+  // The window that shows the pop-up menus installs how it shows them.
+  void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
 
  private:
   QTimer* TimerFor(TimerId id);
@@ -68,6 +75,7 @@ class QtHost final : public QObject, public Host {
   std::unique_ptr<QSoundEffect> sound_;
   std::mt19937 random_;
   int insideCore_ = 0;
+  std::function<void(PopupMenuKind)> popupMenuHandler_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };

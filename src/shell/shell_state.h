@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/popup_menus_state.h"
 #include "shell/window_layout_state.h"
 
 namespace korva {
@@ -43,6 +44,8 @@ struct ShellState : ShellSaved {
   std::string TrayTitle = "Korva";
   // The places of the window's layouts and the SHIFT ALT toggles (shell/window_layout.h).
   WindowLayout layout;
+  // The pop-up menus, the background toolbar and the tray (shell/popup_menus.h).
+  PopupMenusState menus;
 };
 
 }  // namespace korva

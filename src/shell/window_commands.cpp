@@ -6,18 +6,15 @@
 #include "core/korva.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
+#include "shell/popup_menus.h"
 #include "shell/window_layout.h"
 #include "skins/skin_loader.h"
 
 namespace korva {
 namespace {
 
-// ALT F1 and SHIFT ALT F1: the menus that hold the same commands, for a desktop that takes
-// the chords before the window sees them.
-void ShowAltShortcutMenu(Korva& k) {
-  if (!k.keyboard.LrnMode) k.host.ShowPopupMenu(PopupMenuKind::Alt);
-}
-
+// SHIFT ALT F1: the menu of the SHIFT ALT toggles (ALT F1's menu is the background's, with
+// every ALT command, for a desktop that takes the chords before the window sees them).
 void ShowShiftAltMenu(Korva& k) {
   if (!k.keyboard.LrnMode) k.host.ShowPopupMenu(PopupMenuKind::ShiftAlt);
 }

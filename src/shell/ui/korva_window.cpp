@@ -18,10 +18,13 @@
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
 #include "shell/closing.h"
+#include "shell/popup_menus.h"
 #include "shell/startup.h"
 #include "shell/window_layout.h"
 #include "shell/ui/pc_key_events.h"
+#include "shell/ui/popup_menus.h"
 #include "shell/ui/speaker_switch.h"
+#include "skins/ui/face_control_view.h"
 #include "skins/ui/calculator_face.h"
 
 namespace korva {
@@ -58,6 +61,8 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     FollowLayout();
     Frame();
   });
+  ConnectBackground();
+  host_.SetPopupMenuHandler([this](PopupMenuKind kind) { PopupMenu(kind); });
   SetUpTray();
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
@@ -110,22 +115,94 @@ void KorvaWindow::PopupShiftAltMenu() {
   menu->popup(mapToGlobal(TwipsPoint(prepared.X, prepared.Y)));
 }
 
+void KorvaWindow::PopupMenu(PopupMenuKind kind) {
+  if (kind == PopupMenuKind::ShiftAlt) {
+    PopupShiftAltMenu();
+    return;
+  }
+  const bool main = kind == PopupMenuKind::Main;
+  const PreparedPopupMenu prepared = main ? PrepareMainMenu(calculator_) : PrepareAltMenu(calculator_);
+  QMenu* menu = BuildPopupMenu(prepared, main ? QStringLiteral("mnuTI") : QStringLiteral("menuALT"),
+                               main ? QStringLiteral("mnu") : QStringLiteral("mnuALT"), this, [this, main](int index) {
+                                 if (main) RunMainMenuItem(calculator_, index);
+                                 else RunAltMenuItem(calculator_, index);
+                                 FollowLayout();
+                                 Frame();
+                               });
+  menu->setTitle(main ? QStringLiteral("Korva") : QStringLiteral("Aide Korva"));
+  menu->popup(mapToGlobal(TwipsPoint(prepared.X, prepared.Y)));
+}
+
+// Korva.ImgFond.MouseDown
+void KorvaWindow::ConnectBackground() {
+  auto* background = findChild<FaceControlView*>(QStringLiteral("ImgFond"), Qt::FindDirectChildrenOnly);
+  if (!background) return;
+  connect(background, &FaceControlView::pointerPressed, this,
+          [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+            const int code = button == Qt::LeftButton ? kLeftButton : button == Qt::RightButton ? kRightButton : 0;
+            int shift = 0;
+            if (modifiers & Qt::ShiftModifier) shift |= 1;
+            if (modifiers & Qt::ControlModifier) shift |= 2;
+            if (modifiers & Qt::AltModifier) shift |= 4;
+            BackgroundMouseDown(calculator_, code, shift);
+            Frame();
+          });
+}
+
 void KorvaWindow::SetUpTray() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setObjectName(QStringLiteral("Tray1"));
   tray_->setToolTip(QStringLiteral("Korva"));
-  // A click on the icon brings the window back, or hides it.
-  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason != QSystemTrayIcon::Trigger) return;
-    if (isVisible()) {
-      hide();
-    } else {
-      showNormal();
-      activateWindow();
+  // mnPOP: the window's title (checked while it is shown), Close, About.
+  trayMenu_ = new QMenu(this);
+  trayMenu_->setObjectName(QStringLiteral("mnPOP"));
+  for (int index = 0; index <= 4; ++index) {
+    QAction* item = (index == 1 || index == 3) ? trayMenu_->addSeparator() : trayMenu_->addAction(QString());
+    item->setObjectName(QStringLiteral("mTray%1").arg(index));
+    if (index == 0) item->setCheckable(true);
+    if (index == 1 || index == 3) continue;
+    // Korva.mTray.Click(index)
+    connect(item, &QAction::triggered, this, [this, index] {
+      calculator_.shell.menus.WindowMinimised = isMinimized() || !isVisible();
+      FollowTray(TrayMenuClick(calculator_, index));
+    });
+  }
+  connect(trayMenu_, &QMenu::aboutToShow, this, [this] {
+    for (QAction* item : trayMenu_->actions()) {
+      const int index = item->objectName().mid(5).toInt();
+      if (item->isSeparator()) continue;
+      item->setText(QString::fromStdString(TrayMenuCaption(calculator_, index)));
+      if (index == 0) item->setChecked(calculator_.shell.menus.TrayWindowChecked);
     }
   });
+  tray_->setContextMenu(trayMenu_);
+  // A click on the icon brings the window back, or minimises it; the menu comes by itself.
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::Trigger) return;
+    calculator_.shell.menus.WindowMinimised = isMinimized() || !isVisible();
+    FollowTray(TrayClick(calculator_, TrayClickKind::Toggle));
+  });
   tray_->show();
+}
+
+void KorvaWindow::FollowTray(TrayWindowAction action) {
+  switch (action) {
+    case TrayWindowAction::Restore:
+      showNormal();
+      raise();
+      activateWindow();
+      break;
+    case TrayWindowAction::Minimise:
+      // Hidden to the tray by the minimise (changeEvent); the secondary windows follow
+      // k.shell.menus as they come.
+      showMinimized();
+      break;
+    case TrayWindowAction::ShowTrayMenu:
+    case TrayWindowAction::None:
+      break;
+  }
+  Frame();
 }
 
 // Korva.Form.Resize and Korva.Form.Activate

@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include "core/changes.h"
+#include "core/host.h"
+#include "shell/popup_menus.h"
 
 class QCloseEvent;
+class QMenu;
 class QSystemTrayIcon;
 
 namespace korva {
@@ -50,6 +53,10 @@ class KorvaWindow : public QWidget {
   void FollowLayout();
   // SHIFT ALT F1 (through the host): pops up the SHIFT ALT menu that the core prepared.
   void PopupShiftAltMenu();
+  // The host's ShowPopupMenu: pops up the main, ALT or SHIFT ALT menu that the core prepares.
+  void PopupMenu(PopupMenuKind kind);
+  // The tray icon Tray1 with its menu mnPOP; nullptr where the desktop has no tray.
+  QSystemTrayIcon* tray() const { return tray_; }
 
   // Shows the window as start-up asks: /I starts it minimised to the task bar, never
   // hidden, since a desktop may have no tray to bring it back from.
@@ -70,6 +77,10 @@ class KorvaWindow : public QWidget {
  private:
   bool Moved(View v) const;
   void SetUpTray();
+  // The window follows what a tray click or a tray menu item asked for.
+  void FollowTray(TrayWindowAction action);
+  // Presses on the window background ImgFond.
+  void ConnectBackground();
   // A command of the keys or menus, then the views follow.
   void Run(void (*command)(Korva&));
 
@@ -86,6 +97,7 @@ class KorvaWindow : public QWidget {
   QTimer frame_;
   bool closeWhenIdle_ = false;
   QSystemTrayIcon* tray_ = nullptr;
+  QMenu* trayMenu_ = nullptr;
 };
 
 }  // namespace korva
