@@ -91,7 +91,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
   return data;
 }
 
-bool WriteFileWhole(const std::string& path, std::string_view bytes) {
+bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
   if (path.empty()) return false;
   const std::string& target = path;
   // A link at the target is replaced by the file, never written through: a link planted
@@ -119,14 +119,15 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes) {
   if (ok && exists) (void)::fchmod(fd, st.st_mode & 07777);  // keeping the mode is best effort
   // The data reaches the disk before the name points at it, and the folder's new entry
   // after: a power loss leaves the old file or the new one, never a broken one.
-  if (ok && ::fsync(fd) != 0) ok = false;
+  const bool durable = durability == Durability::Durable;
+  if (ok && durable && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = durable ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   if (dir >= 0) {
     (void)::fsync(dir);  // some file systems refuse it on folders; the rename is done
     ::close(dir);

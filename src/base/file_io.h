@@ -15,12 +15,21 @@ inline constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
 // or larger than maxBytes. Never blocks on a FIFO or device.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
-// Writes the bytes whole: a temporary file beside the target, flushed to disk, then a
-// rename over it, then the folder flushed. An
+// How far a whole write goes before it returns.
+enum class Durability {
+  // Flushed to the disk before the rename, and the folder after it: a power loss leaves the
+  // old file or the new one. For the user's files.
+  Durable,
+  // Renamed without waiting for the disk: readers still never see half a file, but a power
+  // loss may lose it. For copies the program makes again from its own archive.
+  Cache,
+};
+
+// Writes the bytes whole: a temporary file beside the target, then a rename over it. An
 // existing target keeps its permissions; a symbolic link at the target is replaced by the
 // file, never written through. The folder must exist. False on any failure (the target is then as
 // it was).
-bool WriteFileWhole(const std::string& path, std::string_view bytes);
+bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability = Durability::Durable);
 
 // Copies a file whole (temporary file, then rename). False on any failure.
 bool CopyFileWhole(const std::string& from, const std::string& to);

@@ -154,7 +154,10 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   if (::lstat(target.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
       static_cast<std::size_t>(there.st_size) == data.size() && ReadWholeFile(target, kMaxMemberBytes) == data)
     return true;
-  return WriteFileWhole(target, data);  // replaces a link at the target, never follows it
+  // Replaces a link at the target, never follows it. The folder is the archive's copy, made
+  // again from it whenever a file is missing or differs, so it need not wait for the disk:
+  // a first start writes a few hundred files.
+  return WriteFileWhole(target, data, Durability::Cache);
 }
 
 // A member stored as a link: its bytes name another place, and it is never unpacked (as a
