@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct WindowPlacement {
   int ScreenHeight = 0;
 };
 
+// Where the main window opens, as the settings keep it (twips).
+struct WindowStartPlace {
+  double Top = 0;
+  std::optional<double> Left;
+
+  bool operator==(const WindowStartPlace&) const = default;
+};
+
 // What the settings keep of the config subsystem (SaveConfigState, config/config_saved.h).
 struct ConfigSaved {
   // [Special] TempDir.
@@ -97,6 +106,9 @@ struct ConfigState : ConfigSaved {
   // the exit writes back for a setting that no variable of the calculator holds.
   std::vector<std::string> SettingsAsLoaded;
   WindowPlacement WindowAtExit;
+  // [Parametres] Top and Left: where the main window opens (twips); no Left: centred
+  // across the screen.
+  WindowStartPlace WindowAtStart;
   // The captions the language files gave (ApplyLanguageFile, shell/apply_language.h).
   LanguageCaptions language;
   // The language list of the parameters page (Combo2): the two-letter codes of the

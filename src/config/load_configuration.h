@@ -1,12 +1,17 @@
-// Reading the settings into the calculator at start-up (config/save_configuration.h writes
-// them back at exit).
+// Reading the settings into the calculator at start-up and after the special parameters
+// (config/save_configuration.h writes them back at exit).
 #pragma once
 
 namespace korva {
 
 class Korva;
 
-// Reads the settings of the store into the subsystems' variables.
+// Migrates older keys, then reads every setting of the main window and the calculator from
+// one reading of the store, in a fixed order, each with its catalogue rule and default, and
+// applies it at once to its variable or control. Nothing is reported. From the wallpaper
+// on, a step that fails is skipped; a number too large for its variable keeps what the
+// variable held there, while before it such a number takes the key's default. Run again,
+// it applies every value again (an absent Mode keeps the mode in use).
 void LoadConfiguration(Korva& k);
 
 }  // namespace korva

@@ -74,11 +74,14 @@ std::string StoredPicture(Korva& k, const std::string& stored, int kind) {
   return MakeStoredResourcePath(k, ResolveResourcePath(k, name, kind), kind);
 }
 
+// A window that did not close in its normal state keeps the place it opened at.
 void PutWindowPlace(Korva& k, SettingsWriter& w) {
   const WindowPlacement& p = k.config.WindowAtExit;
   if (!p.Known || !p.Normal) {
-    w.Keep("Parametres", "Top");
-    w.Keep("Parametres", "Left");
+    const WindowStartPlace& start = k.config.WindowAtStart;
+    const char separator = k.shell.DecimalSeparator;
+    w.Put("Parametres", "Top", LocaleNumberText(start.Top, separator));
+    w.Put("Parametres", "Left", start.Left ? LocaleNumberText(*start.Left, separator) : std::string());
     return;
   }
   w.Put("Parametres", "Top", static_cast<long>(KeptOnScreen(p.Top, p.Height, p.ScreenHeight)));
@@ -101,6 +104,15 @@ void PutModules(SettingsWriter& w) {
                                                        "Module13", "Module14", "Module15", "Module16"};
     w.Put("Modules", kKeys[i - 1], names[static_cast<std::size_t>(i - 1)]);
   }
+}
+
+int WidthModeNumber(WindowWidth mode) {
+  switch (mode) {
+    case WindowWidth::Medium: return 1;
+    case WindowWidth::CalculatorOnly: return 2;
+    case WindowWidth::Full: break;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -162,45 +174,82 @@ void SaveConfiguration(Korva& k) {
   w.Put("PC100", "PaperColor", static_cast<long>(paper.PaperColor));
   w.Put("PC100", "Bold", paper.Bold);
   w.Put("PC100", "Italic", paper.Italic);
-  w.Keep("PC100", "OnlyFixed");
-  w.Keep("PC100", "InstallFonts");
+  w.Put("PC100", "OnlyFixed", k.printer.PrinterFixedFontsOnly);
+  w.Put("PC100", "InstallFonts", k.themes.InstallThemeFonts);
 
+  const SkinsState& s = k.skins;
   w.Put("Parametres", "Pause", static_cast<long>(k.program.PauseMs));
   w.Put("Parametres", "Mode", std::string(EntryModeName(k.machine.CalcMode)));
-  for (const char* key : {"ModeAuto", "PreviewSkins", "ChoixCoul", "Ecran", "Largeur"}) w.Keep("Parametres", key);
+  w.Put("Parametres", "ModeAuto", s.ModeAuto);
+  w.Put("Parametres", "PreviewSkins", s.PreviewSkins);
+  w.Put("Parametres", "ChoixCoul", std::string(s.ColoursFromIni ? "Ini" : "Skin"));
+  w.Put("Parametres", "Ecran", static_cast<long>(k.shell.ScreenHeightMode == ScreenHeight::H600 ? 600 : 680));
+  w.Put("Parametres", "Largeur", static_cast<long>(WidthModeNumber(k.shell.WidthMode)));
 
-  for (const char* key : {"Couleur1", "Couleur2", "Couleur3", "Couleur4"}) w.Keep("Apparence", key);
-  w.Put("Apparence", "Diodes", k.skins.glyphs.IniDigitSetName);
-  for (const char* key : {"HlpCoul1", "HlpCoul2", "LblCoul1", "LblCoul2", "LblCoul3", "Wallpaper"})
-    w.Keep("Apparence", key);
+  // The colours as stored, not those a skin put in force.
+  w.Put("Apparence", "Couleur1", static_cast<long>(s.IniKeyFrameColour));
+  w.Put("Apparence", "Couleur2", static_cast<long>(s.IniUserKeyLabelColour));
+  w.Put("Apparence", "Couleur3", static_cast<long>(s.IniIndicatorColour));
+  w.Put("Apparence", "Couleur4", static_cast<long>(s.IniKeyCodeColour));
+  w.Put("Apparence", "Diodes", s.glyphs.IniDigitSetName);
+  w.Put("Apparence", "HlpCoul1", static_cast<long>(s.TexteHlp.ForeColor));
+  w.Put("Apparence", "HlpCoul2", static_cast<long>(s.TexteHlp.BackColor));
+  w.Put("Apparence", "LblCoul1", static_cast<long>(s.Etiq.FillColor));
+  w.Put("Apparence", "LblCoul2", static_cast<long>(s.Etiq.BackColor));
+  w.Put("Apparence", "LblCoul3", static_cast<long>(s.Etiq.ForeColor));
+  w.Put("Apparence", "Wallpaper", StoredPicture(k, s.WallpaperFile, kWallpapers));
 
   PutWindowPlace(k, w);
 
-  w.Keep("Apparence", "Fond");
-  w.Put("Apparence", "Skin", Trim(k.skins.SkinName));
+  const WindowLayout& l = k.shell.layout;
+  w.Put("Apparence", "Fond", static_cast<long>(s.ImgFond.BackColor));
+  w.Put("Apparence", "Skin", Trim(s.SkinName));
   w.Put("Apparence", "Printer", StoredPicture(k, k.config.PrinterPaperImage, kPrinters));
-  for (const char* key : {"Theme", "VoirGenHlp", "VoirLogo", "VoirPanneau", "VoirModule"}) w.Keep("Apparence", key);
+  w.Put("Apparence", "Theme", Trim(k.themes.ThemeName));
+  w.Put("Apparence", "VoirGenHlp", !l.DocEditButtonOff);
+  w.Put("Apparence", "VoirLogo", l.LogoShown);
+  w.Put("Apparence", "VoirPanneau", !l.PanelSwitchedOff);
+  // Enabled, not shown: the narrower widths hide the module without switching it off.
+  w.Put("Apparence", "VoirModule", s.Module.Enabled);
   w.Put("Apparence", "VoirSon", k.config.sounds.SpeakerShown);
-  w.Keep("Apparence", "VoirReader");
+  w.Put("Apparence", "VoirReader", s.carte.Enabled);
 
-  for (const char* key : {"Vitesse", "Trait", "VoirPGM", "QuestionMaj", "AvecDatas"}) w.Keep("Parametres", key);
+  w.Put("Parametres", "Vitesse", static_cast<long>(k.shell.SlideSpeed));
+  w.Put("Parametres", "Trait", static_cast<long>(k.printer.PlotterLineWidth));
+  w.Put("Parametres", "VoirPGM", k.program.ModuleCodeVisible);
+  w.Put("Parametres", "QuestionMaj", k.files.AskReloadAfterEdit);
+  w.Put("Parametres", "AvecDatas", s.CardDataOffered);
 
   const PrintFileSettings& printFile = k.printer.paper.PrintFile;
   w.Put("FicPrt", "EffaceFic", printFile.EraseLogOnCut);
   w.Put("FicPrt", "RepFic", printFile.PrinterFileFolder);
   w.Put("FicPrt", "NomFic", printFile.PrinterFileName);
 
-  for (const char* key : {"LRNétendu", "Commentaires", "Langue"}) w.Keep("Parametres", key);
+  w.Put("Parametres", "LRNétendu", k.program.ExtendedLrn);
+  w.Put("Parametres", "Commentaires", k.program.ShowComments);
+  w.Put("Parametres", "Langue", k.config.LanguageCode);
   w.Put("Parametres", "Son", k.config.sounds.SoundOn);
-  w.Keep("Parametres", "3rd");
+  w.Put("Parametres", "3rd", k.keyboard.ThirdLayerShown);
   w.Put("Parametres", "Calc", "5" + k.program.partition.CalculatorModel);
-  w.Keep("Parametres", "OP17");
+  w.Put("Parametres", "OP17", std::string(k.files.Op17Auto ? "Auto" : "Non"));
 
-  for (const char* key : {"Calculatrice", "ImgLeft", "ImgRight"}) w.Keep("Carte", key);
+  w.Put("Carte", "Calculatrice", s.CardLabelsOnCalculator);
+  w.Put("Carte", "ImgLeft", k.docs.ShowCardPicture);
+  w.Put("Carte", "ImgRight", k.docs.ShowProgramPicture);
 
-  for (const char* key :
-       {"Module", "Config", "TILogo", "Son1", "Son2", "Cut", "Stop", "Trace", "Advance", "PositAdv", "On", "Off"})
-    w.Keep("Boutons", key);
+  const ButtonImages& b = k.themes.buttons;
+  w.Put("Boutons", "Module", StoredPicture(k, b.ModuleButtonImage, kButtons));
+  w.Put("Boutons", "Config", StoredPicture(k, b.ConfigButtonImage, kButtons));
+  w.Put("Boutons", "TILogo", StoredPicture(k, b.LogoButtonImage, kButtons));
+  w.Put("Boutons", "Son1", StoredPicture(k, b.SoundOnImage, kButtons));
+  w.Put("Boutons", "Son2", StoredPicture(k, b.SoundOffImage, kButtons));
+  w.Put("Boutons", "Cut", StoredPicture(k, b.CutButtonImage, kButtons));
+  w.Put("Boutons", "Stop", StoredPicture(k, b.StopButtonImage, kButtons));
+  w.Put("Boutons", "Trace", StoredPicture(k, b.TraceButtonImage, kButtons));
+  w.Put("Boutons", "Advance", StoredPicture(k, b.AdvanceButtonImage, kButtons));
+  w.Put("Boutons", "PositAdv", std::string(l.AdvanceButtonLeft ? "L" : "R"));
+  w.Put("Boutons", "On", StoredPicture(k, b.OnSwitchImage, kButtons));
+  w.Put("Boutons", "Off", StoredPicture(k, b.OffSwitchImage, kButtons));
 
   for (int slot = 0; slot < kSoundSlots; ++slot)
     w.Put("Sons", SoundSlotKey(slot), k.config.sounds.SoundFiles[static_cast<std::size_t>(slot)]);
@@ -212,8 +261,11 @@ void SaveConfiguration(Korva& k) {
   w.Put("Trace", "Visible", t.TraceSwitchVisible);
   AppendTraceParameters(k, w.Writes());
 
-  for (const char* key : {"Chercher_btn_left", "Chercher_btn_top", "Chercher_panel_left", "Chercher_panel_top"})
-    w.Keep("Positions", key);
+  const ProgramListing& listing = k.program.listing;
+  w.Put("Positions", "Chercher_btn_left", static_cast<long>(listing.Chercher.Left));
+  w.Put("Positions", "Chercher_btn_top", static_cast<long>(listing.Chercher.Top));
+  w.Put("Positions", "Chercher_panel_left", static_cast<long>(listing.Fcher.Left));
+  w.Put("Positions", "Chercher_panel_top", static_cast<long>(listing.Fcher.Top));
 
   WriteConfigValues(k, w.Writes(), store);
 }

@@ -41,6 +41,9 @@ struct Hooks {
   // The TRACE switch turned on with the keyboard trace: the printer makes the print file
   // exist and readies the paper (printer/paper.h, PrepareKeyboardTrace).
   Call PrepareKeyboardTrace = nullptr;
+  // The settings show the card reader: the skins lay out its slot and tab
+  // (skins/card_reader.h, LayoutCardReaderSlot).
+  Call LayoutCardReaderSlot = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -3,6 +3,11 @@
 
 namespace korva {
 
-struct DocsState {};
+struct DocsState {
+  // [Carte] ImgLeft: the program's card picture is shown.
+  bool ShowCardPicture = true;
+  // [Carte] ImgRight: the program's picture is shown in the help panel.
+  bool ShowProgramPicture = true;
+};
 
 }  // namespace korva

@@ -11,6 +11,11 @@ struct FilesState {
   // for in its subfolders as well ([Modules] Sous-Repertoire).
   std::string ModuleFolder;
   bool ModuleSubfolders = false;
+  // [Parametres] QuestionMaj: after an outside edit of the program file, ask whether to
+  // reload it.
+  bool AskReloadAfterEdit = false;
+  // [Parametres] OP17 "Auto": the model follows the type of the program file opened.
+  bool Op17Auto = false;
 };
 
 }  // namespace korva

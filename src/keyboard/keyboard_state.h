@@ -44,6 +44,8 @@ struct KeyboardSaved {
   // The alphanumeric register, ten characters blank-padded: typed in the alphanumeric mode,
   // built by text steps, blanked by OP 80, shown by INP and OP 85.
   std::string AlphaRegister = std::string(10, ' ');
+  // [Parametres] 3rd: the program's own third key layer is offered.
+  bool ThirdLayerShown = false;
 };
 
 // The saved state and what lasts one session: the key being decoded, the pointers, the

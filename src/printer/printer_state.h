@@ -87,6 +87,10 @@ struct PrinterState {
                                             "0000000000"};
 
   PaperState paper;
+  // [PC100] OnlyFixed: the paper-font chooser offers fixed-pitch fonts only.
+  bool PrinterFixedFontsOnly = true;
+  // [Parametres] Trait: the plotter's pen width, 1..20.
+  int PlotterLineWidth = 2;
 };
 
 }  // namespace korva

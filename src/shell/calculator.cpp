@@ -8,6 +8,7 @@
 #include "program/run_stop.h"
 #include "shell/side_panels.h"
 #include "shell/window_title.h"
+#include "skins/card_reader.h"
 
 namespace korva {
 
@@ -21,6 +22,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.PrintPaperLine = PrintPaperLine;
   // The TRACE switch's printer side.
   hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;
+  // The settings' card reader shown again.
+  hooks.LayoutCardReaderSlot = LayoutCardReaderSlot;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
   // Commands and printouts below the shell clear the side panels.

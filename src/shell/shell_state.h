@@ -12,6 +12,8 @@ namespace korva {
 struct ShellSaved {
   // The base delay of printing, tracing and loading ([Special] Tempo).
   int TempoMs = 500;
+  // [Parametres] Vitesse: twips per step of the card and panel slides; 0 slides at once.
+  int SlideSpeed = 10;
   WindowWidth WidthMode = WindowWidth::Full;
   ScreenHeight ScreenHeightMode = ScreenHeight::H600;
   // The program file opened last (named on the command line, or loaded since).

@@ -7,7 +7,6 @@
 #include "base/file_io.h"
 #include "base/text_codec.h"
 #include "config/load_configuration.h"
-#include "config/migration.h"
 #include "config/save_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
@@ -245,8 +244,7 @@ void StartUp(Korva& k) {
   k.config.LanguageCodes = ListLanguageCodes(k);
   k.shell.DecimalSeparator = k.config.env.LocaleDecimalSeparator;
 
-  // Keys of older versions are brought to their current places before any is read.
-  MigrateConfigStore(k);
+  // Every setting, after the keys of older versions are brought to their current places.
   LoadConfiguration(k);
   // The entry mode the settings chose is drawn now: the pending lists emptied, the lamp,
   // the menu caption, the register labels and the RPN stack.

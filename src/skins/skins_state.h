@@ -170,6 +170,8 @@ struct SkinsSaved {
   std::string WallpaperFile;
   // The name of the favourite-skins list in use.
   std::string FavouritesListName;
+  // [Parametres] AvecDatas: the card reader offers "with the data" (Check1 in Frame3).
+  bool CardDataOffered = false;
 
   bool operator==(const SkinsSaved&) const = default;
 };
@@ -228,6 +230,9 @@ struct SkinsState : SkinsSaved {
       skins_design::PixelBox(skins_design::Coloured(Placed<FaceControl>(5220, 1890, 360, 360, false), kWhiteColour, 0));
   FaceControl Check1 = Placed<FaceControl>(300, 960, 1380, 300, true, "avec les données");
   FaceControl Frame3 = Placed<FaceControl>(240, 880, 1500, 420);
+  // The reader's open and save buttons: higher (Top 550) when Frame3 shows beside them.
+  FaceControl Cde_Ouvrir = Placed<FaceControl>(1900, 660, 1500, 300, true, "Ouvrir...");
+  FaceControl Cde_Enreg = Placed<FaceControl>(3500, 660, 1500, 300, true, "Enregistrer...");
   // Program label strip (pixels) with its title and the labels of the ten user keys;
   // LabelEti(10..19) and LabelPrg2 are the same labels shown on the face.
   FaceControl Etiq = [] {

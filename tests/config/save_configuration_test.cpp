@@ -23,8 +23,11 @@ using R = ReadingRule;
 
 const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden";
 
-// A stored text other than the default, for every rule.
+// A stored text other than the default, for every rule: one of its variable's values where
+// the variable holds a choice of a few.
 std::string NonDefault(const SettingKey& key, const fs::path& root) {
+  if (std::string_view(key.key) == "Ecran") return "680";
+  if (std::string_view(key.key) == "Largeur") return "2";
   switch (key.rule) {
     case R::Text: case R::Trimmed: return std::string("v") + key.key;
     case R::OTrue: return "Oui";

@@ -1,5 +1,7 @@
 #include "shell/ui/korva_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -73,7 +75,12 @@ void KorvaWindow::PlaceOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  move(area.left() + (area.width() - width()) / 2, area.top());
+  // The settings' place (twips; a huge stored number cannot overflow the pixels); no left:
+  // centred across the screen.
+  const WindowStartPlace& start = calculator_.config.WindowAtStart;
+  auto px = [](double twips) { return TwipsToPxF(std::clamp(twips, -1.0e6, 1.0e6)); };
+  const int left = start.Left ? static_cast<int>(px(*start.Left)) : area.left() + (area.width() - width()) / 2;
+  move(left, static_cast<int>(px(start.Top)));
 }
 
 void KorvaWindow::FollowLayout() {
