@@ -331,6 +331,19 @@ TEST_F(PcKeysTest, EveryAltMenuItemRunsTheCommandOfAnAltKey) {
   }
 }
 
+TEST_F(PcKeysTest, EnterIsTheEqualsKeyAndTypedCharactersReachTheCalculator) {
+  for (const char c : std::string("12+3")) FormKeyPress(k, c);
+  AEnterClick(k);
+  EXPECT_EQ(k.machine.XRegister, 15);
+  EXPECT_EQ(Shown(), "15.");
+
+  // In learn mode Enter keys the = step.
+  Keys("CP LRN");
+  AEnterClick(k);
+  Keys("LRN");
+  EXPECT_EQ(Codes(0, 1), (std::vector<std::string>{"95", "0"}));
+}
+
 TEST_F(PcKeysTest, TypedCharactersGoToTheAlphanumericModeWhenItIsOn) {
   k.keyboard.AlphaMode = true;
   FormKeyPress(k, 'A');
