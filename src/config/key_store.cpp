@@ -412,6 +412,19 @@ bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, st
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 
+bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) {
+  const KeyStore before = LoadStore(k);
+  bool changes = false;
+  for (const RegistryValueWrite& w : writes)
+    if (before.Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
+  if (!changes) return true;
+  return EditStore(k, [&](KeyStore& s) {
+    bool ok = true;
+    for (const RegistryValueWrite& w : writes) ok = s.Set(w.path, w.name, w.data) && ok;
+    return ok;
+  });
+}
+
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name) {
   if (!LoadStore(k).Query(path, name)) return false;
   return EditStore(k, [&](KeyStore& s) { return s.DeleteValue(path, name); });

@@ -81,6 +81,14 @@ std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view p
 std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
                                                             const std::vector<std::string>& names);
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data);
+// Many values, each as RegistrySetValue sets it, in one reading and at most one writing of
+// the store (the settings saved at exit are a hundred values).
+struct RegistryValueWrite {
+  std::string path;
+  std::string name;
+  std::string data;
+};
+bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes);
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name);
 bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name);
 std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path);

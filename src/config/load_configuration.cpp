@@ -23,35 +23,44 @@ constexpr int kCardButtonsTopWithData = 550;
 // Where the search panel rises to before its own place is read.
 constexpr int kSearchPanelTop = 180;
 
-// Every key of the catalogue as its rule reads it, one reading of the store per section.
-void KeepSettingsAsLoaded(Korva& k, const std::string& store) {
-  const auto keys = SettingKeys();
-  std::vector<std::string>& loaded = k.config.SettingsAsLoaded;
-  loaded.assign(keys.size(), std::string());
-  RuleContext ctx;
-  ctx.decimalSeparator = k.shell.DecimalSeparator;
-  ctx.dataFolder = k.config.DataFolder;
-  ctx.programFolder = k.config.env.ProgramFolder;
-  for (std::size_t first = 0; first < keys.size();) {
-    std::size_t end = first;
-    std::vector<std::string> names;
-    while (end < keys.size() && std::string_view(keys[end].section) == keys[first].section)
-      names.emplace_back(keys[end++].key);
-    const std::vector<std::string> stored = ReadConfigValues(k, store, keys[first].section, names);
-    for (std::size_t i = first; i < end; ++i) loaded[i] = ApplyReadingRule(keys[i], stored[i - first], ctx).text;
-    first = end;
-  }
-}
-
-// The reads of one load, all from the store text taken at its start.
 class SettingsReader {
  public:
-  SettingsReader(Korva& k, std::string store) : k_(k), store_(std::move(store)) {}
+  // Every key of the catalogue is read now, one reading of the store per section: the key
+  // store is a file read whole at every reading, and a load reads a hundred keys.
+  SettingsReader(Korva& k, std::string store) : k_(k), store_(std::move(store)) {
+    const auto keys = SettingKeys();
+    stored_.assign(keys.size(), std::string());
+    for (std::size_t first = 0; first < keys.size();) {
+      std::size_t end = first;
+      std::vector<std::string> names;
+      while (end < keys.size() && std::string_view(keys[end].section) == keys[first].section)
+        names.emplace_back(keys[end++].key);
+      std::vector<std::string> values = ReadConfigValues(k, store_, keys[first].section, names);
+      for (std::size_t i = first; i < end; ++i) stored_[i] = std::move(values[i - first]);
+      first = end;
+    }
+  }
 
   const std::string& Store() const { return store_; }
 
+  // The key's text as the store held it when the load began.
+  std::string Stored(const char* section, const char* key) const {
+    const SettingKey* row = FindSettingKey(section, key);
+    return row ? stored_[Index(*row)] : ReadConfigValue(k_, store_, section, key);
+  }
+
   SettingValue Read(const char* section, const char* key, const std::string& current = "") const {
-    return ReadSetting(k_, store_, section, key, current);
+    const SettingKey* row = FindSettingKey(section, key);
+    if (!row) return ReadSetting(k_, store_, section, key, current);
+    return ReadSetting(k_, *row, stored_[Index(*row)], current);
+  }
+
+  // Every key of the catalogue as its rule reads it, for the keys that no variable holds.
+  std::vector<std::string> AsLoaded() const {
+    const auto keys = SettingKeys();
+    std::vector<std::string> loaded(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) loaded[i] = ReadSetting(k_, keys[i], stored_[i]).text;
+    return loaded;
   }
   bool Flag(const char* section, const char* key) const { return Read(section, key).flag; }
   std::string Text(const char* section, const char* key) const { return Read(section, key).text; }
@@ -62,16 +71,20 @@ class SettingsReader {
   double Number(const char* section, const char* key, double current) const {
     const SettingValue v = Read(section, key);
     if (!v.isDefault) return v.number;
-    const std::string stored = Trim(ReadConfigValue(k_, store_, section, key));
-    return ParseLocaleNumber(stored, k_.shell.DecimalSeparator) ? current : v.number;
+    return ParseLocaleNumber(Trim(Stored(section, key)), k_.shell.DecimalSeparator) ? current : v.number;
   }
   int Whole(const char* section, const char* key, int current) const {
     return static_cast<int>(Number(section, key, current));
   }
 
  private:
+  static std::size_t Index(const SettingKey& row) {
+    return static_cast<std::size_t>(&row - SettingKeys().data());
+  }
+
   Korva& k_;
   std::string store_;
+  std::vector<std::string> stored_;  // by the catalogue's order
 };
 
 // A step from the wallpaper onward: one that fails is skipped and the load goes on.
@@ -169,7 +182,7 @@ void LoadWindowPlace(Korva& k, const SettingsReader& r) {
   const SettingValue left = r.Read("Parametres", "Left");
   if (!left.isDefault) {
     place.Left = left.number;
-  } else if (!ParseLocaleNumber(Trim(ReadConfigValue(k, r.Store(), "Parametres", "Left")), k.shell.DecimalSeparator)) {
+  } else if (!ParseLocaleNumber(Trim(r.Stored("Parametres", "Left")), k.shell.DecimalSeparator)) {
     place.Left.reset();
   }
 }
@@ -216,7 +229,7 @@ void LoadCardAndProgramOptions(Korva& k, const SettingsReader& r) {
 // Step 14: the skin's name and the printer's picture.
 void LoadSkinAndPrinter(Korva& k, const SettingsReader& r) {
   k.skins.SkinName = r.Text("Apparence", "Skin");
-  const std::string stored = Trim(ReadConfigValue(k, r.Store(), "Apparence", "Printer"));
+  const std::string stored = Trim(r.Stored("Apparence", "Printer"));
   k.config.PrinterPaperImage = r.Text("Apparence", "Printer");
   // The built-in picture is unpacked for the printer to show.
   if (stored.empty()) ExtractPackagedResources(k, "IMPR.BMP");
@@ -290,7 +303,7 @@ void LoadSearchPlaces(Korva& k, const SettingsReader& r) {
 void LoadConfiguration(Korva& k) {
   MigrateConfigStore(k);
   const SettingsReader r(k, GetConfigStore(k));
-  KeepSettingsAsLoaded(k, r.Store());
+  k.config.SettingsAsLoaded = r.AsLoaded();
 
   LoadPaper(k, r);
   LoadTheme(k, r);

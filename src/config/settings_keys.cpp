@@ -359,13 +359,18 @@ SettingValue ReadSetting(Korva& k, const std::string& store, std::string_view se
   const std::string stored = ReadConfigValue(k, store, std::string(section), std::string(key));
   const SettingKey* row = FindSettingKey(section, key);
   if (!row) return TextValue(stored, stored.empty());
+  return ReadSetting(k, *row, stored, current, upperBound);
+}
+
+SettingValue ReadSetting(const Korva& k, const SettingKey& row, std::string_view stored, const std::string& current,
+                         int upperBound) {
   RuleContext ctx;
   ctx.decimalSeparator = k.shell.DecimalSeparator;
   ctx.dataFolder = k.config.DataFolder;
   ctx.programFolder = k.config.env.ProgramFolder;
   ctx.current = current;
   ctx.upperBound = upperBound;
-  return ApplyReadingRule(*row, stored, ctx);
+  return ApplyReadingRule(row, stored, ctx);
 }
 
 }  // namespace korva

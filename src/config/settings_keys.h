@@ -83,6 +83,9 @@ SettingValue ApplyReadingRule(const SettingKey& key, std::string_view stored, co
 // A key missing from the catalogue reads as its trimmed text.
 SettingValue ReadSetting(Korva& k, const std::string& store, std::string_view section, std::string_view key,
                          const std::string& current = "", int upperBound = 1);
+// The same rule applied to a text already read from the store.
+SettingValue ReadSetting(const Korva& k, const SettingKey& row, std::string_view stored, const std::string& current = "",
+                         int upperBound = 1);
 
 // The reading rules on their own.
 bool ReadOTrue(std::string_view text);

@@ -155,7 +155,10 @@ void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std:
   if (IsSettingsStoreFile(k, file)) {
     const std::string store = GetConfigStore(k);
     if (store == kRegister) {
-      for (const IniWrite& w : writes) WriteConfigRegistryValue(k, w.section, w.key, w.value);
+      std::vector<RegistryValueWrite> values;
+      values.reserve(writes.size());
+      for (const IniWrite& w : writes) values.push_back({ConfigRegistryKey(w.section), w.key, w.value});
+      if (!RegistrySetValues(k, values)) ReportFailedWrite(k, KeyStorePath(k));
       return;
     }
     if (file == kRegister) path = store;

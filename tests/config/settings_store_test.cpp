@@ -96,6 +96,29 @@ TEST_F(SettingsStoreTest, AFailedFileWriteAnswersZero) {
   EXPECT_FALSE(fs::exists(data / "missing-folder"));
 }
 
+TEST_F(SettingsStoreTest, ManyKeyStoreValuesAreWrittenInOneWriteAndNotAtAllWhenNothingChanged) {
+  ASSERT_EQ(GetConfigStore(k), "Register");
+  const std::vector<IniWrite> writes{{"Parametres", "Pause", "700"},
+                                     {"Apparence", "Theme", "green"},
+                                     {"Verbs", "12", "ABC"}};
+  WriteConfigValues(k, writes, "Register");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Parametres", "Pause"), "700");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Apparence", "Theme"), "green");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Verbs", "12"), "ABC");
+
+  // A whole write replaces the file: the same file afterwards means it was left alone.
+  struct stat before {};
+  ASSERT_EQ(::stat(KeyStorePath(k).c_str(), &before), 0);
+  WriteConfigValues(k, writes, "Register");
+  struct stat after {};
+  ASSERT_EQ(::stat(KeyStorePath(k).c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+
+  WriteConfigValues(k, {{"Parametres", "Pause", "800"}}, "Register");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Parametres", "Pause"), "800");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Apparence", "Theme"), "green");
+}
+
 TEST_F(SettingsStoreTest, VerbsAndSynonymsLiveUnderTheLanguageKeyInExactCase) {
   WriteConfigValue(k, "Verbs", "12", "ABC", "Register");
   WriteConfigValue(k, "verbs", "12", "xyz", "Register");

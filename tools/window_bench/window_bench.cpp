@@ -1,18 +1,23 @@
 // Runs the benchmark programs in the real main window (Qt host, widgets shown, events let
 // run as in any run) and prints the program steps executed per second, to compare with
-// the core benchmark bench_run_bench that runs them with the test host.
+// the core benchmark bench_run_bench that runs them with the test host. First it times the
+// start of the program in this process: the calculator's whole start (FormLoad) on a
+// throw-away desktop, the window built and shown, up to its first painted frame.
 //   korva_window_bench [passes of the counting loop] [passes of the summation]
 // Each figure is the median of several runs of the same number of passes. Without a number
 // the passes are chosen so that one run lasts about a quarter of a second, long enough for
 // the timer's grain and the odd repaint not to show in the figure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench_desk.h"
 #include "bench_programs.h"
 #include "machine/registers.h"
 #include "platform/qt_host.h"
@@ -20,6 +25,7 @@
 #include "program/program_memory.h"
 #include "program/run_loop.h"
 #include "core/korva.h"
+#include "shell/startup.h"
 #include "shell/ui/korva_window.h"
 
 namespace {
@@ -97,12 +103,67 @@ bool Report(const char* name, const std::vector<std::string>& codes, int passes,
   return true;
 }
 
+// Notes the first paint of the widget it watches.
+class FirstPaint : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Milliseconds from a new calculator to the first painted frame of its window; a later
+// start (the archive unpacked and the settings written by the first one, not timed).
+double StartToFirstFrameMs(const korva::bench::Desk& desk) {
+  QElapsedTimer clock;
+  clock.start();
+  korva::QtHost host;
+  korva::Korva k(host);
+  desk.Prepare(k.config.env);
+  korva::FormLoad(k, {});
+  double ms = -1;
+  {
+    korva::KorvaWindow window(k, host);
+    FirstPaint paint;
+    window.installEventFilter(&paint);
+    window.show();
+    while (!paint.painted && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (paint.painted) ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    window.removeEventFilter(&paint);
+  }
+  korva::FormUnload(k);
+  return ms;
+}
+
+bool ReportStart() {
+  korva::bench::Desk desk;
+  if (!desk.ok()) {
+    std::fprintf(stderr, "start-up: korva.img not found (set KORVA_PROGRAM_DIR)\n");
+    return false;
+  }
+  (void)StartToFirstFrameMs(desk);  // the first start unpacks the archive
+  std::vector<double> times;
+  for (int i = 0; i < kRuns; ++i) times.push_back(StartToFirstFrameMs(desk));
+  std::sort(times.begin(), times.end());
+  if (times.front() < 0) {
+    std::fprintf(stderr, "start-up: the window was never painted\n");
+    return false;
+  }
+  std::printf("Start-up to the first painted frame (%s): %.1f ms (median of %d)\n",
+              QApplication::platformName().toUtf8().constData(), times[times.size() / 2], kRuns);
+  std::fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int counting = argc > 1 ? std::atoi(argv[1]) : 0;
   const int summation = argc > 2 ? std::atoi(argv[2]) : 0;
+
+  if (!ReportStart()) return 1;
 
   korva::QtHost host;
   korva::Korva k(host);
