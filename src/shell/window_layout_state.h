@@ -100,7 +100,7 @@ struct WindowLayout : WindowLayoutSaved {
 
   Control Picture2 = Placed(kWidthLayouts[0].PrinterLeft, kPrinterTop600, 0, 0);  // the printer bar
   int PaperLeft = kWidthLayouts[0].PaperLeft;                                      // PC100
-  Control TIlogo = Placed(120, 8400, 1200, 480);
+  Control TIlogo = Placed(12180, kHeight600.SoundTop, 480, 480);  // beside the speaker
   Control Sound = Placed(12720, kHeight600.SoundTop, 480, 480);
   // ADV in the left well of the printer (330) or in the right one (4300).
   int AdvanceButtonLeftInPrinter = 330;

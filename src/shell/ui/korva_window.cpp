@@ -25,6 +25,7 @@
 #include "shell/window_layout.h"
 #include "shell/ui/pc_key_events.h"
 #include "shell/ui/popup_menus.h"
+#include "shell/ui/desk_logo.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/calculator_face.h"
@@ -53,6 +54,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     PrinterAreaClick(calculator_);
   });
   speaker_ = new SpeakerSwitch(calculator_, this);
+  logo_ = new DeskLogo(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
@@ -261,7 +263,10 @@ void KorvaWindow::Frame() {
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
-  if (Moved(View::Face)) speaker_->Sync();
+  if (Moved(View::Face)) {
+    speaker_->Sync();
+    logo_->Sync();
+  }
   FollowLayout();
   painted_ = calculator_.changes;
 }

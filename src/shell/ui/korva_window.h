@@ -25,6 +25,7 @@ class ProgramListingPanel;
 class RegisterPanelWidget;
 class TracePanels;
 class PaperView;
+class DeskLogo;
 class SpeakerSwitch;
 class PcKeyEvents;
 
@@ -92,6 +93,7 @@ class KorvaWindow : public QWidget {
   TracePanels* trace_ = nullptr;
   PaperView* paper_ = nullptr;
   SpeakerSwitch* speaker_ = nullptr;
+  DeskLogo* logo_ = nullptr;
   PcKeyEvents* keys_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;

@@ -1,0 +1,48 @@
+#include "shell/ui/desk_logo.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "base/file_io.h"
+#include "config/paths.h"
+#include "core/korva.h"
+#include "platform/qt_controls.h"
+#include "platform/twips.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kBuiltInPicture = "tilogo.ico";
+
+}  // namespace
+
+DeskLogo::DeskLogo(Korva& k, QWidget* window) : QLabel(window), k_(k) {
+  setObjectName(QStringLiteral("TIlogo"));
+  setAlignment(Qt::AlignCenter);
+  setScaledContents(true);
+  setCursor(Qt::PointingHandCursor);
+  setToolTip(QStringLiteral("Korva"));
+  ExtractPackagedResources(k_, kBuiltInPicture);
+  Sync();
+}
+
+void DeskLogo::Sync() {
+  const Control& place = k_.shell.layout.TIlogo;
+  const QRect r = TwipsRect(place.Left, place.Top, place.Width, place.Height);
+  if (geometry() != r) setGeometry(r);
+  setVisible(place.Visible);
+  // The built-in mark; a theme's own picture for it comes with the button pictures.
+  const std::string picture = JoinPath(k_.config.TempFolder, kBuiltInPicture);
+  if (synced_ && picture == shownPicture_) return;
+  synced_ = true;
+  shownPicture_ = picture;
+  setPixmap(QPixmap(ToQString(ExistingFilePath(picture))));
+}
+
+// Korva.TIlogo.Click: the theme menu.
+void DeskLogo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) k_.notBuilt.Record("PopupThemeMenu");
+}
+
+}  // namespace korva
