@@ -23,6 +23,8 @@ struct ProgramImage {
     std::string comment;
   };
   std::vector<Step> steps;
+  // The step the first entry goes to (a listing names it; every other format starts at 0).
+  int firstStep = 0;
   // The data registers, register 0 first, when the file keeps them.
   std::optional<std::vector<double>> registers;
   // The partition and model, when the file keeps them.

@@ -1,0 +1,33 @@
+// The readers and writers of the program file formats, chosen by the file's type. A reader
+// gives the whole image or nothing; nothing of the calculator changes until the caller
+// puts a read image in (ApplyProgramImage). A writer writes the file whole (temporary file
+// beside it, then rename) and leaves the old file as it was when it fails.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/program_image.h"
+
+namespace korva {
+
+class Korva;
+
+enum class ProgramFileType { T58, Soa, Rpn, T59, Prg, Lst, Ti, Ti5p, M59, Other };
+
+// The type by the text after the path's last ".", in any letter case; Other for the rest.
+ProgramFileType ProgramFileTypeOf(std::string_view path);
+
+// The text formats: .t58, .soa, .rpn, .t59 (and any other extension), .prg (SIM59
+// keywords) and .lst. The reader writes its report error.lst in the data folder.
+std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type);
+bool WriteTextProgramFile(Korva& k, const std::string& path, ProgramFileType type, const ProgramImage& image);
+
+// The emulator formats: .ti, and .m59 with its .info beside it.
+std::optional<ProgramImage> ReadTiProgramFile(Korva& k, const std::string& path);
+bool WriteTiProgramFile(Korva& k, const std::string& path, const ProgramImage& image);
+std::optional<ProgramImage> ReadM59File(Korva& k, const std::string& path);
+bool WriteM59File(Korva& k, const std::string& path, const ProgramImage& image);
+
+}  // namespace korva
