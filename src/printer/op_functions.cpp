@@ -48,7 +48,6 @@ void OpRecallPrintRegister(Korva& k, int n) {
 // What the plotter, the alphanumeric register and the printed tables do comes with them;
 // until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
-void OpPrintLabelList(Korva& k) { k.notBuilt.Record("OpPrintLabelList"); }
 void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
@@ -64,10 +63,6 @@ void OpClearAlphaRegister(Korva& k) { k.notBuilt.Record("OpClearAlphaRegister");
 void AlphaToPrintRegisters(Korva& k, int) { k.notBuilt.Record("AlphaToPrintRegisters"); }
 void OpDisplayAlphaRegister(Korva& k) { k.notBuilt.Record("OpDisplayAlphaRegister"); }
 void OpPrintXWithAlpha(Korva& k) { k.notBuilt.Record("OpPrintXWithAlpha"); }
-void OpPrintCrossReference(Korva& k) { k.notBuilt.Record("OpPrintCrossReference"); }
-void OpPrintFlags(Korva& k) { k.notBuilt.Record("OpPrintFlags"); }
-void OpPrintPrintRegisterValues(Korva& k) { k.notBuilt.Record("OpPrintPrintRegisterValues"); }
-void OpPrintHirRegisters(Korva& k) { k.notBuilt.Record("OpPrintHirRegisters"); }
 void OpPrintOp98Help(Korva& k) { k.notBuilt.Record("OpPrintOp98Help"); }
 void OpPrintHelpIndex(Korva& k) { k.notBuilt.Record("OpPrintHelpIndex"); }
 void OpPrintCharCodesTable(Korva& k) { k.notBuilt.Record("OpPrintCharCodesTable"); }
@@ -84,7 +79,5 @@ void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
 void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }
 void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
 void PrintPartitionTable(Korva& k) { k.notBuilt.Record("PrintPartitionTable"); }
-
-void PrintHierarchyRegisters(Korva& k, int) { k.notBuilt.Record("PrintHierarchyRegisters"); }
 
 }  // namespace korva

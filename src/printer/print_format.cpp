@@ -144,6 +144,11 @@ std::string Op06ValueField(double x, const PrinterNumberModes& modes) {
   }
   std::string t = PlainNumberText(a, sep);
   if (x < 0) t.insert(t.begin(), '-');
+  return RightAligned(CutValueText(std::move(t), x < 0, modes));
+}
+
+std::string CutValueText(std::string t, bool negative, const PrinterNumberModes& modes) {
+  const char sep = modes.separator;
   if (FixOn(modes)) {
     const auto n = static_cast<std::size_t>(modes.fixDigits);
     const std::size_t s = t.find(sep);
@@ -158,10 +163,10 @@ std::string Op06ValueField(double x, const PrinterNumberModes& modes) {
   }
   if (t.size() > 10) {
     const bool hasSeparator = t.find(sep) != std::string::npos;
-    if (hasSeparator) t.resize(x < 0 && t.size() > 11 ? 12 : 11);
-    else t.resize(x < 0 ? 11 : 10);
+    if (hasSeparator) t.resize(negative && t.size() > 11 ? 12 : 11);
+    else t.resize(negative ? 11 : 10);
   }
-  return RightAligned(std::move(t));
+  return t;
 }
 
 std::string FormatXForPrinter(Korva& k) { return TraceNumberField(k.machine.XRegister, PrinterNumberModesOf(k)); }

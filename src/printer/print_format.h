@@ -51,5 +51,10 @@ std::string TraceNumberField(double x, const PrinterNumberModes& modes);
 // The value field of OP 06 (and OP 86): right-aligned in 12 columns in the fixed form, not
 // padded in the scientific form.
 std::string Op06ValueField(double x, const PrinterNumberModes& modes);
+// The fixed form of that field before it is aligned, from the text of a value (its plain
+// text, or the ten digits of a print register): with a FIX the decimals cut, not rounded,
+// and filled with zeros (a whole text gets the separator and the zeros), then the text cut
+// to the printer's ten digits (one more for the separator, one more for a minus sign).
+std::string CutValueText(std::string text, bool negative, const PrinterNumberModes& modes);
 
 }  // namespace korva

@@ -3,15 +3,7 @@
 #pragma once
 
 #include "instructions/handlers.h"
+#include "printer/key_trace.h"
 
-namespace korva {
-
-class Korva;
-
-// PRT, ADV and LIST are declared with the other handlers (instructions/handlers.h).
-// The keyboard trace, when the TRACE switch and the keyboard trace are both on: the key
-// about to run (KeyCode), and the operand instruction just completed (TraceLine).
-void PrintTraceKey(Korva& k);
-void PrintTraceResult(Korva& k);
-
-}  // namespace korva
+// PRT, ADV and LIST are declared with the other handlers (instructions/handlers.h), the
+// keyboard trace in printer/key_trace.h.

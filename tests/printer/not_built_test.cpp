@@ -17,7 +17,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"2nd =", "ListProgramOrRegisters"},      // LIST
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
       {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
@@ -25,7 +24,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"OP 5 0", "OpDateTime"},
       {"OP 6 9", "OpChooseLibraryModule"},
       {"OP 8 0", "OpClearAlphaRegister"},
-      {"0 OP 9 8", "OpPrintFlags"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
