@@ -129,15 +129,9 @@ constexpr std::string_view kStateRule = "------------------- ";
 std::string ListedRegisterValue(double v, const PrinterNumberModes& modes) {
   const char sep = modes.separator;
   if (v != 0 && !InPrinterFixedRange(v)) return ShortScientificText(v, modes);
-  std::string t = PlainNumberText(std::fabs(v), sep);
-  if (v < 0) t.insert(t.begin(), '-');
-  if (t.size() > 10) {
-    if (t.find(sep) != std::string::npos) {
-      t.resize(v < 0 && t.size() > 11 ? 12 : 11);
-    } else {
-      t.resize(v < 0 ? 11 : 10);
-    }
-  }
+  std::string t = PlainNumberText(v, sep);
+  // Cut first, then FIX's zeros only where they fit.
+  t = CutToPrinterDigits(std::move(t), v < 0, sep);
   if (!FixOn(modes)) return t;
   const auto n = static_cast<std::size_t>(modes.fixDigits);
   const std::size_t s = t.find(sep);
@@ -165,9 +159,7 @@ std::string ListedRegisterLine(std::string_view valueText, std::string_view name
 
 std::string StateListingValue(double v, const PrinterNumberModes& modes) {
   if (v != 0 && !InPrinterFixedRange(v)) return ShortScientificText(v, modes);
-  std::string t = PlainNumberText(std::fabs(v), modes.separator);
-  if (v < 0) t.insert(t.begin(), '-');
-  return Trim(CutValueText(std::move(t), v < 0, modes));
+  return Trim(CutValueText(PlainNumberText(v, modes.separator), v < 0, modes));
 }
 
 void ListProgramOrRegisters(Korva& k) {

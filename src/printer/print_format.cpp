@@ -161,8 +161,12 @@ std::string CutValueText(std::string t, bool negative, const PrinterNumberModes&
       t.append(s + 1 + n - t.size(), '0');
     }
   }
+  return CutToPrinterDigits(std::move(t), negative, sep);
+}
+
+std::string CutToPrinterDigits(std::string t, bool negative, char separator) {
   if (t.size() > 10) {
-    const bool hasSeparator = t.find(sep) != std::string::npos;
+    const bool hasSeparator = t.find(separator) != std::string::npos;
     if (hasSeparator) t.resize(negative && t.size() > 11 ? 12 : 11);
     else t.resize(negative ? 11 : 10);
   }

@@ -56,5 +56,8 @@ std::string Op06ValueField(double x, const PrinterNumberModes& modes);
 // and filled with zeros (a whole text gets the separator and the zeros), then the text cut
 // to the printer's ten digits (one more for the separator, one more for a minus sign).
 std::string CutValueText(std::string text, bool negative, const PrinterNumberModes& modes);
+// A value's text longer than ten characters cut to the printer's ten digits: 11 characters
+// with the separator or a minus sign, 12 with both.
+std::string CutToPrinterDigits(std::string text, bool negative, char separator);
 
 }  // namespace korva

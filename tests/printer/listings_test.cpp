@@ -108,6 +108,20 @@ TEST_F(ListingsTest, ListWithThePointerBeyondTheLastStepIsAnErrorAndPrintsNothin
   EXPECT_EQ(Printed(), (Lines{"000  76  LBL  ", "001  11  A    ", "002  91  R/S  "}));
 }
 
+TEST_F(ListingsTest, ListShowsTheStepsAfterAnRpnOrAlgStepInThatModesMnemonics) {
+  Program("CE 3rd 8 CE 3rd 9 CE");
+  Keys("RST 2nd =");
+  EXPECT_EQ(Printed(), (Lines{
+                           "000  24  CE   ",
+                           "001  2A  RPN  ",
+                           "002  24  CLX  ",
+                           "003  2B  ALG  ",
+                           "004  24  CE   ",
+                       }));
+  // The mnemonic table is left as the calculator's mode has it.
+  EXPECT_EQ(k.instructions.mnemonics.MnemonicTable[24], "CE ");
+}
+
 TEST_F(ListingsTest, InvListPrintsTheRegistersFromXToTheLastOne) {
   k.program.partition.LastDataRegister = 9;
   Keys("2 . 5 STO 0 3 7 +/- STO 0 9 1 2 3 4 5 6 7 8 9 0 STO 0 4");
