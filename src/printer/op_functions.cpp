@@ -52,7 +52,6 @@ void OpPrintLabelList(Korva& k) { k.notBuilt.Record("OpPrintLabelList"); }
 void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
-void OpDisplayPrintRegistersAlpha(Korva& k) { k.notBuilt.Record("OpDisplayPrintRegistersAlpha"); }
 void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
 void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
 void OpCutPaper(Korva& k) { k.notBuilt.Record("OpCutPaper"); }
@@ -60,10 +59,6 @@ void OpSetCurveValue(Korva& k, int) { k.notBuilt.Record("OpSetCurveValue"); }
 void OpPlotOneCurve(Korva& k) { k.notBuilt.Record("OpPlotOneCurve"); }
 void OpPlotTwoCurves(Korva& k) { k.notBuilt.Record("OpPlotTwoCurves"); }
 void OpPlotColouredCurves(Korva& k) { k.notBuilt.Record("OpPlotColouredCurves"); }
-void OpClearAlphaRegister(Korva& k) { k.notBuilt.Record("OpClearAlphaRegister"); }
-void AlphaToPrintRegisters(Korva& k, int) { k.notBuilt.Record("AlphaToPrintRegisters"); }
-void OpDisplayAlphaRegister(Korva& k) { k.notBuilt.Record("OpDisplayAlphaRegister"); }
-void OpPrintXWithAlpha(Korva& k) { k.notBuilt.Record("OpPrintXWithAlpha"); }
 void OpPrintCrossReference(Korva& k) { k.notBuilt.Record("OpPrintCrossReference"); }
 void OpPrintFlags(Korva& k) { k.notBuilt.Record("OpPrintFlags"); }
 void OpPrintPrintRegisterValues(Korva& k) { k.notBuilt.Record("OpPrintPrintRegisterValues"); }

@@ -24,7 +24,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
       {"OP 6 9", "OpChooseLibraryModule"},
-      {"OP 8 0", "OpClearAlphaRegister"},
       {"0 OP 9 8", "OpPrintFlags"},
   };
   for (const auto& c : cases) {
