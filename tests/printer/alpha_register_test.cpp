@@ -9,7 +9,6 @@
 
 #include "machine/display_letters.h"
 #include "printer/alpha_register.h"
-#include "printer/paper.h"
 #include "printer/print_registers.h"
 #include "program/program_fixture.h"
 #include "support/test_files.h"
