@@ -8,7 +8,7 @@
 #include "instructions/pending_argument.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "machine/display.h"
-#include "machine/display_text.h"
+#include "machine/display_letters.h"
 #include "machine/number_entry.h"
 #include "core/korva.h"
 
@@ -26,7 +26,7 @@ void ShowAlphaRegister(Korva& k) {
   const std::string& text = k.keyboard.AlphaRegister;
   for (std::size_t i = 0; i < 10; ++i) {
     const char c = i < text.size() ? text[i] : ' ';
-    d.D[i].Glyph = c >= '0' && c <= '9' ? c - '0' : LetterGlyph(LetterGlyphIndex(std::string(1, c)));
+    d.D[i].Glyph = CellGlyphOfCharacter(c);
   }
   k.changes.Touch(View::Display);
 }

@@ -325,6 +325,7 @@ void DisplayEntryDigits(Korva& k) {
   if (!DisplayRefreshAllowed(k)) return;
 
   DisplayControls& d = m.display;
+  m.LedShowsText = false;  // the digits take the letters' cells
   d.moins.Visible = m.DisplayNegative;
   d.D[10].Glyph = kBlankDigitGlyph;
   LayoutDisplayForMode(k, "NN");
@@ -364,6 +365,7 @@ void DisplayExponentEntry(Korva& k) {
   if (!DisplayRefreshAllowed(k)) return;
 
   DisplayControls& d = m.display;
+  m.LedShowsText = false;
   DrawDigits(d, digits, 7);
   d.moins.Visible = m.DisplayNegative;
   LayoutDisplayForMode(k, "EE");

@@ -45,13 +45,12 @@ void OpRecallPrintRegister(Korva& k, int n) {
   k.machine.XRegister = *value;
 }
 
-// What the plotter, the alphanumeric register and the printed tables do comes with them;
+// What the plotter, the sounds, the date and the printed tables do comes with them;
 // until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
 void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
-void OpDisplayPrintRegistersAlpha(Korva& k) { k.notBuilt.Record("OpDisplayPrintRegistersAlpha"); }
 void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
 void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
 void OpCutPaper(Korva& k) { k.notBuilt.Record("OpCutPaper"); }
@@ -59,10 +58,6 @@ void OpSetCurveValue(Korva& k, int) { k.notBuilt.Record("OpSetCurveValue"); }
 void OpPlotOneCurve(Korva& k) { k.notBuilt.Record("OpPlotOneCurve"); }
 void OpPlotTwoCurves(Korva& k) { k.notBuilt.Record("OpPlotTwoCurves"); }
 void OpPlotColouredCurves(Korva& k) { k.notBuilt.Record("OpPlotColouredCurves"); }
-void OpClearAlphaRegister(Korva& k) { k.notBuilt.Record("OpClearAlphaRegister"); }
-void AlphaToPrintRegisters(Korva& k, int) { k.notBuilt.Record("AlphaToPrintRegisters"); }
-void OpDisplayAlphaRegister(Korva& k) { k.notBuilt.Record("OpDisplayAlphaRegister"); }
-void OpPrintXWithAlpha(Korva& k) { k.notBuilt.Record("OpPrintXWithAlpha"); }
 void OpPrintOp98Help(Korva& k) { k.notBuilt.Record("OpPrintOp98Help"); }
 void OpPrintHelpIndex(Korva& k) { k.notBuilt.Record("OpPrintHelpIndex"); }
 void OpPrintCharCodesTable(Korva& k) { k.notBuilt.Record("OpPrintCharCodesTable"); }

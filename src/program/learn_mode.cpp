@@ -13,7 +13,7 @@
 #include "instructions/step_decoding.h"
 #include "machine/calculator_error.h"
 #include "machine/display.h"
-#include "machine/display_text.h"
+#include "machine/display_letters.h"
 #include "machine/number_entry.h"
 #include "machine/rpn_stack.h"
 #include "program/listing.h"
@@ -178,11 +178,6 @@ int WriteLimit(const Korva& k) {
 
 void ToggleLayer(Korva& k, KeyLayer layer) {
   SetKeyLayer(k, k.keyboard.ShiftState == layer ? KeyLayer::Primary : layer);
-}
-
-int CellGlyph(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  return LetterGlyph(LetterGlyphIndex(std::string(1, c)));
 }
 
 }  // namespace
@@ -431,12 +426,12 @@ void ShowLearnStep(Korva& k) {
   if (number.size() == 4) number = number.substr(1);
   if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
   for (int i : {0, 1, 2, 3, 7}) d.D[static_cast<std::size_t>(i)].Glyph = kBlankDigitGlyph;
-  for (int i = 0; i < 3; ++i) d.D[static_cast<std::size_t>(4 + i)].Glyph = CellGlyph(number[number.size() - 3 + i]);
+  for (int i = 0; i < 3; ++i) d.D[static_cast<std::size_t>(4 + i)].Glyph = CellGlyphOfCharacter(number[number.size() - 3 + i]);
 
   const bool inMemory = IsProgramStep(step);
   const std::string code = StepCodeColumn(inMemory ? p.memory.StepCodes[static_cast<std::size_t>(step)] : "");
-  d.D[8].Glyph = CellGlyph(code[0]);
-  d.D[9].Glyph = CellGlyph(code[1]);
+  d.D[8].Glyph = CellGlyphOfCharacter(code[0]);
+  d.D[9].Glyph = CellGlyphOfCharacter(code[1]);
 
   const std::string mnemonic = Trim(inMemory ? p.memory.StepMnemonics[static_cast<std::size_t>(step)] : "");
   if (!mnemonic.empty() && !IsNumberText(mnemonic)) {

@@ -23,7 +23,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
       {"OP 6 9", "OpChooseLibraryModule"},
-      {"OP 8 0", "OpClearAlphaRegister"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
