@@ -15,6 +15,7 @@
 #include "machine/statistics.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva {
 namespace {
@@ -127,9 +128,11 @@ TEST(Statistics, ImportReadsColumnsAndRows) {
       {"7\t8\t9\r\n", {{0, 7}, {1, 8}, {2, 9}}},
       {" 1.5 \t-2\r\n", {{0, 1.5}, {1, -2}}},
   };
+  const testing::TempFolder printFolder;  // the import prints each point
   for (const ImportCase& c : cases) {
     testing::FakeHost host;
     Korva k(host);
+    k.printer.paper.PrintFile.PrinterFileFolder = printFolder.path().string() + "/";
     WriteDataRegister(k, 0, 99);
     k.machine.TRegister = 40;
     ImportStatisticsData(k, c.text);
@@ -171,6 +174,7 @@ TEST(Statistics, ImportFromTheClipboardKeepsAPrivateCopy) {
   host.clipboard = "1\r\n2\r\n3\r\n";
   Korva k(host);
   k.config.env.SystemTempFolder = temp.string();
+  k.printer.paper.PrintFile.PrinterFileFolder = temp.string() + "/";
   ImportStatisticsData(k, "  ");
   EXPECT_EQ(ReadDataRegister(k, 3), 3);
   EXPECT_EQ(k.machine.TRegister, 3);
@@ -190,6 +194,8 @@ TEST(Statistics, ImportWithoutATemporaryFolderStillImports) {
   testing::FakeHost host;
   host.clipboard = "4\t5\t6\r\n";
   Korva k(host);
+  const testing::TempFolder printFolder;
+  k.printer.paper.PrintFile.PrinterFileFolder = printFolder.path().string() + "/";
   ImportStatisticsData(k, "");
   EXPECT_EQ(ReadDataRegister(k, 1), 15);
   EXPECT_FALSE(host.TimerRunning(TimerId::Timer1));

@@ -10,13 +10,12 @@
 #include "machine/display_letters.h"
 #include "printer/alpha_register.h"
 #include "printer/print_registers.h"
-#include "program/program_fixture.h"
+#include "print_file_fixture.h"
 #include "support/test_files.h"
 
 namespace korva {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Every character of the table goes to a code that the printer prints as the same
 // character, and the code shows the character's own glyph on the display.
@@ -66,16 +65,8 @@ TEST(PrinterCodeDigits, TwoDigitsACharacterAndBlanksPastTheEnd) {
   EXPECT_EQ(PrinterCodeDigits("a.b-C?   "), "00400020157100000000");
 }
 
-class AlphaRegisterTest : public testing::ProgramTest {
+class AlphaRegisterTest : public testing::PrintFileTest {
  protected:
-  AlphaRegisterTest() {
-    std::string pattern = (fs::temp_directory_path() / "korva-alpha-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    k.printer.paper.PrintFile.PrinterFileFolder = dir_.string() + "/";
-    k.printer.paper.PrintFile.PrinterFileName = "korva.lst";
-  }
-  ~AlphaRegisterTest() override { fs::remove_all(dir_); }
-
   std::string& Reg(int n) { return k.printer.PrintRegisters[static_cast<std::size_t>(n - 1)]; }
   std::string PrintFileText() const { return testing::ReadFile(dir_ / "korva.lst"); }
 
@@ -86,8 +77,6 @@ class AlphaRegisterTest : public testing::ProgramTest {
     return text;
   }
   bool LettersShown() const { return k.machine.LedShowsText; }
-
-  fs::path dir_;
 };
 
 TEST_F(AlphaRegisterTest, OpsEightyOneToEightyFourFillTwoPrintRegistersEach) {

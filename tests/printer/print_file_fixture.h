@@ -2,8 +2,6 @@
 // exactly the lines a printout wrote (trailing blanks included).
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,12 +14,9 @@ namespace korva::testing {
 class PrintFileTest : public ProgramTest {
  protected:
   PrintFileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korva-print-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     k.printer.paper.PrintFile.PrinterFileFolder = dir_.string() + "/";
     k.printer.paper.PrintFile.PrinterFileName = "korva.lst";
   }
-  ~PrintFileTest() override { std::filesystem::remove_all(dir_); }
 
   // The print file's lines, without their CR LF.
   std::vector<std::string> Printed() const {
@@ -35,7 +30,8 @@ class PrintFileTest : public ProgramTest {
   }
   void ForgetPrinted() const { std::filesystem::remove(dir_ / "korva.lst"); }
 
-  std::filesystem::path dir_;
+  TempFolder folder_{"korva-print"};
+  const std::filesystem::path& dir_ = folder_.path();
 };
 
 }  // namespace korva::testing

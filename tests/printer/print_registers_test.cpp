@@ -6,7 +6,7 @@
 
 #include "instructions/op_handlers.h"
 #include "printer/print_registers.h"
-#include "program/program_fixture.h"
+#include "print_file_fixture.h"
 
 namespace korva {
 namespace {
@@ -51,7 +51,8 @@ TEST(PrintRegisterDigits, KeepTheWholePartOfTheMagnitudeInTenDigits) {
   for (const auto& c : cases) EXPECT_EQ(PrintRegisterDigitsOf(c.x), c.digits) << c.x;
 }
 
-class PrintRegistersTest : public testing::ProgramTest {
+// The OPs that print write into a print file of the test's own.
+class PrintRegistersTest : public testing::PrintFileTest {
  protected:
   std::string& Reg(int n) { return k.printer.PrintRegisters[static_cast<std::size_t>(n - 1)]; }
 };

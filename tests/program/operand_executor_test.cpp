@@ -14,6 +14,7 @@
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva {
 namespace {
@@ -245,6 +246,8 @@ TEST(OperandExecutor, Fix) {
 TEST(OperandExecutor, HierarchyRegisters) {
   testing::FakeHost host;
   Korva k(host);
+  const testing::TempFolder printFolder;  // HIR 9n prints
+  k.printer.paper.PrintFile.PrinterFileFolder = printFolder.path().string() + "/";
   Keys(k, "4 HIR:05 0 HIR:15");
   EXPECT_EQ(k.machine.XRegister, 4);
   Keys(k, "3 HIR:35 HIR:15");
