@@ -49,7 +49,7 @@ void OpRecallPrintRegister(Korva& k, int n) {
 // until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
 void OpPrintLabelList(Korva& k) { k.notBuilt.Record("OpPrintLabelList"); }
-void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
+void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
 void OpDisplayPrintRegistersAlpha(Korva& k) { k.notBuilt.Record("OpDisplayPrintRegistersAlpha"); }
