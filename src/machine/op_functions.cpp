@@ -43,6 +43,17 @@ double RegressionIntercept(const StatisticsSums& s, double slope) {
   return CheckedQuotient(Checked(s.sumY - slope * s.sumX), s.n);
 }
 
+// The line of the estimates: its slope as it comes out, and the intercept from that slope.
+struct RegressionLine {
+  double slope;
+  double intercept;
+};
+
+RegressionLine RegressionOf(const StatisticsSums& s) {
+  const double slope = RegressionSlope(s);
+  return {slope, RegressionIntercept(s, slope)};
+}
+
 // n times the population variance of the data whose sum and sum of squares are given:
 // the sum of the squared deviations from the mean. Rounding can leave it below zero for
 // data that are all nearly equal; it then has no root, which is a calculator error.
@@ -78,18 +89,13 @@ std::uint64_t NextRandomBits(MachineState::RandomGenerator& g) {
   return z ^ (z >> 31);
 }
 
-// The seed of the OP 51 generator: the host's random source (the clock's in the window)
-// mixed with its clock, so two calculators started together still draw apart.
+// The seed of the OP 51 generator: the host's random source mixed with its clock.
 std::uint64_t RandomSeed(Korva& k) {
   double r = k.host.Random();
   if (!(r >= 0 && r < 1)) r = 0;
   const auto bits = static_cast<std::uint64_t>(std::ldexp(r, 53));
   return bits ^ (static_cast<std::uint64_t>(k.host.NowMs()) << 11);
 }
-
-}  // namespace
-
-namespace {
 
 void RunOpFunction(Korva& k, int n) {
   MachineState& m = k.machine;
@@ -203,17 +209,13 @@ void OpCorrelation(Korva& k) {
 }
 
 void OpEstimateY(Korva& k) {
-  const StatisticsSums s = ReadStatisticsSums(k);
-  const double slope = RegressionSlope(s);
-  const double intercept = RegressionIntercept(s, slope);
-  k.machine.XRegister = NormalizedResult(k, slope * k.machine.XRegister + intercept);
+  const RegressionLine line = RegressionOf(ReadStatisticsSums(k));
+  k.machine.XRegister = NormalizedResult(k, line.slope * k.machine.XRegister + line.intercept);
 }
 
 void OpEstimateX(Korva& k) {
-  const StatisticsSums s = ReadStatisticsSums(k);
-  const double slope = RegressionSlope(s);
-  const double intercept = RegressionIntercept(s, slope);
-  k.machine.XRegister = NormalizedResult(k, CheckedQuotient(k.machine.XRegister - intercept, slope));
+  const RegressionLine line = RegressionOf(ReadStatisticsSums(k));
+  k.machine.XRegister = NormalizedResult(k, CheckedQuotient(k.machine.XRegister - line.intercept, line.slope));
 }
 
 void OpFlag7IfNoError(Korva& k) {

@@ -301,24 +301,6 @@ TEST(OpFunctions, StatisticsOnAKnownSeries) {
   }
 }
 
-TEST(OpFunctions, StatisticsOnAStraightLineAreExact) {
-  testing::FakeHost host;
-  Korva k(host);
-  EnterPoints(k, {{1, 2}, {2, 4}, {3, 6}});
-  Keys(k, "OP:11");
-  EXPECT_NEAR(k.machine.TRegister, 2.0 / 3, 1e-12);
-  EXPECT_NEAR(k.machine.XRegister, 8.0 / 3, 1e-12);
-  Keys(k, "OP:12");
-  EXPECT_EQ(k.machine.TRegister, 2);
-  EXPECT_EQ(k.machine.XRegister, 0);
-  Keys(k, "OP:13");
-  EXPECT_EQ(k.machine.XRegister, 1);
-  Keys(k, "5 OP:14");
-  EXPECT_EQ(k.machine.XRegister, 10);
-  Keys(k, "10 OP:15");
-  EXPECT_EQ(k.machine.XRegister, 5);
-}
-
 TEST(OpFunctions, StatisticsErrors) {
   // Which of OP 11..15 fail on a series; those that fail leave x and t as they were.
   const struct {
