@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -165,6 +166,13 @@ struct MachineState : MachineSaved {
 
   // The error latched during a run with flag 8 off.
   bool RunErrorPending = false;
+
+  // The generator of OP 51's numbers: seeded once, at the first draw of the session, then
+  // stepped on every draw, so that a fast loop draws a new number each time.
+  struct RandomGenerator {
+    bool seeded = false;
+    std::uint64_t state = 0;
+  } OpRandom;
 
   // AOS: the pending operations by parenthesis level, lowest first (2 + 3 * gives 2 +,
   // 3 *); in RPN ParenLevelOrNoLift is the no-lift flag.

@@ -48,7 +48,7 @@ void OpRecallPrintRegister(Korva& k, int n) {
 // What the plotter, the sounds, the date and the printed tables do comes with them;
 // until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
-void OpFlag7IfPrinter(Korva& k) { k.notBuilt.Record("OpFlag7IfPrinter"); }
+void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
 void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
