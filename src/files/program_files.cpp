@@ -332,21 +332,21 @@ void SaveProgramButton(Korva& k) {
   SaveProgramDialog(k);
 }
 
-void OpenProgramShortcut(Korva& k) {
+namespace {
+
+// ALT O and ALT S: the card comes out, then its button acts.
+void CardShortcut(Korva& k, void (*button)(Korva&)) {
   if (k.keyboard.LrnMode) return;
   PlayEventSound(k, kSoundSlide);
   CallHook(k.hooks.CloseSidePanels, k, 1);
   PullCardOut(k);
-  OpenProgramButton(k);
+  button(k);
 }
 
-void SaveProgramShortcut(Korva& k) {
-  if (k.keyboard.LrnMode) return;
-  PlayEventSound(k, kSoundSlide);
-  CallHook(k.hooks.CloseSidePanels, k, 1);
-  PullCardOut(k);
-  SaveProgramButton(k);
-}
+}  // namespace
+
+void OpenProgramShortcut(Korva& k) { CardShortcut(k, OpenProgramButton); }
+void SaveProgramShortcut(Korva& k) { CardShortcut(k, SaveProgramButton); }
 
 void ReloadProgramFile(Korva& k) {
   if (k.keyboard.LrnMode || Trim(k.shell.ProgramFilePath).empty()) return;

@@ -1,7 +1,6 @@
 // A program's companion files: their names for a program file and a module program, the
 // help file's label lines with their three separators, and the help loaded onto the strip.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -71,15 +70,10 @@ TEST(HelpFile, TitleRowsAndTextInWindows1252) {
 class CompanionFilesTest : public ::testing::Test {
  protected:
   CompanionFilesTest() {
-    std::string templ = (fs::temp_directory_path() / "korva-docs-test-XXXXXX").string();
-    root = ::mkdtemp(templ.data());
     k.config.DataFolder = (root / "data").string();
   }
-  ~CompanionFilesTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  fs::path root;
+  testing::ScratchFolder scratch;
+  fs::path root = scratch.path;
   testing::FakeHost host;
   Korva k{host};
 };

@@ -2,7 +2,6 @@
 // by the type and the image put in only after a read succeeded, the dialogs' lists and
 // choices, and a save that fails keeping the old file and name.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -28,16 +27,10 @@ using testing::WriteFile;
 class ProgramFilesTest : public ::testing::Test {
  protected:
   ProgramFilesTest() {
-    std::string templ = (fs::temp_directory_path() / "korva-files-test-XXXXXX").string();
-    root = ::mkdtemp(templ.data());
     k.config.DataFolder = (root / "data").string();
     k.config.ResourceFolders[kPrograms] = (root / "Programs").string();
     fs::create_directories(root / "data");
     fs::create_directories(root / "Programs");
-  }
-  ~ProgramFilesTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 
   // A program the user has: steps 0..2 (a comment on step 1) and register 5.
@@ -61,7 +54,8 @@ class ProgramFilesTest : public ::testing::Test {
   // Whether a reader or writer is still a stub: it says so when it is called.
   bool NotBuilt(const char* name) const { return k.notBuilt.Called(name); }
 
-  fs::path root;
+  testing::ScratchFolder scratch;
+  fs::path root = scratch.path;
   testing::FakeHost host;
   Korva k{host};
 };
@@ -160,7 +154,8 @@ TEST_F(ProgramFilesTest, EachTypeGoesToItsReaderAndAFailedReadChangesNothing) {
     if (!NotBuilt(c.reader)) continue;  // built: its own tests cover bad files
     EXPECT_FALSE(opened) << c.name;
     for (const char* other : {"ReadTextProgramFile", "ReadTiProgramFile", "ReadM59File", "ImportTi5p"}) {
-      if (std::string(other) != c.reader) EXPECT_FALSE(NotBuilt(other)) << c.name << " " << other;
+      if (std::string(other) == c.reader) continue;
+      EXPECT_FALSE(NotBuilt(other)) << c.name << " " << other;
     }
     ExpectProgramUnchanged();
     EXPECT_EQ(k.shell.ProgramFilePath, old);
