@@ -7,6 +7,7 @@
 // (shell/calculator.cpp). An unset hook does nothing.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace korva {
@@ -44,6 +45,13 @@ struct Hooks {
   // The settings show the card reader: the skins lay out its slot and tab
   // (skins/card_reader.h, LayoutCardReaderSlot).
   Call LayoutCardReaderSlot = nullptr;
+  // A program opened or saved: the skins redraw the card reader in a colour
+  // (skins/card_reader.h, DrawCardReader) and, after the entry mode changed with the file's
+  // type, load the built-in skin of the mode (skins/skin_loader.h, ApplySkin).
+  void (*DrawCardReader)(Korva&, std::uint32_t colour) = nullptr;
+  Call ApplySkin = nullptr;
+  // The program's help text and key labels (docs/companion_files.h, LoadProgramHelpAndLabels).
+  Call LoadProgramHelpAndLabels = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,26 @@ enum class PopupMenuKind {
   Main,      // mnuTI: a right click on the background
   Alt,       // menuALT: Shift and a right click, or ALT F1
   ShiftAlt,  // mnuSPEC: SHIFT ALT F1
+};
+
+// A file dialog as the core asks for it: filters are numbered from 1 in the order given.
+struct FileDialogFilter {
+  std::string description;            // "Korva Programs"
+  std::vector<std::string> patterns;  // "*.t58"
+  bool operator==(const FileDialogFilter&) const = default;
+};
+struct FileDialogRequest {
+  std::string title;                  // empty: the desktop's own
+  std::string folder;                 // where the dialog starts
+  std::string fileName;               // the name proposed (save), empty for none
+  std::string defaultExtension;       // without its ".", added to a name typed without one
+  std::vector<FileDialogFilter> filters;
+  int selectedFilter = 1;             // 1..filters.size(); 0 or out of range: the first
+};
+// The file the user chose and the filter that was selected then (1-based).
+struct FileDialogChoice {
+  std::string path;
+  int filter = 1;
 };
 
 // Buttons of a question box and the answer given.
@@ -83,6 +104,11 @@ class Host {
   // The same with the warning icon, for something the user asked for that could not be had.
   virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
   virtual Answer Ask(const std::string& text, const std::string& title, bool withCancel) = 0;
+
+  // The open and save dialogs; nullopt when the user cancels. The save dialog asks before
+  // it lets an existing file be chosen. A host without dialogs cancels.
+  virtual std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest&) { return std::nullopt; }
+  virtual std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest&) { return std::nullopt; }
 
   // Outside programs start from an argument list, never from a shell string.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;

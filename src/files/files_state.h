@@ -16,6 +16,17 @@ struct FilesState {
   bool AskReloadAfterEdit = false;
   // [Parametres] OP17 "Auto": the model follows the type of the program file opened.
   bool Op17Auto = false;
+
+  // The folder the file dialogs start in: the folder of the program opened or saved last
+  // (files/program_files.h, ChangeToFileFolder). Kept here, the process's own stays as it is.
+  std::string CurrentFolder;
+  // The file last chosen in the open dialog or saved under: the companion files a save
+  // carries along come from its base name.
+  std::string PreviousProgramPath;
+  // The filter last used, numbered as in the open dialog's list: 1 all program files,
+  // 2 .t58, 3 .lst, 4 .t59, 5 .ti (1600-byte header), 6 .ti (800-byte header), 7 .prg,
+  // 8 .ti5p, 9 .soa, 10 .rpn; 0 after a .m59 save.
+  int FileDialogFilterIndex = 1;
 };
 
 }  // namespace korva

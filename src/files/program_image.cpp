@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/korva.h"
+#include "files/program_files.h"
 #include "machine/entry_mode.h"
 #include "machine/registers.h"
 #include "program/learn_mode.h"
 #include "program/partition.h"
+#include "program/program_keys.h"
 
 namespace korva {
 
@@ -30,8 +32,45 @@ ProgramImage CurrentProgramImage(const Korva& k, bool withRegisters) {
 }
 
 void ApplyProgramImage(Korva& k, const ProgramImage& image) {
-  k.notBuilt.Record("ApplyProgramImage");
-  (void)image;
+  ProgramState& p = k.program;
+  if (image.partition) {
+    p.partition = *image.partition;
+    NormalisePartition(p.partition);
+  }
+  // The mode first, so that the mnemonics are made in the file's mode.
+  if (image.entryMode) SwitchEntryModeOfFile(k, *image.entryMode);
+  ClearProgramSteps(k, 0, kModuleFirstStep - 1);
+  const int first = std::max(image.firstStep, 0);
+  int last = first - 1;
+  for (std::size_t i = 0; i < image.steps.size(); ++i) {
+    const int s = first + static_cast<int>(i);
+    if (s >= kModuleFirstStep) break;  // user memory ends at 999
+    const ProgramImage::Step& step = image.steps[i];
+    const bool text = !step.mnemonic.empty() && step.mnemonic[0] == '~';
+    SetStep(k, s, step.code, text ? std::string_view(step.mnemonic) : std::string_view());
+    SetStepComment(k, s, step.comment);
+    last = s;
+  }
+  p.area.UserLastStep = std::max(last, 0);
+  if (image.registers) {
+    const std::vector<double>& r = *image.registers;
+    for (int i = 0; i <= p.partition.LastDataRegister; ++i) {
+      const auto n = static_cast<std::size_t>(i);
+      WriteDataRegister(k, i, n < r.size() ? r[n] : 0.0);
+    }
+  }
+  // The mnemonics of user memory follow the codes, also while a module program is current
+  // (its own steps are listed from the module area).
+  const bool module = k.machine.run.InModuleProgram;
+  k.machine.run.InModuleProgram = false;
+  RegenerateMnemonics(k, 0);
+  k.machine.run.InModuleProgram = module;
+  if (p.ProgramPointer < kModuleFirstStep) p.ProgramPointer = 0;
+  CallHook(k.hooks.RebuildMainWindowTitle, k);
+  FillProgramListing(k);
+  k.changes.Touch(View::Listing);
+  k.changes.Touch(View::Registers);
+  k.changes.Touch(View::Display);
 }
 
 }  // namespace korva

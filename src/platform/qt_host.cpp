@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -162,6 +163,41 @@ Answer QtHost::Ask(const std::string& text, const std::string& title, bool withC
     default:
       return Answer::Cancel;
   }
+}
+
+// QFileDialog: each filter "Description (*.a *.b)"; the selected one comes back by its text.
+std::optional<FileDialogChoice> QtHost::ChooseFile(const FileDialogRequest& request, bool save) {
+  QStringList filters;
+  for (const FileDialogFilter& f : request.filters) {
+    QStringList patterns;
+    for (const std::string& p : f.patterns) patterns << Q(p);
+    filters << Q(f.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  QFileDialog dialog(window_, Q(request.title), Q(request.folder));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(filters);
+  if (request.selectedFilter >= 1 && request.selectedFilter <= filters.size())
+    dialog.selectNameFilter(filters[request.selectedFilter - 1]);
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(Q(request.defaultExtension));
+  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  ++insideCore_;
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  --insideCore_;
+  if (!accepted) return std::nullopt;
+  FileDialogChoice choice;
+  choice.path = dialog.selectedFiles().front().toStdString();
+  choice.filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (choice.filter < 1) choice.filter = 1;
+  return choice;
+}
+
+std::optional<FileDialogChoice> QtHost::ChooseOpenFile(const FileDialogRequest& request) {
+  return ChooseFile(request, false);
+}
+
+std::optional<FileDialogChoice> QtHost::ChooseSaveFile(const FileDialogRequest& request) {
+  return ChooseFile(request, true);
 }
 
 bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {

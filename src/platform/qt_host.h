@@ -52,6 +52,8 @@ class QtHost final : public QObject, public Host {
   void ShowMessage(const std::string& text, const std::string& title) override;
   void ShowWarning(const std::string& text, const std::string& title) override;
   Answer Ask(const std::string& text, const std::string& title, bool withCancel) override;
+  std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest& request) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   bool IsPanelShown(std::string_view name) const override;
@@ -67,6 +69,7 @@ class QtHost final : public QObject, public Host {
  private:
   QTimer* TimerFor(TimerId id);
   void Pump(QEventLoop::ProcessEventsFlags flags);
+  std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;

@@ -1,6 +1,7 @@
 // The calculator object's constructor: the one place that knows every layer, so it is
 // where the hooks by which lower layers reach higher ones are installed.
 #include "core/korva.h"
+#include "docs/companion_files.h"
 #include "files/files_keys.h"
 #include "instructions/op_handlers.h"
 #include "keyboard/prompts.h"
@@ -9,6 +10,7 @@
 #include "shell/side_panels.h"
 #include "shell/window_title.h"
 #include "skins/card_reader.h"
+#include "skins/skin_loader.h"
 
 namespace korva {
 
@@ -24,6 +26,10 @@ Korva::Korva(Host& h) : host(h) {
   hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;
   // The settings' card reader shown again.
   hooks.LayoutCardReaderSlot = LayoutCardReaderSlot;
+  // A program file opened or saved: the reader, the skin of the entry mode, the help.
+  hooks.DrawCardReader = DrawCardReader;
+  hooks.ApplySkin = ApplySkin;
+  hooks.LoadProgramHelpAndLabels = LoadProgramHelpAndLabels;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
   // Commands and printouts below the shell clear the side panels.

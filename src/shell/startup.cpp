@@ -17,6 +17,8 @@
 #include "machine/number_entry.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "docs/companion_files.h"
+#include "files/program_files.h"
 #include "shell/apply_language.h"
 #include "shell/continuous_memory.h"
 #include "shell/window_layout.h"
@@ -173,10 +175,9 @@ void ApplyCommandLine(Korva& k, const CommandLine& cl) {
   }
   k.shell.StartMinimised = cl.StartMinimised;
   if (cl.ProgramFile.empty()) return;
-  // The file given replaces what the continuous memory restored; opening program files
-  // comes with the file formats.
+  // The file given replaces what the continuous memory restored.
   k.shell.ProgramFilePath = cl.ProgramFile;
-  if (FileExists(cl.ProgramFile)) k.notBuilt.Record("OpenProgramByExtension");
+  if (FileExists(cl.ProgramFile)) OpenProgramByExtension(k);
   RebuildMainWindowTitle(k);
   if (!FileExists(cl.ProgramFile)) {
     k.shell.ProgramFilePath.clear();
@@ -263,7 +264,7 @@ void StartUp(Korva& k) {
   TitleFromRestoredFile(k);
   // The program's documentation and key labels, and the plugged module's name on the slot,
   // come with the documentation and the library modules.
-  k.notBuilt.Record("LoadProgramHelpAndLabels");
+  LoadProgramHelpAndLabels(k);
   k.notBuilt.Record("PluggedModuleLabel");
 }
 

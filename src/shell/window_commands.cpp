@@ -4,6 +4,7 @@
 
 #include "config/sounds.h"
 #include "core/korva.h"
+#include "files/program_files.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
 #include "shell/popup_menus.h"
@@ -37,13 +38,13 @@ constexpr std::array kAltCommands{
     WindowCommand{"L", 11, "ShowProgramList", nullptr},
     WindowCommand{"M", 12, "ToggleSound", ToggleSound},
     WindowCommand{"N", 13, "ToggleKeyCodeOverlay", nullptr},
-    WindowCommand{"O", 14, "OpenProgramShortcut", nullptr},
+    WindowCommand{"O", 14, "OpenProgramShortcut", OpenProgramShortcut},
     WindowCommand{"P", 15, "PasteFromClipboard", PasteClipboardIntoX},
     WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},
     WindowCommand{"R", 17, "OpenPdfDocumentation", nullptr},
-    WindowCommand{"S", 18, "SaveProgramShortcut", nullptr},
+    WindowCommand{"S", 18, "SaveProgramShortcut", SaveProgramShortcut},
     WindowCommand{"T", 19, "ShowEditorChoice", nullptr},
-    WindowCommand{"U", 20, "ReloadProgramFile", nullptr},
+    WindowCommand{"U", 20, "ReloadProgramFile", ReloadProgramFile},
     WindowCommand{"V", 21, "ToggleProgramDataView", ToggleProgramDataView},
     WindowCommand{"W", 22, "ShowAosConventions", nullptr},
     WindowCommand{"X", 23, "CycleWindowWidth", CycleWindowWidth},

@@ -238,14 +238,16 @@ TEST_F(StartUpTest, AProgramFileFromTheCommandLine) {
   testing::WriteFile(file, "");
   FormLoad(k, {"\"" + file.string() + "\" ignored"});
   EXPECT_EQ(k.shell.ProgramFilePath, file.string());
-  EXPECT_TRUE(k.notBuilt.Called("OpenProgramByExtension"));
+  // Read by the text reader: opened, or the reader not built yet says it was asked.
+  EXPECT_TRUE(k.notBuilt.Called("ReadTextProgramFile") ||
+              k.files.CurrentFolder == file.parent_path().string() + "/");
   EXPECT_NE(k.shell.WindowTitle.find("[a.t59]"), std::string::npos) << k.shell.WindowTitle;
 
   Korva missing{host};
   missing.config.env = k.config.env;
   FormLoad(missing, {(program / "nowhere.t59").string()});
   EXPECT_EQ(missing.shell.ProgramFilePath, "");
-  EXPECT_FALSE(missing.notBuilt.Called("OpenProgramByExtension"));
+  EXPECT_FALSE(missing.notBuilt.Called("ReadTextProgramFile"));
   EXPECT_EQ(missing.shell.WindowTitle.find(".t59"), std::string::npos) << missing.shell.WindowTitle;
 }
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -84,6 +85,21 @@ class FakeHost : public Host {
     opened.push_back(pathOrUrl);
     return true;
   }
+  // The dialogs answer from fileChoices, oldest first (empty: cancelled), and are kept.
+  std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest& request) override {
+    openDialogs.push_back(request);
+    return NextFileChoice();
+  }
+  std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest& request) override {
+    saveDialogs.push_back(request);
+    return NextFileChoice();
+  }
+  std::optional<FileDialogChoice> NextFileChoice() {
+    if (fileChoices.empty()) return std::nullopt;
+    std::optional<FileDialogChoice> c = fileChoices.front();
+    fileChoices.pop_front();
+    return c;
+  }
   bool IsPanelShown(std::string_view name) const override { return shownPanels.count(std::string(name)) != 0; }
   void ShowPopupMenu(PopupMenuKind kind) override { popupMenus.push_back(kind); }
   void CloseMainWindow() override { ++closeRequests; }
@@ -107,6 +123,8 @@ class FakeHost : public Host {
   };
   std::vector<Started> started;
   std::vector<std::string> opened;
+  std::vector<FileDialogRequest> openDialogs;
+  std::vector<FileDialogRequest> saveDialogs;
 
   // What tests set up. onProcessEvents runs each time the core lets events run, as the
   // events a user causes meanwhile would (an R/S pressed during a run).
@@ -117,6 +135,7 @@ class FakeHost : public Host {
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
+  std::deque<std::optional<FileDialogChoice>> fileChoices;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;
   std::mt19937 random{12345};

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "config/paths.h"
+#include "files/program_files.h"
 #include "keyboard/key_position.h"
 #include "machine/ui/display_widget.h"
 #include "platform/twips.h"
@@ -29,6 +30,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   carte_ = Add(FaceViewKind::DrawnPanel, s.carte, "carte", window_);
   Add(FaceViewKind::Image, s.Image3, "Image3", carte_);
   Add(FaceViewKind::Label, s.Label12, "Label12", carte_);
+  ConnectCardButtons();
 
   picture1_ = Add(FaceViewKind::PictureBox, s.Picture1, "Picture1", window_);
   Add(FaceViewKind::DrawnPanel, s.carte2, "carte2", picture1_);
@@ -88,6 +90,23 @@ Qt::CursorShape CursorOf(FacePointer pointer) {
 }
 
 }  // namespace
+
+// Cde_Ouvrir and Cde_Enreg on the card drawer: the open and save dialogs.
+void CalculatorFace::ConnectCardButtons() {
+  FaceControlView* open = Add(FaceViewKind::Label, k_.skins.Cde_Ouvrir, "Cde_Ouvrir", carte_);
+  FaceControlView* save = Add(FaceViewKind::Label, k_.skins.Cde_Enreg, "Cde_Enreg", carte_);
+  for (FaceControlView* button : {open, save}) button->setCursor(Qt::PointingHandCursor);
+  connect(open, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    OpenProgramButton(k_);
+    AfterPointer(true);
+  });
+  connect(save, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    SaveProgramButton(k_);
+    AfterPointer(true);
+  });
+}
 
 void CalculatorFace::ConnectKeyPath() {
   // The keyboard picture, and the covers over its user-key labels, whose points are the

@@ -52,6 +52,7 @@ class CalculatorFace : public QObject {
   // Mouse moves and presses on the keyboard, the user-key covers and the 3rd key go to the
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
+  void ConnectCardButtons();
   void AfterPointer(bool pressed);
 
   Korva& k_;
