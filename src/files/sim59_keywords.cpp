@@ -4,6 +4,8 @@
 
 #include "base/text_codec.h"
 #include "core/korva.h"
+#include "instructions/mnemonic_table.h"
+#include "instructions/mnemonic_to_code.h"
 
 namespace korva {
 namespace {
@@ -30,62 +32,6 @@ constexpr bool WrittenAsMnemonic(int code) {
   return code == 21 || code == 41 || code == 46 || code == 51 || code == 56;
 }
 
-// The spellings a step's mnemonic may have for a code besides its current table entry and
-// its keyword: the built-in mnemonics of both entry modes and their common variants.
-struct Spellings {
-  int code;
-  std::array<std::string_view, 5> texts;  // unused places are empty
-};
-constexpr Spellings kSpellings[] = {
-    {20, {"PCT", "%"}},
-    {24, {"CE", "CLX"}},
-    {26, {"SB*"}},
-    {27, {"27"}},
-    {32, {"X/T", "X:T", "X%T", "X/Y", "X<->T"}},
-    {33, {"X2", "X^2", "X\xC2\xB2"}},  // X²
-    {34, {"SQR"}},
-    {35, {"1/X", "X1"}},
-    {37, {"P/R", "P>R"}},
-    {45, {"YX", "Y^X"}},
-    {50, {"IXI", "ABS"}},
-    {53, {"(", "DWN"}},
-    {54, {")", "LTX"}},
-    {62, {"PG*"}},
-    {63, {"EX*"}},
-    {64, {"PD*", "PR*"}},
-    {65, {"*"}},
-    {66, {"PAU"}},
-    {67, {"EQ", "X=T", "X=Y"}},
-    {72, {"ST*"}},
-    {73, {"RC*"}},
-    {74, {"SM*"}},
-    {77, {"GE", "X>T", "X>Y"}},
-    {78, {"S+", "STA", "SIG"}},
-    {79, {"@", "AVR", "AVG"}},
-    {80, {"GRD"}},
-    {83, {"GT*", "GO*"}},
-    {84, {"OP*"}},
-    {86, {"STF"}},
-    {87, {"IFF"}},
-    {88, {"DMS"}},
-    {90, {"LST"}},
-    {92, {"RTN", "INV SBR"}},
-    {94, {"+/-", "CHS"}},
-    {95, {"=", "[E]"}},
-    {96, {"WRT", "WRI"}},
-};
-
-bool SpelledAs(int code, std::string_view text) {
-  if (KeywordOf(code) == text) return true;
-  for (const Spellings& s : kSpellings) {
-    if (s.code != code) continue;
-    for (std::string_view t : s.texts) {
-      if (!t.empty() && t == text) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<int> Sim59KeywordCode(std::string_view keyword) {
@@ -109,17 +55,17 @@ std::string Sim59NameToMnemonic(const Korva& k, std::string_view keyword) {
 }
 
 std::string MnemonicToSim59Name(const Korva& k, std::string_view mnemonic) {
-  const std::string_view m = TrimView(mnemonic);
-  if (!m.empty()) {
-    const auto& table = k.instructions.mnemonics.MnemonicTable;
-    for (int code = kFirstKeywordCode; code <= 99; ++code) {
-      if (WrittenAsMnemonic(code)) continue;
-      if (TrimView(table[static_cast<std::size_t>(code)]) == m || SpelledAs(code, m)) {
-        return std::string(KeywordOf(code));
-      }
+  // The code as the text readers know it (the table entry, the built-in mnemonic and its
+  // spellings), or the RPN form of one of the seven mode-dependent codes, which a program
+  // saved in RPN mode holds whatever the mode now is.
+  int code = CodeOfMnemonic(k, mnemonic);
+  if (code == kNoCode) {
+    for (const RpnMnemonicForm& f : RpnMnemonicForms) {
+      if (TrimView(f.rpn) == TrimView(mnemonic)) code = f.code;
     }
   }
-  return std::string(mnemonic);
+  if (code < kFirstKeywordCode || code > 99 || WrittenAsMnemonic(code)) return std::string(mnemonic);
+  return std::string(KeywordOf(code));
 }
 
 }  // namespace korva

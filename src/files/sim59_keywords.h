@@ -21,9 +21,9 @@ std::optional<int> Sim59KeywordCode(std::string_view keyword);
 // names none.
 std::string Sim59NameToMnemonic(const Korva& k, std::string_view keyword);
 
-// The keyword of the code whose current table entry, built-in spellings or keyword the
-// trimmed mnemonic matches, codes 10..99 tried in order; the mnemonic as passed when none
-// does. Codes 21, 41, 46, 51 and 56 have no keyword: their mnemonics stay as they are.
+// The keyword of the code 10..99 that the mnemonic names (its current table entry, a built-in
+// spelling or an RPN form); the mnemonic as passed when it names none. Codes 21, 41, 46, 51
+// and 56 have no keyword: their mnemonics stay as they are.
 std::string MnemonicToSim59Name(const Korva& k, std::string_view mnemonic);
 
 }  // namespace korva

@@ -366,9 +366,9 @@ void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view
   for (std::size_t i = 0; i < stepLines.size(); ++i) {
     const std::string_view line = stepLines[i];
     const std::string& made = decoded[static_cast<std::size_t>(firstLoaded) + i].mnemonic;
-    // The shown mnemonic: columns 8 to 10, before a comment marker.
-    std::string_view shown = Chars(line, 7, 3);
-    shown = shown.substr(0, shown.find("//"));
+    // The shown mnemonic: columns 8 to 10, before a comment marker ("005 01 1 // x").
+    std::string_view shown = Chars(line, 7);
+    shown = Chars(shown.substr(0, shown.find("//")), 0, 3);
     const std::string a = UpperCase(TrimView(shown));
     const std::string m = UpperCase(TrimView(made));
     if (a == m) continue;

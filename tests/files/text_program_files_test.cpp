@@ -334,7 +334,7 @@ TEST_F(TextProgramFilesTest, ListingsCheckTheMnemonicAgainstTheCodeAndKeepTheCod
                           "001 11 A\r\n"
                           "short\r\n"
                           "002 42 STO\r\n"
-                          "003 01 1\r\n"       // the operand as a number of equal value
+                          "003 01 1 // one\r\n"  // the operand as a number of equal value
                           "004 76 RCL\r\n"     // wrong mnemonic
                           "005 XY ~XY\r\n"
                           "006 24 CLX\r\n");   // the RPN form where the AOS one is listed
