@@ -110,6 +110,14 @@ int main(int argc, char** argv) {
        {"[Verbs]\r\nV00=ZER\r\nV25=CLR\r\nV91=R/S\r\nV125=\xE9t\xE9x\r\n[Synonyms]\r\nV42=ST,STORE\r\n",
         "[Language]\r\nV00=Z\r\n", "[Verbs]\nV200=BAD\nV-1=NEG\nV05=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n"}},
       {"fuzz_mnemonic", {"\x10STO", "\x11X<->T", "\x02" "1H", std::string("\x00INV SBR", 8), "\xFF" "05", "\x01~TEXT"}},
+      // The first byte picks the type: 0 .t58, 1 .soa, 2 .rpn, 3 .t59, 4 .prg, 5 .lst; 0x85 is
+      // a listing loaded in APPEND mode.
+      {"fuzz_text_program",
+       {std::string(1, '\0') + "// start\r\nLBL A STO 01 GTO 01 23\r\n~AB PAU PAU RTN\r\n",
+        std::string("\x01{ head\r\nSTO 5) {remark\r\n[END]\r\nRTN\r\n"), std::string("\x02" "CLX X/Y DWN [E] R/S\n"),
+        std::string("\x03 LBL A IFF 02 C DSZ 03 00 05 KEY 1H\n"), std::string("\x04LBL\nE'\nINV SBR\nx\n2nd INV\n"),
+        std::string("\x05" "000 76 LBL // entry\r\n001 11 RCL\r\n"),
+        std::string("\x85" "002 76 LBL\r\n003 XY ~XY\r\n")}},
       {"fuzz_statistics", {"1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n", "1\t2\t3\r\n4\t5\t6\r\n", "1,5\n2\n3\n", "x\ty\n"}},
       {"fuzz_continuous_memory",
        {ContinuousMemorySeed(false), ContinuousMemorySeed(true), ContinuousMemorySeed(false).substr(0, 200),

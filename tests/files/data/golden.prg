@@ -1,0 +1,33 @@
+LBL
+A
+STO
+01
+RCL IND
+12
+GTO
+01
+23
+GTO
+B
+IFFLG
+02
+C
+DSZ
+03
+00
+05
+~AB
+PAUSE
+PAUSE
+(
++
+)
+x
+CE
+=
+KEY
+PRT
+R/S
+LBL
+C
+INV SBR
