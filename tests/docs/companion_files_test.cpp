@@ -72,8 +72,8 @@ class CompanionFilesTest : public ::testing::Test {
   CompanionFilesTest() {
     k.config.DataFolder = (root / "data").string();
   }
-  testing::ScratchFolder scratch;
-  fs::path root = scratch.path;
+  testing::TempFolder scratch;
+  fs::path root = scratch.path();
   testing::FakeHost host;
   Korva k{host};
 };

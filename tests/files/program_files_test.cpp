@@ -54,8 +54,8 @@ class ProgramFilesTest : public ::testing::Test {
   // Whether a reader or writer is still a stub: it says so when it is called.
   bool NotBuilt(const char* name) const { return k.notBuilt.Called(name); }
 
-  testing::ScratchFolder scratch;
-  fs::path root = scratch.path;
+  testing::TempFolder scratch;
+  fs::path root = scratch.path();
   testing::FakeHost host;
   Korva k{host};
 };

@@ -48,21 +48,6 @@ inline std::string ReadFile(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string templ = (fs::temp_directory_path() / "korva-test-XXXXXX").string();
-    path = ::mkdtemp(templ.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  fs::path path;
-};
-
 // A zip archive made from (member name, content) pairs.
 inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, std::string>>& members) {
   int err = 0;
