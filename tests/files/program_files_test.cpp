@@ -309,16 +309,14 @@ TEST_F(ProgramFilesTest, SavedThenOpenedProgramComesBackWithItsTitleAndHelp) {
   WriteFile(root / "a.d" / "Game.hlp", "Game\nA#B#\n");
   k.files.PreviousProgramPath = old;
   k.shell.ProgramFilePath = old;
-  const std::string saved = (root / "b.d" / "Copy.t59").string();
+  // A .t58 keeps the comments (a .t59 keeps none).
+  const std::string saved = (root / "b.d" / "Copy.t58").string();
   fs::create_directories(root / "b.d");
-  if (!SaveProgramFile(k, saved, 3)) {
-    ASSERT_TRUE(NotBuilt("WriteTextProgramFile"));
-    GTEST_SKIP() << "the .t59 writer is not built";
-  }
+  ASSERT_TRUE(SaveProgramFile(k, saved, 2));
   EXPECT_EQ(k.shell.ProgramFilePath, saved);
   EXPECT_EQ(k.files.PreviousProgramPath, saved);
   EXPECT_EQ(k.files.CurrentFolder, (root / "b.d").string() + "/");
-  EXPECT_NE(k.shell.WindowTitle.find("[Copy.t59]"), std::string::npos);
+  EXPECT_NE(k.shell.WindowTitle.find("[Copy.t58]"), std::string::npos);
   EXPECT_EQ(ReadFile(root / "b.d" / "Copy.hlp"), "Game\nA#B#\n");
   EXPECT_EQ(k.skins.LabelEti[1].Caption, "B");
 
