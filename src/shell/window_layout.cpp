@@ -4,6 +4,7 @@
 
 #include "config/language.h"
 #include "core/korva.h"
+#include "docs/companion_files.h"
 #include "shell/side_panels.h"
 #include "skins/card_reader.h"
 #include "program/trace.h"
@@ -272,7 +273,7 @@ void ToggleDocEditButton(Korva& k) {
   WindowLayout& l = Layout(k);
   l.DocEditButtonOff = !l.DocEditButtonOff;
   // The documentation area that shows the button redraws with the program's help.
-  k.notBuilt.Record("LoadProgramHelpAndLabels");
+  LoadProgramHelpAndLabels(k);
   k.changes.Touch(View::Face);
 }
 

@@ -199,7 +199,6 @@ TEST_F(StartUpTest, TheMemoryWinsOverTheSettingsAndTheCommandLineOverBoth) {
   testing::WriteFile(program / "Korva.Mem", PartitionedMemory(programFile));
 
   FormLoad(k, {});
-  if (k.notBuilt.Called("ContinuousMemory")) GTEST_SKIP() << "the Korva.Mem reader is not built yet";
   EXPECT_EQ(k.program.PauseMs, 40);
   EXPECT_FALSE(k.program.ModuleCodeVisible);
   EXPECT_EQ(k.files.ModuleFolder, "/modules/of/the/settings");

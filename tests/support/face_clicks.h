@@ -14,6 +14,7 @@
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "shell/ui/korva_window.h"
+#include "support/temp_folder.h"
 #include "skins/ui/calculator_face.h"
 #include "support/key_names.h"
 
@@ -43,10 +44,13 @@ struct ShownWindow {
   QtHost host;
   std::unique_ptr<Korva> calculator;
   std::unique_ptr<KorvaWindow> window;
+  // Where the calculator prints, unless `prepare` says otherwise.
+  TempFolder printFolder{"korva-window-print"};
 
   // `prepare` sets the calculator up (folders, settings) before its window is built.
   bool Open(const std::function<void(Korva&)>& prepare = {}) {
     calculator = std::make_unique<Korva>(host);
+    calculator->printer.paper.PrintFile.PrinterFileFolder = printFolder.path().string() + "/";
     ClearKey(*calculator);
     if (prepare) prepare(*calculator);
     window = std::make_unique<KorvaWindow>(*calculator, host);

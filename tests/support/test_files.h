@@ -1,9 +1,8 @@
-// Files for tests: a folder of the test's own, whole files written and read as bytes, and
-// zip archives made with libzip.
+// Files for tests: whole files written and read as bytes, and zip archives made with libzip
+// (a folder of the test's own: support/temp_folder.h).
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -14,28 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace korva::testing {
 
 namespace fs = std::filesystem;
 
-// A new folder under the system's temporary folder, removed with all it holds at the end.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& prefix = "korva-test") {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 inline void WriteFile(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
