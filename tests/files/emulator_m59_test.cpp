@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/config_fixture.h"
 #include "core/korva.h"
+#include "files/emulator_files_fixture.h"
 #include "files/program_formats.h"
 #include "files/program_image.h"
 #include "machine/registers.h"
@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
-const fs::path kData = fs::path(__FILE__).parent_path() / "data";
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -31,12 +29,6 @@ std::vector<std::string> Lines(const std::string& text) {
     pos = end == std::string::npos ? text.size() : end + 2;
   }
   return lines;
-}
-
-std::vector<std::string> CodesOf(const ProgramImage& image) {
-  std::vector<std::string> codes;
-  for (const auto& s : image.steps) codes.push_back(s.code);
-  return codes;
 }
 
 ProgramImage ImageOfSteps(int count) {
@@ -48,9 +40,8 @@ ProgramImage ImageOfSteps(int count) {
   return image;
 }
 
-class M59FileTest : public testing::ConfigTest {
+class M59FileTest : public testing::EmulatorFilesTest {
  protected:
-  std::string Path(const std::string& name) const { return (root / name).string(); }
   // A register as the calculator holds it after a store of v.
   DataRegister Stored(double v) {
     WriteDataRegister(k, 0, v);
@@ -71,8 +62,8 @@ TEST_F(M59FileTest, AHundredStepsImageHasTwentyProgramLinesThenRegisters99DownTo
   registers[100] = Stored(5);  // beyond the image's registers
   image.registers = registers;
   ASSERT_TRUE(WriteM59File(k, Path("prog.m59"), image));
-  EXPECT_EQ(ReadFile(Path("prog.m59")), ReadFile(kData / "hundred_steps.m59"));
-  EXPECT_EQ(ReadFile(Path("prog.info")), ReadFile(kData / "hundred_steps.info"));
+  EXPECT_EQ(ReadFile(Path("prog.m59")), ReadFile(testing::kEmulatorData / "hundred_steps.m59"));
+  EXPECT_EQ(ReadFile(Path("prog.info")), ReadFile(testing::kEmulatorData / "hundred_steps.info"));
 
   const std::vector<std::string> lines = Lines(ReadFile(Path("prog.m59")));
   ASSERT_EQ(lines.size(), 120u);
@@ -128,7 +119,7 @@ TEST_F(M59FileTest, ARoundTripGivesBackTheStepsTheRegistersAndThePartition) {
 
   const std::optional<ProgramImage> back = ReadM59File(k, Path("r.m59"));
   ASSERT_TRUE(back);
-  EXPECT_EQ(CodesOf(*back), CodesOf(image));
+  EXPECT_EQ(testing::CodesOf(*back), testing::CodesOf(image));
   ASSERT_TRUE(back->registers);
   ASSERT_EQ(back->registers->size(), 90u);
   for (std::size_t r = 0; r < 90; ++r) EXPECT_EQ((*back->registers)[r], registers[r]) << r;
@@ -140,7 +131,7 @@ TEST_F(M59FileTest, ARoundTripGivesBackTheStepsTheRegistersAndThePartition) {
 }
 
 TEST_F(M59FileTest, TheGoldenImageReadsBack) {
-  const std::optional<ProgramImage> image = ReadM59File(k, (kData / "hundred_steps.m59").string());
+  const std::optional<ProgramImage> image = ReadM59File(k, (testing::kEmulatorData / "hundred_steps.m59").string());
   ASSERT_TRUE(image);
   ASSERT_EQ(image->steps.size(), 100u);
   EXPECT_EQ(image->steps[5].code, "68");
@@ -152,7 +143,7 @@ TEST_F(M59FileTest, TheGoldenImageReadsBack) {
 }
 
 TEST_F(M59FileTest, WithoutItsInfoAnImageIsATi59AsItStarts) {
-  const std::string m59 = ReadFile(kData / "hundred_steps.m59");
+  const std::string m59 = ReadFile(testing::kEmulatorData / "hundred_steps.m59");
   WriteFile(root / "alone.m59", m59);
   const std::optional<ProgramImage> image = ReadM59File(k, Path("alone.m59"));
   ASSERT_TRUE(image);
@@ -173,8 +164,8 @@ TEST_F(M59FileTest, AnImageOfMoreThan960StepsIsNotWritten) {
 }
 
 TEST_F(M59FileTest, DamagedImagesGiveNothing) {
-  const std::string good = ReadFile(kData / "hundred_steps.m59");
-  const std::string info = ReadFile(kData / "hundred_steps.info");
+  const std::string good = ReadFile(testing::kEmulatorData / "hundred_steps.m59");
+  const std::string info = ReadFile(testing::kEmulatorData / "hundred_steps.info");
   struct Case {
     const char* what;
     std::string m59;
@@ -202,7 +193,7 @@ TEST_F(M59FileTest, DamagedImagesGiveNothing) {
 }
 
 TEST_F(M59FileTest, LineEndsOfEitherKindRead) {
-  std::string unix = ReadFile(kData / "hundred_steps.m59");
+  std::string unix = ReadFile(testing::kEmulatorData / "hundred_steps.m59");
   for (std::size_t p; (p = unix.find('\r')) != std::string::npos;) unix.erase(p, 1);
   unix.pop_back();  // no line end after the last line
   WriteFile(root / "lf.m59", unix);

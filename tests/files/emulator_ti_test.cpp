@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/config_fixture.h"
 #include "core/korva.h"
+#include "files/emulator_files_fixture.h"
 #include "files/program_formats.h"
 #include "files/program_image.h"
 #include "program/program_memory.h"
@@ -20,31 +20,14 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
-const fs::path kData = fs::path(__FILE__).parent_path() / "data";
-
-ProgramImage ImageOf(const std::vector<std::string>& codes) {
-  ProgramImage image;
-  for (const std::string& c : codes) image.steps.push_back({c, "", ""});
-  return image;
-}
-
-std::vector<std::string> CodesOf(const ProgramImage& image) {
-  std::vector<std::string> codes;
-  for (const auto& s : image.steps) codes.push_back(s.code);
-  return codes;
-}
-
-class TiFileTest : public testing::ConfigTest {
- protected:
-  std::string Path(const std::string& name) const { return (root / name).string(); }
-};
+using TiFileTest = testing::EmulatorFilesTest;
 
 TEST_F(TiFileTest, APocketPcFileHoldsTheCodesRightAfterItsHeader) {
   // LBL A, then the program's own code 2I (byte 208).
-  ASSERT_TRUE(WriteTiProgramFile(k, Path("p.ti"), ImageOf({"76", "11", "2I"}), TiHeader::PocketPc));
-  EXPECT_EQ(ReadFile(Path("p.ti")), ReadFile(kData / "three_steps_pocket.ti"));
+  ASSERT_TRUE(WriteTiProgramFile(k, Path("p.ti"), testing::ImageOfCodes({"76", "11", "2I"}), TiHeader::PocketPc));
+  EXPECT_EQ(ReadFile(Path("p.ti")), ReadFile(testing::kEmulatorData / "three_steps_pocket.ti"));
 
-  ASSERT_TRUE(WriteTiProgramFile(k, Path("e.ti"), ImageOf({"76", "11", "2I"})));
+  ASSERT_TRUE(WriteTiProgramFile(k, Path("e.ti"), testing::ImageOfCodes({"76", "11", "2I"})));
   const std::string emulator = ReadFile(Path("e.ti"));
   ASSERT_EQ(emulator.size(), 2600u);
   EXPECT_EQ(emulator.substr(1600, 3), "\x4c\x0b\xd0");
@@ -54,10 +37,10 @@ TEST_F(TiFileTest, APocketPcFileHoldsTheCodesRightAfterItsHeader) {
 
 TEST_F(TiFileTest, TheHeaderIsToldByTheFileLength) {
   TiHeader header = TiHeader::Emulator;
-  const std::optional<ProgramImage> pocket = ReadTiProgramFile(k, (kData / "three_steps_pocket.ti").string(), &header);
+  const std::optional<ProgramImage> pocket = ReadTiProgramFile(k, (testing::kEmulatorData / "three_steps_pocket.ti").string(), &header);
   ASSERT_TRUE(pocket);
   EXPECT_EQ(header, TiHeader::PocketPc);
-  EXPECT_EQ(CodesOf(*pocket), (std::vector<std::string>{"76", "11", "2I"}));
+  EXPECT_EQ(testing::CodesOf(*pocket), (std::vector<std::string>{"76", "11", "2I"}));
 
   // Whatever another emulator put in the header is skipped.
   std::string bytes(1600, 'H');
@@ -66,7 +49,7 @@ TEST_F(TiFileTest, TheHeaderIsToldByTheFileLength) {
   const std::optional<ProgramImage> emulator = ReadTiProgramFile(k, Path("e.ti"), &header);
   ASSERT_TRUE(emulator);
   EXPECT_EQ(header, TiHeader::Emulator);
-  EXPECT_EQ(CodesOf(*emulator), (std::vector<std::string>{"76", "11"}));
+  EXPECT_EQ(testing::CodesOf(*emulator), (std::vector<std::string>{"76", "11"}));
 }
 
 TEST_F(TiFileTest, ARoundTripKeepsEveryStepThatHasAByte) {
@@ -76,20 +59,20 @@ TEST_F(TiFileTest, ARoundTripKeepsEveryStepThatHasAByte) {
                                     "13", "1A", "1Z", "2A", "2Z", "99", "91"};
   codes.resize(1000, "00");
   codes[999] = "81";
-  const ProgramImage image = ImageOf(codes);
+  const ProgramImage image = testing::ImageOfCodes(codes);
   ASSERT_TRUE(WriteTiProgramFile(k, Path("r.ti"), image));
   const std::optional<ProgramImage> back = ReadTiProgramFile(k, Path("r.ti"));
   ASSERT_TRUE(back);
-  EXPECT_EQ(CodesOf(*back), codes);
+  EXPECT_EQ(testing::CodesOf(*back), codes);
 }
 
 TEST_F(TiFileTest, StepsWithoutAByteBecomeNopAndShortCodesAreNormalised) {
-  ProgramImage image = ImageOf({"5 ", "0 ", "3A", "~A", "  ", "22"});
+  ProgramImage image = testing::ImageOfCodes({"5 ", "0 ", "3A", "~A", "  ", "22"});
   image.steps[3].mnemonic = "~AB";  // a text step
   ASSERT_TRUE(WriteTiProgramFile(k, Path("n.ti"), image));
   const std::optional<ProgramImage> back = ReadTiProgramFile(k, Path("n.ti"));
   ASSERT_TRUE(back);
-  EXPECT_EQ(CodesOf(*back), (std::vector<std::string>{"05", "00", "68", "68", "00", "22"}));
+  EXPECT_EQ(testing::CodesOf(*back), (std::vector<std::string>{"05", "00", "68", "68", "00", "22"}));
 }
 
 TEST_F(TiFileTest, TheProgramFromTheCalculatorIsWrittenFromStepZero) {
