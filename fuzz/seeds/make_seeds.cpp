@@ -66,6 +66,19 @@ std::string ContinuousMemorySeed(bool comma) {
          fields({"1", "0", "0", "0", "0", "0", "0", "1", "-1", "0"}) + fields({"250", "N"});
 }
 
+// A .ti file: header, the step bytes, zeros to 1000 steps.
+std::string TiSeed(std::size_t header, const std::string& steps) {
+  return std::string(header, '\0') + steps + std::string(1000 - steps.size(), '\0');
+}
+
+// A .m59 image of a short program and a few registers, then "@@" and its .info line.
+std::string M59Seed() {
+  std::string text = "0000009181761142\r\n";
+  for (int i = 1; i < 20; ++i) text += "0000000000000000\r\n";
+  for (int r = 99; r >= 0; --r) text += r == 0 ? "1500000000000004\r\n" : r == 1 ? "2500000000000026\r\n" : "0000000000000000\r\n";
+  return text + "@@Partition : 159.99 ( 10 OP 17 )\r\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +122,9 @@ int main(int argc, char** argv) {
       {"fuzz_verbs",
        {"[Verbs]\r\nV00=ZER\r\nV25=CLR\r\nV91=R/S\r\nV125=\xE9t\xE9x\r\n[Synonyms]\r\nV42=ST,STORE\r\n",
         "[Language]\r\nV00=Z\r\n", "[Verbs]\nV200=BAD\nV-1=NEG\nV05=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n"}},
+      {"fuzz_ti_file", {TiSeed(800, "\x4c\x0b\x2a\x05\xd0"), TiSeed(1600, "\x4c\x0b\x64\x7d\xc8\x5b")}},
+      {"fuzz_m59_file", {M59Seed(), M59Seed().substr(0, M59Seed().find("@@"))}},
+      {"fuzz_register_bank", {"1.5#2,5#-3E-07#1e+99#\r\n", "0.3333333333333#tail\r\n4#\n", "1##2#"}},
       {"fuzz_mnemonic", {"\x10STO", "\x11X<->T", "\x02" "1H", std::string("\x00INV SBR", 8), "\xFF" "05", "\x01~TEXT"}},
       // The first byte picks the type: 0 .t58, 1 .soa, 2 .rpn, 3 .t59, 4 .prg, 5 .lst; 0x85 is
       // a listing loaded in APPEND mode.

@@ -10,8 +10,11 @@ namespace korva {
 class Korva;
 
 // Writes the data registers to register bank file n of the calculator model ("9" TI-59:
-// bank 1..4 of 30 registers; else block 1..40 of 25), and reads one back. A bank out of
-// range or a missing file blinks the display without changing x.
+// bank 1..4 of 30 registers, |n| taken; else block 1..40 of 25), and reads one back
+// (files/register_banks.h). On the TI-59 a bank beyond 1..4 or a FIX setting blinks the
+// display without changing x; reading a TI-59 bank whose file is missing reads the block
+// of the same number instead. A block beyond 1..40 is the calculator error; a missing
+// block file changes nothing.
 void WriteRegisterBankFile(Korva& k, const std::string& model, int n);
 void ReadRegisterBankFile(Korva& k, const std::string& model, int n);
 

@@ -25,8 +25,12 @@ std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& pat
 bool WriteTextProgramFile(Korva& k, const std::string& path, ProgramFileType type, const ProgramImage& image);
 
 // The emulator formats: .ti, and .m59 with its .info beside it.
-std::optional<ProgramImage> ReadTiProgramFile(Korva& k, const std::string& path);
-bool WriteTiProgramFile(Korva& k, const std::string& path, const ProgramImage& image);
+// A .ti file has one of two headers: 1600 bytes ("TI59 Emulator") or 800 ("TI59 Pocket PC").
+// The reader tells which one it found, so that the next save dialog offers the same.
+enum class TiHeader { Emulator, PocketPc };
+std::optional<ProgramImage> ReadTiProgramFile(Korva& k, const std::string& path, TiHeader* header = nullptr);
+bool WriteTiProgramFile(Korva& k, const std::string& path, const ProgramImage& image,
+                        TiHeader header = TiHeader::Emulator);
 std::optional<ProgramImage> ReadM59File(Korva& k, const std::string& path);
 bool WriteM59File(Korva& k, const std::string& path, const ProgramImage& image);
 

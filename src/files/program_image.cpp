@@ -23,8 +23,9 @@ ProgramImage CurrentProgramImage(const Korva& k, bool withRegisters) {
     image.steps.push_back(std::move(step));
   }
   if (withRegisters) {
-    std::vector<double> registers;
-    for (int r = 0; r <= k.program.partition.LastDataRegister; ++r) registers.push_back(ReadDataRegister(k, r));
+    const auto& all = k.machine.DataRegisters;
+    const auto count = static_cast<std::size_t>(std::clamp(k.program.partition.LastDataRegister + 1, 0, kDataRegisters));
+    std::vector<DataRegister> registers(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
     image.registers = std::move(registers);
     image.partition = k.program.partition;
   }

@@ -25,8 +25,10 @@ struct ProgramImage {
   std::vector<Step> steps;
   // The step the first entry goes to (a listing names it; every other format starts at 0).
   int firstStep = 0;
-  // The data registers, register 0 first, when the file keeps them.
-  std::optional<std::vector<double>> registers;
+  // The data registers, register 0 first, when the file keeps them: each with its image's
+  // facts (the exponent sign, raw characters), so that a file that keeps images gives
+  // them back whole.
+  std::optional<std::vector<DataRegister>> registers;
   // The partition and model, when the file keeps them.
   std::optional<Partition> partition;
   // The entry mode the file's type brings (a .rpn is RPN), when it brings one.

@@ -136,10 +136,10 @@ void WriteDataRegister(Korva& k, int i, double v) {
   k.changes.Touch(View::Registers);
 }
 
-void WriteDataRegisterImage(Korva& k, int i, std::string_view image) {
-  CheckIndex(i);
+namespace {
+
+void StoreRawImage(DataRegister& r, std::string_view image) {
   const std::string text = FixedText(image, kImageLength);
-  DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
   // Sixteen characters of four bytes at most fit; the cut only guards against bytes that
   // are not UTF-8.
   const std::size_t bytes = std::min(text.size(), r.raw.size());
@@ -147,17 +147,36 @@ void WriteDataRegisterImage(Korva& k, int i, std::string_view image) {
   r.rawBytes = static_cast<unsigned char>(bytes);
   r.value = RegisterImageValue(text);
   r.exponentNegative = false;
+}
+
+}  // namespace
+
+void WriteDataRegisterImage(Korva& k, int i, std::string_view image) {
+  CheckIndex(i);
+  StoreRawImage(k.machine.DataRegisters[static_cast<std::size_t>(i)], image);
   k.changes.Touch(View::Registers);
 }
 
-std::string DataRegisterImage(const Korva& k, int i) {
-  CheckIndex(i);
-  const DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
+std::string DataRegisterImage(const DataRegister& r) {
   if (r.HoldsRawImage()) return std::string(r.RawImage());
   // The value holds the 13 digits exactly: its 15-digit decimal gives them back.
   ImageDigits image = ImageOf(ToDecimal15(r.value));
   image.exponentNegative = image.mantissa != 0 && r.exponentNegative;
   return ImageText(image);
+}
+
+DataRegister DataRegisterOfImage(std::string_view image) {
+  DataRegister r;
+  r.value = RegisterImageValue(image);
+  r.exponentNegative = image.size() == kImageLength && IsAsciiDigit(image[15]) && ((image[15] - '0') & 4) != 0;
+  if (DataRegisterImage(r) == image) return r;
+  StoreRawImage(r, image);
+  return r;
+}
+
+std::string DataRegisterImage(const Korva& k, int i) {
+  CheckIndex(i);
+  return DataRegisterImage(k.machine.DataRegisters[static_cast<std::size_t>(i)]);
 }
 
 void ClearMemoriesKey(Korva& k) {

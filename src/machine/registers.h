@@ -13,6 +13,7 @@
 namespace korva {
 
 class Korva;
+struct DataRegister;
 
 // The image of v: its text with 15 significant digits, cut (not rounded) to 13. Throws
 // CalculatorError when v is not finite or its exponent needs three digits (1E100 and up,
@@ -33,6 +34,13 @@ std::string DataRegisterImage(const Korva& k, int i);
 // blanks) until a number is written to it. Throws CalculatorError for an index outside
 // 0..999.
 void WriteDataRegisterImage(Korva& k, int i, std::string_view image);
+
+// The 16 characters of a register held apart from the calculator (a file's copy), as
+// DataRegisterImage gives them; and the register that such characters make: a number when
+// they are the image that number is written as, else kept as they are, as
+// WriteDataRegisterImage keeps them.
+std::string DataRegisterImage(const DataRegister& r);
+DataRegister DataRegisterOfImage(std::string_view image);
 
 // Register number n (with RegisterOffset added) as a register index, wrapped once into
 // 0..LastDataRegister. A large offset can give an index beyond the partition or outside
