@@ -54,10 +54,12 @@ void ApplyProgramImage(Korva& k, const ProgramImage& image) {
   }
   p.area.UserLastStep = std::max(last, 0);
   if (image.registers) {
-    const std::vector<double>& r = *image.registers;
-    for (int i = 0; i <= p.partition.LastDataRegister; ++i) {
+    // Whole registers: a file that keeps their images gives back what a value cannot say.
+    const std::vector<DataRegister>& r = *image.registers;
+    const int lastRegister = std::clamp(p.partition.LastDataRegister, -1, kDataRegisters - 1);
+    for (int i = 0; i <= lastRegister; ++i) {
       const auto n = static_cast<std::size_t>(i);
-      WriteDataRegister(k, i, n < r.size() ? r[n] : 0.0);
+      k.machine.DataRegisters[n] = n < r.size() ? r[n] : DataRegister{};
     }
   }
   // The mnemonics of user memory follow the codes, also while a module program is current

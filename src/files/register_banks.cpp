@@ -9,6 +9,7 @@
 #include "base/text_codec.h"
 #include "config/paths.h"
 #include "core/korva.h"
+#include "files/program_files.h"
 #include "machine/calculator_error.h"
 #include "machine/registers.h"
 
@@ -23,14 +24,6 @@ constexpr std::size_t kMaxBankFileBytes = 64 * 1024;
 
 // The program's base name: the path up to the first "." of its file name, so that a
 // program in a dotted folder (~/.local/...) keeps its banks beside it.
-// TODO(merge): the one ProgramBaseName of files/program_files.h replaces this.
-std::string BaseName(const Korva& k, const std::string& programPath) {
-  if (programPath.empty()) return JoinPath(k.config.DataFolder, "Korva");
-  const std::size_t folder = programPath.size() - FileNameFromPath(programPath).size();
-  const std::size_t dot = programPath.find('.', folder);
-  return programPath.substr(0, dot);
-}
-
 bool InRange(RegisterBankKind kind, int n) {
   return n >= 1 && n <= (kind == RegisterBankKind::Ti59Bank ? kTi59Banks : kRegisterBlocks);
 }
@@ -68,7 +61,7 @@ std::vector<std::string_view> ValueTexts(std::string_view bytes) {
 std::string RegisterBankFilePath(const Korva& k, const std::string& programPath, RegisterBankKind kind, int n) {
   std::string number = std::to_string(n);
   if (number.size() < 2) number.insert(0, "0");
-  return BaseName(k, programPath) + "_" + number + (kind == RegisterBankKind::Ti59Bank ? ".w59" : ".wri");
+  return ProgramBaseNameOf(programPath, k.config.DataFolder) + "_" + number + (kind == RegisterBankKind::Ti59Bank ? ".w59" : ".wri");
 }
 
 bool WriteRegisterBank(Korva& k, const std::string& programPath, RegisterBankKind kind, int n) {

@@ -99,7 +99,7 @@ TEST_F(ProgramFilesTest, ApplyProgramImageReplacesUserMemoryWhole) {
 
   ProgramImage image;
   image.steps = {{"76", "", ""}, {"11", "", "entry A"}, {"42", "", ""}, {"05", "", ""}, {"00", "~AB", "text"}};
-  image.registers = std::vector<double>{0, 0, 0, 1.5};
+  image.registers = std::vector<DataRegister>{{}, {}, {}, {.value = 1.5}};
   ApplyProgramImage(k, image);
 
   const ProgramMemory& m = k.program.memory;

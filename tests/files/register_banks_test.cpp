@@ -202,7 +202,8 @@ TEST_F(RegisterBanksTest, FilesAreNamedAfterTheFileNameUpToItsFirstDot) {
   };
   const std::string dotted = (root / ".local" / "share.d" / "my.prog.t59").string();
   for (const Case& c : {Case{dotted, (root / ".local" / "share.d" / "my_07.wri").string()},
-                        Case{(programs / "noext").string(), (programs / "noext_07.wri").string()},
+                        // A file name without a "." names no base: the data folder's Korva.
+                        Case{(programs / "noext").string(), (data / "Korva_07.wri").string()},
                         Case{"", (data / "Korva_07.wri").string()}}) {
     EXPECT_EQ(RegisterBankFilePath(k, c.program, RegisterBankKind::Block, 7), c.bank) << c.program;
   }
