@@ -10,6 +10,7 @@
 #include "platform/qt_host.h"
 #include "shell/popup_menus.h"
 #include "shell/ui/korva_window.h"
+#include "support/face_clicks.h"
 #include "shell/window_commands.h"
 #include "skins/ui/face_control_view.h"
 
@@ -18,13 +19,14 @@ class PopupMenusTest : public QObject {
  private slots:
   void theAltMenuListsTheCommandsAndRunsOne() {
     QTemporaryDir temp;
-    korva::QtHost host;
-    korva::Korva calculator(host);
-    calculator.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
-    calculator.config.TempFolder = temp.path().toStdString();
-    korva::KorvaWindow window(calculator, host);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    korva::testing::ShownWindow shown;
+    QVERIFY(shown.Open([&](korva::Korva& k) {
+      k.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
+      k.config.TempFolder = temp.path().toStdString();
+    }));
+    korva::Korva& calculator = *shown.calculator;
+    korva::KorvaWindow& window = *shown.window;
+    korva::QtHost& host = shown.host;
 
     auto* background = window.findChild<korva::FaceControlView*>(QStringLiteral("ImgFond"));
     QVERIFY(background);

@@ -9,6 +9,7 @@
 #include "core/korva.h"
 #include "platform/qt_host.h"
 #include "shell/ui/korva_window.h"
+#include "support/face_clicks.h"
 #include "shell/ui/speaker_switch.h"
 
 class SpeakerSwitchTest : public QObject {
@@ -16,13 +17,14 @@ class SpeakerSwitchTest : public QObject {
  private slots:
   void clickAndAltMSwitchTheSoundsAndThePicture() {
     QTemporaryDir temp;
-    korva::QtHost host;
-    korva::Korva calculator(host);
-    calculator.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
-    calculator.config.TempFolder = temp.path().toStdString();
-    korva::KorvaWindow window(calculator, host);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    korva::testing::ShownWindow shown;
+    QVERIFY(shown.Open([&](korva::Korva& k) {
+      k.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
+      k.config.TempFolder = temp.path().toStdString();
+    }));
+    korva::Korva& calculator = *shown.calculator;
+    korva::KorvaWindow& window = *shown.window;
+    korva::QtHost& host = shown.host;
 
     korva::SpeakerSwitch* speaker = window.speaker();
     QVERIFY(speaker->isVisible());
