@@ -1,9 +1,22 @@
 // The state of the files subsystem of one calculator.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/control.h"
+
 namespace korva {
+
+// The register-blocks panel PanReg, shown by the save button when the card's data box is
+// ticked: Ticked[i] asks for the block file of block i + 1 (registers 25i .. 25i + 24) with
+// the save its OK starts. The ticks stay from one save to the next.
+struct RegisterBlocksPanel {
+  Control PanReg = Placed(5490, 1340, 5000, 4400, false);
+  std::array<bool, 40> Ticked{};
+
+  bool operator==(const RegisterBlocksPanel&) const = default;
+};
 
 struct FilesState {
   // The folder of the library modules ([Modules] Repertoire, read again at start after the
@@ -27,6 +40,8 @@ struct FilesState {
   // 2 .t58, 3 .lst, 4 .t59, 5 .ti (1600-byte header), 6 .ti (800-byte header), 7 .prg,
   // 8 .ti5p, 9 .soa, 10 .rpn; 0 after a .m59 save.
   int FileDialogFilterIndex = 1;
+
+  RegisterBlocksPanel registerBlocks;
 };
 
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include "core/korva.h"
 #include "files/program_formats.h"
 #include "files/program_image.h"
+#include "files/register_blocks_panel.h"
 #include "machine/entry_mode.h"
 
 namespace korva {
@@ -252,7 +253,7 @@ void OpenProgramDialog(Korva& k) {
     int entry = choice->filter;
     if (Rpn(k) && entry != 1) --entry;
     k.files.FileDialogFilterIndex = entry;
-    if (OpenProgramFile(k, choice->path) && k.skins.Check1.Selected) k.notBuilt.Record("LoadAllRegisterBlocks");
+    if (OpenProgramFile(k, choice->path)) LoadRegisterBlocksWithProgram(k, choice->path);
   }
   AfterDialog(k);
 }
@@ -313,7 +314,7 @@ void SaveProgramDialog(Korva& k) {
     request.selectedFilter = SaveEntryFor(k, request.filters, current);
   }
   const std::optional<FileDialogChoice> choice = k.host.ChooseSaveFile(request);
-  if (choice) SaveProgramFile(k, choice->path, choice->filter);
+  if (choice && SaveProgramFile(k, choice->path, choice->filter)) SaveRegisterBlocksWithProgram(k, choice->path);
   AfterDialog(k);
 }
 
@@ -326,7 +327,7 @@ void SaveProgramButton(Korva& k) {
   PlayEventSound(k, kSoundKey);
   if (k.skins.Check1.Selected) {
     // The register blocks to keep are chosen first; their panel's OK saves.
-    k.notBuilt.Record("ShowRegisterBlocksPanel");
+    ShowRegisterBlocksPanel(k);
     return;
   }
   SaveProgramDialog(k);

@@ -54,10 +54,11 @@ bool SaveProgramFile(Korva& k, const std::string& path, int filterEntry);
 std::vector<FileDialogFilter> OpenDialogFilters(const Korva& k);
 std::vector<FileDialogFilter> SaveDialogFilters(const Korva& k);
 
-// The open dialog (Cde_Ouvrir): the chosen file is opened; the card slides back in
-// whatever happens.
+// The open dialog (Cde_Ouvrir): the chosen file is opened, with the data box ticked its
+// register block files too; the card slides back in whatever happens.
 void OpenProgramDialog(Korva& k);
-// The save dialog (Cde_Enreg without the data box): the program is written as chosen.
+// The save dialog (Cde_Enreg without the data box, or the register-blocks panel's OK): the
+// program is written as chosen, with the data box ticked the ticked register blocks beside it.
 void SaveProgramDialog(Korva& k);
 
 // Cde_Ouvrir.Click and Cde_Enreg.Click: the key sound, then the dialog (with the data box

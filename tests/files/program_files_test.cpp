@@ -347,7 +347,7 @@ TEST_F(ProgramFilesTest, ShortcutsAreIgnoredInLearnModeAndOtherwiseOpenTheDialog
   k.skins.Check1.Selected = true;
   SaveProgramShortcut(k);
   EXPECT_EQ(host.saveDialogs.size(), 1u);
-  EXPECT_TRUE(NotBuilt("ShowRegisterBlocksPanel"));
+  EXPECT_TRUE(k.files.registerBlocks.PanReg.Visible);
 }
 
 }  // namespace

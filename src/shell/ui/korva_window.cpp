@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
+#include "files/ui/register_blocks_panel_widget.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
 #include "printer/paper.h"
@@ -47,6 +48,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   listing_ = new ProgramListingPanel(calculator_, this);
   registers_ = new RegisterPanelWidget(calculator_, this);
   trace_ = new TracePanels(calculator_, this);
+  blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
   connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
@@ -60,6 +62,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
   host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
+  host_.RegisterPanel(QStringLiteral("PanReg"), blocks_->panel());
   // Every PC key reaches the calculator first, whichever control has the focus.
   keys_ = new PcKeyEvents(calculator_, this, [this] {
     FollowLayout();
@@ -262,6 +265,7 @@ void KorvaWindow::Frame() {
     registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();

@@ -24,6 +24,7 @@ class CalculatorFace;
 class ProgramListingPanel;
 class RegisterPanelWidget;
 class TracePanels;
+class RegisterBlocksPanelWidget;
 class PaperView;
 class DeskLogo;
 class SpeakerSwitch;
@@ -43,6 +44,8 @@ class KorvaWindow : public QWidget {
   RegisterPanelWidget* registers() const { return registers_; }
   // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
   TracePanels* trace() const { return trace_; }
+  // The register-blocks panel of a save with data.
+  RegisterBlocksPanelWidget* registerBlocks() const { return blocks_; }
   // The printer's paper and its ADV, STOP and CUT buttons.
   PaperView* paper() const { return paper_; }
   // The speaker icon on the window background: the sound switch.
@@ -91,6 +94,7 @@ class KorvaWindow : public QWidget {
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
   TracePanels* trace_ = nullptr;
+  RegisterBlocksPanelWidget* blocks_ = nullptr;
   PaperView* paper_ = nullptr;
   SpeakerSwitch* speaker_ = nullptr;
   DeskLogo* logo_ = nullptr;

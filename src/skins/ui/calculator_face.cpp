@@ -1,11 +1,14 @@
 #include "skins/ui/calculator_face.h"
 
+#include <QCheckBox>
 #include <QWidget>
 
 #include "config/paths.h"
 #include "files/program_files.h"
+#include "files/register_blocks_panel.h"
 #include "keyboard/key_position.h"
 #include "machine/ui/display_widget.h"
+#include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "printer/ui/paper_view.h"
 #include "core/korva.h"
@@ -91,11 +94,31 @@ Qt::CursorShape CursorOf(FacePointer pointer) {
 
 }  // namespace
 
-// Cde_Ouvrir and Cde_Enreg on the card drawer: the open and save dialogs.
+// Cde_Ouvrir and Cde_Enreg on the card drawer: the open and save dialogs; Check1 in its
+// frame Frame3: the data registers with them.
 void CalculatorFace::ConnectCardButtons() {
+  // Frame3.Click and Check1.Click: a click on the box or around it ticks or unticks it.
+  FaceControlView* frame3 = Add(FaceViewKind::PictureBox, k_.skins.Frame3, "Frame3", carte_);
+  connect(frame3, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    ToggleCardDataBox(k_);
+    AfterPointer(true);
+  });
+  check1_ = new QCheckBox(carte_);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_->setFocusPolicy(Qt::NoFocus);
+  check1_->setAutoFillBackground(true);
+  connect(check1_, &QCheckBox::clicked, this, [this] {
+    ToggleCardDataBox(k_);
+    AfterPointer(true);
+  });
   FaceControlView* open = Add(FaceViewKind::Label, k_.skins.Cde_Ouvrir, "Cde_Ouvrir", carte_);
   FaceControlView* save = Add(FaceViewKind::Label, k_.skins.Cde_Enreg, "Cde_Enreg", carte_);
-  for (FaceControlView* button : {open, save}) button->setCursor(Qt::PointingHandCursor);
+  for (FaceControlView* button : {open, save}) {
+    button->setCursor(Qt::PointingHandCursor);
+    // Drawn as captions, pressed as buttons: the click is theirs, not the drawer's.
+    button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  }
   connect(open, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     OpenProgramButton(k_);
@@ -198,6 +221,21 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Visible = true;
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
   for (FaceControlView* view : views_) view->Sync();
+  SyncDataBox();
+}
+
+void CalculatorFace::SyncDataBox() {
+  const FaceControl& c = k_.skins.Check1;
+  PlaceWidget(check1_, c);
+  const QString caption = ToQString(c.Caption);
+  if (check1_->text() != caption) check1_->setText(caption);
+  if (check1_->isChecked() != c.Selected) check1_->setChecked(c.Selected);
+  QPalette pal = check1_->palette();
+  if (pal.color(QPalette::Window) != ToQColor(c.BackColor) || pal.color(QPalette::WindowText) != ToQColor(c.ForeColor)) {
+    pal.setColor(QPalette::Window, ToQColor(c.BackColor));
+    pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor));
+    check1_->setPalette(pal);
+  }
 }
 
 }  // namespace korva

@@ -14,6 +14,7 @@
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/face_paint.h"
 
+class QCheckBox;
 class QWidget;
 
 namespace korva {
@@ -40,6 +41,7 @@ class CalculatorFace : public QObject {
   FaceControlView* upperBody() const { return picture1_; }
   FaceControlView* keyboard() const { return picture1c_; }
   FaceControlView* cardDrawer() const { return carte_; }
+  QCheckBox* dataBox() const { return check1_; }
   DisplayWidget* display() const { return display_; }
   // Picture2: the printer picture beside the calculator.
   FaceControlView* printer() const { return picture2_; }
@@ -53,6 +55,8 @@ class CalculatorFace : public QObject {
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
   void ConnectCardButtons();
+  // Check1 follows the data box: place, caption, tick, colours.
+  void SyncDataBox();
   void AfterPointer(bool pressed);
 
   Korva& k_;
@@ -67,6 +71,7 @@ class CalculatorFace : public QObject {
   FaceControlView* carte_ = nullptr;
   FaceControlView* picture4_ = nullptr;
   FaceControlView* picture2_ = nullptr;
+  QCheckBox* check1_ = nullptr;  // the data box on the card drawer
   std::vector<FaceControlView*> covers_;  // CacheFonc(0..4)
   DisplayWidget* display_ = nullptr;
 };
