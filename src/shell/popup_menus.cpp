@@ -15,6 +15,7 @@
 #include "program/program_memory.h"
 #include "shell/side_panels.h"
 #include "shell/window_commands.h"
+#include "skins/keyboard_cover.h"
 
 namespace korva {
 namespace {
@@ -282,8 +283,7 @@ PreparedPopupMenu PrepareAltMenu(Korva& k) {
     switch (i) {
       // The theme's name is "Classic" until a theme is loaded, never empty.
       case 0: item.Enabled = HasProgramFile(k); break;
-      // Whether the skin has a second keyboard cover is known once the skin chooser is built.
-      case 1: item.Enabled = false; break;
+      case 1: item.Enabled = SkinHasAlternateKeyboardCover(k, k.skins.SkinName); break;
       case 3: item.Enabled = steps; break;
       case 4: item.Enabled = steps && TextEditorExists(k); break;
       case 6: item.Enabled = TextGeneratorExists(k); break;

@@ -9,6 +9,7 @@
 #include "program/trace.h"
 #include "shell/popup_menus.h"
 #include "shell/window_layout.h"
+#include "skins/keyboard_cover.h"
 #include "skins/skin_loader.h"
 
 namespace korva {
@@ -25,7 +26,7 @@ void QuitProgram(Korva& k) { k.host.CloseMainWindow(); }
 
 constexpr std::array kAltCommands{
     WindowCommand{"A", 0, "AssociateThemeWithProgram", nullptr},
-    WindowCommand{"B", 1, "SwapKeyboardOverlay", nullptr},
+    WindowCommand{"B", 1, "SwapKeyboardOverlay", SwapKeyboardOverlay},
     WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboard},
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
     WindowCommand{"E", 4, "EditProgramExternally", nullptr},

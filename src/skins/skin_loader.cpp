@@ -22,12 +22,6 @@
 
 namespace korva {
 
-namespace {
-
-constexpr const char* kReaderCaption = "Texas Instruments";
-constexpr int kCoverCellWidth = 705;
-constexpr int kCoverBottom = 925;
-
 // Shows the picture at path on the control; false (control unchanged) when the file is
 // missing or is not a picture.
 bool LoadPicture(FaceControl& c, const std::string& path) {
@@ -40,6 +34,12 @@ bool LoadPicture(FaceControl& c, const std::string& path) {
   c.Drawing.clear();  // drawing on a picture box is lost when its picture is loaded
   return true;
 }
+
+namespace {
+
+constexpr const char* kReaderCaption = "Texas Instruments";
+constexpr int kCoverCellWidth = 705;
+constexpr int kCoverBottom = 925;
 
 void SizeToPicture(FaceControl& c) {
   if (c.Picture.empty()) return;

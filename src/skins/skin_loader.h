@@ -11,6 +11,9 @@ namespace korva {
 
 class Korva;
 
+// Shows the picture at path on the control, sized by its pixels; false (control unchanged)
+// when the file is missing or is not a picture.
+bool LoadPicture(FaceControl& c, const std::string& path);
 // Applies SkinName; a skin whose pictures are missing or are not pictures falls back to the
 // built-in skin of the entry mode and empties SkinName. Ends with the mask.
 void ApplySkin(Korva& k);

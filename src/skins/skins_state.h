@@ -194,7 +194,9 @@ struct SkinsState : SkinsSaved {
     for (auto& row : all) row.fill(true);
     return all;
   }();
-  // The keyboard cover picture in use on Picture1c, empty for none.
+  // The keyboard cover shown on Picture1c (skins/keyboard_cover.h): the file name it is
+  // known by, such as <skin>5.bmp or <skin><program suffix>5.bmp; empty while the keyboard
+  // shows its ordinary picture. Applying a skin empties it.
   std::string KeyboardCover;
 
   // The face.
