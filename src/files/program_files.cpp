@@ -177,6 +177,69 @@ void SlideCardIntoReader(Korva& k) {
   k.changes.Touch(View::Face);
 }
 
+namespace {
+
+// One slide of the drawer from `from` to `to`, a step of SlideSpeed at a time, letting the
+// window repaint after each; it ends exactly at `to`.
+void SlideCard(Korva& k, int from, int to) {
+  FaceControl& card = k.skins.carte;
+  const int step = k.shell.SlideSpeed;
+  if (step > 0) {
+    for (int left = from; from < to ? left < to : left > to; left += from < to ? step : -step) {
+      card.Left = left;
+      k.changes.Touch(View::Face);
+      k.host.ProcessEvents();
+    }
+  }
+  card.Left = to;
+  k.changes.Touch(View::Face);
+}
+
+// A click on the drawer or its tab: what every such click does first.
+bool DrawerClickStarts(Korva& k) {
+  if (k.keyboard.LrnMode) return false;
+  Control& field = k.machine.display.ChpSaisie;
+  field.Visible = false;
+  field.Caption.clear();
+  k.changes.Touch(View::Display);
+  PlayEventSound(k, kSoundSlide);
+  return true;
+}
+
+}  // namespace
+
+void CardDrawerClick(Korva& k) {
+  SkinsState& s = k.skins;
+  if (s.carte2.Enabled) {
+    CardSlotClick(k);
+    return;
+  }
+  if (!DrawerClickStarts(k) || !s.carte.Visible) return;
+  if (s.carte.Left != kCardDrawerInLeft) {
+    SlideCard(k, kCardDrawerOutLeft, kCardDrawerInLeft);
+  } else {
+    CallHook(k.hooks.CloseSidePanels, k, 6);
+    SlideCard(k, kCardDrawerInLeft, kCardDrawerOutLeft);
+  }
+}
+
+void CardSlotClick(Korva& k) {
+  SkinsState& s = k.skins;
+  if (!DrawerClickStarts(k)) return;
+  if (s.carte.Left != kCardDrawerInLeft) {
+    SlideCard(k, kCardDrawerOutLeft, kCardDrawerInLeft);
+    s.carte2.Width = 300;
+    CallHook(k.hooks.DrawCardReader, k, s.carte.ForeColor);
+    CallHook(k.hooks.LayoutCardReaderSlot, k);
+    return;
+  }
+  CallHook(k.hooks.CloseSidePanels, k, 5);
+  if (k.shell.WidthMode != WindowWidth::CalculatorOnly && s.carte.Enabled) s.carte.Visible = true;
+  s.carte2.Width = 3000;
+  s.carte2.BackColor = s.carte.ForeColor;
+  SlideCard(k, kCardDrawerInLeft, kCardDrawerOutLeft);
+}
+
 bool OpenProgramFile(Korva& k, const std::string& path) {
   k.host.SetHourglassPointer(true);
   const ProgramFileType type = ProgramFileTypeOf(path);

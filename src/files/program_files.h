@@ -74,4 +74,11 @@ void ReloadProgramFile(Korva& k);
 // The card slides back into the reader when it is out.
 void SlideCardIntoReader(Korva& k);
 
+// carte.Click: the card drawer clicked slides out of the reader, or back in when it is out
+// (a skin with a reader tab takes the click as the tab's).
+void CardDrawerClick(Korva& k);
+// carte2.Click: the reader tab clicked opens the drawer (the slot widens to let the card
+// out) or closes it.
+void CardSlotClick(Korva& k);
+
 }  // namespace korva

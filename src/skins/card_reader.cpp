@@ -124,6 +124,11 @@ void DrawCardReader(Korva& k, std::uint32_t colour) {
   FaceControl& tab = s.carte2;
   drawer.ForeColor = drawer.FillColor = colour;
   tab.ForeColor = tab.FillColor = colour;
+  // The open and save captions and the data box read on the drawer whatever its colour.
+  const unsigned r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  const std::uint32_t captions = r * 299 + g * 587 + b * 114 < 128000 ? 0xFFFFFF : 0x000000;
+  s.Cde_Ouvrir.ForeColor = s.Cde_Enreg.ForeColor = s.Check1.ForeColor = captions;
+  s.Check1.BackColor = colour;
 
   DrawHelpIcon(s.Picture20, colour);
 

@@ -140,6 +140,12 @@ inline FaceControl Font(FaceControl c, double size) {
 }
 
 inline FaceControl Hidden() { return Placed<FaceControl>(0, 0, 0, 0, false); }
+// A caption drawn as a button's: centred and bold.
+inline FaceControl ButtonCaption(FaceControl c) {
+  c.Alignment = 2;
+  c.FontBold = true;
+  return c;
+}
 
 inline FaceControl Option(const char* caption, bool selected) {
   FaceControl c;
@@ -226,15 +232,17 @@ struct SkinsState : SkinsSaved {
   bool ReaderOwnColour = false;
   FaceControl carte2 = skins_design::Disabled(Placed<FaceControl>(0, 1220, 300, kCardDrawerHeight, false));
   ReaderTabLook ReaderTab = ReaderTabLook::None;
-  FaceControl Label12 = skins_design::Font(Placed<FaceControl>(2500, 420, 2430, 480, true, "Texas Instruments"), 16);
-  FaceControl Image3 = Placed<FaceControl>(1980, 420, 480, 480);
+  // The drawer's mark and caption stand above its buttons.
+  FaceControl Label12 = skins_design::Font(Placed<FaceControl>(2500, 100, 2430, 420, true, "Texas Instruments"), 16);
+  FaceControl Image3 = Placed<FaceControl>(1980, 130, 360, 360);
   FaceControl Picture20 =
       skins_design::PixelBox(skins_design::Coloured(Placed<FaceControl>(5220, 1890, 360, 360, false), kWhiteColour, 0));
-  FaceControl Check1 = Placed<FaceControl>(300, 960, 1380, 300, true, "avec les données");
-  FaceControl Frame3 = Placed<FaceControl>(240, 880, 1500, 420);
+  // Under the two buttons, on the part of the drawer that comes out beside the calculator.
+  FaceControl Check1 = Placed<FaceControl>(1960, 940, 2400, 300, true, "avec les données");
+  FaceControl Frame3 = Placed<FaceControl>(1900, 880, 3100, 420);
   // The reader's open and save buttons: higher (Top 550) when Frame3 shows beside them.
-  FaceControl Cde_Ouvrir = Placed<FaceControl>(1900, 660, 1500, 300, true, "Ouvrir...");
-  FaceControl Cde_Enreg = Placed<FaceControl>(3500, 660, 1500, 300, true, "Enregistrer...");
+  FaceControl Cde_Ouvrir = skins_design::ButtonCaption(skins_design::Font(Placed<FaceControl>(1900, 660, 1500, 300, true, "Ouvrir..."), 9));
+  FaceControl Cde_Enreg = skins_design::ButtonCaption(skins_design::Font(Placed<FaceControl>(3500, 660, 1500, 300, true, "Enregistrer..."), 9));
   // Program label strip (pixels) with its title and the labels of the ten user keys;
   // LabelEti(10..19) and LabelPrg2 are the same labels shown on the face.
   FaceControl Etiq = [] {

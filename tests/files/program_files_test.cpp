@@ -328,6 +328,39 @@ TEST_F(ProgramFilesTest, SavedThenOpenedProgramComesBackWithItsTitleAndHelp) {
   EXPECT_EQ(k.skins.LabelPrg.Caption, "Game");
 }
 
+TEST_F(ProgramFilesTest, AClickOnTheDrawerOrItsTabSlidesTheCardOutAndBackIn) {
+  SkinsState& s = k.skins;
+  k.shell.SlideSpeed = 1000;
+  const int before = host.eventsProcessed;
+  k.machine.display.ChpSaisie.Visible = true;
+  k.machine.display.ChpSaisie.Caption = "12";
+
+  // Without a reader tab, the drawer itself.
+  s.carte2.Enabled = false;
+  CardDrawerClick(k);
+  EXPECT_EQ(s.carte.Left, kCardDrawerOutLeft);
+  EXPECT_GT(host.eventsProcessed, before);  // the window repaints as it slides
+  EXPECT_FALSE(k.machine.display.ChpSaisie.Visible);
+  EXPECT_EQ(k.machine.display.ChpSaisie.Caption, "");
+  CardDrawerClick(k);
+  EXPECT_EQ(s.carte.Left, kCardDrawerInLeft);
+
+  // With a reader tab, a click on the drawer is the tab's: the slot widens while it is out.
+  s.carte2.Enabled = true;
+  CardDrawerClick(k);
+  EXPECT_EQ(s.carte.Left, kCardDrawerOutLeft);
+  EXPECT_EQ(s.carte2.Width, 3000);
+  CardSlotClick(k);
+  EXPECT_EQ(s.carte.Left, kCardDrawerInLeft);
+  EXPECT_EQ(s.carte2.Width, 300);
+
+  // Learn mode leaves the drawer where it is.
+  k.keyboard.LrnMode = true;
+  CardSlotClick(k);
+  CardDrawerClick(k);
+  EXPECT_EQ(s.carte.Left, kCardDrawerInLeft);
+}
+
 TEST_F(ProgramFilesTest, ShortcutsAreIgnoredInLearnModeAndOtherwiseOpenTheDialog) {
   k.keyboard.LrnMode = true;
   OpenProgramShortcut(k);

@@ -35,8 +35,21 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::Label, s.Label12, "Label12", carte_);
   ConnectCardButtons();
 
+  // carte.Click: the drawer slides out or back in.
+  connect(carte_, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    CardDrawerClick(k_);
+    AfterPointer(true);
+  });
+
   picture1_ = Add(FaceViewKind::PictureBox, s.Picture1, "Picture1", window_);
-  Add(FaceViewKind::DrawnPanel, s.carte2, "carte2", picture1_);
+  FaceControlView* carte2 = Add(FaceViewKind::DrawnPanel, s.carte2, "carte2", picture1_);
+  // carte2.Click: the reader tab opens or closes the drawer.
+  connect(carte2, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    CardSlotClick(k_);
+    AfterPointer(true);
+  });
   picture1c_ = Add(FaceViewKind::PictureBox, s.Picture1c, "Picture1c", picture1_);
   for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) {
     const std::string name = "CacheFonc" + std::to_string(i);
@@ -107,7 +120,7 @@ void CalculatorFace::ConnectCardButtons() {
   check1_ = new QCheckBox(carte_);
   check1_->setObjectName(QStringLiteral("Check1"));
   check1_->setFocusPolicy(Qt::NoFocus);
-  check1_->setAutoFillBackground(true);
+  check1_->setAutoFillBackground(false);  // the drawer shows through
   connect(check1_, &QCheckBox::clicked, this, [this] {
     ToggleCardDataBox(k_);
     AfterPointer(true);
