@@ -1,0 +1,152 @@
+// The programs of our own library module MU (modules/PGM/MU): each reads cleanly, its help
+// file names the keys the program really has, and each gives the known answers when run from
+// its user keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/companion_files.h"
+#include "files/program_formats.h"
+#include "files/program_image.h"
+#include "program/program_fixture.h"
+#include "support/temp_folder.h"
+#include "support/test_files.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kModuleFolder = fs::path(KORVA_SOURCE_DIR) / "modules" / "PGM" / "MU";
+
+std::string ProgramName(int number, const char* extension) {
+  char name[16];
+  std::snprintf(name, sizeof name, "MU-%02d.%s", number, extension);
+  return name;
+}
+
+// The program numbers present, in order.
+std::vector<int> ProgramNumbers() {
+  std::vector<int> numbers;
+  for (int n = 1; n <= 99; ++n) {
+    if (fs::exists(kModuleFolder / ProgramName(n, "t59"))) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+class ModuleProgramsTest : public testing::ProgramTest {
+ protected:
+  ModuleProgramsTest() { k.config.DataFolder = data.path().string(); }
+
+  std::optional<ProgramImage> Read(int number) {
+    const std::string path = (kModuleFolder / ProgramName(number, "t59")).string();
+    return ReadTextProgramFile(k, path, ProgramFileTypeOf(path));
+  }
+  void Load(int number) {
+    const std::optional<ProgramImage> image = Read(number);
+    ASSERT_TRUE(image.has_value());
+    ApplyProgramImage(k, *image);
+  }
+  fs::path ReportPath() const { return data.path() / "error.lst"; }
+
+  testing::TempFolder data{"korva-modules"};
+};
+
+TEST_F(ModuleProgramsTest, ProgramsAreNumberedFromOneWithoutGaps) {
+  const std::vector<int> numbers = ProgramNumbers();
+  ASSERT_FALSE(numbers.empty()) << kModuleFolder;
+  for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
+}
+
+// Every token is known (no report left, no unknown step), and the help file beside the
+// program has a title and a label over a key exactly where the program has that label.
+TEST_F(ModuleProgramsTest, EachProgramReadsCleanlyAndItsHelpLabelsItsKeys) {
+  const std::array<std::string, 5> keyCodes = {"11", "12", "13", "14", "15"};  // A..E
+  for (int number : ProgramNumbers()) {
+    SCOPED_TRACE(ProgramName(number, "t59"));
+    const std::optional<ProgramImage> image = Read(number);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_FALSE(fs::exists(ReportPath())) << testing::ReadFile(ReportPath());
+    EXPECT_FALSE(k.instructions.mnemonics.textReport.ProgramTextError);
+    ASSERT_FALSE(image->steps.empty());
+    EXPECT_LE(image->steps.size(), 480u);  // fits the user memory of the smallest partition we expect
+
+    std::array<bool, 5> labelled{};
+    for (std::size_t s = 0; s + 1 < image->steps.size(); ++s) {
+      if (image->steps[s].code != "76") continue;
+      const auto key = std::find(keyCodes.begin(), keyCodes.end(), image->steps[s + 1].code);
+      if (key != keyCodes.end()) labelled[static_cast<std::size_t>(key - keyCodes.begin())] = true;
+    }
+
+    const fs::path helpPath = kModuleFolder / ProgramName(number, "hlp");
+    ASSERT_TRUE(fs::exists(helpPath));
+    const ProgramHelp help = ParseProgramHelp(testing::ReadFile(helpPath));
+    EXPECT_FALSE(help.title.empty());
+    EXPECT_FALSE(help.keys.banner);
+    EXPECT_EQ(help.keys.count, 5);
+    EXPECT_EQ(help.secondKeys.count, 5);
+    EXPECT_FALSE(help.text.empty());
+    for (std::size_t key = 0; key < 5; ++key) {
+      EXPECT_EQ(!help.keys.labels[key].empty(), labelled[key]) << "key " << keyCodes[key];
+    }
+  }
+}
+
+// A run: keys pressed, then x when the program stops.
+struct Stop {
+  const char* keys;
+  double x;
+};
+struct RunCase {
+  int program;
+  const char* name;
+  std::vector<Stop> stops;
+};
+
+TEST_F(ModuleProgramsTest, ProgramsGiveTheKnownResults) {
+  const RunCase cases[] = {
+      {1, "primes", {{"97 A", 1}, {"2 A", 1}, {"3 A", 1}, {"5 A", 1}, {"7919 A", 1}, {"49999 A", 1}}},
+      // Squares of primes, an even number, 1 and 0, a product of two primes.
+      {1, "composites", {{"91 A", 0}, {"25 A", 0}, {"9 A", 0}, {"4 A", 0}, {"1 A", 0}, {"0 A", 0}, {"1001 A", 0}}},
+      {1, "sign dropped", {{"13 +/- A", 1}}},
+      {2, "gcd and lcm", {{"84 A 36 B C", 12}, {"D", 252}}},
+      {2, "coprime", {{"17 A 5 B C", 1}, {"D", 85}}},
+      {2, "one is zero", {{"0 A 36 B C", 36}, {"36 A 0 B C", 36}}},
+      {2, "signs", {{"12 +/- A 18 B C", 6}, {"D", 36}}},
+      {3, "to base 2 and back", {{"2 A 10 B", 1010}, {"1010 C", 10}, {"0 B", 0}}},
+      {3, "to base 8 and back", {{"8 A 255 B", 377}, {"377 C", 255}}},
+      {3, "base 10 is the number", {{"10 A 4096 B", 4096}}},
+      {4, "two real roots", {{"1 A 3 +/- B 2 C D", 2}, {"R/S", 1}}},
+      {4, "double root", {{"1 A 2 +/- B 1 C D", 1}, {"R/S", 1}}},
+      {4, "leading coefficient not 1", {{"2 A 2 +/- B 12 +/- C D", 3}, {"R/S", -2}}},
+      {4, "complex roots", {{"1 A 2 B 5 C D", -1}, {"R/S", 2}}},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearKey(k);
+    Load(c.program);
+    for (const Stop& stop : c.stops) {
+      SCOPED_TRACE(stop.keys);
+      Keys("CLR");
+      Keys(stop.keys);
+      EXPECT_FALSE(k.machine.run.ProgramRunning);
+      EXPECT_NEAR(X(), stop.x, 1e-9);
+    }
+  }
+}
+
+TEST_F(ModuleProgramsTest, QuadraticSetsFlagOneOnlyForComplexRoots) {
+  Load(4);
+  Keys("1 A 2 B 5 C D");
+  EXPECT_NE(k.program.CalculatorFlags[1], 0);
+  Keys("1 A 3 +/- B 2 C D");
+  EXPECT_EQ(k.program.CalculatorFlags[1], 0);
+}
+
+}  // namespace
+}  // namespace korva
