@@ -125,6 +125,9 @@ TEST_F(ModuleProgramsTest, ProgramsGiveTheKnownResults) {
       {4, "double root", {{"1 A 2 +/- B 1 C D", 1}, {"R/S", 1}}},
       {4, "leading coefficient not 1", {{"2 A 2 +/- B 12 +/- C D", 3}, {"R/S", -2}}},
       {4, "complex roots", {{"1 A 2 B 5 C D", -1}, {"R/S", 2}}},
+      {5, "combinations and arrangements", {{"10 A 3 B C", 120}, {"D", 720}, {"52 A 5 B C", 2598960}}},
+      {5, "none chosen", {{"5 A 0 B C", 1}, {"D", 1}}},
+      {5, "more chosen than there are", {{"3 A 5 B C", 0}, {"D", 0}}},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.name);
