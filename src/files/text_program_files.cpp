@@ -23,6 +23,7 @@
 #include "core/korva.h"
 #include "files/program_formats.h"
 #include "files/sim59_keywords.h"
+#include "instructions/instruction_table.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/mnemonic_to_code.h"
 #include "instructions/step_space.h"
@@ -257,23 +258,15 @@ void ReadKeywordFile(Korva& k, ImageBuilder& b, ReadReport& report, std::string_
 // pending operand and its mnemonic table as they were.
 struct DecodedStep {
   std::string mnemonic;  // three characters, or "~" and two of text
-  bool branch = false;   // a jump or test whose operand is a label or an address
+  // The operand the step's instruction takes; None for a text step and for a step that is
+  // itself an operand.
+  Operand operand = Operand::None;
 };
 
 enum class Forms {
   AsLoaded,      // the table's forms as they are
   AosUntilRpn,   // the AOS forms until a step RPN, then as the RPN and ALG steps switch them
 };
-
-bool IsBranchMnemonic(const Korva& k, std::string_view m) {
-  static constexpr std::string_view kBranches[] = {"GTO", "EQ ", "GE ", "X=T", "X>T", "LE ",
-                                                   "NEQ", "GR ", "LT ", "EZR", "NZR"};
-  for (std::string_view b : kBranches) {
-    if (m == b) return true;
-  }
-  const auto& table = k.instructions.mnemonics.MnemonicTable;
-  return m == table[67] || m == table[77];
-}
 
 std::vector<DecodedStep> DecodeImage(Korva& k, const ProgramImage& image, Forms forms) {
   ProgramMemory scratch;
@@ -314,10 +307,14 @@ std::vector<DecodedStep> DecodeImage(Korva& k, const ProgramImage& image, Forms 
       d.mnemonic = memory.StepMnemonics[s];
     } else {
       if (walk) walk->ApplyForms();
-      d.mnemonic = FixedText(KeyCodeToMnemonic(k, StepCodeColumn(memory.StepCodes[s]), step), 3);
+      const std::string code = StepCodeColumn(memory.StepCodes[s]);
+      d.mnemonic = FixedText(KeyCodeToMnemonic(k, code, step), 3);
       memory.StepMnemonics[s] = d.mnemonic;
+      // An operand comes back as its own code text; an instruction as its mnemonic.
+      const int instruction = CodeOfKey(code);
+      if (instruction != kNoCode && TrimView(d.mnemonic) != TrimView(code))
+        d.operand = InstructionOf(instruction).operand;
     }
-    d.branch = IsBranchMnemonic(k, d.mnemonic);
     if (walk) walk->EnterStep(step);
     decoded.push_back(std::move(d));
   }
@@ -399,7 +396,12 @@ bool IsLabelCode(std::string_view code) {
   return !v || *v > 9;
 }
 
-bool IsTestAndBranch(std::string_view m) { return m == "IFF" || m == "DSZ" || m == "CAS" || m == "CA*"; }
+// A jump or test whose operand is a label or an address (GTO, SBR, the tests).
+bool IsBranch(const DecodedStep& d) { return d.operand == Operand::Address; }
+// A test that reads a flag or register before its address (IFF, DSZ, CAS, CA*).
+bool IsTestAndBranch(const DecodedStep& d) {
+  return d.operand == Operand::FlagAddress || d.operand == Operand::RegisterAddress;
+}
 
 // Tokens in lines cut so that a program reads as it runs: a label starts a line; RTN, R/S,
 // a run of pauses and the operand that completes a branch end one; no line grows past 255
@@ -437,10 +439,10 @@ std::vector<std::string> TokenLines(Korva& k, const ProgramImage& image) {
       endWith(token);
       continue;
     }
-    const bool branchLabel = i >= 1 && decoded[i - 1].branch && IsLabelCode(code);
-    const bool branchAddress = i >= 2 && decoded[i - 2].branch && IsDigitCode(codes[i - 1]);
-    const bool testLabel = i >= 2 && IsTestAndBranch(decoded[i - 2].mnemonic) && IsLabelCode(code);
-    const bool testAddress = i >= 3 && IsTestAndBranch(decoded[i - 3].mnemonic) && IsDigitCode(codes[i - 1]);
+    const bool branchLabel = i >= 1 && IsBranch(decoded[i - 1]) && IsLabelCode(code);
+    const bool branchAddress = i >= 2 && IsBranch(decoded[i - 2]) && IsDigitCode(codes[i - 1]);
+    const bool testLabel = i >= 2 && IsTestAndBranch(decoded[i - 2]) && IsLabelCode(code);
+    const bool testAddress = i >= 3 && IsTestAndBranch(decoded[i - 3]) && IsDigitCode(codes[i - 1]);
     if (branchLabel || branchAddress || testLabel || testAddress) {
       endWith(token);
       continue;
