@@ -113,8 +113,7 @@ std::string FindProgramDocFile(const Korva& k, std::string_view kind) {
   const std::string& path = k.shell.ProgramFilePath;
   if (Trim(path).empty()) return "";
   if (kind == "t59") return path;
-  const std::size_t name = path.find_last_of("/\\");
-  if (path.find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos) return "";
+  if (FileNameFromPath(path).find('.') == std::string::npos) return "";
   return ProgramBaseName(k) + "." + std::string(kind);
 }
 
