@@ -33,6 +33,10 @@ struct Hooks {
   // PGM, LPG, LDP, LIB and the return into a library program reach the module loader
   // (files/files_keys.h, LibraryProgramCall).
   void (*LibraryProgramCall)(Korva&, std::string_view instruction, int number) = nullptr;
+  // A call made inside a library program, and the return that reloads the caller: the
+  // module loaders themselves, kind 'P' a program of the plugged module (number 0: a copy
+  // of user memory), 'S' a sibling program file (files/module_programs.h).
+  void (*LoadLibraryProgram)(Korva&, char kind, int number) = nullptr;
   // The keyboard trace of learn mode prints the listing line of the step (the printer's
   // PrintPaperLine).
   void (*PrintPaperLine)(Korva&, std::string_view line) = nullptr;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/control.h"
 
@@ -16,6 +17,52 @@ struct RegisterBlocksPanel {
   std::array<bool, 40> Ticked{};
 
   bool operator==(const RegisterBlocksPanel&) const = default;
+};
+
+// One option OML(i) of the modules panel: a catalogue entry "NN XX title" (characters 1-2
+// the module's number, 4-5 its code).
+struct ModuleOption {
+  std::string Caption;
+  bool Visible = false;
+  bool Checked = false;
+  int Top = 600;
+
+  bool operator==(const ModuleOption&) const = default;
+};
+
+// The modules panel SSS_ML (the catalogue's options, or the plugged module's program list
+// List2), the module parameters panel Params2 with its work list List1 and entry fields,
+// and the folder chooser Picture17 over it. Places are twips in the main window.
+struct ModulesPanel {
+  Control SSS_ML = Placed(5490, 150, 5300, 5000, false);
+  std::array<ModuleOption, 16> OML{};
+  Control HelpSSL = Placed(4600, 640, 300, 300, false);  // Top follows the checked option
+  Control OK_ML = Placed(2000, 4300, 1200, 420, false);
+  std::array<Control, 2> OMLupdown{Placed(4800, 600, 300, 300, false), Placed(4800, 3000, 300, 300, false)};
+  Control Picture13 = Placed(4900, 60, 300, 300);  // back to the options, or close
+  // The program list of the plugged module: the first line of each help file.
+  Control List2 = Placed(120, 600, 5000, 3900, false);
+  std::vector<std::string> List2Items;
+  int List2Index = -1;
+
+  Control Params2 = Placed(5490, 150, 5300, 5000, false);
+  std::vector<std::string> List1;  // the catalogue being edited
+  int List1Index = -1;
+  std::string Text3;  // the module folder
+  std::string Text4;  // work field
+  std::string Text7;  // number
+  std::string Text8;  // code
+  std::string Text9;  // title
+  bool SubfoldersOption = false;  // Option3(0) "Oui" checked, else Option3(1) "Non"
+  bool EntryFieldsVisible = true;  // Text7..9, their labels and the add button Picture6
+  bool DeleteVisible = false;      // Picture15
+
+  // The folder chooser: the folder shown (Label9) and its sub-folders (Dir1), by name.
+  Control Picture17 = Placed(5490, 1500, 5300, 3600, false);
+  std::string Label9;
+  std::vector<std::string> Dir1Items;
+
+  bool operator==(const ModulesPanel&) const = default;
 };
 
 struct FilesState {
@@ -42,6 +89,7 @@ struct FilesState {
   int FileDialogFilterIndex = 1;
 
   RegisterBlocksPanel registerBlocks;
+  ModulesPanel modules;
 };
 
 }  // namespace korva

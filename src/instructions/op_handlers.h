@@ -32,6 +32,11 @@ void OpPlaySoundFile(Korva& k);
 void OpPrint3DBanner(Korva& k);
 void OpCutPaper(Korva& k);
 
+// The library modules: OP 09 copies the library program into user memory, OP 69 plugs the
+// module numbered x (files/module_programs.cpp, files/module_catalogue.cpp).
+void OpCopyLibraryProgram(Korva& k);
+void OpSelectLibraryModule(Korva& k);
+
 // The plotter (OP 70..79).
 void OpSetCurveValue(Korva& k, int slot);
 void OpPlotOneCurve(Korva& k);

@@ -106,7 +106,7 @@ void RunOpFunction(Korva& k, int n) {
     case 6: OpPrintXWithRegister4(k); break;
     case 7: OpPlotPointOnPaper(k); break;
     case 8: OpPrintLabelList(k); break;
-    case 9: k.notBuilt.Record("OpCopyLibraryProgram"); break;  // the library modules bring it
+    case 9: OpCopyLibraryProgram(k); break;
     case 10: OpSignum(k); break;
     case 11: OpVariance(k); break;
     case 12: OpSlopeIntercept(k); break;
@@ -132,7 +132,7 @@ void RunOpFunction(Korva& k, int n) {
     case 57: OpPlaySoundFile(k); break;
     case 58: OpPrint3DBanner(k); break;
     case 59: OpCutPaper(k); break;
-    case 69: k.notBuilt.Record("OpChooseLibraryModule"); break;  // the library modules bring it
+    case 69: OpSelectLibraryModule(k); break;
     case 70: case 71: case 72: case 73: case 74: case 75: OpSetCurveValue(k, n - 70); break;
     case 77: OpPlotOneCurve(k); break;
     case 78: OpPlotTwoCurves(k); break;
