@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
+#include "files/ui/modules_panel_widget.h"
 #include "files/ui/register_blocks_panel_widget.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
@@ -49,6 +50,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   registers_ = new RegisterPanelWidget(calculator_, this);
   trace_ = new TracePanels(calculator_, this);
   blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
+  modules_ = new ModulesPanelWidget(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
   connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
@@ -266,6 +268,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();

@@ -25,6 +25,7 @@ class ProgramListingPanel;
 class RegisterPanelWidget;
 class TracePanels;
 class RegisterBlocksPanelWidget;
+class ModulesPanelWidget;
 class PaperView;
 class DeskLogo;
 class SpeakerSwitch;
@@ -46,6 +47,8 @@ class KorvaWindow : public QWidget {
   TracePanels* trace() const { return trace_; }
   // The register-blocks panel of a save with data.
   RegisterBlocksPanelWidget* registerBlocks() const { return blocks_; }
+  // The modules panel, the module parameters panel and its folder chooser.
+  ModulesPanelWidget* modules() const { return modules_; }
   // The printer's paper and its ADV, STOP and CUT buttons.
   PaperView* paper() const { return paper_; }
   // The speaker icon on the window background: the sound switch.
@@ -95,6 +98,7 @@ class KorvaWindow : public QWidget {
   RegisterPanelWidget* registers_ = nullptr;
   TracePanels* trace_ = nullptr;
   RegisterBlocksPanelWidget* blocks_ = nullptr;
+  ModulesPanelWidget* modules_ = nullptr;
   PaperView* paper_ = nullptr;
   SpeakerSwitch* speaker_ = nullptr;
   DeskLogo* logo_ = nullptr;

@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "config/paths.h"
+#include "files/module_catalogue.h"
 #include "files/program_files.h"
 #include "files/register_blocks_panel.h"
 #include "keyboard/key_position.h"
@@ -59,6 +62,8 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::Shape, s.carre, "carre", picture1c_);
   display_ = new DisplayWidget(k_, picture1_);
   display_->raise();
+
+  ConnectModuleSlot();
 
   Add(FaceViewKind::PictureBox, s.Picture20, "Picture20", window_);
   Add(FaceViewKind::PictureBox, s.Etiq, "Etiq", window_);
@@ -142,6 +147,73 @@ void CalculatorFace::ConnectCardButtons() {
     SaveProgramButton(k_);
     AfterPointer(true);
   });
+}
+
+namespace {
+
+// The slot's own pictures when [Boutons] names none: a dark cartridge with a light label
+// and its contacts, and a round parameters button, in twips of the control.
+std::vector<DrawOp> DrawnCartridge(const FaceControl& c) {
+  const int w = c.Width;
+  const int h = c.Height;
+  std::vector<DrawOp> d;
+  d.push_back({DrawKind::FilledBox, w / 12, h / 10, w - w / 12, h - h / 6, 0, 0, 0, 0x3A3A3A});
+  d.push_back({DrawKind::FilledBox, w / 5, h / 5, w - w / 5, h / 2, 0, 0, 0, 0xD8D8D8});
+  for (int x = w / 5; x < w - w / 5; x += w / 10) {
+    d.push_back({DrawKind::FilledBox, x, h - h / 6, x + w / 20, h - h / 20, 0, 0, 0, 0x30A0D4});
+  }
+  return d;
+}
+
+std::vector<DrawOp> DrawnParametersButton(const FaceControl& c) {
+  const int r = std::min(c.Width, c.Height) / 2;
+  return {{DrawKind::FilledCircle, c.Width / 2, c.Height / 2, 0, 0, r - r / 8, 0, 0, 0x909090},
+          {DrawKind::FilledCircle, c.Width / 2, c.Height / 2, 0, 0, r / 3, 0, 0, 0x3A3A3A}};
+}
+
+}  // namespace
+
+// The module slot: the slot picture Module, the parameters button Config2 over it and the
+// vertical label Label10 beside it, shown from derived copies of their controls (the
+// button pictures of the theme, or our own drawing; the label as tall as its lines).
+void CalculatorFace::ConnectModuleSlot() {
+  FaceControlView* slot = Add(FaceViewKind::DrawnPanel, module_, "Module", window_);
+  FaceControlView* config = Add(FaceViewKind::DrawnPanel, config2_, "Config2", window_);
+  FaceControlView* label = Add(FaceViewKind::Label, label10_, "Label10", window_);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  for (FaceControlView* view : {slot, config, label}) view->setCursor(Qt::PointingHandCursor);
+  // Module.Click and Label10.Click: the modules panel opens or closes.
+  for (FaceControlView* view : {slot, label}) {
+    connect(view, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+      if (button != Qt::LeftButton) return;
+      ModuleSlotClick(k_);
+      AfterPointer(true);
+    });
+  }
+  // Config2.Click: the module parameters.
+  connect(config, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton) return;
+    ModuleConfigClick(k_);
+    AfterPointer(true);
+  });
+}
+
+void CalculatorFace::UpdateModuleSlot() {
+  const SkinsState& s = k_.skins;
+  const ButtonImages& b = k_.themes.buttons;
+  module_ = s.Module;
+  // A picture that does not load gives way to our drawing.
+  module_.Picture = pictures_.Get(b.ModuleButtonImage).isNull() ? std::string() : b.ModuleButtonImage;
+  module_.Drawing = module_.Picture.empty() ? DrawnCartridge(module_) : std::vector<DrawOp>{};
+  config2_ = s.Config2;
+  config2_.Visible = s.Config2.Visible && s.Module.Visible;
+  config2_.Picture = pictures_.Get(b.ConfigButtonImage).isNull() ? std::string() : b.ConfigButtonImage;
+  config2_.Drawing = config2_.Picture.empty() ? DrawnParametersButton(config2_) : std::vector<DrawOp>{};
+  label10_ = s.Label10;
+  label10_.Visible = s.Label10.Visible && s.Module.Visible;
+  // One character a line: the label grows to hold them (a point is 20 twips).
+  const int lines = 1 + static_cast<int>(std::count(label10_.Caption.begin(), label10_.Caption.end(), '\r'));
+  label10_.Height = std::max(label10_.Height, static_cast<int>(std::lround(lines * label10_.FontSize * 20.0 * 1.25)));
 }
 
 void CalculatorFace::ConnectKeyPath() {
@@ -233,6 +305,7 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Height = PxToTwips(window_->height());
   background_control_.Visible = true;
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
+  UpdateModuleSlot();
   for (FaceControlView* view : views_) view->Sync();
   SyncDataBox();
 }

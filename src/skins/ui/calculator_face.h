@@ -55,6 +55,8 @@ class CalculatorFace : public QObject {
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
   void ConnectCardButtons();
+  void ConnectModuleSlot();
+  void UpdateModuleSlot();
   // Check1 follows the data box: place, caption, tick, colours.
   void SyncDataBox();
   void AfterPointer(bool pressed);
@@ -64,6 +66,9 @@ class CalculatorFace : public QObject {
   PictureStore pictures_;
   FaceControl background_control_;  // ImgFond over the whole window
   FaceControl printer_;             // Picture2: the printer picture beside the calculator
+  FaceControl module_;              // the slot picture Module as shown
+  FaceControl config2_;             // its parameters button Config2 as shown
+  FaceControl label10_;             // the vertical module label Label10 as shown
   double printerScale_ = 1.0;
   std::vector<FaceControlView*> views_;
   FaceControlView* picture1_ = nullptr;

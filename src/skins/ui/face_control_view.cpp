@@ -89,10 +89,15 @@ void FaceControlView::PaintLabel(QPainter& p) {
   font.setItalic(c.FontItalic);
   p.setFont(font);
   p.setPen(ToQColor(c.ForeColor));
-  Qt::Alignment align = Qt::AlignVCenter;
+  // A caption with carriage returns (the module slot's vertical label) is one line each,
+  // from the top; any other stays on one line, centred in height.
+  QString text = QString::fromStdString(c.Caption);
+  const bool lines = text.contains(QLatin1Char('\r'));
+  Qt::Alignment align = lines ? Qt::AlignTop : Qt::AlignVCenter;
   align |= c.Alignment == 2 ? Qt::AlignHCenter : c.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+  if (lines) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.drawText(rect(), static_cast<int>(align) | Qt::TextSingleLine, QString::fromStdString(c.Caption));
+  p.drawText(rect(), static_cast<int>(align) | (lines ? 0 : static_cast<int>(Qt::TextSingleLine)), text);
 }
 
 void FaceControlView::mouseMoveEvent(QMouseEvent* event) {
