@@ -56,6 +56,13 @@ std::string Caption(const Korva& k, int lang, const char* builtIn) {
   return text ? *text : std::string(builtIn);
 }
 
+QLabel* Label(const char* name, QWidget* parent, int left, int top, int width, int height) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  PlaceAt(label, left, top, width, height);
+  return label;
+}
+
 QRadioButton* Option(const QString& name, QWidget* parent) {
   auto* option = new QRadioButton(parent);
   option->setObjectName(name);
@@ -72,6 +79,16 @@ ModulesPanelWidget::ModulesPanelWidget(Korva& k, QWidget* window) : QObject(wind
   BuildParametersPanel(window);
   BuildFolderChooser(window);
   Sync();
+}
+
+// A panel over the main window, in the panels' colours; a click on its background is its own.
+QFrame* ModulesPanelWidget::Panel(const char* name, QWidget* window) {
+  auto* panel = new QFrame(window);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameShape(QFrame::Box);
+  panel->setAutoFillBackground(true);
+  panel->installEventFilter(this);
+  return panel;
 }
 
 QPushButton* ModulesPanelWidget::Button(const char* name, const QString& text, QWidget* parent, void (*action)(Korva&)) {
@@ -97,14 +114,8 @@ QLineEdit* ModulesPanelWidget::Field(const char* name, QWidget* parent, std::str
 }
 
 void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
-  sss_ = new QFrame(window);
-  sss_->setObjectName(QStringLiteral("SSS_ML"));
-  sss_->setFrameShape(QFrame::Box);
-  sss_->setAutoFillBackground(true);
-  sss_->installEventFilter(this);
-  sssTitle_ = new QLabel(sss_);
-  sssTitle_->setObjectName(QStringLiteral("Lang10"));
-  PlaceAt(sssTitle_, 200, 150, 4400, 300);
+  sss_ = Panel("SSS_ML", window);
+  sssTitle_ = Label("Lang10", sss_, 200, 150, 4400, 300);
   for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
     // OML(i): a catalogue entry; the click puts the help icon beside it.
     QRadioButton* option = Option(QStringLiteral("OML%1").arg(i), sss_);
@@ -143,27 +154,17 @@ void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
 }
 
 void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
-  params_ = new QFrame(window);
-  params_->setObjectName(QStringLiteral("Params2"));
-  params_->setFrameShape(QFrame::Box);
-  params_->setAutoFillBackground(true);
-  params_->installEventFilter(this);
-  paramsTitle_ = new QLabel(params_);
-  paramsTitle_->setObjectName(QStringLiteral("Lang9"));
-  PlaceAt(paramsTitle_, 200, 150, 4400, 300);
+  params_ = Panel("Params2", window);
+  paramsTitle_ = Label("Lang9", params_, 200, 150, 4400, 300);
 
-  folderLabel_ = new QLabel(params_);
-  folderLabel_->setObjectName(QStringLiteral("Lang2"));
-  PlaceAt(folderLabel_, 200, 550, 4800, 280);
+  folderLabel_ = Label("Lang2", params_, 200, 550, 4800, 280);
   text3_ = Field("Text3", params_, &ModulesPanel::Text3);
   PlaceAt(text3_, 200, 850, 4400, 330);
   // Picture16: the folder chooser.
   QPushButton* browse = Button("Picture16", QStringLiteral("..."), params_, BrowseModuleFolder);
   PlaceAt(browse, 4650, 850, 450, 330);
 
-  subfolderLabel_ = new QLabel(params_);
-  subfolderLabel_->setObjectName(QStringLiteral("Lang8"));
-  PlaceAt(subfolderLabel_, 200, 1300, 3200, 300);
+  subfolderLabel_ = Label("Lang8", params_, 200, 1300, 3200, 300);
   for (int i = 0; i < 2; ++i) {
     // Option3(0) "Oui", Option3(1) "Non": the choice is the core's at once.
     QRadioButton* option = Option(QStringLiteral("Option3_%1").arg(i), params_);
@@ -218,17 +219,9 @@ void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
 }
 
 void ModulesPanelWidget::BuildFolderChooser(QWidget* window) {
-  chooser_ = new QFrame(window);
-  chooser_->setObjectName(QStringLiteral("Picture17"));
-  chooser_->setFrameShape(QFrame::Box);
-  chooser_->setAutoFillBackground(true);
-  chooser_->installEventFilter(this);
-  chooserTitle_ = new QLabel(chooser_);
-  chooserTitle_->setObjectName(QStringLiteral("Lang13"));
-  PlaceAt(chooserTitle_, 200, 150, 4400, 300);
-  label9_ = new QLabel(chooser_);
-  label9_->setObjectName(QStringLiteral("Label9"));
-  PlaceAt(label9_, 200, 500, 4900, 300);
+  chooser_ = Panel("Picture17", window);
+  chooserTitle_ = Label("Lang13", chooser_, 200, 150, 4400, 300);
+  label9_ = Label("Label9", chooser_, 200, 500, 4900, 300);
   // Dir1: a double click goes into the sub-folder, or up with "..".
   dir1_ = new QListWidget(chooser_);
   dir1_->setObjectName(QStringLiteral("Dir1"));

@@ -64,6 +64,7 @@ class ModulesPanelWidget : public QObject {
   void BuildModulesPanel(QWidget* window);
   void BuildParametersPanel(QWidget* window);
   void BuildFolderChooser(QWidget* window);
+  QFrame* Panel(const char* name, QWidget* window);
   QPushButton* Button(const char* name, const QString& text, QWidget* parent, void (*action)(Korva&));
   QLineEdit* Field(const char* name, QWidget* parent, std::string ModulesPanel::*field);
   void SyncColours(QWidget* panel);
