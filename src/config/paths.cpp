@@ -169,14 +169,14 @@ bool IsLinkMember(zip_t* zip, zip_uint64_t index) {
   return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Unpacks into `folder` the member named (any letter case, by path or by bare name), or
-// when none is named every member that `all` takes. Absolute names, names climbing out with
-// "..", link members and folders on the way that are links are all refused.
-void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
-                   ArchiveMembers all = ArchiveMembers::ResourceKinds) {
+}  // namespace
+
+std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
+                                              const ArchiveMemberPlace& place) {
+  std::vector<std::string> written;
   int err = 0;
   zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
-  if (!zip) return;
+  if (!zip) return written;
   const zip_int64_t count = zip_get_num_entries(zip, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
@@ -185,19 +185,37 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
     if (name.empty() || name.back() == '/' || name.back() == '\\') continue;  // a folder entry
     const auto rel = SafeRelativePath(name);
     if (!rel || IsLinkMember(zip, static_cast<zip_uint64_t>(i))) continue;
-    if (!member) {
-      if (all == ArchiveMembers::Everything || IsUnpackedKind(FileNameFromPath(*rel)))
-        ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *rel);
-      continue;
-    }
-    const bool byPath = EqualsNoCase(*rel, *member);
-    const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(*rel), *member);
-    if (byPath || byName) {
-      ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *member);
-      break;
-    }
+    const std::optional<std::string> target = place(*rel);
+    if (!target) continue;
+    const auto safeTarget = SafeRelativePath(*target);
+    if (safeTarget && ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *safeTarget))
+      written.push_back(*safeTarget);
   }
   zip_discard(zip);
+  return written;
+}
+
+namespace {
+
+// Unpacks into `folder` the member named (any letter case, by path or by bare name), or
+// when none is named every member that `all` takes. Absolute names, names climbing out with
+// "..", link members and folders on the way that are links are all refused.
+void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
+                   ArchiveMembers all = ArchiveMembers::ResourceKinds) {
+  bool found = false;
+  UnpackArchiveMembers(archive, folder, [&](const std::string& rel) -> std::optional<std::string> {
+    if (!member) {
+      if (all == ArchiveMembers::Everything || IsUnpackedKind(FileNameFromPath(rel))) return rel;
+      return std::nullopt;
+    }
+    // Only the first member that matches.
+    if (found) return std::nullopt;
+    const bool byPath = EqualsNoCase(rel, *member);
+    const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(rel), *member);
+    if (!byPath && !byName) return std::nullopt;
+    found = true;
+    return *member;
+  });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // means under the program folder (resource names) or the data folder ([Names]).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,14 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern);
 // members and folders on the way that are links are refused, so nothing lands outside.
 // Failures are silent.
 void UnpackWholeArchive(const std::string& archive, const std::string& folder);
+// Unpacks into the folder the file members that `place` keeps, under the same guard: it is
+// given each member's relative name (absolute, climbing and link members never reach it)
+// and returns the relative name to write the member under, or nullopt to leave it. A name
+// it returns is held to the guard too. Returns the names written, relative; empty when the
+// archive does not open.
+using ArchiveMemberPlace = std::function<std::optional<std::string>(const std::string& member)>;
+std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
+                                              const ArchiveMemberPlace& place);
 // Every file that unpacking the archive into a folder can make there (its members' paths,
 // relative, and the note of a whole unpacking); empty when the archive does not open.
 std::vector<std::string> UnpackedFilePaths(const std::string& archive);

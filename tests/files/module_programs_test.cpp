@@ -1,6 +1,6 @@
-// The programs of our own library module MU (modules/PGM/MU): each reads cleanly, its help
-// file names the keys the program really has, and each gives the known answers when run from
-// its user keys.
+// The programs of our own library modules MU and LE (modules/PGM/<code>): each reads cleanly,
+// its help file names the keys the program really has, and each gives the known answers when
+// run from its user keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "docs/companion_files.h"
@@ -22,33 +23,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kModuleFolder = fs::path(KORVA_SOURCE_DIR) / "modules" / "PGM" / "MU";
+const fs::path kModulesFolder = fs::path(KORVA_SOURCE_DIR) / "modules" / "PGM";
+constexpr const char* kModuleCodes[] = {"MU", "LE"};
 
-std::string ProgramName(int number, const char* extension) {
+std::string ProgramName(const char* code, int number, const char* extension) {
   char name[16];
-  std::snprintf(name, sizeof name, "MU-%02d.%s", number, extension);
+  std::snprintf(name, sizeof name, "%s-%02d.%s", code, number, extension);
   return name;
 }
 
 // The program numbers present, in order.
-std::vector<int> ProgramNumbers() {
+std::vector<int> ProgramNumbers(const char* code) {
   std::vector<int> numbers;
   for (int n = 1; n <= 99; ++n) {
-    if (fs::exists(kModuleFolder / ProgramName(n, "t59"))) numbers.push_back(n);
+    if (fs::exists(kModulesFolder / code / ProgramName(code, n, "t59"))) numbers.push_back(n);
   }
   return numbers;
+}
+
+// Every program of every module, as (code, number).
+std::vector<std::pair<const char*, int>> AllPrograms() {
+  std::vector<std::pair<const char*, int>> programs;
+  for (const char* code : kModuleCodes)
+    for (int number : ProgramNumbers(code)) programs.emplace_back(code, number);
+  return programs;
 }
 
 class ModuleProgramsTest : public testing::ProgramTest {
  protected:
   ModuleProgramsTest() { k.config.DataFolder = data.path().string(); }
 
-  std::optional<ProgramImage> Read(int number) {
-    const std::string path = (kModuleFolder / ProgramName(number, "t59")).string();
+  std::optional<ProgramImage> Read(const char* code, int number) {
+    const std::string path = (kModulesFolder / code / ProgramName(code, number, "t59")).string();
     return ReadTextProgramFile(k, path, ProgramFileTypeOf(path));
   }
-  void Load(int number) {
-    const std::optional<ProgramImage> image = Read(number);
+  void Load(const char* code, int number) {
+    const std::optional<ProgramImage> image = Read(code, number);
     ASSERT_TRUE(image.has_value());
     ApplyProgramImage(k, *image);
   }
@@ -58,18 +68,20 @@ class ModuleProgramsTest : public testing::ProgramTest {
 };
 
 TEST_F(ModuleProgramsTest, ProgramsAreNumberedFromOneWithoutGaps) {
-  const std::vector<int> numbers = ProgramNumbers();
-  ASSERT_FALSE(numbers.empty()) << kModuleFolder;
-  for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
+  for (const char* code : kModuleCodes) {
+    const std::vector<int> numbers = ProgramNumbers(code);
+    ASSERT_FALSE(numbers.empty()) << kModulesFolder / code;
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1) << code;
+  }
 }
 
 // Every token is known (no report left, no unknown step), and the help file beside the
 // program has a title and a label over a key exactly where the program has that label.
 TEST_F(ModuleProgramsTest, EachProgramReadsCleanlyAndItsHelpLabelsItsKeys) {
   const std::array<std::string, 5> keyCodes = {"11", "12", "13", "14", "15"};  // A..E
-  for (int number : ProgramNumbers()) {
-    SCOPED_TRACE(ProgramName(number, "t59"));
-    const std::optional<ProgramImage> image = Read(number);
+  for (const auto& [code, number] : AllPrograms()) {
+    SCOPED_TRACE(ProgramName(code, number, "t59"));
+    const std::optional<ProgramImage> image = Read(code, number);
     ASSERT_TRUE(image.has_value());
     EXPECT_FALSE(fs::exists(ReportPath())) << testing::ReadFile(ReportPath());
     EXPECT_FALSE(k.instructions.mnemonics.textReport.ProgramTextError);
@@ -83,7 +95,7 @@ TEST_F(ModuleProgramsTest, EachProgramReadsCleanlyAndItsHelpLabelsItsKeys) {
       if (key != keyCodes.end()) labelled[static_cast<std::size_t>(key - keyCodes.begin())] = true;
     }
 
-    const fs::path helpPath = kModuleFolder / ProgramName(number, "hlp");
+    const fs::path helpPath = kModulesFolder / code / ProgramName(code, number, "hlp");
     ASSERT_TRUE(fs::exists(helpPath));
     const ProgramHelp help = ParseProgramHelp(testing::ReadFile(helpPath));
     EXPECT_FALSE(help.title.empty());
@@ -103,6 +115,7 @@ struct Stop {
   double x;
 };
 struct RunCase {
+  const char* code;
   int program;
   const char* name;
   std::vector<Stop> stops;
@@ -110,29 +123,39 @@ struct RunCase {
 
 TEST_F(ModuleProgramsTest, ProgramsGiveTheKnownResults) {
   const RunCase cases[] = {
-      {1, "primes", {{"97 A", 1}, {"2 A", 1}, {"3 A", 1}, {"5 A", 1}, {"7919 A", 1}, {"49999 A", 1}}},
+      {"MU", 1, "primes", {{"97 A", 1}, {"2 A", 1}, {"3 A", 1}, {"5 A", 1}, {"7919 A", 1}, {"49999 A", 1}}},
       // Squares of primes, an even number, 1 and 0, a product of two primes.
-      {1, "composites", {{"91 A", 0}, {"25 A", 0}, {"9 A", 0}, {"4 A", 0}, {"1 A", 0}, {"0 A", 0}, {"1001 A", 0}}},
-      {1, "sign dropped", {{"13 +/- A", 1}}},
-      {2, "gcd and lcm", {{"84 A 36 B C", 12}, {"D", 252}}},
-      {2, "coprime", {{"17 A 5 B C", 1}, {"D", 85}}},
-      {2, "one is zero", {{"0 A 36 B C", 36}, {"36 A 0 B C", 36}}},
-      {2, "signs", {{"12 +/- A 18 B C", 6}, {"D", 36}}},
-      {3, "to base 2 and back", {{"2 A 10 B", 1010}, {"1010 C", 10}, {"0 B", 0}}},
-      {3, "to base 8 and back", {{"8 A 255 B", 377}, {"377 C", 255}}},
-      {3, "base 10 is the number", {{"10 A 4096 B", 4096}}},
-      {4, "two real roots", {{"1 A 3 +/- B 2 C D", 2}, {"R/S", 1}}},
-      {4, "double root", {{"1 A 2 +/- B 1 C D", 1}, {"R/S", 1}}},
-      {4, "leading coefficient not 1", {{"2 A 2 +/- B 12 +/- C D", 3}, {"R/S", -2}}},
-      {4, "complex roots", {{"1 A 2 B 5 C D", -1}, {"R/S", 2}}},
-      {5, "combinations and arrangements", {{"10 A 3 B C", 120}, {"D", 720}, {"52 A 5 B C", 2598960}}},
-      {5, "none chosen", {{"5 A 0 B C", 1}, {"D", 1}}},
-      {5, "more chosen than there are", {{"3 A 5 B C", 0}, {"D", 0}}},
+      {"MU", 1, "composites", {{"91 A", 0}, {"25 A", 0}, {"9 A", 0}, {"4 A", 0}, {"1 A", 0}, {"0 A", 0}, {"1001 A", 0}}},
+      {"MU", 1, "sign dropped", {{"13 +/- A", 1}}},
+      {"MU", 2, "gcd and lcm", {{"84 A 36 B C", 12}, {"D", 252}}},
+      {"MU", 2, "coprime", {{"17 A 5 B C", 1}, {"D", 85}}},
+      {"MU", 2, "one is zero", {{"0 A 36 B C", 36}, {"36 A 0 B C", 36}}},
+      {"MU", 2, "signs", {{"12 +/- A 18 B C", 6}, {"D", 36}}},
+      {"MU", 3, "to base 2 and back", {{"2 A 10 B", 1010}, {"1010 C", 10}, {"0 B", 0}}},
+      {"MU", 3, "to base 8 and back", {{"8 A 255 B", 377}, {"377 C", 255}}},
+      {"MU", 3, "base 10 is the number", {{"10 A 4096 B", 4096}}},
+      {"MU", 4, "two real roots", {{"1 A 3 +/- B 2 C D", 2}, {"R/S", 1}}},
+      {"MU", 4, "double root", {{"1 A 2 +/- B 1 C D", 1}, {"R/S", 1}}},
+      {"MU", 4, "leading coefficient not 1", {{"2 A 2 +/- B 12 +/- C D", 3}, {"R/S", -2}}},
+      {"MU", 4, "complex roots", {{"1 A 2 B 5 C D", -1}, {"R/S", 2}}},
+      {"MU", 5, "combinations and arrangements", {{"10 A 3 B C", 120}, {"D", 720}, {"52 A 5 B C", 2598960}}},
+      {"MU", 5, "none chosen", {{"5 A 0 B C", 1}, {"D", 1}}},
+      {"MU", 5, "more chosen than there are", {{"3 A 5 B C", 0}, {"D", 0}}},
+      {"LE", 1, "one die at a time", {{"1 A B", 4}, {"B", 6}, {"B", 4}, {"B", 2}}},
+      {"LE", 1, "two dice", {{"1 A C", 10}, {"C", 6}}},
+      {"LE", 1, "another seed", {{"12345 A B", 5}, {"B", 2}, {"B", 4}}},
+      {"LE", 1, "seed zero", {{"0 A B", 4}, {"B", 3}}},
+      {"LE", 2, "a Monday in January", {{"1 A 1 B 2024 C D", 1}}},
+      {"LE", 2, "a Sunday in July", {{"7 A 20 B 1969 C D", 7}}},
+      {"LE", 2, "leap day of a century year", {{"2 A 29 B 2000 C D", 2}}},
+      {"LE", 2, "after February of a century that is not leap", {{"3 A 1 B 1900 C D", 4}, {"2 A 28 B 2100 C D", 7}}},
+      {"LE", 2, "the last day of a year", {{"12 A 31 B 2023 C D", 7}}},
+      {"LE", 2, "the first Gregorian day", {{"10 A 15 B 1582 C D", 5}}},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearKey(k);
-    Load(c.program);
+    Load(c.code, c.program);
     for (const Stop& stop : c.stops) {
       SCOPED_TRACE(stop.keys);
       Keys("CLR");
@@ -144,7 +167,7 @@ TEST_F(ModuleProgramsTest, ProgramsGiveTheKnownResults) {
 }
 
 TEST_F(ModuleProgramsTest, QuadraticSetsFlagOneOnlyForComplexRoots) {
-  Load(4);
+  Load("MU", 4);
   Keys("1 A 2 B 5 C D");
   EXPECT_NE(k.program.CalculatorFlags[1], 0);
   Keys("1 A 3 +/- B 2 C D");
