@@ -83,6 +83,16 @@ TEST_F(ModuleCatalogueTest, EntriesFillTheOptionsWithoutGapsAndThePluggedOneIsCh
   EXPECT_EQ(VerticalModuleLabel("01 ML Master Library"), "M\rL\r0\r1");
 }
 
+TEST_F(ModuleCatalogueTest, TheSlotNamesTheModuleTheContinuousMemoryKeptPlugged) {
+  Catalogue(kThreeModules);
+  k.program.call.LoadedModuleCode = "PA";
+  ShowPluggedModuleLabel(k);
+  EXPECT_EQ(k.skins.Label10.Caption, "P\rA\r0\r2");
+  k.program.call.LoadedModuleCode = "ZZ";  // no longer in the catalogue: the label stays
+  ShowPluggedModuleLabel(k);
+  EXPECT_EQ(k.skins.Label10.Caption, "P\rA\r0\r2");
+}
+
 TEST_F(ModuleCatalogueTest, NineEntriesShowTheScrollArrowsEightDoNot) {
   for (const auto& [entries, arrows] : {std::pair{8, false}, {9, true}}) {
     SCOPED_TRACE(entries);
