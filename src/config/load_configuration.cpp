@@ -335,7 +335,7 @@ void LoadConfiguration(Korva& k) {
   Guarded([&] { LoadTraceSettings(k, r.Store()); });
   Guarded([&] { LoadVisibility(k, r); });
   Guarded([&] { LoadSearchPlaces(k, r); });
-  Guarded([&] { k.notBuilt.Record("LoadModuleList"); });
+  Guarded([&] { CallHook(k.hooks.LoadModuleList, k); });
 }
 
 }  // namespace korva

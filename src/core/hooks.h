@@ -56,6 +56,9 @@ struct Hooks {
   Call ApplySkin = nullptr;
   // The program's help text and key labels (docs/companion_files.h, LoadProgramHelpAndLabels).
   Call LoadProgramHelpAndLabels = nullptr;
+  // The settings loaded: the module catalogue read into the modules panel
+  // (files/module_catalogue.h, LoadModuleList).
+  Call LoadModuleList = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -62,6 +62,14 @@ struct ModulesPanel {
   std::string Label9;
   std::vector<std::string> Dir1Items;
 
+  // The panels' captions, from the language file when it has them: the folder and
+  // sub-folder labels and the titles of Params2, SSS_ML and the chooser.
+  std::string Lang2 = "Répertoire PGM :";
+  std::string Lang8 = "Sous-répertoires par N° PGM :";
+  std::string Lang9 = "Paramètres Modules";
+  std::string Lang10 = "Modules Librairie";
+  std::string Lang13 = "Choix Répertoire";
+
   bool operator==(const ModulesPanel&) const = default;
 };
 

@@ -30,6 +30,10 @@ std::string VerticalModuleLabel(std::string_view entry);
 void AnimateModuleSlot(Korva& k, char direction);
 // The module panels close and a pulled-out slot slides back (the side panels giving way).
 void CloseModulePanels(Korva& k);
+// Label10 names the plugged module: the vertical label of the first option whose code is
+// LoadedModuleCode; nothing changes when no option has it (start-up, after the continuous
+// memory).
+void ShowPluggedModuleLabel(Korva& k);
 
 // The controls' actions.
 void ModuleSlotClick(Korva& k);                  // Module.Click, Label10.Click

@@ -177,10 +177,6 @@ void SlideCardIntoReader(Korva& k) {
   k.changes.Touch(View::Face);
 }
 
-namespace {
-
-// One slide of the drawer from `from` to `to`, a step of SlideSpeed at a time, letting the
-// window repaint after each; it ends exactly at `to`.
 void SlideCard(Korva& k, int from, int to) {
   FaceControl& card = k.skins.carte;
   const int step = k.shell.SlideSpeed;
@@ -194,6 +190,8 @@ void SlideCard(Korva& k, int from, int to) {
   card.Left = to;
   k.changes.Touch(View::Face);
 }
+
+namespace {
 
 // A click on the drawer or its tab: what every such click does first.
 bool DrawerClickStarts(Korva& k) {

@@ -73,6 +73,9 @@ void ReloadProgramFile(Korva& k);
 
 // The card slides back into the reader when it is out.
 void SlideCardIntoReader(Korva& k);
+// One slide of the card drawer from Left `from` to `to`, a step of SlideSpeed at a time,
+// letting the window repaint after each; it ends exactly at `to`.
+void SlideCard(Korva& k, int from, int to);
 
 // carte.Click: the card drawer clicked slides out of the reader, or back in when it is out
 // (a skin with a reader tab takes the click as the tab's).

@@ -29,6 +29,12 @@ void ShowLanguageCaptions(Korva& k) {
   Put(c.Lang[24], k.program.listing.ProgCom.Caption);
   Put(c.Lang[29], k.program.registerPanel.FlagsCaption);
   Put(c.Check1, k.skins.Check1.Caption);
+  ModulesPanel& modules = k.files.modules;
+  Put(c.Lang[2], modules.Lang2);
+  Put(c.Lang[8], modules.Lang8);
+  Put(c.Lang[9], modules.Lang9);
+  Put(c.Lang[10], modules.Lang10);
+  Put(c.Lang[13], modules.Lang13);
   if (c.mnu[17]) {
     std::string& item = k.machine.entryControls.mnu17.Caption;
     item = *c.mnu[17];

@@ -3,6 +3,7 @@
 #include "core/korva.h"
 #include "docs/companion_files.h"
 #include "files/files_keys.h"
+#include "files/module_catalogue.h"
 #include "instructions/op_handlers.h"
 #include "keyboard/prompts.h"
 #include "printer/paper.h"
@@ -30,6 +31,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.DrawCardReader = DrawCardReader;
   hooks.ApplySkin = ApplySkin;
   hooks.LoadProgramHelpAndLabels = LoadProgramHelpAndLabels;
+  // The settings loaded: the module catalogue.
+  hooks.LoadModuleList = LoadModuleList;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
   // Commands and printouts below the shell clear the side panels.

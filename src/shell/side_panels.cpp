@@ -1,6 +1,7 @@
 #include "shell/side_panels.h"
 
 #include "core/korva.h"
+#include "files/module_catalogue.h"
 
 namespace korva {
 
@@ -58,8 +59,7 @@ void CloseSidePanels(Korva& k, int mode) {
   k.host.ProcessEvents();
 
   if (mode == kCloseKeepModules) return;
-  // The folder chooser, the module-parameters and library-modules panels and the module's
-  // slide back into its slot come with the library modules.
+  CloseModulePanels(k);
 }
 
 }  // namespace korva

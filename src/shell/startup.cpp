@@ -18,6 +18,7 @@
 #include "program/program_memory.h"
 #include "core/korva.h"
 #include "docs/companion_files.h"
+#include "files/module_catalogue.h"
 #include "files/program_files.h"
 #include "shell/apply_language.h"
 #include "shell/continuous_memory.h"
@@ -262,10 +263,9 @@ void StartUp(Korva& k) {
   // The module folder is the setting's, whatever the continuous memory held.
   k.files.ModuleFolder = Trim(ReadConfigValue(k, GetConfigStore(k), "Modules", "Repertoire"));
   TitleFromRestoredFile(k);
-  // The program's documentation and key labels, and the plugged module's name on the slot,
-  // come with the documentation and the library modules.
+  // The program's documentation and key labels, and the plugged module's name on the slot.
   LoadProgramHelpAndLabels(k);
-  k.notBuilt.Record("PluggedModuleLabel");
+  ShowPluggedModuleLabel(k);
 }
 
 void FormLoad(Korva& k, const std::vector<std::string>& args) {

@@ -90,7 +90,8 @@ TEST_F(LoadConfigurationTest, AnEmptyStoreGivesTheDefaults) {
   EXPECT_FALSE(k.machine.display.LabelRPN.Visible);
   EXPECT_EQ(k.shell.WidthMode, WindowWidth::Full);
   EXPECT_EQ(k.shell.ScreenHeightMode, ScreenHeight::H600);
-  EXPECT_TRUE(k.notBuilt.Called("LoadModuleList"));
+  // No catalogue: the modules panel offers no module.
+  EXPECT_FALSE(k.files.modules.OML[0].Visible);
   // Where two descriptions of a setting disagree, the settings' own defaults hold: no
   // rebuilt listing after each step, no module code, the default digit set (shown red).
   EXPECT_FALSE(k.program.ExtendedLrn);
@@ -243,7 +244,8 @@ TEST_F(LoadConfigurationTest, ABadOrHugeNumberNeverStopsTheLoad) {
       "[Parametres]\nPause=99999\nTop=1e40\nLeft=abc\nVitesse=70000\n"
       "[Special]\nTempo=99999\n"
       "[Positions]\nChercher_btn_left=70000\nChercher_panel_top=200\n"
-      "[Trace]\nLRN=Oui\n");
+      "[Trace]\nLRN=Oui\n"
+      "[Modules]\nModule1=01 ML Master Library\n");
   // Before the wallpaper a value the variable cannot hold takes the default...
   EXPECT_EQ(k.printer.paper.Tape.Font.Size, 12);
   EXPECT_EQ(k.printer.paper.Tape.Font.TextColor, 0u);
@@ -257,7 +259,7 @@ TEST_F(LoadConfigurationTest, ABadOrHugeNumberNeverStopsTheLoad) {
   // The load went on to its end.
   EXPECT_EQ(k.program.listing.Fcher.Top, 200);
   EXPECT_TRUE(k.config.trace.TraceInLrn);
-  EXPECT_TRUE(k.notBuilt.Called("LoadModuleList"));
+  EXPECT_EQ(k.files.modules.OML[0].Caption, "01 ML Master Library");
 }
 
 TEST_F(LoadConfigurationTest, OlderKeysAreMigratedBeforeTheyAreRead) {

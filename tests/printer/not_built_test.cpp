@@ -22,7 +22,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
-      {"OP 6 9", "OpSelectLibraryModule"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
