@@ -146,10 +146,12 @@ class ModulesPanelTest : public QObject {
     korva::ModulesPanelWidget* w = shown_.window->modules();
     m.OML[0] = {"01 ML Master Library", true, true, 600};
     m.OML[1] = {"02 AV Aviation", true, false, 980};
+    m.List2.Visible = false;  // the options show, not the program list of the case before
     m.SSS_ML.Visible = true;
     k.changes.TouchAll();
     shown_.window->Frame();
-    QTest::mouseClick(w->option(1), Qt::LeftButton);
+    // On its caption: a radio button takes clicks on its mark and text only.
+    QTest::mouseClick(w->option(1), Qt::LeftButton, {}, QPoint(8, w->option(1)->height() / 2));
     shown_.window->Frame();
     // The core put the help icon beside the option clicked, and the window follows.
     QCOMPARE(m.HelpSSL.Top, 980 + 40);
