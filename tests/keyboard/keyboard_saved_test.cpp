@@ -14,7 +14,7 @@ TEST_F(KeyboardTest, RestoreGivesBackTheAlphaRegisterAndItsPrompt) {
   k.keyboard.AlphaRegister = std::string(10, ' ');
   Keys("2nd 2nd INV");
   ASSERT_TRUE(k.keyboard.AlphaMode);
-  ASSERT_EQ(Prompt(), std::string(10, ' '));
+  ASSERT_EQ(Prompt(), "");
 
   const auto display = k.changes.Of(View::Display);
   RestoreKeyboardState(k, saved);
