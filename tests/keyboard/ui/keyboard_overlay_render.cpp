@@ -1,21 +1,12 @@
-// The key codes painted over the keyboard of the built-in skin, offscreen, in the key-code
-// colour, and gone again after a second ALT N.
+// The key codes painted over the keyboard, offscreen, in the key-code colour, and gone again
+// after a second ALT N.
 #include <QtTest>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "config/paths.h"
 #include "core/korva.h"
 #include "keyboard/keyboard_overlays.h"
-#include "platform/qt_host.h"
 #include "platform/twips.h"
-#include "shell/ui/korva_window.h"
-#include "skins/skin_loader.h"
 #include "skins/ui/calculator_face.h"
-
-namespace fs = std::filesystem;
+#include "support/face_clicks.h"
 
 namespace {
 
@@ -29,28 +20,11 @@ class KeyboardOverlayRender : public QObject {
   Q_OBJECT
  private slots:
   void keyCodesArePaintedOverTheKeys() {
-    const char* program = std::getenv("KORVA_PROGRAM_DIR");
-    QVERIFY2(program, "KORVA_PROGRAM_DIR names the folder of korva.img");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    korva::QtHost host;
-    korva::Korva k(host);
-    const fs::path data = dir.path().toStdString();
-    k.config.env.ProgramFolder = program;
-    k.config.DataFolder = data.string();
-    k.config.TempDirMode = korva::TempFolderMode::Local;
-    k.config.TempFolder = (data / "TempDir").string();
-    for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
-      k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
-      fs::create_directories(k.config.ResourceFolders[kind]);
-    }
-    korva::ExtractPackagedResources(k, "*");
-    korva::ApplySkin(k);
-    k.skins.KeyCodeColour = 0x00FF00;  // pure green (0x00BBGGRR), found nowhere on the face
-
-    korva::KorvaWindow window(k, host);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    korva::testing::ShownWindow shown;
+    // Pure green (0x00BBGGRR), found nowhere on the face.
+    QVERIFY(shown.Open([](korva::Korva& k) { k.skins.KeyCodeColour = 0x00FF00; }));
+    korva::Korva& k = *shown.calculator;
+    korva::KorvaWindow& window = *shown.window;
 
     // The pixels around the code "42" of STO: its text starts at (1250, 2630) of the keyboard.
     const int left = korva::kPicture1Left + k.skins.Picture1c.Left + 1250;
@@ -71,6 +45,7 @@ class KeyboardOverlayRender : public QObject {
     QVERIFY2(inkPixels() > 5, "the key code is drawn in the key-code colour");
     korva::ToggleKeyCodeOverlay(k);
     QCOMPARE(inkPixels(), 0);
+    shown.Close();
   }
 };
 
