@@ -17,6 +17,10 @@ enum class FacePointer { Default, Key, NoDrop };
 // are those of the instruction table's key layers.
 enum class KeyLayer : std::int8_t { Primary = 0, Second = 2, Third = 3 };
 
+// The text drawn over the keyboard picture: none, the key codes, the labels of the
+// program's own third layer, or the characters of the alphanumeric mode. One at a time.
+enum class KeyboardOverlay : std::uint8_t { None, KeyCodes, ThirdLayer, Alpha };
+
 // Where a program stopped at a key-wait instruction stands.
 enum class KeyWait : std::uint8_t {
   None,      // no wait
@@ -73,6 +77,9 @@ struct KeyboardState : KeyboardSaved {
   bool LrnMode = false;
   // A program stopped at a key-wait instruction (the run loop sets it and puts it back).
   KeyWait KeyWaitState = KeyWait::None;
+
+  // The text drawn over the keyboard picture (keyboard/keyboard_overlays.h).
+  KeyboardOverlay Overlay = KeyboardOverlay::None;
 
   // The alphanumeric entry mode is on.
   bool AlphaMode = false;

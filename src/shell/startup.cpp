@@ -19,6 +19,7 @@
 #include "core/korva.h"
 #include "docs/companion_files.h"
 #include "files/module_catalogue.h"
+#include "keyboard/keyboard_overlays.h"
 #include "files/program_files.h"
 #include "shell/apply_language.h"
 #include "shell/continuous_memory.h"
@@ -292,10 +293,9 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
 }
 
 void FormActivate(Korva& k) {
-  // The third-function labels shown again when [Parametres] 3rd asks for them, and the
-  // reader coloured anew around an inserted card (AutoColourCardReader), come with the
-  // third-layer setting and the cards.
-  k.notBuilt.Record("ActivateThirdLayerAndCard");
+  RestoreThirdLayerOnActivate(k);
+  // The reader coloured anew around an inserted card comes with the cards.
+  k.notBuilt.Record("AutoColourCardReader");
 }
 
 void FormUnload(Korva& k) {

@@ -5,6 +5,7 @@
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "files/program_files.h"
+#include "keyboard/keyboard_overlays.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
 #include "shell/popup_menus.h"
@@ -34,11 +35,11 @@ constexpr std::array kAltCommands{
     WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
     WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
     WindowCommand{"I", 8, "ToggleParametersPage", nullptr},
-    WindowCommand{"J", 9, "ToggleThirdKeyLabels", nullptr},
+    WindowCommand{"J", 9, "ToggleThirdKeyLabels", ToggleThirdKeyLabels},
     WindowCommand{"K", 10, "SaveSkinIni", SaveSkinIni},
     WindowCommand{"L", 11, "ShowProgramList", nullptr},
     WindowCommand{"M", 12, "ToggleSound", ToggleSound},
-    WindowCommand{"N", 13, "ToggleKeyCodeOverlay", nullptr},
+    WindowCommand{"N", 13, "ToggleKeyCodeOverlay", ToggleKeyCodeOverlay},
     WindowCommand{"O", 14, "OpenProgramShortcut", OpenProgramShortcut},
     WindowCommand{"P", 15, "PasteFromClipboard", PasteClipboardIntoX},
     WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},

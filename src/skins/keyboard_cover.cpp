@@ -125,6 +125,7 @@ void SwapKeyboardOverlay(Korva& k) {
   // cover of its own.
   if (!coverOn && (!IsPlainFileName(s.SkinName) || !FileExists(SkinFilePath(k, s.SkinName + "5.bmp")))) return;
   s.Picture1c.ForeColor = s.Picture1c.BackColor;  // no overlay labels on the keyboard
+  k.keyboard.Overlay = KeyboardOverlay::None;
 
   if (coverOn) {
     ShowSkinKeyboard(k);

@@ -10,6 +10,7 @@
 #include "files/program_files.h"
 #include "files/register_blocks_panel.h"
 #include "keyboard/key_position.h"
+#include "keyboard/keyboard_overlays.h"
 #include "machine/ui/display_widget.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
@@ -19,6 +20,7 @@
 #include "skins/picture_file.h"
 #include "skins/skin_values.h"
 #include "skins/ui/face_control_view.h"
+#include "skins/ui/keyboard_overlay_paint.h"
 
 namespace korva {
 
@@ -54,6 +56,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
     AfterPointer(true);
   });
   picture1c_ = Add(FaceViewKind::PictureBox, s.Picture1c, "Picture1c", picture1_);
+  keyboardOverlay_ = new KeyboardOverlayView(k_, picture1c_);
   for (std::size_t i = 0; i < s.CacheFonc.size(); ++i) {
     const std::string name = "CacheFonc" + std::to_string(i);
     covers_.push_back(Add(FaceViewKind::PictureBox, s.CacheFonc[i], name.c_str(), picture1c_));
@@ -62,6 +65,12 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   Add(FaceViewKind::Shape, s.carre, "carre", picture1c_);
   display_ = new DisplayWidget(k_, picture1_);
   display_->raise();
+  // Image1.Click: a click on the display shows or hides the digit-position numbers.
+  connect(picture1_, &FaceControlView::pointerPressed, this, [this](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton || !OnDisplayCells(k_, twips.x(), twips.y())) return;
+    ToggleDisplayPositionLabels(k_);
+    AfterPointer(true);
+  });
 
   ConnectModuleSlot();
 
@@ -307,6 +316,7 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
   UpdateModuleSlot();
   for (FaceControlView* view : views_) view->Sync();
+  keyboardOverlay_->Sync();
   SyncDataBox();
 }
 

@@ -21,6 +21,7 @@ namespace korva {
 
 class Korva;
 class DisplayWidget;
+class KeyboardOverlayView;
 
 class CalculatorFace : public QObject {
   Q_OBJECT
@@ -73,6 +74,7 @@ class CalculatorFace : public QObject {
   std::vector<FaceControlView*> views_;
   FaceControlView* picture1_ = nullptr;
   FaceControlView* picture1c_ = nullptr;
+  KeyboardOverlayView* keyboardOverlay_ = nullptr;  // the texts over the keyboard picture
   FaceControlView* carte_ = nullptr;
   FaceControlView* picture4_ = nullptr;
   FaceControlView* picture2_ = nullptr;
