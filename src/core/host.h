@@ -124,6 +124,9 @@ class Host {
   // Closes the main window through its normal exit (the continuous memory and the
   // settings are kept), once the core is idle.
   virtual void CloseMainWindow() {}
+  // Shows the AOS conventions window (keyboard/aos_conventions.h) modally and returns when
+  // it is closed. A host without windows shows nothing.
+  virtual void ShowAosConventions() {}
 };
 
 }  // namespace korva

@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "core/korva.h"
+#include "keyboard/ui/aos_conventions_dialog.h"
 #include "shell/timers.h"
 
 namespace korva {
@@ -221,6 +222,15 @@ void QtHost::CloseMainWindow() {
   QTimer::singleShot(0, window_, [window = window_] {
     if (window) window->close();
   });
+}
+
+void QtHost::ShowAosConventions() {
+  if (!calculator_) return;
+  AosConventionsDialog dialog(*calculator_, window_);
+  ++insideCore_;
+  dialog.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

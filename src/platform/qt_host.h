@@ -62,6 +62,8 @@ class QtHost final : public QObject, public Host {
   // The attached window's close(), queued: the window's close event then keeps everything
   // and waits for a busy core as a click on its close box does.
   void CloseMainWindow() override;
+  // The AOS conventions window over the attached window, modal; it returns when closed.
+  void ShowAosConventions() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

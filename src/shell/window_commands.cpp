@@ -5,6 +5,7 @@
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "files/program_files.h"
+#include "keyboard/aos_conventions.h"
 #include "keyboard/keyboard_overlays.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
@@ -48,7 +49,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"T", 19, "ShowEditorChoice", nullptr},
     WindowCommand{"U", 20, "ReloadProgramFile", ReloadProgramFile},
     WindowCommand{"V", 21, "ToggleProgramDataView", ToggleProgramDataView},
-    WindowCommand{"W", 22, "ShowAosConventions", nullptr},
+    WindowCommand{"W", 22, "ShowAosConventions", ShowAosConventions},
     WindowCommand{"X", 23, "CycleWindowWidth", CycleWindowWidth},
     WindowCommand{"Y", 24, "ToggleScreenHeight", ToggleScreenHeight},
     WindowCommand{"Z", 25, "ChooseSkin", nullptr},

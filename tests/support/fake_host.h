@@ -103,11 +103,16 @@ class FakeHost : public Host {
   bool IsPanelShown(std::string_view name) const override { return shownPanels.count(std::string(name)) != 0; }
   void ShowPopupMenu(PopupMenuKind kind) override { popupMenus.push_back(kind); }
   void CloseMainWindow() override { ++closeRequests; }
+  void ShowAosConventions() override {
+    ++aosConventionsShown;
+    if (onShowAosConventions) onShowAosConventions();
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
   std::vector<PopupMenuKind> popupMenus;
   int closeRequests = 0;
+  int aosConventionsShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -132,6 +137,8 @@ class FakeHost : public Host {
   // onPollRunInput runs each time the run loop lets user input in; onProcessEvents does not
   // run then.
   std::function<void()> onPollRunInput;
+  // What the user does in the AOS conventions window while it is shown.
+  std::function<void()> onShowAosConventions;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
