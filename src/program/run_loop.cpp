@@ -163,6 +163,17 @@ class Runner {
   // call that the steps after the program number hold.
   Outcome CallLibraryProgram(int s, char kind, int m);
   bool Push(int returnStep);
+  // The program that a call is made from, recorded with the push: the library program in
+  // the module area while one is current (its number and kind), else user memory.
+  void MarkCallingProgram() {
+    RunCallState& call = k_.program.call;
+    if (!InModule()) {
+      AssignIfChanged(call.RunningProgramNumber, kUserProgramNumber);
+      return;
+    }
+    AssignIfChanged(call.RunningProgramNumber, call.LoadedProgramNumber);
+    call.RunningProgramKind = call.LoadedProgramKind;
+  }
   void RefreshModuleListing() {
     if (InModule() && k_.program.listing.Prog.Visible) FillProgramListing(k_);
   }
@@ -680,8 +691,7 @@ Outcome Runner::UserLabelCall(int s) {
 
 Outcome Runner::Subroutine(int s) {
   if (IsInd(s + 1)) return IndirectSubroutine(s);
-  RunCallState& call = k_.program.call;
-  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
+  MarkCallingProgram();
   const Target target = ReadTarget(s + 1);
   if (!target.valid) return Damaged(s);
   Trace(s, [&] { return "SBR " + TargetText(target); });
@@ -701,14 +711,13 @@ Outcome Runner::Subroutine(int s) {
 }
 
 Outcome Runner::IndirectSubroutine(int s) {
-  RunCallState& call = k_.program.call;
   // SBR IND r (code 71, then IND and the register) or the merged SB* r (code 26).
   const bool merged = Step(s).code == kSbStar;
   const int registerStep = merged ? s + 1 : s + 2;
   int r = 0;
   if (!ReadOperand(registerStep, r)) return Damaged(s);
   Trace(merged ? s : s + 1, [&] { return "SB* " + std::string(CodeText(registerStep)); });
-  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
+  MarkCallingProgram();
   fallback_ = registerStep + 1;
   if (!Push(registerStep + 1)) return Stop(s);
   // The register names the step to call; one outside program memory stops the run.
@@ -790,8 +799,7 @@ Outcome Runner::CallLibraryProgram(int s, char kind, int m) {
     const std::string mnemonic = Mnemonic(s + 2 + j);
     SetStep(k_, kScratchFirstStep + j, code, mnemonic);
   }
-  AssignIfChanged(call.RunningProgramNumber, call.LoadedProgramNumber);
-  call.RunningProgramKind = call.LoadedProgramKind;
+  MarkCallingProgram();
   call.PgmReturnStep = s + 5;
   CallHook(k_.hooks.LoadLibraryProgram, k_, kind, m);
 
