@@ -15,7 +15,13 @@ bool PushReturnAddress(Korva& k, int returnStep) {
   const auto top = static_cast<std::size_t>(++r.ReturnStackTop);
   r.ReturnSteps[top] = returnStep;
   r.ReturnProgramNumbers[top] = call.RunningProgramNumber;
-  r.ReturnKinds[top] = call.ReturnKind;
+  // The return reloads the caller by this kind: a library program records its own, not the
+  // kind of the program it calls (ReturnKind is that of the last load).
+  if (call.RunningProgramNumber != "00" && call.RunningProgramKind != ' ') {
+    r.ReturnKinds[top].assign(1, call.RunningProgramKind);
+  } else {
+    r.ReturnKinds[top] = call.ReturnKind;
+  }
   // A call made in the module area while it holds a copy of user memory returns to the same
   // place in user memory.
   if (call.ReturnKind == "P" && call.RunningProgramNumber == "00" && returnStep > 1000) {

@@ -21,6 +21,7 @@
 #include "machine/rpn_stack.h"
 #include "program/labels.h"
 #include "program/program_keys.h"
+#include "program/program_links.h"
 #include "program/program_memory.h"
 #include "program/trace.h"
 #include "core/korva.h"
@@ -49,6 +50,10 @@ int NearestEven16OrFail(double v) { return CheckedInteger(NearestEven16(v)); }
 
 // The program number of user memory.
 constexpr std::string_view kUserProgramNumber = "00";
+
+constexpr int kLpg = CodeOf("LPG");
+// The scratch steps receive the four steps after a call's program number.
+constexpr int kCallCopySteps = kLastStep - kScratchFirstStep + 1;
 
 // The call state's texts are set on nearly every step; one already equal is left as it is,
 // a compare instead of a copy.
@@ -154,7 +159,21 @@ class Runner {
   Outcome IndirectSubroutine(int s);
   Outcome Return(int s);
   Outcome LibraryProgram(int s, const Instruction& i);
+  // PGM or LPG met at s inside a library program: loads program m of that kind and makes the
+  // call that the steps after the program number hold.
+  Outcome CallLibraryProgram(int s, char kind, int m);
   bool Push(int returnStep);
+  // The program that a call is made from, recorded with the push: the library program in
+  // the module area while one is current (its number and kind), else user memory.
+  void MarkCallingProgram() {
+    RunCallState& call = k_.program.call;
+    if (!InModule()) {
+      AssignIfChanged(call.RunningProgramNumber, kUserProgramNumber);
+      return;
+    }
+    AssignIfChanged(call.RunningProgramNumber, call.LoadedProgramNumber);
+    call.RunningProgramKind = call.LoadedProgramKind;
+  }
   void RefreshModuleListing() {
     if (InModule() && k_.program.listing.Prog.Visible) FillProgramListing(k_);
   }
@@ -672,8 +691,7 @@ Outcome Runner::UserLabelCall(int s) {
 
 Outcome Runner::Subroutine(int s) {
   if (IsInd(s + 1)) return IndirectSubroutine(s);
-  RunCallState& call = k_.program.call;
-  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
+  MarkCallingProgram();
   const Target target = ReadTarget(s + 1);
   if (!target.valid) return Damaged(s);
   Trace(s, [&] { return "SBR " + TargetText(target); });
@@ -693,14 +711,13 @@ Outcome Runner::Subroutine(int s) {
 }
 
 Outcome Runner::IndirectSubroutine(int s) {
-  RunCallState& call = k_.program.call;
   // SBR IND r (code 71, then IND and the register) or the merged SB* r (code 26).
   const bool merged = Step(s).code == kSbStar;
   const int registerStep = merged ? s + 1 : s + 2;
   int r = 0;
   if (!ReadOperand(registerStep, r)) return Damaged(s);
   Trace(merged ? s : s + 1, [&] { return "SB* " + std::string(CodeText(registerStep)); });
-  AssignIfChanged(call.RunningProgramNumber, InModule() ? std::string_view(call.LoadedProgramNumber) : kUserProgramNumber);
+  MarkCallingProgram();
   fallback_ = registerStep + 1;
   if (!Push(registerStep + 1)) return Stop(s);
   // The register names the step to call; one outside program memory stops the run.
@@ -724,7 +741,9 @@ Outcome Runner::Return(int s) {
   const auto top = static_cast<std::size_t>(returns.ReturnStackTop);
   const std::string& number = returns.ReturnProgramNumbers[top];
   if (number != kUserProgramNumber && number != p.call.LoadedProgramNumber) {
-    if (k_.hooks.LibraryProgramCall) k_.hooks.LibraryProgramCall(k_, "RTN", DecimalValue(number));
+    // The caller was overwritten by the program it called: load it again, by its own kind.
+    const char kind = returns.ReturnKinds[top] == "S" ? 'S' : 'P';
+    CallHook(k_.hooks.LoadLibraryProgram, k_, kind, DecimalValue(number));
   }
   const int r = returns.ReturnSteps[top];
   PopReturnAddress(k_);
@@ -761,9 +780,63 @@ Outcome Runner::LibraryProgram(int s, const Instruction& i) {
     }
     return Outcome::Next;
   }
-  // Inside a library program LDP does nothing; a call of another library program is the
-  // module loader's.
-  if (DirectForm(i.code).code != kLdp && k_.hooks.LibraryProgramCall) k_.hooks.LibraryProgramCall(k_, name, m);
+  // Inside a library program LDP does nothing; LPG 0 leaves the library program.
+  const int direct = DirectForm(i.code).code;
+  if (direct == kLdp) return Outcome::Next;
+  const bool sibling = direct == kLpg;
+  if (sibling && m == 0) {
+    program_links::LeaveModuleProgram(k_);
+    return Outcome::Next;
+  }
+  return CallLibraryProgram(s, sibling ? 'S' : 'P', m);
+}
+
+Outcome Runner::CallLibraryProgram(int s, char kind, int m) {
+  RunCallState& call = k_.program.call;
+  // Loading program m overwrites the steps after the call: the call is read from a copy.
+  for (int j = 0; j < kCallCopySteps; ++j) {
+    const std::string code = Code(s + 2 + j);
+    const std::string mnemonic = Mnemonic(s + 2 + j);
+    SetStep(k_, kScratchFirstStep + j, code, mnemonic);
+  }
+  MarkCallingProgram();
+  call.PgmReturnStep = s + 5;
+  CallHook(k_.hooks.LoadLibraryProgram, k_, kind, m);
+
+  constexpr int copy = kScratchFirstStep;
+  const int code = Step(copy).code;
+  const Family family = code == kNoCode ? Family::None : InstructionOf(code).family;
+  // Anything but a call only loads: the run goes on after the program number, in the
+  // program now loaded.
+  if (family != Family::UserLabel && code != kSbr) return Outcome::Next;
+
+  // Until its label or address is found the call belongs to the calling program.
+  call.PgmCallPending = true;
+  struct Resolved {
+    bool& pending;
+    ~Resolved() { pending = false; }
+  } resolved{call.PgmCallPending};
+  if (family == Family::UserLabel) {
+    if (kind == 'S') Trace(s, [&] { return std::string(TrimView(Mnemonic(copy))); });
+    if (!Push(call.PgmReturnStep - 2)) return Stop(s);
+    const int step = FindLabelNamedByOrFail(k_, copy);
+    if (step == 0) return Stop(0);
+    next_ = step - 1;
+    return Outcome::Next;
+  }
+  const Target target = ReadTarget(copy + 1);
+  if (!target.valid) return Damaged(s);
+  if (target.label) {
+    Trace(s, [&] { return "SBR " + TargetText(target); });
+    if (!Push(call.PgmReturnStep - 1)) return Stop(s);
+    const int step = FindLabel(target);
+    if (step == 0) return Stop(0);
+    next_ = step - 1;
+  } else {
+    Trace(copy, [&] { return "SBR " + TargetText(target); });
+    if (!Push(call.PgmReturnStep)) return Stop(s);
+    next_ = Offset(target.address);
+  }
   return Outcome::Next;
 }
 

@@ -29,8 +29,13 @@ struct RunCallState {
   std::string ReturnKind = " ";
   // The library program whose code is executing, "00" for user memory.
   std::string RunningProgramNumber = "00";
+  // The kind ('P', 'S') of that program when it is a library program: a call records it, so
+  // that the return reloads the caller with the caller's own loader. Set together with
+  // RunningProgramNumber := LoadedProgramNumber; not read while that is "00".
+  char RunningProgramKind = ' ';
   // The library program in the module area, "00" for none (set by the module loaders).
   std::string LoadedProgramNumber = "00";
+  char LoadedProgramKind = ' ';  // 'P' plugged module, 'S' sibling file: the loader that filled it
   // The two-letter code of the library module in use, "  " for none (set by the module
   // loaders); the trace names module steps by it.
   std::string LoadedModuleCode = "  ";
@@ -45,8 +50,9 @@ struct RunCallState {
 
 // Empties the return stack: every entry cleared, top index 0.
 void ClearReturnStack(Korva& k);
-// Pushes one return step with RunningProgramNumber and ReturnKind. False (and nothing
-// pushed) when all 200 entries are in use.
+// Pushes one return step with RunningProgramNumber and, for a call made in a library
+// program, that program's own kind (RunningProgramKind; ReturnKind when that is unknown),
+// else ReturnKind. False (and nothing pushed) when all 200 entries are in use.
 bool PushReturnAddress(Korva& k, int returnStep);
 // Clears the top entry and lowers the top index; the caller reads the entry first. Nothing
 // on an empty stack.
