@@ -9,6 +9,7 @@
 #include "instructions/pending_argument.h"
 #include "instructions/step_space.h"
 #include "keyboard/calc_mode_dispatch.h"
+#include "keyboard/keyboard_overlays.h"
 #include "machine/display.h"
 #include "machine/display_letters.h"
 #include "machine/number_entry.h"
@@ -68,20 +69,28 @@ void EditText(std::string& text, std::string_view keyCode, std::size_t width) {
 // digits as digits and everything else as letter pictures, with no sign and no point.
 void ShowAlphaRegister(Korva& k) { ShowLettersOnDisplay(k, CellGlyphsOfText(k.keyboard.AlphaRegister)); }
 
-// Leaves the mode: the indicators empty, the first layer, and the 3rd key shown again when
-// switching the mode on hid it.
+// Leaves the mode: the letters come off the keyboard, the indicators empty, the angle lamp
+// that was lit lights again, the first layer, and the third layer comes back when it was up
+// as the mode started.
 void LeaveAlphaMode(Korva& k) {
   KeyboardState& kb = k.keyboard;
   DisplayControls& d = k.machine.display;
   kb.AlphaMode = false;
   kb.KeyCode.clear();
+  kb.ThirdLayerShown = false;
+  k.skins.Picture4.Visible = false;
+  ClearKeyboardOverlay(k);
+  d.Indicateur1.Caption.clear();
   d.Indicateur2.Caption.clear();
+  for (Control& lamp : d.Lum) {
+    if (lamp.Tag == "1") lamp.Visible = true;
+  }
   SetKeyLayer(k, KeyLayer::Primary);
   if (kb.ThirdKeyHiddenForAlpha) {
     kb.ThirdKeyHiddenForAlpha = false;
-    k.skins.Picture4.Visible = true;
-    k.changes.Touch(View::Face);
+    ToggleThirdFunctionOverlay(k);
   }
+  k.changes.Touch(View::Face);
   k.changes.Touch(View::Display);
 }
 

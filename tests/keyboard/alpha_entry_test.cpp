@@ -49,8 +49,8 @@ class AlphaTest : public testing::ProgramTest {
   std::string Register() const { return k.keyboard.AlphaRegister; }
 };
 
+// (How the keyboard picture comes back is the overlays' test.)
 TEST_F(KeyboardTest, InvLeavesTheAlphaModeAndTheKeysWorkAgain) {
-  k.skins.Picture4.Visible = true;
   Keys("1 2");
   Keys("2nd 2nd INV");
   ASSERT_TRUE(k.keyboard.AlphaMode);
@@ -59,8 +59,6 @@ TEST_F(KeyboardTest, InvLeavesTheAlphaModeAndTheKeysWorkAgain) {
   EXPECT_EQ(k.machine.display.Indicateur2.Caption, "");
   EXPECT_EQ(Prompt(), "");
   EXPECT_EQ(Layer(), "");
-  EXPECT_TRUE(k.skins.Picture4.Visible);
-  EXPECT_FALSE(k.keyboard.ThirdKeyHiddenForAlpha);
   EXPECT_EQ(Shown(), "12.");
   // The calculator takes its keys again.
   Keys("+ 3 =");

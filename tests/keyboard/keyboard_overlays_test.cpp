@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "keyboard/key_path.h"
+#include "keyboard/key_position.h"
 #include "machine/display_letters.h"
 #include "machine/number_entry.h"
 #include "shell/window_commands.h"
 #include "skins/skins_fixture.h"
+#include "support/key_names.h"
 
 namespace korva {
 namespace {
@@ -211,6 +214,46 @@ TEST_F(KeyboardOverlaysTest, AlphaOverlayTakesTheThirdLayerDownAndKeepsTheThirdK
   ToggleThirdKeyLabels(k);
   EXPECT_EQ(k.keyboard.Overlay, KeyboardOverlay::Alpha);
   EXPECT_FALSE(k.notBuilt.Called("ShowAlphaKeyboardOverlay"));
+}
+
+// The whole mode through the keys: the third layer that was up when the mode started is up
+// again after INV, the letters are gone and the lit angle lamp lights again.
+TEST_F(KeyboardOverlaysTest, EndingTheAlphaModePutsTheKeyboardBackAsItWas) {
+  UseSkinWithThirdKey();
+  ToggleThirdKeyLabels(k);
+  ASSERT_EQ(k.keyboard.Overlay, KeyboardOverlay::ThirdLayer);
+  auto& lamps = k.machine.display.Lum;
+  for (std::size_t i = 0; i < lamps.size(); ++i) lamps[i].Visible = i == 0;
+  const auto press = [&](const char* name) {
+    KeyPosition position = testing::KeyNames().at(name);
+    if (position.ShiftState == 0) position.ShiftState = static_cast<int>(k.keyboard.ShiftState);
+    SetKeyPosition(k, position);
+    PressKey(k);
+  };
+  // The third layer is up, so INV is the Alpha key.
+  k.keyboard.ShiftState = KeyLayer::Third;
+  press("INV");
+  ASSERT_TRUE(k.keyboard.AlphaMode);
+  EXPECT_EQ(k.keyboard.Overlay, KeyboardOverlay::Alpha);
+  EXPECT_FALSE(lamps[0].Visible);
+  press("INV");
+  EXPECT_FALSE(k.keyboard.AlphaMode);
+  EXPECT_EQ(k.keyboard.Overlay, KeyboardOverlay::ThirdLayer);
+  EXPECT_TRUE(k.skins.Picture4.Visible);
+  EXPECT_TRUE(lamps[0].Visible);
+  EXPECT_FALSE(lamps[1].Visible);
+
+  // Started with the plain keyboard, the mode leaves it plain.
+  ToggleThirdKeyLabels(k);
+  ASSERT_EQ(k.keyboard.Overlay, KeyboardOverlay::None);
+  press("2nd");
+  press("2nd");
+  press("INV");
+  ASSERT_TRUE(k.keyboard.AlphaMode);
+  press("INV");
+  EXPECT_EQ(k.keyboard.Overlay, KeyboardOverlay::None);
+  EXPECT_FALSE(k.skins.Picture4.Visible);
+  EXPECT_EQ(k.skins.Picture1c.ForeColor, k.skins.Picture1c.BackColor);
 }
 
 TEST_F(KeyboardOverlaysTest, ADisplayClickTogglesThePositionNumbers) {
