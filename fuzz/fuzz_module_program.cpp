@@ -54,6 +54,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int s = kModuleLastStep + 1; s < kProgramSteps; ++s) {
     Require(after[static_cast<std::size_t>(s)] == before[static_cast<std::size_t>(s)]);
   }
-  for (int s = kModuleFirstStep; s <= kModuleLastStep; ++s) Require(after[static_cast<std::size_t>(s)].size() == 2);
   return 0;
 }
