@@ -137,6 +137,11 @@ int main(int argc, char** argv) {
         std::string("\x03 LBL A IFF 02 C DSZ 03 00 05 KEY 1H\n"), std::string("\x04LBL\nE'\nINV SBR\nx\n2nd INV\n"),
         std::string("\x05" "000 76 LBL // entry\r\n001 11 RCL\r\n"),
         std::string("\x85" "002 76 LBL\r\n003 XY ~XY\r\n")}},
+      // The first byte picks the loader: 0 a plugged .t59, 1..4 a sibling .t59, .t58, .rpn, .lst;
+      // 0x80 loads in RPN entry.
+      {"fuzz_module_program",
+       {std::string(1, '\0') + " LBL A 2  * 3,= RTN\r\n", std::string("\x80" "CE STO 01\r\n"),
+        std::string("\x02" "lbl a // x\r\n1\r\n"), std::string("\x04" "000 76 LBL\r\n001 11 A\r\n")}},
       {"fuzz_statistics", {"1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n", "1\t2\t3\r\n4\t5\t6\r\n", "1,5\n2\n3\n", "x\ty\n"}},
       {"fuzz_continuous_memory",
        {ContinuousMemorySeed(false), ContinuousMemorySeed(true), ContinuousMemorySeed(false).substr(0, 200),

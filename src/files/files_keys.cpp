@@ -1,11 +1,15 @@
 #include "files/files_keys.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "config/paths.h"
 #include "core/korva.h"
+#include "files/module_catalogue.h"
+#include "files/module_programs.h"
 #include "files/register_banks.h"
 #include "machine/calculator_error.h"
+#include "program/program_links.h"
 
 namespace korva {
 
@@ -63,7 +67,52 @@ void ReadRegisterBankFile(Korva& k, const std::string& model, int n) {
   ReadBlock(k, n);
 }
 
-// Until the library modules are built, their calls are recorded.
-void LibraryProgramCall(Korva& k, std::string_view, int) { k.notBuilt.Record("LibraryProgramCall"); }
+void LoadLibraryProgram(Korva& k, char kind, int number) {
+  const std::string text = std::to_string(number);
+  if (kind == 'S') {
+    LoadSiblingProgramAsLibrary(k, text);
+  } else {
+    LoadPluggedModuleProgram(k, text);
+  }
+}
+
+void LibraryProgramCall(Korva& k, std::string_view instruction, int number) {
+  const std::string text = std::to_string(number);
+  // A running library program calls another one with any number: PGM 00 there copies
+  // user memory into the module area. From the keyboard (and from user memory) 00 leaves
+  // the library program.
+  const bool insideRun = k.machine.run.InModuleProgram && k.machine.run.ProgramRunning;
+  const std::string_view family = instruction.substr(0, 2);
+  if (family == "PG") {
+    if (insideRun) {
+      LoadPluggedModuleProgram(k, text);
+      return;
+    }
+    if (number != 0) {
+      LoadPluggedModuleProgram(k, text);
+    } else {
+      ResetProgramDocPanel(k);
+      program_links::LeaveModuleProgram(k);
+    }
+    CallHook(k.hooks.LoadProgramHelpAndLabels, k);
+  } else if (family == "LP") {
+    if (number != 0) {
+      LoadSiblingProgramAsLibrary(k, text);
+    } else {
+      program_links::LeaveModuleProgram(k);
+    }
+  } else if (family == "LD") {
+    LoadChainedProgramFile(k, text);
+  } else if (instruction == "LIB") {
+    // A number that matches no module changes nothing.
+    (void)SelectModuleByNumber(k, text);
+  } else if (instruction == "RTN") {
+    // The caller is reloaded with the loader of the kind its return entry records.
+    const ReturnStack& returns = k.program.returns;
+    const bool sibling = returns.ReturnStackTop > 0 &&
+                         returns.ReturnKinds[static_cast<std::size_t>(returns.ReturnStackTop)] == "S";
+    LoadLibraryProgram(k, sibling ? 'S' : 'P', number);
+  }
+}
 
 }  // namespace korva

@@ -28,5 +28,9 @@ void ReadRegisterBankFile(Korva& k, const std::string& model, int n);
 // from the keyboard, typed entry and runs; InModuleProgram tells a call made inside a
 // library program.
 void LibraryProgramCall(Korva& k, std::string_view instruction, int number);
+// The module loaders as a running program calls them, and the return that reloads the
+// caller: kind 'S' a sibling program file, any other kind a program of the plugged module
+// (0: the copy of user memory).
+void LoadLibraryProgram(Korva& k, char kind, int number);
 
 }  // namespace korva

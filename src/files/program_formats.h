@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/program_image.h"
 
@@ -23,6 +24,12 @@ ProgramFileType ProgramFileTypeOf(std::string_view path);
 // keywords) and .lst. The reader writes its report error.lst in the data folder.
 std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type);
 bool WriteTextProgramFile(Korva& k, const std::string& path, ProgramFileType type, const ProgramImage& image);
+// A library program file (.t59) as the module loaders read it: fields end at a comma or a
+// line end, each cut at every single blank, so that two blanks in a row give an empty
+// piece (a step of its own). The pieces as written, at most `capacity`; a file holding more
+// is reported (error.lst, ProgramTextError) and read no further. Nothing when the file
+// cannot be read.
+std::optional<std::vector<std::string>> ReadModuleProgramPieces(Korva& k, const std::string& path, int capacity);
 
 // The emulator formats: .ti, and .m59 with its .info beside it.
 // A .ti file has one of two headers: 1600 bytes ("TI59 Emulator") or 800 ("TI59 Pocket PC").

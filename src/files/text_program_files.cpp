@@ -105,9 +105,9 @@ class ReadReport {
     problems_ = true;
   }
   void Unknown(int step, std::string_view token) { Add(" Step " + ThreeDigits(step) + " unknow " + std::string(token)); }
-  // The file holds more steps than user memory: what follows the last step is not read.
-  void Full(std::string_view token) {
-    Add(" Step " + ThreeDigits(kAreaLastStep) + " full, not read from " + std::string(token));
+  // The file holds more steps than its area: what follows the last step is not read.
+  void Full(std::string_view token, int lastStep = kAreaLastStep) {
+    Add(" Step " + ThreeDigits(lastStep) + " full, not read from " + std::string(token));
   }
   bool Problems() const { return problems_; }
 
@@ -535,6 +535,46 @@ std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& pat
   textReport.ReportOpen = reportWasOpen;
   builder.image.entryMode = type == ProgramFileType::Rpn ? EntryMode::Rpn : EntryMode::Aos;
   return std::move(builder.image);
+}
+
+std::optional<std::vector<std::string>> ReadModuleProgramPieces(Korva& k, const std::string& path, int capacity) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  const std::string text = DecodeText(*bytes);
+  k.instructions.mnemonics.textReport.ProgramTextError = false;
+  ReadReport report(k, path);
+  std::vector<std::string> pieces;
+  auto addField = [&](std::string_view field) {
+    // A field in double quotes is its text between them, commas included.
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    const std::string cut = std::string(field) + ' ';
+    std::size_t from = 0;
+    for (std::size_t blank = cut.find(' '); blank != std::string::npos; blank = cut.find(' ', from)) {
+      const std::string_view piece = std::string_view(cut).substr(from, blank - from);
+      if (static_cast<int>(pieces.size()) >= capacity) {
+        report.Full(piece.empty() ? std::string_view("\"\"") : piece, capacity - 1);
+        return false;
+      }
+      pieces.emplace_back(piece);
+      from = blank + 1;
+    }
+    return true;
+  };
+  bool more = true;
+  for (std::string_view line : SplitLines(text)) {
+    // A line of blanks holds no field.
+    if (!more || TrimView(line).empty()) continue;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; more && i <= line.size(); ++i) {
+      if (i < line.size() && line[i] == '"') quoted = !quoted;
+      if (i < line.size() && (line[i] != ',' || quoted)) continue;
+      more = addField(TrimView(line.substr(start, i - start)));
+      start = i + 1;
+    }
+  }
+  report.Finish();
+  return pieces;
 }
 
 bool WriteTextProgramFile(Korva& k, const std::string& path, ProgramFileType type, const ProgramImage& image) {

@@ -8,13 +8,13 @@
 namespace korva::program_links {
 
 void LeaveModuleProgram(Korva& k) {
-  // The module loader's own LeaveModuleProgram is not built yet; this is the part of it
-  // that program memory relies on. Once it exists, this becomes the call to it.
+  // The module area keeps its steps: OP 09 and the listing may still read them.
   if (!k.machine.run.InModuleProgram) return;
-  k.notBuilt.Record("LeaveModuleProgram");
   k.machine.display.Indicateur0.Caption.clear();
   k.program.ProgramPointer = k.program.SavedProgramPointer;
   k.machine.run.InModuleProgram = false;
+  k.program.call.LoadedProgramNumber = "00";
+  k.program.call.RunningProgramNumber = "00";
   SelectProgramBounds(k, false);
 }
 

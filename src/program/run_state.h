@@ -39,6 +39,9 @@ struct RunCallState {
   // The two-letter code of the library module in use, "  " for none (set by the module
   // loaders); the trace names module steps by it.
   std::string LoadedModuleCode = "  ";
+  // The loader that filled the module area: 'P' the plugged module (or the copy of user
+  // memory), 'S' a sibling program file, ' ' none yet.
+  char LoadedProgramKind = ' ';
   // While a call into another library program is resolved: its return steps, and whether
   // its label is still being looked for.
   int PgmReturnStep = 0;

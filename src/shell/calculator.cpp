@@ -22,6 +22,7 @@ Korva::Korva(Host& h) : host(h) {
   // The run loop's and learn mode's calls into the keyboard, the modules and the printer.
   hooks.DigitKey = DigitKey;
   hooks.LibraryProgramCall = LibraryProgramCall;
+  hooks.LoadLibraryProgram = LoadLibraryProgram;
   hooks.PrintPaperLine = PrintPaperLine;
   // The TRACE switch's printer side.
   hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;

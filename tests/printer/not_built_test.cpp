@@ -17,9 +17,7 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
       {"OP 0 7", "OpPlotPointOnPaper"},
-      {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
   };
@@ -51,8 +49,8 @@ TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
   ASSERT_NE(k.hooks.LibraryProgramCall, nullptr);
-  k.hooks.LibraryProgramCall(k, "PGM", 3);
-  EXPECT_TRUE(k.notBuilt.Called("LibraryProgramCall"));
+  k.hooks.LibraryProgramCall(k, "PGM", 0);  // leaving the library program resets the documentation
+  EXPECT_TRUE(k.notBuilt.Called("ResetProgramDocPanel"));
   CallHook(k.hooks.RefreshRegisterPanel, k);
   EXPECT_TRUE(k.program.registerPanel.TraceReg.Visible);
 }

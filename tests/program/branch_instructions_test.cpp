@@ -147,9 +147,8 @@ TEST_F(BranchTest, BadFlagsAndTargetsAreCalculatorErrors) {
 }
 
 TEST_F(BranchTest, LibraryCallsGoToTheModulesAndLibStopsOnLongNumbers) {
-  Execute("PGM", 2);
+  Execute("PGM", 0);
   Execute("LPG", 0);
-  Execute("LDP", 4);
   Execute("LIB", 1);
   EXPECT_FALSE(Failed());
   Inv(k);
