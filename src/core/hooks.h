@@ -30,12 +30,12 @@ struct Hooks {
   // A number step of a run goes to the keyboard's digit key, as a keyed digit does
   // (keyboard/prompts.h, DigitKey).
   void (*DigitKey)(Korva&, int digit) = nullptr;
-  // PGM, LPG, LDP, LIB and the return into a library program reach the module loader
+  // PGM, LPG, LDP and LIB from the keyboard and from user memory reach the module loader
   // (files/files_keys.h, LibraryProgramCall).
   void (*LibraryProgramCall)(Korva&, std::string_view instruction, int number) = nullptr;
   // A call made inside a library program, and the return that reloads the caller: the
   // module loaders themselves, kind 'P' a program of the plugged module (number 0: a copy
-  // of user memory), 'S' a sibling program file (files/module_programs.h).
+  // of user memory), 'S' a sibling program file (files/files_keys.h, LoadLibraryProgram).
   void (*LoadLibraryProgram)(Korva&, char kind, int number) = nullptr;
   // The keyboard trace of learn mode prints the listing line of the step (the printer's
   // PrintPaperLine).

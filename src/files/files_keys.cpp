@@ -78,16 +78,10 @@ void LoadLibraryProgram(Korva& k, char kind, int number) {
 
 void LibraryProgramCall(Korva& k, std::string_view instruction, int number) {
   const std::string text = std::to_string(number);
-  // A running library program calls another one with any number: PGM 00 there copies
-  // user memory into the module area. From the keyboard (and from user memory) 00 leaves
-  // the library program.
-  const bool insideRun = k.machine.run.InModuleProgram && k.machine.run.ProgramRunning;
+  // From the keyboard and from user memory 00 leaves the library program. (A running library
+  // program's own calls go straight to the loaders, LoadLibraryProgram.)
   const std::string_view family = instruction.substr(0, 2);
   if (family == "PG") {
-    if (insideRun) {
-      LoadPluggedModuleProgram(k, text);
-      return;
-    }
     if (number != 0) {
       LoadPluggedModuleProgram(k, text);
     } else {
@@ -106,12 +100,6 @@ void LibraryProgramCall(Korva& k, std::string_view instruction, int number) {
   } else if (instruction == "LIB") {
     // A number that matches no module changes nothing.
     (void)SelectModuleByNumber(k, text);
-  } else if (instruction == "RTN") {
-    // The caller is reloaded with the loader of the kind its return entry records.
-    const ReturnStack& returns = k.program.returns;
-    const bool sibling = returns.ReturnStackTop > 0 &&
-                         returns.ReturnKinds[static_cast<std::size_t>(returns.ReturnStackTop)] == "S";
-    LoadLibraryProgram(k, sibling ? 'S' : 'P', number);
   }
 }
 

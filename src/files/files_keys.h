@@ -23,10 +23,7 @@ void ReadRegisterBankFile(Korva& k, const std::string& model, int n);
 //   "LPG" n   sibling program n of the current program as a library (0: leave it)
 //   "LDP" n   chain to program file n
 //   "LIB" n   select module n (0..99)
-//   "RTN" n   a return into library program n, reloaded with the loader of the top return
-//             entry's kind ("S" sibling, else plugged module); the entry is still stacked
-// from the keyboard, typed entry and runs; InModuleProgram tells a call made inside a
-// library program.
+// from the keyboard, typed entry and runs in user memory.
 void LibraryProgramCall(Korva& k, std::string_view instruction, int number);
 // The module loaders as a running program calls them, and the return that reloads the
 // caller: kind 'S' a sibling program file, any other kind a program of the plugged module

@@ -35,7 +35,6 @@ struct RunCallState {
   char RunningProgramKind = ' ';
   // The library program in the module area, "00" for none (set by the module loaders).
   std::string LoadedProgramNumber = "00";
-  char LoadedProgramKind = ' ';  // 'P' plugged module, 'S' sibling file: the loader that filled it
   // The two-letter code of the library module in use, "  " for none (set by the module
   // loaders); the trace names module steps by it.
   std::string LoadedModuleCode = "  ";
