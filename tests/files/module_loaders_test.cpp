@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/files_keys.h"
+#include "files/program_files.h"
 #include "files/module_programs.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/op_handlers.h"
@@ -250,6 +251,32 @@ TEST_F(ModuleLoadersTest, AProgramOfOurModuleRunsFromItsUserKeys) {
   EXPECT_NEAR(X(), 12, 1e-9);
   Keys("D");
   EXPECT_NEAR(X(), 252, 1e-9);
+}
+
+// Runs through the real loaders: a library program that calls another one has itself
+// loaded again by the return, with its own loader when the two are of different kinds.
+TEST_F(ModuleLoadersTest, ALibraryProgramCallingAnotherIsReloadedByTheReturn) {
+  WriteModuleFile("ML-01.t59", "LBL A PGM 02 SBR B + 1 = RTN\r\n");
+  WriteModuleFile("ML-02.t59", "LBL B 5 RTN\r\n");
+  Keys("PGM 01 A");
+  EXPECT_FALSE(k.machine.run.ProgramRunning);
+  EXPECT_NEAR(X(), 6, 1e-9);
+  EXPECT_EQ(k.program.call.LoadedProgramNumber, "01");
+  EXPECT_EQ(Indicator(), "ML\r01");
+}
+
+TEST_F(ModuleLoadersTest, ASiblingCallingAModuleProgramIsReloadedAsASibling) {
+  // A program file, a sibling of it used as a library, and a module program of the same
+  // number as the sibling: reloading with the wrong loader would run the module's.
+  WriteProgram("game.t59", "LBL A LPG 01 SBR C R/S\r\n");
+  WriteProgram("game01.t59", "LBL C PGM 02 SBR B * 2 = RTN\r\n");
+  WriteModuleFile("ML-01.t59", "LBL C 100 RTN\r\n");
+  WriteModuleFile("ML-02.t59", "LBL B 5 RTN\r\n");
+  ASSERT_TRUE(OpenProgramFile(k, Programs("game.t59")));
+  Keys("A");
+  EXPECT_FALSE(k.machine.run.ProgramRunning);
+  EXPECT_NEAR(X(), 10, 1e-9);
+  EXPECT_EQ(Indicator(), "");  // back in user memory
 }
 
 }  // namespace

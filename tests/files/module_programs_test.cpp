@@ -98,7 +98,9 @@ TEST_F(ModuleProgramsTest, EachProgramReadsCleanlyAndItsHelpLabelsItsKeys) {
     const fs::path helpPath = kModulesFolder / code / ProgramName(code, number, "hlp");
     ASSERT_TRUE(fs::exists(helpPath));
     const ProgramHelp help = ParseProgramHelp(testing::ReadFile(helpPath));
-    EXPECT_FALSE(help.title.empty());
+    // The program list shows titles and runs the program that characters 4-5 name.
+    EXPECT_EQ(help.title.substr(0, 6), ProgramName(code, number, "").substr(0, 5) + " ") << help.title;
+    EXPECT_GT(help.title.size(), 6u);
     EXPECT_FALSE(help.keys.banner);
     EXPECT_EQ(help.keys.count, 5);
     EXPECT_EQ(help.secondKeys.count, 5);
