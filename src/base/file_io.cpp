@@ -201,11 +201,15 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return out;
 }
 
-std::string FindExistingFile(const std::string& path) {
+namespace {
+
+// The path that `path` names on disk, name by name in any letter case; "" when a name is
+// missing. What it names may be of any kind.
+std::string FindExistingPathAnyCase(const std::string& path) {
   if (path.empty() || path.find_first_of("*?") != std::string::npos) return "";
   const std::string native = ToNativePath(path);
   if (native.empty()) return "";
-  if (IsReadableRegularFile(native)) return native;
+  if (PathExists(native)) return native;
 
   // Walk the path name by name, taking a name that differs only in letter case where the
   // exact one is missing. Several such names: the first in byte order, so the choice is
@@ -236,7 +240,19 @@ std::string FindExistingFile(const std::string& path) {
     }
     current = candidate;
   }
-  return IsReadableRegularFile(current) ? current : "";
+  return current;
+}
+
+}  // namespace
+
+std::string FindExistingFile(const std::string& path) {
+  const std::string found = FindExistingPathAnyCase(path);
+  return !found.empty() && IsReadableRegularFile(found) ? found : "";
+}
+
+std::string FindExistingFolder(const std::string& path) {
+  const std::string found = FindExistingPathAnyCase(path);
+  return !found.empty() && IsDirectory(found) ? found : "";
 }
 
 }  // namespace korva

@@ -45,6 +45,8 @@ bool HasDriveForm(std::string_view stored);
 // whose names differ from it only in letter case (as case-insensitive file systems match
 // names). "" when there is none. Wildcards ("*", "?") and empty paths find nothing.
 std::string FindExistingFile(const std::string& path);
+// The same for a folder.
+std::string FindExistingFolder(const std::string& path);
 
 // True when something (file, folder, anything) exists at the exact native path.
 bool PathExists(const std::string& path);

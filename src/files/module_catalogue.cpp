@@ -397,7 +397,10 @@ void ModuleProgramListClick(Korva& k) {
   ModulesPanel& p = k.files.modules;
   const int checked = CheckedOption(p);
   const std::string code = checked >= 0 ? EntryCode(p.OML[static_cast<std::size_t>(checked)].Caption) : std::string();
-  const std::string folder = JoinPath(k.files.ModuleFolder, code);
+  // The folder in any letter case, as the module's files are found.
+  const std::string named = JoinPath(k.files.ModuleFolder, code);
+  const std::string found = FindExistingFolder(named);
+  const std::string folder = found.empty() ? named : found;
   p.List2Items.clear();
   p.List2Index = -1;
   if (k.files.ModuleSubfolders) {

@@ -1,7 +1,5 @@
 #include "files/module_install.h"
 
-#include <dirent.h>
-
 #include <array>
 #include <optional>
 #include <string>
@@ -69,28 +67,6 @@ std::optional<std::string> InstalledName(const std::string& member) {
   return std::string(kInstalledFolder) + "/" + *code + "/" + file.substr(0, 6) + LowerCase(extension);
 }
 
-// Whether the folder is there, also under another letter case of its last name (the
-// default module folder is written "pgm" while the tree is installed as "PGM").
-bool FolderExistsAnyCase(const std::string& folder) {
-  if (IsDirectory(folder)) return true;
-  const std::size_t slash = folder.find_last_of('/');
-  if (slash == std::string::npos) return false;
-  const std::string parent = slash == 0 ? "/" : folder.substr(0, slash);
-  const std::string name = FoldCase(std::string_view(folder).substr(slash + 1));
-  if (name.empty()) return false;
-  DIR* dir = ::opendir(parent.c_str());
-  if (!dir) return false;
-  bool found = false;
-  while (const dirent* e = ::readdir(dir)) {
-    if (FoldCase(e->d_name) == name && IsDirectory(JoinPath(parent, e->d_name))) {
-      found = true;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
-}
-
 void WarnNothingInstalled(Korva& k) {
   const bool french = UpperAscii(k.config.LanguageCode) == "FR";
   k.host.ShowWarning(french ? "Les modules n'ont pas pu être installés : pgm.zip manque ou est illisible."
@@ -105,7 +81,8 @@ void InstallModulePrograms(Korva& k) {
   if (data.empty()) return;
   const std::string moduleFolder = Trim(k.files.ModuleFolder);
   const std::string defaultFolder = JoinPath(data, "pgm");
-  if (FolderExistsAnyCase(moduleFolder.empty() ? defaultFolder : moduleFolder)) return;
+  // Another letter case counts: the default folder is written "pgm", installed as "PGM".
+  if (!FindExistingFolder(moduleFolder.empty() ? defaultFolder : moduleFolder).empty()) return;
 
   // The archive ships beside the program: never looked for in the current folder.
   const std::string& program = k.config.env.ProgramFolder;

@@ -333,6 +333,8 @@ void CentreConfigOnModule(SkinsState& s) {
   s.Config2.Left = s.Module.Left + (s.Module.Width - s.Config2.Width) / 2;
   s.Config2.Top = s.Module.Top + (s.Module.Height - s.Config2.Height) / 2;
   s.Label10.Left = s.Module.Left + 760;
+  // The module's label stands beside the slot wherever the layout puts it.
+  s.Label10.Top = s.Module.Top + 90;
 }
 
 

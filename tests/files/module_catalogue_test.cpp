@@ -362,10 +362,11 @@ TEST_F(ModuleCatalogueTest, TheProgramListHoldsTheHelpTitlesOfThePluggedModule) 
   for (const bool subfolders : {false, true}) {
     SCOPED_TRACE(subfolders);
     testing::TempFolder folder;
-    WriteModulePrograms(folder.path(), subfolders);
+    // The module folder as the settings name it, in another letter case than on disk.
+    WriteModulePrograms(folder.path() / "PGM", subfolders);
     Catalogue(kThreeModules);
     SelectModuleByNumber(k, "1");
-    k.files.ModuleFolder = folder.path().string();
+    k.files.ModuleFolder = (folder.path() / "pgm").string();
     k.files.ModuleSubfolders = subfolders;
     ModuleProgramListClick(k);
     const ModulesPanel& p = k.files.modules;
