@@ -2,8 +2,6 @@
 // may have written: unpacked under the guard of the resource archive, nothing lands outside
 // the folder they are unpacked into.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,15 +76,7 @@ TEST_F(MusicFolderTest, NamesThatClimbOutAbsoluteNamesAndLinksWriteNothingOutsid
                   {"Music/link/through.wav", "x"},
                   {"Music/a1.wav", "RIFF"}});
   // "Music/link" becomes a link member pointing at the root.
-  int err = 0;
-  zip_t* z = zip_open(Zip().c_str(), 0, &err);
-  ASSERT_NE(z, nullptr);
-  const zip_int64_t link = zip_name_locate(z, "Music/link", 0);
-  ASSERT_GE(link, 0);
-  ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(link), 0, ZIP_OPSYS_UNIX,
-                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16),
-            0);
-  ASSERT_EQ(zip_close(z), 0);
+  testing::MakeZipMemberALink(Zip(), "Music/link");
 
   EnsureMusicFolder(k);
   std::vector<std::string> files = FilesWritten();

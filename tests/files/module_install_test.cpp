@@ -1,8 +1,6 @@
 // Installing the library modules from pgm.zip beside the program: only the module program
 // files arrive, under the data folder, and the catalogue is written only for what arrived.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,15 +92,7 @@ TEST_F(ModuleInstallTest, HostileMembersWriteNothingOutsideTheInstalledTree) {
                       {"PGM/MU/MU-07.t59", root.string()},
                       {"PGM/MU/MU-08.t59", "kept"}});
   // MU-07 becomes a link member naming the root.
-  int err = 0;
-  zip_t* z = zip_open(Archive().c_str(), 0, &err);
-  ASSERT_NE(z, nullptr);
-  const zip_int64_t link = zip_name_locate(z, "PGM/MU/MU-07.t59", 0);
-  ASSERT_GE(link, 0);
-  ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(link), 0, ZIP_OPSYS_UNIX,
-                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16),
-            0);
-  ASSERT_EQ(zip_close(z), 0);
+  testing::MakeZipMemberALink(Archive(), "PGM/MU/MU-07.t59");
 
   InstallModulePrograms(k);
   EXPECT_EQ(FilesWritten(), std::vector<std::string>{"data/PGM/MU/MU-08.t59"});

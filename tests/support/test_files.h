@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -43,6 +44,20 @@ inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, 
     ASSERT_NE(src, nullptr);
     ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0) << name;
   }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// Marks a member of an archive as a symbolic link (its content is the place it names), as
+// an archive made on Unix stores one.
+inline void MakeZipMemberALink(const fs::path& p, const std::string& member) {
+  int err = 0;
+  zip_t* z = zip_open(p.c_str(), 0, &err);
+  ASSERT_NE(z, nullptr);
+  const zip_int64_t index = zip_name_locate(z, member.c_str(), 0);
+  ASSERT_GE(index, 0) << member;
+  ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16),
+            0);
   ASSERT_EQ(zip_close(z), 0);
 }
 
