@@ -216,4 +216,32 @@ void AlphaLabelEntry(Korva& k) {
   k.changes.Touch(View::Display);
 }
 
+void AlphaModeKeyCode(Korva& k, std::string_view keyCode) {
+  k.keyboard.KeyCode = std::string(keyCode);
+  AlphaKeyEntry(k);
+}
+
+void AlphaModeKeyPress(Korva& k, int keyAscii) {
+  constexpr int kBackspace = 8;
+  constexpr int kSuperscriptTwo = 178;  // "²", the key left of 1 on French keyboards
+  if (keyAscii == kBackspace) {
+    AlphaModeKeyCode(k, "24");
+    return;
+  }
+  if (keyAscii == kSuperscriptTwo) {
+    SetKeyLayer(k, k.keyboard.ShiftState == KeyLayer::Second ? KeyLayer::Primary : KeyLayer::Second);
+    return;
+  }
+  if (keyAscii <= 0 || keyAscii > 127) return;
+  char c = static_cast<char>(keyAscii);
+  if (c == ' ') c = '_';
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (const AlphaKey& key : kAlphaKeys) {
+    if (key.character == c) {
+      AlphaModeKeyCode(k, key.code);
+      return;
+    }
+  }
+}
+
 }  // namespace korva

@@ -25,4 +25,12 @@ void AlphaKeyEntry(Korva& k);
 // lets the branch wait again for an ordinary address or label.
 void AlphaLabelEntry(Korva& k);
 
+// The PC keyboard while the mode is on. A typed character (Windows-1252 code) goes in as the
+// key that types it, in any letter case, a space as the visible blank; Backspace is CE and
+// "²" toggles the 2nd layer; other characters do nothing.
+void AlphaModeKeyPress(Korva& k, int keyAscii);
+// A key without a character, by the calculator key it stands for: Delete is CLR ("25"),
+// Esc is INV ("22"), which ends the mode.
+void AlphaModeKeyCode(Korva& k, std::string_view keyCode);
+
 }  // namespace korva

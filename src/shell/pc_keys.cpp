@@ -5,6 +5,7 @@
 
 #include "core/korva.h"
 #include "instructions/handlers.h"
+#include "keyboard/alpha_entry.h"
 #include "keyboard/calc_mode_dispatch.h"
 #include "keyboard/key_path.h"
 #include "keyboard/key_position.h"
@@ -210,7 +211,9 @@ PcKey LetterKey(char letter) {
 
 void FormKeyDown(Korva& k, PcKeyStroke stroke) {
   if (k.keyboard.AlphaMode) {
-    k.notBuilt.Record("AlphaModeKeyDown");
+    // Nothing else while the mode is on: no shortcut, arrow or function key.
+    if (stroke.key == PcKey::Delete) AlphaModeKeyCode(k, "25");
+    if (stroke.key == PcKey::Esc) AlphaModeKeyCode(k, "22");
     return;
   }
   if (stroke.key == PcKey::Esc && SidePanelOpen(k)) {
@@ -295,7 +298,7 @@ bool SpecialKeyDown(Korva& k, PcKeyStroke stroke) {
 void FormKeyPress(Korva& k, int keyAscii) {
   if (KeysTakenByEditor(k)) return;
   if (k.keyboard.AlphaMode)
-    k.notBuilt.Record("AlphaModeKeyPress");
+    AlphaModeKeyPress(k, keyAscii);
   else if (k.keyboard.LrnMode)
     LrnModeKeyPress(k, keyAscii);
   else

@@ -344,12 +344,33 @@ TEST_F(PcKeysTest, EnterIsTheEqualsKeyAndTypedCharactersReachTheCalculator) {
   EXPECT_EQ(Codes(0, 1), (std::vector<std::string>{"95", "0"}));
 }
 
-TEST_F(PcKeysTest, TypedCharactersGoToTheAlphanumericModeWhenItIsOn) {
-  k.keyboard.AlphaMode = true;
-  FormKeyPress(k, 'A');
-  EXPECT_TRUE(k.notBuilt.Called("AlphaModeKeyPress"));
+TEST_F(PcKeysTest, ThePcKeyboardTypesInTheAlphanumericMode) {
+  Keys("2nd 2nd INV");  // the Alpha key
+  ASSERT_TRUE(k.keyboard.AlphaMode);
+  for (const char c : std::string("hi there")) FormKeyPress(k, c);
+  EXPECT_EQ(k.keyboard.AlphaRegister, "HI_THERE  ");
+  FormKeyPress(k, 8);  // Backspace is CE
+  FormKeyPress(k, '%');  // no key types it
+  EXPECT_EQ(Prompt(), "HI_THER");
+  // "²" gives the next key its 2nd layer; "(" is on the 2nd layer already.
+  FormKeyPress(k, 178);
+  EXPECT_EQ(Layer(), "2nd");
+  FormKeyPress(k, 178);
+  EXPECT_EQ(Layer(), "");
+  FormKeyPress(k, '(');
+  FormKeyPress(k, '7');
+  EXPECT_EQ(Prompt(), "HI_THER(7");
+  // No shortcut, arrow or function key while the mode is on; Delete is CLR, Esc ends it.
   Key(PcKey::F1);
-  EXPECT_TRUE(k.notBuilt.Called("AlphaModeKeyDown"));
+  Key(PcKey::O, kAltOnly);
+  EXPECT_TRUE(k.keyboard.AlphaMode);
+  EXPECT_EQ(Prompt(), "HI_THER(7");
+  Key(PcKey::Delete);
+  EXPECT_EQ(Prompt(), "");
+  FormKeyPress(k, 'x');
+  Key(PcKey::Esc);
+  EXPECT_FALSE(k.keyboard.AlphaMode);
+  EXPECT_EQ(k.keyboard.AlphaRegister, "X         ");
 }
 
 }  // namespace
