@@ -267,4 +267,10 @@ std::size_t CharCount(std::string_view utf8) {
   return n;
 }
 
+std::string RightAligned(std::string_view text, std::size_t width) {
+  std::string out = text.size() < width ? std::string(width - text.size(), ' ') : std::string();
+  out.append(text);
+  return out;
+}
+
 }  // namespace korva

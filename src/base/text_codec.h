@@ -67,4 +67,8 @@ std::string FirstChars(std::string_view utf8, std::size_t count);
 std::string CharAt(std::string_view utf8, std::size_t index);  // "" past the end
 std::size_t CharCount(std::string_view utf8);
 
+// The text with blanks in front up to `width` bytes (printed columns); a longer text as it
+// stands.
+std::string RightAligned(std::string_view text, std::size_t width);
+
 }  // namespace korva

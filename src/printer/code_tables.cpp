@@ -74,13 +74,10 @@ std::vector<std::string> HirCodesLines() {
           "|  6x  |  INV PRD  |", "+======+===========+", std::string(kTwentyBlanks)};
 }
 
-// `text` after blanks up to `width` columns (the numbers here are never wider).
-std::string InColumns(const std::string& text, std::size_t width) { return std::string(width - text.size(), ' ') + text; }
-
 // One row of the WRI table: the bank or block number and the registers it runs from and to.
 std::string WriRow(int n, const std::string& from, int to) {
-  return std::string("| ") + (n < 10 ? "0" : "") + std::to_string(n) + " |" + InColumns(from, 5) + " /" +
-         InColumns(std::to_string(to), 4) + "  |";
+  return std::string("| ") + (n < 10 ? "0" : "") + std::to_string(n) + " |" + RightAligned(from, 5) + " /" +
+         RightAligned(std::to_string(to), 4) + "  |";
 }
 
 // WRI writes the TI-59's registers in four banks of 30, highest first; those of the TI-58

@@ -92,11 +92,6 @@ bool TraceWanted(const Korva& k) { return k.machine.run.TraceOn && k.config.trac
 // A trace line is put on paper from its second character.
 void PrintTrace(Korva& k, const std::string& line) { PrintPaperLine(k, " " + line); }
 
-// text, right-aligned in `width` columns (a longer text as it is).
-std::string RightAligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 // A digit key that completes an instruction's operand, while its prompt shows the first
 // digit: OP 50 and OP 51 (the date, the random number) and FIX show x and the instruction
 // before it acts; every other digit prints nothing.
