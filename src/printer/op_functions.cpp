@@ -58,16 +58,9 @@ void OpSetCurveValue(Korva& k, int) { k.notBuilt.Record("OpSetCurveValue"); }
 void OpPlotOneCurve(Korva& k) { k.notBuilt.Record("OpPlotOneCurve"); }
 void OpPlotTwoCurves(Korva& k) { k.notBuilt.Record("OpPlotTwoCurves"); }
 void OpPlotColouredCurves(Korva& k) { k.notBuilt.Record("OpPlotColouredCurves"); }
-void OpPrintOp98Help(Korva& k) { k.notBuilt.Record("OpPrintOp98Help"); }
-void OpPrintHelpIndex(Korva& k) { k.notBuilt.Record("OpPrintHelpIndex"); }
-void OpPrintKeyCodesTable(Korva& k) { k.notBuilt.Record("OpPrintKeyCodesTable"); }
-void OpPrintOpCodesTable(Korva& k) { k.notBuilt.Record("OpPrintOpCodesTable"); }
-void OpPrintOp43Doc(Korva& k) { k.notBuilt.Record("OpPrintOp43Doc"); }
-void OpPrintOp50Doc(Korva& k) { k.notBuilt.Record("OpPrintOp50Doc"); }
 void OpPrintPortraitArt(Korva& k) { k.notBuilt.Record("OpPrintPortraitArt"); }
 void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
 void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }
 void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
-void PrintPartitionTable(Korva& k) { k.notBuilt.Record("PrintPartitionTable"); }
 
 }  // namespace korva

@@ -142,10 +142,11 @@ void AppendPaperLine(Korva& k, std::string_view line, int delayMs) {
   AppendPaperLine(k, line, line, delayMs, Tape(k).LineHeight);
 }
 
-void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight) {
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
+                     BlankLine blank) {
   WriteToChannel(k, fileLine);
   PlayEventSound(k, kSoundPrinter);
-  if (HasNonBlank(paperLine)) AddLineToPaper(k, paperLine, lineHeight);
+  if (blank == BlankLine::FeedsPaper || HasNonBlank(paperLine)) AddLineToPaper(k, paperLine, lineHeight);
   k.host.SleepMs(delayMs);
   // A printout that can be stopped lets the user's STOP and R/S in (the key path takes no
   // other key meanwhile); any other only repaints.

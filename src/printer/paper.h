@@ -47,9 +47,12 @@ bool PrinterChannelOpen(const Korva& k);
 // with CR LF, the printer's sound, then shown on the paper unless it is all blanks, and a
 // wait of delayMs with the window's events let run. The channel is open (Printout).
 void AppendPaperLine(Korva& k, std::string_view line, int delayMs);
+// Whether a blank line moves the paper: only the printed help tables feed it.
+enum class BlankLine { FileOnly, FeedsPaper };
 // The same for a line whose file text and paper text differ (a printed value: its file
 // line is indented, its paper line ends in two blanks), the paper line `lineHeight` tall.
-void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight);
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
+                     BlankLine blank = BlankLine::FileOnly);
 
 // The side panels give way to the paper before a printout.
 void CloseSidePanelsForPrinting(Korva& k);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "printer/paper.h"
+
 namespace korva {
 
 class Korva;
@@ -26,7 +28,8 @@ class Printout {
   // False once a stoppable printout has been stopped (STOP, R/S): the caller prints no more.
   bool Line(std::string_view line, int delayMs);
   // A line whose file text and paper text differ, the paper line `lineHeight` tall.
-  bool Line(std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight);
+  bool Line(std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
+            BlankLine blank = BlankLine::FileOnly);
 
  private:
   Korva& k_;

@@ -124,6 +124,14 @@ int PartitionIndex(const Korva& k) {
   return NearestEven16(rows).value_or(-1);
 }
 
+std::vector<PartitionRow> PartitionTableRows(std::string_view calculatorModel) {
+  const Model m = ModelOf(calculatorModel);
+  std::vector<PartitionRow> rows;
+  for (int x = 0; x <= m.lastRow; ++x) rows.push_back({x, RowLastStep(m, x), RowLastRegister(x)});
+  rows.push_back({kExtendedArgument, kExtendedLastStep, kExtendedLastRegister});
+  return rows;
+}
+
 void NormalisePartition(Partition& p) {
   if (p.CalculatorModel != "8") p.CalculatorModel = "9";
   if (IsExtended(p)) return;

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korva {
 
@@ -22,6 +23,16 @@ struct Partition;
 // The row of the OP 17 table that the current partition is for the current model: 0..6 on
 // a TI-58, 0..12 on a TI-59; the extended partition is 7 on a TI-58 and 13 on a TI-59.
 int PartitionIndex(const Korva& k);
+
+// One row of the OP 17 table: the x that chooses it and the partition it gives.
+struct PartitionRow {
+  int x;
+  int lastStep;
+  int lastRegister;
+};
+// The OP 17 table of a model ("8" the TI-58, any other the TI-59): its rows 0..6 or 0..12,
+// then the extended partition (x = 13), which both models offer.
+std::vector<PartitionRow> PartitionTableRows(std::string_view calculatorModel);
 
 // Brings a partition that the continuous memory or the settings gave into its model's
 // table: a model other than "8" becomes "9"; a partition of the other model becomes the one

@@ -352,8 +352,7 @@ TEST(OpFunctions, PrintedTablesChosenByXExactly) {
     const char* x;
     const char* call;  // nullptr: nothing printed
   } cases[] = {
-      {98, "3", "OpPrintOp98Help"},   {98, ".5", "OpPrintOp98Help"},
-      {99, "99", "OpPrintHelpIndex"}, {99, "12", "OpPrintOpCodesTable"},
+      {99, "58", "OpPrintPortraitArt"}, {99, "104", "OpPrintAprilFoolArt"},
       {99, "2512", "OpPrintChristmasArt"},
       {99, "12.5", nullptr},          {99, "5", nullptr},
   };

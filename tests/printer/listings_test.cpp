@@ -289,8 +289,8 @@ TEST_F(ListingsTest, FlagListShowsEachFlagsValueAndStopsBeforeItsClosingRule) {
   // Only x exactly 0 lists the flags.
   ForgetPrinted();
   Keys(". 5 OP 9 8");
-  EXPECT_TRUE(Printed().empty());
-  EXPECT_TRUE(k.notBuilt.Called("OpPrintOp98Help"));
+  ASSERT_FALSE(Printed().empty());
+  EXPECT_EQ(Printed()[1], "|      OP 98     | ");
 }
 
 TEST_F(ListingsTest, PrintRegisterListShowsTheDigitsAndTheirCharacters) {

@@ -18,7 +18,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* call;
   } cases[] = {
       {"OP 0 7", "OpPlotPointOnPaper"},
-      {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
   };
   for (const auto& c : cases) {

@@ -2,11 +2,13 @@
 // model switches, OP 16, the title suffix, and partitions of the other model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "instructions/step_space.h"
 #include "machine/registers.h"
+#include "printer/paper.h"
 #include "program/learn_mode.h"
 #include "program/partition.h"
 #include "program/program_fixture.h"
@@ -29,6 +31,11 @@ class PartitionTest : public testing::ProgramTest {
     EXPECT_EQ(P().LastProgramStep, lastStep);
     EXPECT_EQ(P().LastDataRegister, lastRegister);
     EXPECT_EQ(P().CalculatorModel, model);
+  }
+  // Whether the paper shows the OP 17 table's heading.
+  bool PrintedTable() const {
+    const auto& paper = k.printer.paper.Tape.Lines;
+    return std::find(paper.begin(), paper.end(), "|VAL.|STEPS| REG | ") != paper.end();
   }
   // OP 17 with x keyed first ("3", "6 . 7", "0 . 5 +/-").
   void Op17(const std::string& x) { Keys("CLR " + x + " OP 1 7"); }
@@ -171,9 +178,9 @@ TEST_F(PartitionTest, ArgumentsWithoutAPartitionPrintTheTableAndChangeNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.model) + " x = " + c.x);
     Set(c.model == std::string("8") ? 479 : 959, 0, c.model);
-    k.notBuilt.calls.clear();
+    ResetPaperTape(k);
     Op17(c.x);
-    EXPECT_EQ(k.notBuilt.Called("PrintPartitionTable"), c.printsTable);
+    EXPECT_EQ(PrintedTable(), c.printsTable);
     ExpectPartition(c.lastStep, c.lastRegister, c.model);
   }
 }
@@ -196,10 +203,10 @@ TEST_F(PartitionTest, ModelSwitchesKeepTheProgramStepsAndMoveNothing) {
     Set(c.lastStep, c.lastRegister, c.model);
     WriteDataRegister(k, 0, 2);
     SetStepCode(k, 479, "42");
-    k.notBuilt.calls.clear();
+    ResetPaperTape(k);
     Op17(c.x);
     ExpectPartition(c.newStep, c.newRegister, c.newModel);
-    EXPECT_TRUE(k.notBuilt.Called("PrintPartitionTable"));
+    EXPECT_TRUE(PrintedTable());
     EXPECT_EQ(ReadDataRegister(k, 0), 2);
     EXPECT_EQ(k.program.memory.StepCodes[479], "42");
   }
