@@ -18,12 +18,16 @@
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/key_names.h"
+#include "support/temp_folder.h"
 
 namespace korva::testing {
 
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
+    // A printout (OP 17's table, a trace) writes its print file here, never into the folder
+    // the tests run from.
+    k.printer.paper.PrintFile.PrinterFileFolder = printFolder_.path().string() + "/";
     ClearKey(k);
     host.sleeps.clear();
   }
@@ -75,6 +79,7 @@ class ProgramTest : public ::testing::Test {
   double X() const { return k.machine.XRegister; }
   bool Blinking() const { return host.TimerRunning(TimerId::Timer1); }
 
+  TempFolder printFolder_{"korva-program"};
   FakeHost host;
   Korva k{host};
 };
