@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text_codec.h"
+#include "printer/help_tables.h"
 #include "core/korva.h"
 #include "instructions/op_handlers.h"
 #include "printer/print_registers.h"
@@ -24,8 +25,9 @@ namespace {
 constexpr int kCodeTableLineMs = 500;
 constexpr std::string_view kTwentyBlanks = "                    ";
 
-void PrintLines(Korva& k, PrintoutKind kind, const std::vector<std::string>& lines, int delayMs) {
-  Printout p(k, kind);
+// The character grids: 500 ms a line, and no stop ends them.
+void PrintGrid(Korva& k, const std::vector<std::string>& lines, int delayMs) {
+  Printout p(k, PrintoutKind::Unstoppable);
   for (const std::string& line : lines)
     if (!p.Line(line, delayMs)) return;
 }
@@ -107,23 +109,23 @@ std::vector<std::string> WriCodesLines(bool ti59) {
 }  // namespace
 
 void OpPrintCharCodesTable(Korva& k) {
-  PrintLines(k, PrintoutKind::Unstoppable, CharCodesLines(), kCodeTableLineMs);
+  PrintGrid(k, CharCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintLetterCodesTable(Korva& k) {
-  PrintLines(k, PrintoutKind::Unstoppable, LetterCodesLines(), kCodeTableLineMs);
+  PrintGrid(k, LetterCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintNumCodesTable(Korva& k) {
-  PrintLines(k, PrintoutKind::Unstoppable, NumCodesLines(), kCodeTableLineMs);
+  PrintGrid(k, NumCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintHirCodesTable(Korva& k) {
-  PrintLines(k, PrintoutKind::Stoppable, HirCodesLines(), k.shell.TempoMs);
+  PrintHelpTable(k, HirCodesLines());
 }
 
 void OpPrintWriCodesTable(Korva& k) {
-  PrintLines(k, PrintoutKind::Stoppable, WriCodesLines(k.program.partition.CalculatorModel == "9"), k.shell.TempoMs);
+  PrintHelpTable(k, WriCodesLines(k.program.partition.CalculatorModel == "9"));
 }
 
 }  // namespace korva

@@ -62,15 +62,16 @@ TEST_F(CodeTablesTest, EachTableIsPrintedLineForLine) {
     const char* model;
     const char* keys;
     const char* golden;
-    int lineMs;  // the wait after each line (Tempo is 500)
+    int lineMs;  // the wait after each line (Tempo is 700)
+    bool blankLinesOnPaper;  // the help-table loop feeds the paper for a blank line too
   } cases[] = {
-      {"9", "0 OP 9 9", "char_codes.txt", 500},
-      {"9", "8 OP 9 9", "letter_codes.txt", 500},
-      {"9", "9 OP 9 9", "num_codes.txt", 500},
-      {"9", "3 OP 9 9", "hir_codes.txt", 700},
-      {"8", "3 OP 9 9", "hir_codes.txt", 700},  // the same on every model
-      {"9", "2 OP 9 9", "wri_codes_ti59.txt", 700},
-      {"8", "2 OP 9 9", "wri_codes_ti58.txt", 700},
+      {"9", "0 OP 9 9", "char_codes.txt", 500, false},
+      {"9", "8 OP 9 9", "letter_codes.txt", 500, false},
+      {"9", "9 OP 9 9", "num_codes.txt", 500, false},
+      {"9", "3 OP 9 9", "hir_codes.txt", 700, true},
+      {"8", "3 OP 9 9", "hir_codes.txt", 700, true},  // the same on every model
+      {"9", "2 OP 9 9", "wri_codes_ti59.txt", 700, true},
+      {"8", "2 OP 9 9", "wri_codes_ti58.txt", 700, true},
   };
   k.shell.TempoMs = 700;  // tells the tables that wait Tempo from those that wait 500 ms
   for (const auto& c : cases) {
@@ -85,11 +86,11 @@ TEST_F(CodeTablesTest, EachTableIsPrintedLineForLine) {
     const std::vector<std::string> golden = GoldenLines(c.golden);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(PrintedText(), golden);
-    // The paper shows the same lines but the all-blank ones, after its ready empty line; a
-    // long table has pushed its first lines out of the top.
+    // The paper shows the same lines after its ready empty line (the grids leave the
+    // all-blank ones off); a long table has pushed its first lines out of the top.
     std::vector<std::string> onPaper{""};
     for (const std::string& line : golden)
-      if (line.find_first_not_of(' ') != std::string::npos) onPaper.push_back(line);
+      if (c.blankLinesOnPaper || line.find_first_not_of(' ') != std::string::npos) onPaper.push_back(line);
     const std::deque<std::string>& paper = k.printer.paper.Tape.Lines;
     ASSERT_LE(paper.size(), onPaper.size());
     EXPECT_EQ(std::vector<std::string>(paper.begin(), paper.end()),
@@ -139,8 +140,8 @@ TEST_F(CodeTablesTest, APrintFileThatCannotBeWrittenLeavesTheTableOnThePaper) {
   ResetPaperTape(k);
   Keys("3 OP 9 9");
   EXPECT_EQ(host.messages.size(), 1u);  // told once, not once a line
-  EXPECT_EQ(k.printer.paper.Tape.Lines.size(), 11u);  // the ready line and the ten non-blank lines
-  EXPECT_EQ(k.printer.paper.Tape.Lines.back(), "+======+===========+");
+  EXPECT_EQ(k.printer.paper.Tape.Lines.size(), 12u);  // the ready line and the table's eleven
+  EXPECT_EQ(k.printer.paper.Tape.Lines.back(), std::string(20, ' '));
   EXPECT_FALSE(Blinking());
   EXPECT_FALSE(PrinterChannelOpen(k));
 }
