@@ -18,7 +18,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* call;
   } cases[] = {
       {"PGM 0 3", "LibraryProgramCall"},        // a program of the plugged module
-      {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
       {"OP 5 0", "OpDateTime"},
@@ -41,12 +40,12 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, OP 07 is a step, not a call.
-  Keys("CP LRN OP 0 7 R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("OpPlotPointOnPaper"));
+  // Keyed in learn mode, OP 09 is a step, not a call.
+  Keys("CP LRN OP 0 9 R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("OpCopyLibraryProgram"));
 
   Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("OpPlotPointOnPaper"));
+  EXPECT_TRUE(k.notBuilt.Called("OpCopyLibraryProgram"));
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
