@@ -1,9 +1,6 @@
 // The plotter strip in the window: OP 77-79's rows shown as coloured dots over the paper,
 // just above the printer, and gone when the paper is cut.
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 #include "core/korva.h"
 #include "instructions/op_handlers.h"
@@ -17,19 +14,9 @@
 class PlotterStripTest : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    data_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(shown_.Open([&](korva::Korva& k) {
-      k.shell.TempoMs = 0;
-      k.config.DataFolder = data_->path().toStdString();
-      k.printer.paper.PrintFile.PrinterFileFolder = data_->path().toStdString() + "/";
-    }));
-  }
-
-  void cleanup() {
-    shown_.Close();
-    data_.reset();
-  }
+  // The plots print nothing: no print file to set aside.
+  void init() { QVERIFY(shown_.Open([](korva::Korva& k) { k.shell.TempoMs = 0; })); }
+  void cleanup() { shown_.Close(); }
 
   void rowsShowAsColouredDotsAboveThePrinter() {
     korva::Korva& k = *shown_.calculator;
@@ -68,7 +55,6 @@ class PlotterStripTest : public QObject {
 
  private:
   korva::testing::ShownWindow shown_;
-  std::unique_ptr<QTemporaryDir> data_;
 };
 
 QTEST_MAIN(PlotterStripTest)
