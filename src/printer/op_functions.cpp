@@ -47,17 +47,12 @@ void OpRecallPrintRegister(Korva& k, int n) {
 
 // What the plotter, the sounds, the date and the printed tables do comes with them;
 // until then each call is recorded as not built.
-void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
 void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
 void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
 void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
 void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
 void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
 void OpCutPaper(Korva& k) { k.notBuilt.Record("OpCutPaper"); }
-void OpSetCurveValue(Korva& k, int) { k.notBuilt.Record("OpSetCurveValue"); }
-void OpPlotOneCurve(Korva& k) { k.notBuilt.Record("OpPlotOneCurve"); }
-void OpPlotTwoCurves(Korva& k) { k.notBuilt.Record("OpPlotTwoCurves"); }
-void OpPlotColouredCurves(Korva& k) { k.notBuilt.Record("OpPlotColouredCurves"); }
 void OpPrintPortraitArt(Korva& k) { k.notBuilt.Record("OpPrintPortraitArt"); }
 void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
 void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }

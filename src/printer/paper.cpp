@@ -10,6 +10,7 @@
 #include "instructions/handlers.h"
 #include "instructions/op_handlers.h"
 #include "machine/number_entry.h"
+#include "printer/plotting.h"
 
 namespace korva {
 
@@ -212,7 +213,7 @@ void PaperCutClick(Korva& k) {
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
     if (wasOpen) k.printer.paper.Channel.File.reset(std::fopen(path.c_str(), "ab"));
   }
-  // The plotter strip comes with the curve plots; there is none to hide yet.
+  HidePlotterStrip(k);
   CutPaperTape(k);
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -77,6 +78,40 @@ struct PaperState {
   bool PrinterToolButtonsVisible = false;
 };
 
+// --- The plotter strip -------------------------------------------------------------------
+
+// The colour of a curve's dots: curve 1 black, 2 red, 3 blue, 4 green, 5 magenta.
+enum class PlotColour : unsigned char { Black, Red, Blue, Green, Magenta };
+
+// One dot of the strip, in row Row (1 the first since the strip started) and column Column
+// (1 to 100 on the strip; others fall outside it and are kept all the same).
+struct PlotDot {
+  int Row = 0;
+  int Column = 0;
+  PlotColour Colour = PlotColour::Black;
+
+  bool operator==(const PlotDot&) const = default;
+};
+
+// The rows of coloured dots of OP 77-79, rising like paper. Its place and visibility are
+// the window's control Plotter (k.shell.layout.Plotter); rows stay on it as it grows.
+struct PlotterStrip {
+  // Every dot since the strip started, in the order drawn (so by row): a later dot covers
+  // an earlier one at the same place.
+  std::vector<PlotDot> Dots;
+  // The rows added since the strip started (PlotPointCount).
+  int RowCount = 0;
+  // The pen the dots are drawn with, in pixels: [Parametres] Trait + 1 when the strip starts.
+  int PenWidth = 3;
+};
+
+struct PlotterState {
+  // Element 0: how many curves OP 79 draws (OP 70); 1 to 5: the curves' values (OP 71-75).
+  // Not saved.
+  std::array<int, 6> CurveValues{};
+  PlotterStrip Strip;
+};
+
 // --- The print registers ------------------------------------------------------------------
 
 struct PrinterState {
@@ -87,6 +122,7 @@ struct PrinterState {
                                             "0000000000"};
 
   PaperState paper;
+  PlotterState plotter;
   // [PC100] OnlyFixed: the paper-font chooser offers fixed-pitch fonts only.
   bool PrinterFixedFontsOnly = true;
   // [Parametres] Trait: the plotter's pen width, 1..20.

@@ -2,6 +2,7 @@
 
 #include "core/korva.h"
 #include "files/module_catalogue.h"
+#include "printer/plotting.h"
 
 namespace korva {
 
@@ -41,9 +42,10 @@ void CloseSidePanels(Korva& k, int mode) {
   k.shell.PopupMenuOpen = false;
 
   // Of the panels that always close, the documentation's, the skin strip's, the
-  // card-parameter, printer-theme and colour buttons, the plotter and the register-range
-  // chooser come with later parts of the window.
+  // card-parameter, printer-theme and colour buttons and the register-range chooser come
+  // with later parts of the window.
   face.TexteHlp.Visible = false;
+  HidePlotterStrip(k);
   registers.Picture27.Visible = false;
   HidePanelToolButtons(k);
   registers.RegSai.Visible = false;

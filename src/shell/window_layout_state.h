@@ -104,7 +104,7 @@ struct WindowLayout : WindowLayoutSaved {
   Control Sound = Placed(12720, kHeight600.SoundTop, 480, 480);
   // ADV in the left well of the printer (330) or in the right one (4300).
   int AdvanceButtonLeftInPrinter = 330;
-  Control Plotter = Placed(kWidthLayouts[0].PaperLeft, 6850, 3100, 0, false);
+  Control Plotter = Placed(kWidthLayouts[0].PaperLeft, 6850, 2800, 500, false);
   Control Image2 = Placed(5520, 120, 1200, 300);  // the program/data view button
   Control Picture51 = Placed(11700, 1380, 360, 360, false);  // the documentation-edit button
 

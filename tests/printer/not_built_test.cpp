@@ -17,7 +17,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 5 0", "OpDateTime"},
   };
   for (const auto& c : cases) {
@@ -38,12 +37,12 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, OP 07 is a step, not a call.
-  Keys("CP LRN OP 0 7 R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("OpPlotPointOnPaper"));
+  // Keyed in learn mode, OP 58 is a step, not a call.
+  Keys("CP LRN OP 5 8 R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("OpPrint3DBanner"));
 
   Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("OpPlotPointOnPaper"));
+  EXPECT_TRUE(k.notBuilt.Called("OpPrint3DBanner"));
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {

@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "printer/paper.h"
 #include "printer/ui/paper_view.h"
+#include "printer/ui/plotter_view.h"
 #include "program/ui/program_listing_panel.h"
 #include "program/ui/register_panel_widget.h"
 #include "program/ui/trace_panels.h"
@@ -52,6 +53,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
   modules_ = new ModulesPanelWidget(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
+  plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
   connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
@@ -270,6 +272,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
+  if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();

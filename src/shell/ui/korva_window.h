@@ -27,6 +27,7 @@ class TracePanels;
 class RegisterBlocksPanelWidget;
 class ModulesPanelWidget;
 class PaperView;
+class PlotterView;
 class DeskLogo;
 class SpeakerSwitch;
 class PcKeyEvents;
@@ -100,6 +101,7 @@ class KorvaWindow : public QWidget {
   RegisterBlocksPanelWidget* blocks_ = nullptr;
   ModulesPanelWidget* modules_ = nullptr;
   PaperView* paper_ = nullptr;
+  PlotterView* plotter_ = nullptr;  // Plotter: the rows of OP 77-79
   SpeakerSwitch* speaker_ = nullptr;
   DeskLogo* logo_ = nullptr;
   PcKeyEvents* keys_ = nullptr;
