@@ -49,11 +49,7 @@ void OpRecallPrintRegister(Korva& k, int n) {
 // until then each call is recorded as not built.
 void OpPlotPointOnPaper(Korva& k) { k.notBuilt.Record("OpPlotPointOnPaper"); }
 void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
-void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
-void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
-void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
 void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
-void OpCutPaper(Korva& k) { k.notBuilt.Record("OpCutPaper"); }
 void OpSetCurveValue(Korva& k, int) { k.notBuilt.Record("OpSetCurveValue"); }
 void OpPlotOneCurve(Korva& k) { k.notBuilt.Record("OpPlotOneCurve"); }
 void OpPlotTwoCurves(Korva& k) { k.notBuilt.Record("OpPlotTwoCurves"); }

@@ -21,7 +21,6 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
       {"OP 0 7", "OpPlotPointOnPaper"},
       {"OP 0 9", "OpCopyLibraryProgram"},
       {"2 0 OP 1 7", "PrintPartitionTable"},  // no partition 20: the table
-      {"OP 5 0", "OpDateTime"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
