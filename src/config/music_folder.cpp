@@ -15,7 +15,10 @@ void EnsureMusicFolder(Korva& k) {
   std::string& music = c.ResourceFolders[kMusic];
   const std::string folder = Trim(music);
   if (FileExists(JoinPath(folder, "a1.wav"))) return;
-  const std::string archive = JoinPath(c.DataFolder, "music.zip");
+  std::string archive = JoinPath(c.DataFolder, "music.zip");
+  // A data folder apart from the program folder has no copy of its own: the one installed
+  // beside the program is read where it lies.
+  if (!FileExists(archive) && !c.env.ProgramFolder.empty()) archive = JoinPath(c.env.ProgramFolder, "music.zip");
   if (!FileExists(archive)) return;
   // The archive holds its own "music" folder: a Music folder of that name is filled from
   // its parent; any other name gives way to <data folder>/music.

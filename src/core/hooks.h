@@ -59,6 +59,9 @@ struct Hooks {
   // The settings loaded: the module catalogue read into the modules panel
   // (files/module_catalogue.h, LoadModuleList).
   Call LoadModuleList = nullptr;
+  // User keys shown or hidden while the key codes are up: the keyboard draws them again
+  // (keyboard/keyboard_overlays.h, RedrawKeyCodeOverlay).
+  Call RedrawKeyCodeOverlay = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -277,7 +277,12 @@ void PaperAdvanceFromKey(Korva& k) {
   k.machine.TraceLine.clear();
 }
 
-void NowInstruction(Korva& k) { OpDateTime(k); }
+// NOW has no OP frame to show the date: it shows x itself.
+void NowInstruction(Korva& k) {
+  OpDateTime(k);
+  DisplayNumber(k, k.machine.XRegister);
+  EndNumberEntry(k);
+}
 void CutPaperInstruction(Korva& k) { OpCutPaper(k); }
 void SoundInstruction(Korva& k) { OpPlaySoundFile(k); }
 void FunctionMaskInstruction(Korva& k) { OpShowHideUserKeys(k); }

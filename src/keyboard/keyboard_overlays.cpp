@@ -128,6 +128,14 @@ void ClearKeyboardOverlay(Korva& k) {
 
 void DrawKeyCodeOverlay(Korva& k) { PutUp(k, KeyboardOverlay::KeyCodes); }
 
+void RedrawKeyCodeOverlay(Korva& k) {
+  ClearKeyboardOverlay(k);
+  SetThirdKeyShown(k, false);
+  SetKeyLayer(k, KeyLayer::Primary);
+  k.host.ProcessEvents();
+  DrawKeyCodeOverlay(k);
+}
+
 void ToggleKeyCodeOverlay(Korva& k) {
   if (k.keyboard.LrnMode) return;
   const bool drawn = k.keyboard.Overlay != KeyboardOverlay::None;

@@ -71,6 +71,9 @@ void ClearKeyboardOverlay(Korva& k);
 void ToggleKeyCodeOverlay(Korva& k);
 // Puts the key codes up afresh (OP 43 redraws them when user keys are shown or hidden).
 void DrawKeyCodeOverlay(Korva& k);
+// The key codes taken down and put up again after the user keys were shown or hidden, the
+// third layer down and no shift pending.
+void RedrawKeyCodeOverlay(Korva& k);
 
 // ALT J: the program's own third layer, shown or taken down.
 void ToggleThirdKeyLabels(Korva& k);

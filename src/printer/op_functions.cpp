@@ -45,14 +45,12 @@ void OpRecallPrintRegister(Korva& k, int n) {
   k.machine.XRegister = *value;
 }
 
-// What the plotter, the sounds, the date and the printed tables do comes with them;
-// until then each call is recorded as not built.
+// OP 40: flag 7 tells whether the printer is shown.
 void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
-void OpShowHideUserKeys(Korva& k) { k.notBuilt.Record("OpShowHideUserKeys"); }
-void OpDateTime(Korva& k) { k.notBuilt.Record("OpDateTime"); }
-void OpPlaySoundFile(Korva& k) { k.notBuilt.Record("OpPlaySoundFile"); }
+
+// The banner and the decorative printouts come with their own step; until then each call
+// is recorded as not built.
 void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
-void OpCutPaper(Korva& k) { k.notBuilt.Record("OpCutPaper"); }
 void OpPrintPortraitArt(Korva& k) { k.notBuilt.Record("OpPrintPortraitArt"); }
 void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
 void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }

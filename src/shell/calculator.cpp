@@ -5,6 +5,7 @@
 #include "files/files_keys.h"
 #include "files/module_catalogue.h"
 #include "instructions/op_handlers.h"
+#include "keyboard/keyboard_overlays.h"
 #include "keyboard/prompts.h"
 #include "printer/paper.h"
 #include "program/run_stop.h"
@@ -34,6 +35,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.LoadProgramHelpAndLabels = LoadProgramHelpAndLabels;
   // The settings loaded: the module catalogue.
   hooks.LoadModuleList = LoadModuleList;
+  // OP 43 and FNC with the key codes up.
+  hooks.RedrawKeyCodeOverlay = RedrawKeyCodeOverlay;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
   // Commands and printouts below the shell clear the side panels.

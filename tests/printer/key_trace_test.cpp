@@ -61,8 +61,8 @@ TEST_F(KeyTraceTest, EachInstructionKindHasItsOwnLines) {
       // OP 05's own line (the cleared print registers), then the instruction.
       {"OP 0 5", {std::string(20, ' '), Col20(std::string(13, ' ') + "OP  05")}},
       {"OP 0 1", {Col20(kFive + " OP  01")}},
-      // OP 50 shows x and the OP before, the new x after.
-      {"OP 5 0", {Col20(kFive + "  OP 50"), Col20(kFive)}},
+      // OP 50 shows x and the OP before, the new x after (the seconds since 1970 at the host clock).
+      {"OP 5 0", {Col20(kFive + "  OP 50"), Col20("  1709802302")}},
       {"STX 1 2 3", {Col20(kFive + "STX123 ")}},
       {"INV STX 1 2 3", {Col20(kFive + "STX123I")}},
       // Register 25 holds 0: x in FIX 0 after.

@@ -17,7 +17,7 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"OP 5 0", "OpDateTime"},
+      {"OP 5 8", "OpPrint3DBanner"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

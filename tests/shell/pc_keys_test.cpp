@@ -3,6 +3,7 @@
 // window's commands, and the keys keep the guards of a run and of a key wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -287,7 +288,9 @@ TEST_F(PcKeysTest, TheResetChordClearsRegistersProgramPaperAndCalculator) {
   Key(PcKey::Z, kAll);
   EXPECT_EQ(Reg(9), 0);
   EXPECT_EQ(Codes(0, 2), (std::vector<std::string>{"0", "0", "0"}));
-  EXPECT_TRUE(k.notBuilt.Called("OpCutPaper"));
+  // The paper is cut: the scissors sound.
+  EXPECT_TRUE(std::any_of(host.sounds.begin(), host.sounds.end(),
+                          [](const std::string& s) { return s.ends_with("cut.wav"); }));
   EXPECT_EQ(Shown(), "0");
   // The pending addition went with the clear.
   Keys("3 =");

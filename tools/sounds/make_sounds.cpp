@@ -1,7 +1,12 @@
 // Makes the six event sounds as short synthetic wave files (16-bit mono PCM): a key click,
-// the printer's burr, scissors, a card slide, the TRACE switch and the STOP button.
+// the printer's burr, scissors, a card slide, the TRACE switch and the STOP button; and
+// the notes that the sound OP plays.
 //
-//   korva_sounds <folder>
+//   korva_sounds <folder>           the event sounds
+//   korva_sounds --notes <folder>   the notes, named as a program spells them in printer
+//                                   codes: a letter and an octave digit (c1 .. b1, a1 the
+//                                   440 Hz A), a sharp with an "s" between (cs1, fs2),
+//                                   octaves 0 to 3
 //
 // Each file is written whole (a temporary file beside it, then renamed). The noise comes
 // from a fixed seed, so every build makes the same bytes.
@@ -102,6 +107,16 @@ Samples Stop() {
   });
 }
 
+// A plucked note: a quick rise, then harmonics that die away, the higher ones sooner.
+Samples Note(double frequency) {
+  return Make(0.6, [frequency](double t) {
+    const double rise = t < 0.005 ? t / 0.005 : 1.0;
+    double v = 0;
+    for (int h = 1; h <= 4; ++h) v += std::sin(kTau * frequency * h * t) * Decay(t, 0.35 / h) / (h * h);
+    return 0.45 * rise * v;
+  });
+}
+
 void Put16(std::string& out, std::uint16_t v) {
   out += static_cast<char>(v & 0xFF);
   out += static_cast<char>(v >> 8);
@@ -146,14 +161,33 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
+// The chromatic notes of octaves 0 to 3, semitone 9 of octave 1 the 440 Hz A.
+int WriteNotes(const std::filesystem::path& folder) {
+  const char* const names[12] = {"c", "cs", "d", "ds", "e", "f", "fs", "g", "gs", "a", "as", "b"};
+  for (int octave = 0; octave <= 3; ++octave) {
+    for (int semitone = 0; semitone < 12; ++semitone) {
+      const int fromA = (octave - 1) * 12 + semitone - 9;
+      const double frequency = 440.0 * std::pow(2.0, fromA / 12.0);
+      const std::filesystem::path file = folder / (std::string(names[semitone]) + std::to_string(octave) + ".wav");
+      if (!WriteWhole(file, Wave(Note(frequency)))) {
+        std::fprintf(stderr, "korva_sounds: cannot write %s\n", file.c_str());
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: korva_sounds <folder>\n");
+  const bool notes = argc == 3 && std::string(argv[1]) == "--notes";
+  if (argc != 2 && !notes) {
+    std::fprintf(stderr, "usage: korva_sounds [--notes] <folder>\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
+  const std::filesystem::path folder = argv[argc - 1];
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  if (notes) return WriteNotes(folder);
   const struct {
     const char* name;
     Samples (*make)();
