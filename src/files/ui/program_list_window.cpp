@@ -43,8 +43,6 @@ constexpr int kBrowserHeight = 7920;
 constexpr int kOffsetTop = 470;
 constexpr int kOffsetLeft = 5490;
 
-QString Css(std::uint32_t bgr) { return ToQColor(bgr).name(); }
-
 QPushButton* Button(const char* name, const QString& text, QWidget* parent, QRect place) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -274,9 +272,9 @@ void ProgramListWindow::EntryDoubleClicked(int row) {
 }
 
 void ProgramListWindow::ApplyColours() {
-  const QString ground = Css(k_.skins.ImgFond.BackColor);
-  const QString panel = Css(k_.skins.TexteHlp.BackColor);
-  const QString ink = Css(k_.skins.TexteHlp.ForeColor);
+  const QString ground = ToQColor(k_.skins.ImgFond.BackColor).name();
+  const QString panel = ToQColor(k_.skins.TexteHlp.BackColor).name();
+  const QString ink = ToQColor(k_.skins.TexteHlp.ForeColor).name();
   setStyleSheet(QStringLiteral("QDialog#progs { background: %1; }"
                                "QLabel#Label1 { background: %2; color: %3; font-weight: bold; }"
                                "QCheckBox#Check1 { background: %1; color: %3; }"
