@@ -127,6 +127,9 @@ class Host {
   // Shows the AOS conventions window (keyboard/aos_conventions.h) modally and returns when
   // it is closed. A host without windows shows nothing.
   virtual void ShowAosConventions() {}
+  // Shows the program list window (files/program_list.h) modally and returns the path of
+  // the program chosen there, "" when none was. A host without windows chooses nothing.
+  virtual std::string ShowProgramList() { return {}; }
 };
 
 }  // namespace korva

@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "core/korva.h"
+#include "files/ui/program_list_window.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "shell/timers.h"
 
@@ -231,6 +232,16 @@ void QtHost::ShowAosConventions() {
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+std::string QtHost::ShowProgramList() {
+  if (!calculator_) return {};
+  ProgramListWindow window(*calculator_, window_);
+  ++insideCore_;
+  window.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  return window.choice();
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "files/program_files.h"
+#include "files/program_list.h"
 #include "keyboard/aos_conventions.h"
 #include "keyboard/keyboard_overlays.h"
 #include "program/register_panel.h"
@@ -31,14 +32,14 @@ constexpr std::array kAltCommands{
     WindowCommand{"B", 1, "SwapKeyboardOverlay", SwapKeyboardOverlay},
     WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboard},
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
-    WindowCommand{"E", 4, "EditProgramExternally", nullptr},
+    WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
     WindowCommand{"F", 5, "ShowPrintFileManager", nullptr},
     WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
     WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
     WindowCommand{"I", 8, "ToggleParametersPage", nullptr},
     WindowCommand{"J", 9, "ToggleThirdKeyLabels", ToggleThirdKeyLabels},
     WindowCommand{"K", 10, "SaveSkinIni", SaveSkinIni},
-    WindowCommand{"L", 11, "ShowProgramList", nullptr},
+    WindowCommand{"L", 11, "ShowProgramList", ShowProgramList},
     WindowCommand{"M", 12, "ToggleSound", ToggleSound},
     WindowCommand{"N", 13, "ToggleKeyCodeOverlay", ToggleKeyCodeOverlay},
     WindowCommand{"O", 14, "OpenProgramShortcut", OpenProgramShortcut},
@@ -46,7 +47,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},
     WindowCommand{"R", 17, "OpenPdfDocumentation", nullptr},
     WindowCommand{"S", 18, "SaveProgramShortcut", SaveProgramShortcut},
-    WindowCommand{"T", 19, "ShowEditorChoice", nullptr},
+    WindowCommand{"T", 19, "ShowEditorChoice", ShowEditorChoice},
     WindowCommand{"U", 20, "ReloadProgramFile", ReloadProgramFile},
     WindowCommand{"V", 21, "ToggleProgramDataView", ToggleProgramDataView},
     WindowCommand{"W", 22, "ShowAosConventions", ShowAosConventions},

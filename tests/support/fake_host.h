@@ -107,12 +107,17 @@ class FakeHost : public Host {
     ++aosConventionsShown;
     if (onShowAosConventions) onShowAosConventions();
   }
+  std::string ShowProgramList() override {
+    ++programListsShown;
+    return onShowProgramList ? onShowProgramList() : std::string();
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
   std::vector<PopupMenuKind> popupMenus;
   int closeRequests = 0;
   int aosConventionsShown = 0;
+  int programListsShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -139,6 +144,8 @@ class FakeHost : public Host {
   std::function<void()> onPollRunInput;
   // What the user does in the AOS conventions window while it is shown.
   std::function<void()> onShowAosConventions;
+  // What the user does in the program list window: the path it returns (the choice).
+  std::function<std::string()> onShowProgramList;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
