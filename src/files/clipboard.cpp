@@ -154,21 +154,10 @@ std::vector<std::string> DataFileFields(std::string_view text) {
   return fields;
 }
 
-std::vector<std::string_view> Columns(std::string_view field) {
-  std::vector<std::string_view> columns;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t tab = field.find('\t', from);
-    columns.push_back(field.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
-    if (tab == std::string_view::npos) return columns;
-    from = tab + 1;
-  }
-}
-
-bool AllColumnsNumbers(const Korva& k, std::string_view field) {
-  const std::vector<std::string_view> columns = Columns(field);
-  return std::all_of(columns.begin(), columns.end(),
-                     [&](std::string_view c) { return NumberTextValue(k, c).has_value(); });
+// Whether every tab-separated column of a field is a number: as the import reads a line of
+// values.
+bool AllColumnsNumbers(const Korva& k, const std::string& field) {
+  return ParseStatisticsData(k, field + "\r\n").has_value();
 }
 
 }  // namespace
