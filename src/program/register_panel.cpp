@@ -471,8 +471,9 @@ void CopyXToClipboard(Korva& k) {
   k.changes.Touch(View::Registers);
 }
 
-void PasteClipboardIntoX(Korva& k) {
-  const std::string text = k.host.ClipboardText();
+void PasteClipboardIntoX(Korva& k) { PasteTextIntoX(k, k.host.ClipboardText()); }
+
+void PasteTextIntoX(Korva& k, const std::string& text) {
   if (const auto v = NumberTextValue(k, text)) {
     Panel(k).rows[static_cast<std::size_t>(CopyRow(k))].AffReg.Caption = text;
     MachineState& m = k.machine;

@@ -60,6 +60,8 @@ void ShiftStackRows(Korva& k, int button);
 // clipboard into x.
 void CopyXToClipboard(Korva& k);
 void PasteClipboardIntoX(Korva& k);
+// The same with a text already read from the clipboard.
+void PasteTextIntoX(Korva& k, const std::string& text);
 
 // The calculator button Image2: opens the panel with the listing beside it, or closes both.
 void ToggleRegisterPanel(Korva& k);

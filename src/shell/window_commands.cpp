@@ -4,6 +4,7 @@
 
 #include "config/sounds.h"
 #include "core/korva.h"
+#include "files/clipboard.h"
 #include "files/program_files.h"
 #include "files/program_list.h"
 #include "keyboard/aos_conventions.h"
@@ -30,7 +31,7 @@ void QuitProgram(Korva& k) { k.host.CloseMainWindow(); }
 constexpr std::array kAltCommands{
     WindowCommand{"A", 0, "AssociateThemeWithProgram", nullptr},
     WindowCommand{"B", 1, "SwapKeyboardOverlay", SwapKeyboardOverlay},
-    WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboard},
+    WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboardText},
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
     WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
     WindowCommand{"F", 5, "ShowPrintFileManager", nullptr},
@@ -43,7 +44,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"M", 12, "ToggleSound", ToggleSound},
     WindowCommand{"N", 13, "ToggleKeyCodeOverlay", ToggleKeyCodeOverlay},
     WindowCommand{"O", 14, "OpenProgramShortcut", OpenProgramShortcut},
-    WindowCommand{"P", 15, "PasteFromClipboard", PasteClipboardIntoX},
+    WindowCommand{"P", 15, "PasteFromClipboard", PasteFromClipboard},
     WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},
     WindowCommand{"R", 17, "OpenPdfDocumentation", nullptr},
     WindowCommand{"S", 18, "SaveProgramShortcut", SaveProgramShortcut},
@@ -58,7 +59,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"?", 27, "ShowAbout", nullptr},
     WindowCommand{"F4", 28, "QuitProgram", QuitProgram},
     WindowCommand{"F1", -1, "ShowAltShortcutMenu", ShowAltShortcutMenu},
-    WindowCommand{"F12", -1, "Alt_F12", nullptr},
+    WindowCommand{"F12", -1, "Alt_F12", ImportStatisticsDataFile},
 };
 
 constexpr std::array kShiftAltCommands{
