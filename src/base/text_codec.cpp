@@ -182,7 +182,10 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 
 std::string TextFileBytes(std::string_view utf8) {
   std::optional<std::string> bytes = Utf8ToWindows1252(utf8);
-  return bytes ? std::move(*bytes) : std::string(utf8);
+  // Windows-1252 bytes that would read as UTF-8 ("Âª" is C2 AA, which reads "ª") would come
+  // back as other characters: such a text is written in UTF-8, which reads back the same.
+  if (!bytes || ReadsAsUtf8(*bytes)) return std::string(utf8);
+  return std::move(*bytes);
 }
 
 std::string DecodeText(std::string_view bytes) {

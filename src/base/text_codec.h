@@ -24,8 +24,8 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // The Windows-1252 bytes of a UTF-8 text; nullopt when a character has no Windows-1252 form
 // (or the text is not valid UTF-8).
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
-// The bytes a text file line takes: Windows-1252 as the program's text files, the UTF-8
-// itself for a text that has no such form.
+// The bytes a text file takes: Windows-1252 as the program's text files, the UTF-8 itself
+// for a text that has no such form or whose Windows-1252 bytes would read as UTF-8.
 std::string TextFileBytes(std::string_view utf8);
 // A file's bytes as UTF-8: unchanged when valid UTF-8 (less a leading byte-order mark),
 // else decoded from Windows-1252.

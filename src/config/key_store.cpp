@@ -218,11 +218,8 @@ std::string KeyStore::Serialize() const {
       utf8 += item.verbatim ? item.data + "\n" : Quote(item.name) + "=" + Quote(item.data) + "\n";
   }
   // Quote leaves only Windows-1252 characters; a kept line may hold others, and then the
-  // file is UTF-8. So is it when its Windows-1252 bytes would read as UTF-8 ("Ã©" is C3 A9,
-  // which reads "é").
-  const auto bytes = Utf8ToWindows1252(utf8);
-  if (!bytes || ReadsAsUtf8(*bytes)) return utf8;
-  return *bytes;
+  // file is UTF-8, as it is when its Windows-1252 bytes would read as UTF-8.
+  return TextFileBytes(utf8);
 }
 
 const KeyStore::Key* KeyStore::Find(std::string_view path) const {
