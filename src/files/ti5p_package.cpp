@@ -1,6 +1,5 @@
 #include "files/ti5p_package.h"
 
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <array>
@@ -69,13 +68,6 @@ std::optional<std::string> WithoutMarkup(std::string line) {
 
 // --- Reading the members --------------------------------------------------------------------
 
-bool IsLinkMember(zip_t* zip, zip_uint64_t index) {
-  zip_uint8_t opsys = 0;
-  zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(zip, index, 0, &opsys, &attributes) != 0) return false;
-  return opsys == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
-}
-
 enum class MemberRead { Missing, Read, Refused };
 
 // The member named exactly `name`, read whole into `out` when it is a plain member of at
@@ -84,7 +76,7 @@ MemberRead ReadMember(zip_t* zip, const char* name, std::size_t cap, std::string
   const zip_int64_t index = zip_name_locate(zip, name, ZIP_FL_ENC_RAW);
   if (index < 0) return MemberRead::Missing;
   const auto i = static_cast<zip_uint64_t>(index);
-  if (IsLinkMember(zip, i)) return MemberRead::Refused;
+  if (IsArchiveLinkMember(zip, i)) return MemberRead::Refused;
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(zip, i, 0, &st) != 0) return MemberRead::Refused;
