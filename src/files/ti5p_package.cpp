@@ -302,10 +302,14 @@ std::optional<ProgramImage> ImportTi5p(Korva& k, const std::string& path) {
   std::optional<std::string> hlpBytes;
   if (page) hlpBytes = HelpFileFromTi5pPage(*page);
 
+  // A file that holds what the package would write is no question (the package opened again).
+  const auto differs = [](const std::string& target, const std::optional<std::string>& bytes) {
+    return bytes && PathExists(target) && ReadWholeFile(target, kTi5pMaxCardBytes) != bytes;
+  };
   std::vector<std::string> existing;
-  if (members->card && PathExists(png)) existing.push_back(png);
-  if (page && PathExists(htm)) existing.push_back(htm);
-  if (hlpBytes && PathExists(hlp)) existing.push_back(hlp);
+  if (differs(png, members->card)) existing.push_back(png);
+  if (differs(htm, page)) existing.push_back(htm);
+  if (differs(hlp, hlpBytes)) existing.push_back(hlp);
   const bool replace = !existing.empty() && AskReplaceCompanions(k, existing);
 
   const auto place = [replace](const std::string& target, const std::string& bytes) {

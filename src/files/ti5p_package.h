@@ -59,8 +59,8 @@ std::optional<Ti5pMembers> ReadTi5pMembers(const std::string& path);
 
 // Reads the package into a program image and, once that succeeded, writes its card and help
 // beside it as <base>.png, <base>.htm and the <base>.hlp made from the page. When one of
-// these exists already, the user is asked once whether the package's may replace them (No
-// keeps them all); a missing .hlp is then made from the .htm that stays. Nothing of the
+// these exists already with other content, the user is asked once whether the package's
+// may replace them (No keeps them all); a missing .hlp is then made from the .htm that stays. Nothing of the
 // calculator changes: the caller puts the image in. nullopt when the package is unreadable.
 std::optional<ProgramImage> ImportTi5p(Korva& k, const std::string& path);
 

@@ -286,6 +286,10 @@ TEST_F(Ti5pImportTest, ExistingCompanionFilesAreReplacedOnlyWhenTheUserSaysSo) {
       EXPECT_EQ(ReadFile(Progs("pack.hlp")), "New\r\nText\r\n");
     }
   }
+  // Opened again, the files hold what the package brings: no question.
+  host.messages.clear();
+  ASSERT_TRUE(OpenProgramFile(k, package));
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
