@@ -171,6 +171,8 @@ bool IsLinkMember(zip_t* zip, zip_uint64_t index) {
 
 }  // namespace
 
+bool IsArchiveLinkMember(zip_t* archive, std::uint64_t index) { return IsLinkMember(archive, index); }
+
 std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
                                               const ArchiveMemberPlace& place) {
   std::vector<std::string> written;

@@ -5,10 +5,13 @@
 // means under the program folder (resource names) or the data folder ([Names]).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct zip;  // libzip's archive (zip_t)
 
 namespace korva {
 
@@ -50,6 +53,9 @@ void UnpackWholeArchive(const std::string& archive, const std::string& folder);
 using ArchiveMemberPlace = std::function<std::optional<std::string>(const std::string& member)>;
 std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
                                               const ArchiveMemberPlace& place);
+// Whether member `index` of an open archive is stored as a symbolic link (its bytes name
+// another place): such a member is never unpacked nor read as a file's content.
+bool IsArchiveLinkMember(struct zip* archive, std::uint64_t index);
 // Every file that unpacking the archive into a folder can make there (its members' paths,
 // relative, and the note of a whole unpacking); empty when the archive does not open.
 std::vector<std::string> UnpackedFilePaths(const std::string& archive);

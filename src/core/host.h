@@ -58,6 +58,24 @@ struct FileDialogChoice {
   int filter = 1;
 };
 
+// A picture with text drawn on it (the card picture of a program package). Positions are
+// twips of a card widthTwips wide, font sizes points; colours 0xBBGGRR.
+struct CardPictureText {
+  std::string text;  // UTF-8
+  int xTwips = 0;    // the text's top left corner
+  int yTwips = 0;
+  int points = 10;
+};
+struct CardPictureRequest {
+  std::string backgroundPath;  // a picture; missing or unreadable: a plain card in backColor
+  int widthTwips = 6300;
+  int heightTwips = 1185;
+  std::uint32_t backColor = 0;
+  std::uint32_t textColor = 0;
+  bool bold = true;
+  std::vector<CardPictureText> texts;
+};
+
 // Buttons of a question box and the answer given.
 enum class Answer { Yes, No, Cancel, Ok };
 
@@ -112,6 +130,8 @@ class Host {
 
   // Outside programs start from an argument list, never from a shell string.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // The card picture drawn and coded as PNG bytes; nullopt when the host cannot draw.
+  virtual std::optional<std::string> DrawCardPicturePng(const CardPictureRequest&) { return std::nullopt; }
   // Opens a document or a web address with the desktop's default application.
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
 

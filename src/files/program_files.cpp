@@ -12,6 +12,7 @@
 #include "files/program_formats.h"
 #include "files/program_image.h"
 #include "files/register_blocks_panel.h"
+#include "files/ti5p_package.h"
 #include "machine/entry_mode.h"
 
 namespace korva {
@@ -243,7 +244,7 @@ bool OpenProgramFile(Korva& k, const std::string& path) {
   const ProgramFileType type = ProgramFileTypeOf(path);
   std::optional<ProgramImage> image;
   switch (type) {
-    case ProgramFileType::Ti5p: k.notBuilt.Record("ImportTi5p"); break;
+    case ProgramFileType::Ti5p: image = ImportTi5p(k, path); break;
     case ProgramFileType::Ti: image = ReadTiProgramFile(k, path); break;
     case ProgramFileType::M59: image = ReadM59File(k, path); break;
     default: image = ReadTextProgramFile(k, path, type); break;
@@ -330,7 +331,7 @@ bool SaveProgramFile(Korva& k, const std::string& path, int filterEntry) {
       k.files.FileDialogFilterIndex = 0;
       written = WriteM59File(k, path, CurrentProgramImage(k, true));
       break;
-    case ProgramFileType::Ti5p: k.notBuilt.Record("ExportTi5p"); break;
+    case ProgramFileType::Ti5p: written = ExportTi5p(k, path); break;
     case ProgramFileType::Ti:
       // The writer takes the header by the entry: 6 the 800-byte one, else 1600 bytes.
       written = WriteTiProgramFile(k, path, CurrentProgramImage(k));

@@ -2,19 +2,26 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QColor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 
 #include "core/korva.h"
@@ -206,6 +213,37 @@ bool QtHost::StartProgram(const std::string& program, const std::vector<std::str
   QStringList list;
   for (const auto& a : args) list << Q(a);
   return QProcess::startDetached(Q(program), list);
+}
+
+std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& request) {
+  const auto colour = [](std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+  };
+  const int plainWidth = std::max(1, request.widthTwips / 15);
+  QImage image(Q(request.backgroundPath));
+  if (image.isNull()) {
+    image = QImage(plainWidth, std::max(1, request.heightTwips / 15), QImage::Format_RGB32);
+    image.fill(colour(request.backColor));
+  }
+  image = image.convertToFormat(QImage::Format_RGB32);
+  // Pixels a twip: the picture spans the card's width whatever its own density.
+  const double scale = static_cast<double>(image.width()) / std::max(1, request.widthTwips);
+  {
+    QPainter painter(&image);
+    painter.setPen(colour(request.textColor));
+    for (const CardPictureText& t : request.texts) {
+      QFont font = painter.font();
+      font.setBold(request.bold);
+      font.setPixelSize(std::max(1, static_cast<int>(t.points * 20 * scale + 0.5)));
+      painter.setFont(font);
+      const QFontMetrics metrics(font);
+      painter.drawText(QPointF(t.xTwips * scale, t.yTwips * scale + metrics.ascent()), Q(t.text));
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {

@@ -55,6 +55,7 @@ class QtHost final : public QObject, public Host {
   std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest& request) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  std::optional<std::string> DrawCardPicturePng(const CardPictureRequest& request) override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   bool IsPanelShown(std::string_view name) const override;
   // Hands the menu to the window's handler (SetPopupMenuHandler); none installed: nothing.
