@@ -48,12 +48,4 @@ void OpRecallPrintRegister(Korva& k, int n) {
 // OP 40: flag 7 tells whether the printer is shown.
 void OpFlag7IfPrinter(Korva& k) { k.program.CalculatorFlags[7] = k.shell.WidthMode == WindowWidth::CalculatorOnly ? 0 : 1; }
 
-// The banner and the decorative printouts come with their own step; until then each call
-// is recorded as not built.
-void OpPrint3DBanner(Korva& k) { k.notBuilt.Record("OpPrint3DBanner"); }
-void OpPrintPortraitArt(Korva& k) { k.notBuilt.Record("OpPrintPortraitArt"); }
-void OpPrint3DLogoArt(Korva& k) { k.notBuilt.Record("OpPrint3DLogoArt"); }
-void OpPrintAprilFoolArt(Korva& k) { k.notBuilt.Record("OpPrintAprilFoolArt"); }
-void OpPrintChristmasArt(Korva& k) { k.notBuilt.Record("OpPrintChristmasArt"); }
-
 }  // namespace korva

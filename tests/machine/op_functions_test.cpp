@@ -17,6 +17,7 @@
 #include "machine/registers.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva {
 namespace {
@@ -350,24 +351,21 @@ TEST(OpFunctions, PrintedTablesChosenByXExactly) {
   const struct {
     int op;
     const char* x;
-    const char* call;  // nullptr: nothing printed
+    bool prints;
   } cases[] = {
-      {99, "58", "OpPrintPortraitArt"}, {99, "104", "OpPrintAprilFoolArt"},
-      {99, "2512", "OpPrintChristmasArt"},
-      {99, "12.5", nullptr},          {99, "5", nullptr},
+      {99, "58", true},    {99, "104", true}, {99, "2512", true},
+      {99, "12.5", false}, {99, "5", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << " OP " << c.op);
     testing::FakeHost host;
     Korva k(host);
+    testing::TempFolder folder{"korva-op99"};
+    k.printer.paper.PrintFile.PrinterFileFolder = folder.path().string() + "/";
     Keys(k, c.x);
-    k.notBuilt.calls.clear();
+    const std::size_t paper = k.printer.paper.Tape.Lines.size();
     testing::Operand(k, "OP", c.op);
-    if (c.call) {
-      EXPECT_EQ(k.notBuilt.calls, std::vector<std::string>{c.call});
-    } else {
-      EXPECT_TRUE(k.notBuilt.calls.empty());
-    }
+    EXPECT_EQ(k.printer.paper.Tape.Lines.size() > paper, c.prints);
   }
 }
 

@@ -17,7 +17,7 @@ TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
     const char* keys;
     const char* call;
   } cases[] = {
-      {"OP 5 8", "OpPrint3DBanner"},
+      {"PGM 0 0", "ResetProgramDocPanel"},  // leaving the library program
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -37,12 +37,14 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, OP 58 is a step, not a call.
-  Keys("CP LRN OP 5 8 R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("OpPrint3DBanner"));
+  // Keyed in learn mode, PGM 00 is a step, not a call.
+  Keys("CP");
+  k.notBuilt.calls.clear();
+  Keys("LRN PGM 0 0 R/S LRN");
+  EXPECT_FALSE(k.notBuilt.Called("ResetProgramDocPanel"));
 
   Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("OpPrint3DBanner"));
+  EXPECT_TRUE(k.notBuilt.Called("ResetProgramDocPanel"));
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
