@@ -25,12 +25,6 @@ namespace {
 constexpr int kCodeTableLineMs = 500;
 constexpr std::string_view kTwentyBlanks = "                    ";
 
-// The character grids: 500 ms a line, and no stop ends them.
-void PrintGrid(Korva& k, const std::vector<std::string>& lines, int delayMs) {
-  Printout p(k, PrintoutKind::Unstoppable);
-  for (const std::string& line : lines)
-    if (!p.Line(line, delayMs)) return;
-}
 
 // The columns of one tens row of codes, units 0 to 7, each character followed by a blank;
 // a character that `shown` rejects leaves a blank.
@@ -109,15 +103,15 @@ std::vector<std::string> WriCodesLines(bool ti59) {
 }  // namespace
 
 void OpPrintCharCodesTable(Korva& k) {
-  PrintGrid(k, CharCodesLines(), kCodeTableLineMs);
+  PrintUnstoppableLines(k, CharCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintLetterCodesTable(Korva& k) {
-  PrintGrid(k, LetterCodesLines(), kCodeTableLineMs);
+  PrintUnstoppableLines(k, LetterCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintNumCodesTable(Korva& k) {
-  PrintGrid(k, NumCodesLines(), kCodeTableLineMs);
+  PrintUnstoppableLines(k, NumCodesLines(), kCodeTableLineMs);
 }
 
 void OpPrintHirCodesTable(Korva& k) {

@@ -150,10 +150,7 @@ constexpr std::string_view kChristmasArt[] = {
 };
 // clang-format on
 
-void PrintPicture(Korva& k, std::span<const std::string_view> lines) {
-  Printout p(k, PrintoutKind::Unstoppable);
-  for (const std::string_view line : lines) p.Line(line, kPictureLineMs);
-}
+void PrintPicture(Korva& k, std::span<const std::string_view> lines) { PrintUnstoppableLines(k, lines, kPictureLineMs); }
 
 }  // namespace
 

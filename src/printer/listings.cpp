@@ -116,11 +116,6 @@ void ListRegisters(Korva& k) {
   }
 }
 
-// A listing that no stop ends: its lines at the printer's pace.
-void PrintLines(Korva& k, const std::vector<std::string>& lines) {
-  Printout out(k, PrintoutKind::Unstoppable);
-  for (const std::string& line : lines) out.Line(line, kListingLineMs);
-}
 
 constexpr std::string_view kStateRule = "------------------- ";
 
@@ -213,7 +208,7 @@ void OpPrintLabelList(Korva& k) {
     lines.push_back("|    " + StepNumberText(label) + " " + code + " " + FixedText(memory.StepMnemonics[s], 3) + "   | ");
   }
   lines.push_back("+-----------------+ ");
-  PrintLines(k, lines);
+  PrintUnstoppableLines(k, lines, kListingLineMs);  // no stop ends a listing
 }
 
 void OpPrintCrossReference(Korva& k) {
@@ -285,7 +280,7 @@ void OpPrintHirRegisters(Korva& k) {
     lines.push_back(StateListingValue(v, modes) + "  HIR " + std::to_string(h) + "  ");
   }
   lines.emplace_back(kStateRule);
-  PrintLines(k, lines);
+  PrintUnstoppableLines(k, lines, kListingLineMs);  // no stop ends a listing
 }
 
 }  // namespace korva

@@ -36,4 +36,11 @@ class Printout {
   PrintoutKind kind_;
 };
 
+// Prints the lines as one printout that no stop ends, waiting delayMs after each.
+template <class Lines>
+void PrintUnstoppableLines(Korva& k, const Lines& lines, int delayMs) {
+  Printout p(k, PrintoutKind::Unstoppable);
+  for (const auto& line : lines) p.Line(line, delayMs);
+}
+
 }  // namespace korva
