@@ -150,6 +150,9 @@ class Host {
   // Shows the program list window (files/program_list.h) modally and returns the path of
   // the program chosen there, "" when none was. A host without windows chooses nothing.
   virtual std::string ShowProgramList() { return {}; }
+  // Shows the print-file form (printer/print_file_form.h) modally and returns when it is
+  // closed. A host without windows shows nothing.
+  virtual void ShowPrintFileForm() {}
 };
 
 }  // namespace korva

@@ -27,6 +27,7 @@
 #include "core/korva.h"
 #include "files/ui/program_list_window.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
+#include "printer/ui/print_file_form.h"
 #include "shell/timers.h"
 
 namespace korva {
@@ -280,6 +281,15 @@ std::string QtHost::ShowProgramList() {
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
   return window.choice();
+}
+
+void QtHost::ShowPrintFileForm() {
+  if (!calculator_) return;
+  PrintFileFormDialog dialog(*calculator_, window_);
+  ++insideCore_;
+  dialog.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

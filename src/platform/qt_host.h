@@ -66,6 +66,7 @@ class QtHost final : public QObject, public Host {
   // The AOS conventions window over the attached window, modal; it returns when closed.
   void ShowAosConventions() override;
   std::string ShowProgramList() override;
+  void ShowPrintFileForm() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

@@ -9,6 +9,7 @@
 #include "files/program_list.h"
 #include "keyboard/aos_conventions.h"
 #include "keyboard/keyboard_overlays.h"
+#include "printer/print_file_form.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
 #include "shell/popup_menus.h"
@@ -34,7 +35,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboardText},
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
     WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
-    WindowCommand{"F", 5, "ShowPrintFileManager", nullptr},
+    WindowCommand{"F", 5, "ShowPrintFileManager", ShowPrintFileManager},
     WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
     WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
     WindowCommand{"I", 8, "ToggleParametersPage", nullptr},

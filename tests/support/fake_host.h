@@ -111,6 +111,10 @@ class FakeHost : public Host {
     ++programListsShown;
     return onShowProgramList ? onShowProgramList() : std::string();
   }
+  void ShowPrintFileForm() override {
+    ++printFileFormsShown;
+    if (onShowPrintFileForm) onShowPrintFileForm();
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
@@ -118,6 +122,7 @@ class FakeHost : public Host {
   int closeRequests = 0;
   int aosConventionsShown = 0;
   int programListsShown = 0;
+  int printFileFormsShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -146,6 +151,8 @@ class FakeHost : public Host {
   std::function<void()> onShowAosConventions;
   // What the user does in the program list window: the path it returns (the choice).
   std::function<std::string()> onShowProgramList;
+  // What the user does in the print-file form while it is shown.
+  std::function<void()> onShowPrintFileForm;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;

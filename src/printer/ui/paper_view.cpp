@@ -24,6 +24,8 @@ constexpr int kRightWellLeft = 4300;
 constexpr int kUpperButtonTop = 340;
 constexpr int kLowerButtonTop = 800;
 
+}  // namespace
+
 QFont PaperQFont(const PaperFont& f) {
   QFont font(ToQString(f.Name));
   font.setStyleHint(QFont::TypeWriter);
@@ -32,6 +34,8 @@ QFont PaperQFont(const PaperFont& f) {
   font.setItalic(f.Italic);
   return font;
 }
+
+namespace {
 
 // The buttons' look; their text shrinks with the printer.
 void StylePrinterButton(QPushButton* b, double scale) {

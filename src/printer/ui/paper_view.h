@@ -3,6 +3,7 @@
 // the core's paper (k.printer.paper) and hand the clicks to the core (printer/paper.h).
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +15,10 @@ class QPushButton;
 namespace korva {
 
 class Korva;
+struct PaperFont;
+
+// The paper's font as the window draws it.
+QFont PaperQFont(const PaperFont& f);
 
 // How much smaller than its picture (pictureWidth twips wide) the printer is shown, so that
 // it stands whole between its place in the window's layout and the window's right edge: 1
