@@ -8,6 +8,7 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "machine/child_windows.h"
 #include "files/program_files.h"
 #include "machine/calculator_error.h"
 
@@ -187,12 +188,7 @@ std::string CloseProgramList(Korva& k, const ProgramList& list, bool choose) {
 
 void ShowProgramList(Korva& k) {
   if (k.keyboard.LrnMode) return;
-  StopDisplayBlink(k);
-  CallHook(k.hooks.CloseSidePanels, k, 0);
-  k.shell.menus.OpenChildForm = ChildForm::Progs;
-  k.shell.menus.ChildFormHidden = false;
-  const std::string chosen = Trim(k.host.ShowProgramList());
-  k.shell.menus.OpenChildForm = ChildForm::None;
+  const std::string chosen = Trim(ShowChildWindow(k, ChildForm::Progs, [&] { return k.host.ShowProgramList(); }));
   k.host.ProcessEvents();
   if (chosen.empty()) return;
   // The file is read whole before memory changes: a file that cannot be read leaves the

@@ -9,6 +9,7 @@
 #include "config/language.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "machine/child_windows.h"
 #include "instructions/mnemonic_table.h"
 #include "machine/calculator_error.h"
 #include "program/program_keys.h"
@@ -160,12 +161,7 @@ void SaveAosConventions(Korva& k, const AosConventions& window) {
 
 void ShowAosConventions(Korva& k) {
   if (k.keyboard.LrnMode) return;
-  StopDisplayBlink(k);
-  CallHook(k.hooks.CloseSidePanels, k, 0);
-  k.shell.menus.OpenChildForm = ChildForm::Fconv;
-  k.shell.menus.ChildFormHidden = false;
-  k.host.ShowAosConventions();
-  k.shell.menus.OpenChildForm = ChildForm::None;
+  ShowChildWindow(k, ChildForm::Fconv, [&] { k.host.ShowAosConventions(); });
 }
 
 }  // namespace korva

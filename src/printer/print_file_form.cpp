@@ -10,6 +10,7 @@
 #include "config/language.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "machine/child_windows.h"
 #include "machine/calculator_error.h"
 
 namespace korva {
@@ -148,12 +149,7 @@ void ApplyPaperFont(Korva& k, const PaperFont& chosen) {
 
 void ShowPrintFileManager(Korva& k) {
   if (k.keyboard.LrnMode) return;
-  StopDisplayBlink(k);
-  CallHook(k.hooks.CloseSidePanels, k, 0);
-  k.shell.menus.OpenChildForm = ChildForm::Fichier;
-  k.shell.menus.ChildFormHidden = false;
-  k.host.ShowPrintFileForm();
-  k.shell.menus.OpenChildForm = ChildForm::None;
+  ShowChildWindow(k, ChildForm::Fichier, [&] { k.host.ShowPrintFileForm(); });
 }
 
 }  // namespace korva
