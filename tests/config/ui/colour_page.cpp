@@ -6,6 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
+
 #include "config/panel_colours.h"
 #include "config/paths.h"
 #include "config/ui/colour_page.h"
