@@ -1,6 +1,7 @@
 #include "config/panel_colours.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -26,27 +27,22 @@ constexpr int kToolSpacing = 300;
 constexpr std::uint32_t kClassicPanelBack = 4210752;  // red, green and blue 64
 constexpr std::uint32_t kClassicPanelText = 16777215;  // white
 
-std::uint32_t& FaceColour(Korva& k, Swatch swatch) {
-  SkinsState& s = k.skins;
-  switch (swatch) {
-    case Swatch::KeyFrame: return s.KeyFrameColour;
-    case Swatch::UserKeyLabel: return s.UserKeyLabelColour;
-    case Swatch::Indicator: return s.IndicatorColour;
-    case Swatch::KeyCode: break;
-  }
-  return s.KeyCodeColour;
-}
+// Each swatch's face colour, its configured copy and the default of its key, by Swatch.
+struct SwatchColours {
+  std::uint32_t SkinsState::*face;
+  std::uint32_t SkinsState::*configured;
+  std::uint32_t reset;
+};
+constexpr std::array<SwatchColours, kSwatchCount> kSwatchColours{{
+    {&SkinsState::KeyFrameColour, &SkinsState::IniKeyFrameColour, kBuiltInKeyFrameColour},
+    {&SkinsState::UserKeyLabelColour, &SkinsState::IniUserKeyLabelColour, kBuiltInUserKeyLabelColour},
+    {&SkinsState::IndicatorColour, &SkinsState::IniIndicatorColour, kBuiltInIndicatorColour},
+    {&SkinsState::KeyCodeColour, &SkinsState::IniKeyCodeColour, kBuiltInKeyCodeColour},
+}};
 
-std::uint32_t& ConfiguredColour(Korva& k, Swatch swatch) {
-  SkinsState& s = k.skins;
-  switch (swatch) {
-    case Swatch::KeyFrame: return s.IniKeyFrameColour;
-    case Swatch::UserKeyLabel: return s.IniUserKeyLabelColour;
-    case Swatch::Indicator: return s.IniIndicatorColour;
-    case Swatch::KeyCode: break;
-  }
-  return s.IniKeyCodeColour;
-}
+const SwatchColours& ColoursOf(Swatch swatch) { return kSwatchColours[static_cast<std::size_t>(swatch)]; }
+std::uint32_t& FaceColour(Korva& k, Swatch swatch) { return k.skins.*ColoursOf(swatch).face; }
+std::uint32_t& ConfiguredColour(Korva& k, Swatch swatch) { return k.skins.*ColoursOf(swatch).configured; }
 
 constexpr std::array<Swatch, kSwatchCount> kSwatches{Swatch::KeyFrame, Swatch::UserKeyLabel, Swatch::Indicator,
                                                      Swatch::KeyCode};
@@ -125,15 +121,7 @@ void ChoosePanelColour(Korva& k, std::uint32_t Control::*colour) {
 
 }  // namespace
 
-std::uint32_t SwatchResetColour(Swatch swatch) {
-  switch (swatch) {
-    case Swatch::KeyFrame: return kBuiltInKeyFrameColour;
-    case Swatch::UserKeyLabel: return kBuiltInUserKeyLabelColour;
-    case Swatch::Indicator: return kBuiltInIndicatorColour;
-    case Swatch::KeyCode: break;
-  }
-  return kBuiltInKeyCodeColour;
-}
+std::uint32_t SwatchResetColour(Swatch swatch) { return ColoursOf(swatch).reset; }
 
 void FillColourPage(Korva& k) {
   ColourPageState& p = k.config.colourPage;
