@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/language_state.h"
+#include "config/panel_colours_state.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 
@@ -114,6 +115,10 @@ struct ConfigState : ConfigSaved {
   // The language list of the parameters page (Combo2): the two-letter codes of the
   // language files there are, in alphabetical order.
   std::vector<std::string> LanguageCodes;
+
+  // Page 2 of the parameters panel and the panel-colour tool buttons.
+  ColourPageState colourPage;
+  PanelColourTools colourTools;
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;

@@ -54,6 +54,9 @@ struct Hooks {
   // type, load the built-in skin of the mode (skins/skin_loader.h, ApplySkin).
   void (*DrawCardReader)(Korva&, std::uint32_t colour) = nullptr;
   Call ApplySkin = nullptr;
+  // The colour page's OK: the face and the display take the chosen colours and the LED
+  // digit set named by DigitSetName (skins/skin_loader.h, ApplySkinIndicatorColours).
+  Call ApplyIndicatorColours = nullptr;
   // The program's help text and key labels (docs/companion_files.h, LoadProgramHelpAndLabels).
   Call LoadProgramHelpAndLabels = nullptr;
   // The settings loaded: the module catalogue read into the modules panel

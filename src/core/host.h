@@ -127,6 +127,9 @@ class Host {
   // it lets an existing file be chosen. A host without dialogs cancels.
   virtual std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest&) { return std::nullopt; }
   virtual std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest&) { return std::nullopt; }
+  // The colour dialog, opened on a colour (0x00BBGGRR); nullopt when the user cancels. A
+  // host without dialogs cancels.
+  virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t /*initial*/) { return std::nullopt; }
 
   // Outside programs start from an argument list, never from a shell string.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;

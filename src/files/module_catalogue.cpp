@@ -10,6 +10,7 @@
 #include "base/text_codec.h"
 #include "config/ini_file.h"
 #include "config/settings_store.h"
+#include "config/panel_colours.h"
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "files/module_install.h"
@@ -452,7 +453,9 @@ void ModulesPanelBack(Korva& k) {
   k.changes.Touch(View::Panels);
 }
 
-void ModulesPanelBackgroundClick(Korva& k) { k.notBuilt.Record("PanelColourButtons"); }
+void ModulesPanelBackgroundClick(Korva& k) {
+  TogglePanelColourTools(k, kPanelColourToolsLeft, k.files.modules.SSS_ML.Top + 70);
+}
 
 void CatalogueEntryClick(Korva& k, int index) {
   ModulesPanel& p = k.files.modules;

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColor>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/timers.h"
+#include "skins/ui/face_paint.h"
 
 namespace korva {
 
@@ -208,6 +210,14 @@ std::optional<FileDialogChoice> QtHost::ChooseOpenFile(const FileDialogRequest& 
 
 std::optional<FileDialogChoice> QtHost::ChooseSaveFile(const FileDialogRequest& request) {
   return ChooseFile(request, true);
+}
+
+std::optional<std::uint32_t> QtHost::ChooseColour(std::uint32_t initial) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(initial), window_);
+  if (!chosen.isValid()) return std::nullopt;
+  // Colours are held red in the low byte.
+  return static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
+         (static_cast<std::uint32_t>(chosen.blue()) << 16);
 }
 
 bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {

@@ -54,6 +54,7 @@ class QtHost final : public QObject, public Host {
   Answer Ask(const std::string& text, const std::string& title, bool withCancel) override;
   std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FileDialogChoice> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
   std::optional<std::string> DrawCardPicturePng(const CardPictureRequest& request) override;
   bool OpenDocument(const std::string& pathOrUrl) override;

@@ -5,6 +5,7 @@
 
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/panel_colours.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 #include "core/korva.h"
@@ -89,6 +90,9 @@ void CloseTraceParams(Korva& k) {
   k.changes.Touch(View::Panels);
 }
 
-void TracePanelBackgroundClick(Korva& k) { k.notBuilt.Record("PanelColourButtons"); }
+void TracePanelBackgroundClick(Korva& k) {
+  const TraceState& t = k.program.trace;
+  TogglePanelColourTools(k, kPanelColourToolsLeft, (t.Params.Visible ? t.Params.Top : t.MessTrace.Top) + 70);
+}
 
 }  // namespace korva

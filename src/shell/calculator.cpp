@@ -32,6 +32,7 @@ Korva::Korva(Host& h) : host(h) {
   // A program file opened or saved: the reader, the skin of the entry mode, the help.
   hooks.DrawCardReader = DrawCardReader;
   hooks.ApplySkin = ApplySkin;
+  hooks.ApplyIndicatorColours = ApplySkinIndicatorColours;
   hooks.LoadProgramHelpAndLabels = LoadProgramHelpAndLabels;
   // The settings loaded: the module catalogue.
   hooks.LoadModuleList = LoadModuleList;

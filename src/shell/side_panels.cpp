@@ -1,5 +1,6 @@
 #include "shell/side_panels.h"
 
+#include "config/panel_colours.h"
 #include "core/korva.h"
 #include "files/module_catalogue.h"
 #include "printer/plotting.h"
@@ -9,10 +10,10 @@ namespace korva {
 // The card's top below which the label strip gives way in mode 6.
 constexpr int kLowCardTop = 1330;
 
-void HidePanelToolButtons(Korva&) {
-  // The panel colour buttons, the card-parameters button and the documentation editor's
-  // button come with the parameters panel and the documentation; until then there is no
-  // tool button to hide.
+void HidePanelToolButtons(Korva& k) {
+  // The card-parameters button and the documentation editor's button come with the card
+  // parameters and the documentation.
+  HidePanelColourTools(k);
 }
 
 void CloseSidePanels(Korva& k, int mode) {

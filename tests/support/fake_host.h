@@ -100,6 +100,14 @@ class FakeHost : public Host {
     fileChoices.pop_front();
     return c;
   }
+  // The colour dialog answers from colourChoices, oldest first (empty: cancelled).
+  std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
+    colourDialogs.push_back(initial);
+    if (colourChoices.empty()) return std::nullopt;
+    std::optional<std::uint32_t> c = colourChoices.front();
+    colourChoices.pop_front();
+    return c;
+  }
   bool IsPanelShown(std::string_view name) const override { return shownPanels.count(std::string(name)) != 0; }
   void ShowPopupMenu(PopupMenuKind kind) override { popupMenus.push_back(kind); }
   void CloseMainWindow() override { ++closeRequests; }
@@ -140,6 +148,7 @@ class FakeHost : public Host {
   std::vector<std::string> opened;
   std::vector<FileDialogRequest> openDialogs;
   std::vector<FileDialogRequest> saveDialogs;
+  std::vector<std::uint32_t> colourDialogs;  // the colour each colour dialog opened on
 
   // What tests set up. onProcessEvents runs each time the core lets events run, as the
   // events a user causes meanwhile would (an R/S pressed during a run).
@@ -157,6 +166,7 @@ class FakeHost : public Host {
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
   std::deque<std::optional<FileDialogChoice>> fileChoices;
+  std::deque<std::optional<std::uint32_t>> colourChoices;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;
   std::mt19937 random{12345};

@@ -1,0 +1,213 @@
+#include "config/ui/colour_page.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariant>
+
+#include "config/panel_colours.h"
+#include "core/korva.h"
+#include "platform/qt_controls.h"
+#include "shell/ui/window_routines.h"
+#include "skins/ui/face_paint.h"
+
+namespace korva {
+
+namespace {
+
+void PlaceAt(QWidget* w, int left, int top, int width, int height) { w->setGeometry(TwipsRect(left, top, width, height)); }
+
+void ShowIf(QWidget* w, bool shown) {
+  if (w->isHidden() == shown) w->setVisible(shown);
+}
+
+void ShowColour(QPushButton* b, std::uint32_t colour) {
+  const QString sheet = QStringLiteral("background-color: %1;").arg(ToQColor(colour).name());
+  if (b->styleSheet() != sheet) b->setStyleSheet(sheet);
+}
+
+// A picture shown from its path; read again only when the path changes.
+void ShowPicture(QLabel* label, const std::string& path) {
+  const QString q = ToQString(path);
+  if (label->property("picturePath").toString() == q && !label->pixmap().isNull() == !path.empty()) return;
+  label->setProperty("picturePath", q);
+  label->setPixmap(path.empty() ? QPixmap() : QPixmap(q));
+}
+
+constexpr std::array<const char*, 4> kSwatchNames{"Picture24", "Picture31", "Picture37", "Picture38"};
+constexpr std::array<const char*, 4> kResetNames{"Picture33", "Picture34", "Picture36", "Picture39"};
+constexpr std::array<const char*, 3> kOptionLabelNames{"Label6", "Label7", "Label11"};
+constexpr std::array<const char*, 3> kOptionLabelTexts{"Red", "Green", "Grey"};
+
+}  // namespace
+
+ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
+  setObjectName(QStringLiteral("Fenetre2"));
+  for (int i = 0; i < kSwatchCount; ++i) {
+    const auto swatch = static_cast<Swatch>(i);
+    // Picture24, Picture31, Picture37, Picture38 Click: the colour dialog on the swatch.
+    QPushButton* s = SmallButton(kSwatchNames[static_cast<std::size_t>(i)], QString(), this);
+    PlaceAt(s, 200, 200 + i * 450, 600, 350);
+    connect(s, &QPushButton::clicked, this, [this, swatch] {
+      ChooseSwatchColour(k_, swatch);
+      Sync();
+    });
+    swatches_[static_cast<std::size_t>(i)] = s;
+    // Picture33, Picture34, Picture36, Picture39 Click: the swatch back to its default.
+    QPushButton* r = SmallButton(kResetNames[static_cast<std::size_t>(i)], QStringLiteral("R"), this);
+    MarkPictureButton(r);
+    PlaceAt(r, 900, 250 + i * 450, 250, 250);
+    connect(r, &QPushButton::clicked, this, [this, swatch] {
+      FlashPressedPictureButton(k_.host);
+      ResetSwatch(k_, swatch);
+      Sync();
+    });
+    resets_[static_cast<std::size_t>(i)] = r;
+  }
+
+  for (int i = 0; i < 4; ++i) {
+    // Diod(0..3) Click: the LED colour.
+    auto* o = new QRadioButton(this);
+    o->setObjectName(QStringLiteral("Diod%1").arg(i));
+    o->setAutoExclusive(false);  // the core says which is chosen
+    PlaceAt(o, 1500, 200 + i * 350, 300, 300);
+    const auto option = static_cast<DigitSetOption>(i);
+    connect(o, &QRadioButton::clicked, this, [this, option] {
+      SelectDigitSetOption(k_, option);
+      Sync();
+    });
+    options_[static_cast<std::size_t>(i)] = o;
+  }
+  for (int i = 0; i < 3; ++i) {
+    // Label6, Label7, Label11 Click: as the option beside them.
+    auto* l = new QLabel(QString::fromLatin1(kOptionLabelTexts[static_cast<std::size_t>(i)]), this);
+    l->setObjectName(QString::fromLatin1(kOptionLabelNames[static_cast<std::size_t>(i)]));
+    PlaceAt(l, 1850, 200 + i * 350, 900, 300);
+    l->installEventFilter(this);
+    optionLabels_[static_cast<std::size_t>(i)] = l;
+  }
+
+  combo8_ = new QComboBox(this);
+  combo8_->setObjectName(QStringLiteral("Combo8"));
+  combo8_->setEditable(true);
+  combo8_->setInsertPolicy(QComboBox::NoInsert);
+  PlaceAt(combo8_, 1850, 1250, 2000, 315);
+  combo8_->lineEdit()->installEventFilter(this);
+  // Combo8.Change: the typed or chosen text is the core's at once.
+  connect(combo8_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (syncing_) return;
+    k_.config.colourPage.CustomSetText = FromQString(text);
+    CustomDigitSetChanged(k_);
+    Sync();
+  });
+  // Combo8.Click: a set chosen from the list.
+  connect(combo8_, &QComboBox::activated, this, [this](int) {
+    if (syncing_) return;
+    k_.config.colourPage.CustomSetText = FromQString(combo8_->currentText());
+    CustomDigitSetClicked(k_);
+    Sync();
+  });
+
+  for (int i = 0; i < kDigitPreviewCount; ++i) {
+    auto* p = new QLabel(this);
+    p->setObjectName(QStringLiteral("Aper%1").arg(i));
+    PlaceAt(p, 1500 + i * 400, 1700, 380, 600);
+    p->setScaledContents(true);
+    previews_[static_cast<std::size_t>(i)] = p;
+  }
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("Lang53"));
+  hint_->setWordWrap(true);
+  PlaceAt(hint_, 1500, 2400, 3000, 500);
+  Sync();
+}
+
+bool ColourPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (int i = 0; i < 3; ++i) {
+      if (watched == optionLabels_[static_cast<std::size_t>(i)]) {
+        SelectDigitSetOption(k_, static_cast<DigitSetOption>(i));
+        Sync();
+        return true;
+      }
+    }
+  }
+  // Combo8.GotFocus and LostFocus.
+  if (combo8_ && watched == combo8_->lineEdit() &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    CustomDigitSetFocus(k_, event->type() == QEvent::FocusIn);
+    Sync();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ColourPage::Sync() {
+  const ColourPageState& p = k_.config.colourPage;
+  syncing_ = true;
+  for (int i = 0; i < kSwatchCount; ++i) ShowColour(swatches_[static_cast<std::size_t>(i)], p.Swatches[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i) {
+    QRadioButton* o = options_[static_cast<std::size_t>(i)];
+    const bool chosen = static_cast<int>(p.Option) == i;
+    if (o->isChecked() != chosen) o->setChecked(chosen);
+  }
+  ShowIf(options_[3], p.CustomSetsShown);
+  ShowIf(combo8_, p.CustomSetsShown);
+
+  bool same = combo8_->count() == static_cast<int>(p.CustomSetItems.size());
+  for (int i = 0; same && i < combo8_->count(); ++i) {
+    same = combo8_->itemText(i) == ToQString(p.CustomSetItems[static_cast<std::size_t>(i)]);
+  }
+  if (!same) {
+    combo8_->clear();
+    for (const std::string& item : p.CustomSetItems) combo8_->addItem(ToQString(item));
+  }
+  const QString text = ToQString(p.CustomSetText);
+  if (combo8_->currentText() != text) combo8_->setEditText(text);
+
+  for (int i = 0; i < kDigitPreviewCount; ++i) ShowPicture(previews_[static_cast<std::size_t>(i)], p.Previews[static_cast<std::size_t>(i)]);
+  const QString hint = ToQString(DigitSetHintText(k_));
+  if (hint_->text() != hint) hint_->setText(hint);
+  hint_->setEnabled(p.HintEnabled);
+  ShowIf(hint_, p.HintVisible);
+  syncing_ = false;
+}
+
+PanelColourToolButtons::PanelColourToolButtons(Korva& k, QWidget* window) : QObject(window), k_(k) {
+  struct Tool {
+    const char* name;
+    const char* text;
+    void (*action)(Korva&);
+  };
+  const std::array<Tool, 3> tools{Tool{"Picture41", "T", ChoosePanelTextColour},
+                                  Tool{"Picture42", "F", ChoosePanelBackColour},
+                                  Tool{"Picture43", "D", ResetPanelColours}};
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    // Picture41, Picture42, Picture43 Click: the panels' colours, at once.
+    QPushButton* b = SmallButton(tools[i].name, QString::fromLatin1(tools[i].text), window);
+    MarkPictureButton(b);
+    b->hide();
+    const auto action = tools[i].action;
+    connect(b, &QPushButton::clicked, this, [this, action] {
+      FlashPressedPictureButton(k_.host);
+      action(k_);
+      Sync();
+    });
+    buttons_[i] = b;
+  }
+  Sync();
+}
+
+void PanelColourToolButtons::Sync() {
+  const PanelColourTools& t = k_.config.colourTools;
+  const std::array<const Control*, 3> controls{&t.Picture41, &t.Picture42, &t.Picture43};
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    PlaceWidget(buttons_[i], *controls[i]);
+    if (controls[i]->Visible) buttons_[i]->raise();
+  }
+}
+
+}  // namespace korva
