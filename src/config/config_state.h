@@ -8,6 +8,7 @@
 
 #include "config/language_state.h"
 #include "config/panel_colours_state.h"
+#include "config/parameters_panel_state.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 
@@ -122,6 +123,8 @@ struct ConfigState : ConfigSaved {
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;
+  // The pages of the parameters panel.
+  ParametersPanelPages panel;
 };
 
 }  // namespace korva

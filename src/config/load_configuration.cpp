@@ -3,6 +3,7 @@
 #include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "config/migration.h"
+#include "config/parameters_panel.h"
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "config/settings_store.h"
@@ -129,7 +130,7 @@ WindowWidth WidthModeOf(int stored) {
 
 // Step 4: the entry mode, the skins' choices and the layouts.
 void LoadParameters(Korva& k, const SettingsReader& r) {
-  k.program.PauseMs = r.Read("Parametres", "Pause").AsInt();
+  k.program.PauseMs = ClampWaitMs(r.Read("Parametres", "Pause").number);
   k.machine.CalcMode = EntryModeFromName(r.Read("Parametres", "Mode", EntryModeName(k.machine.CalcMode)).text);
   if (k.machine.CalcMode == EntryMode::Aos) k.machine.display.LabelRPN.Visible = false;
   SkinsState& s = k.skins;
@@ -313,7 +314,7 @@ void LoadConfiguration(Korva& k) {
   Guarded([&] { k.notBuilt.Record("ApplyThemePanelColours"); });
   Guarded([&] { LoadWindowPlace(k, r); });
   Guarded([&] { LoadButtons(k, r); });
-  Guarded([&] { k.shell.TempoMs = r.Whole("Special", "Tempo", k.shell.TempoMs); });
+  Guarded([&] { k.shell.TempoMs = ClampWaitMs(r.Number("Special", "Tempo", k.shell.TempoMs)); });
   Guarded([&] { LoadCardAndProgramOptions(k, r); });
   Guarded([&] {
     PrintFileSettings& printFile = k.printer.paper.PrintFile;

@@ -150,7 +150,7 @@ std::string WriteConfigValue(Korva& k, const std::string& section, const std::st
   return "0";
 }
 
-void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file) {
+bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file) {
   std::string path = file;
   if (IsSettingsStoreFile(k, file)) {
     const std::string store = GetConfigStore(k);
@@ -158,14 +158,17 @@ void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std:
       std::vector<RegistryValueWrite> values;
       values.reserve(writes.size());
       for (const IniWrite& w : writes) values.push_back({ConfigRegistryKey(w.section), w.key, w.value});
-      if (!RegistrySetValues(k, values)) ReportFailedWrite(k, KeyStorePath(k));
-      return;
+      if (RegistrySetValues(k, values)) return true;
+      ReportFailedWrite(k, KeyStorePath(k));
+      return false;
     }
     if (file == kRegister) path = store;
   }
   const std::string native = IniFileFor(k, path);
-  if (native.empty()) return;
-  if (!WriteIniValues(native, writes)) ReportFailedWrite(k, native);
+  if (native.empty()) return false;
+  if (WriteIniValues(native, writes)) return true;
+  ReportFailedWrite(k, native);
+  return false;
 }
 
 std::string ReadRegistryString(Korva& k, const std::string& mode, const std::string& subKey,

@@ -27,8 +27,8 @@ std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, con
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
 // Many writes, as WriteConfigValue makes each, with the store found and its file read and
-// written once.
-void WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file);
+// written once. False when the store could not be written (reported as WriteConfigValue does).
+bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file);
 // The mode a stored [Special] TempDir names: "Local" or "Temporary" in any letter case,
 // blanks around it ignored; anything else is Private.
 TempFolderMode TempFolderModeFromStored(std::string_view stored);

@@ -17,6 +17,7 @@
 #include "program/program_keys.h"
 #include "program/program_memory.h"
 #include "program/register_panel.h"
+#include "shell/parameters_panel_commands.h"
 #include "shell/window_commands.h"
 
 namespace korva {
@@ -218,7 +219,7 @@ void FormKeyDown(Korva& k, PcKeyStroke stroke) {
   }
   if (stroke.key == PcKey::Esc && SidePanelOpen(k)) {
     // Closes the side panel without applying its pages; the key goes on.
-    k.notBuilt.Record("SidePanelButton");
+    ParametersPanelButton(k, 0);
   }
   if (KeysTakenByEditor(k)) return;
 

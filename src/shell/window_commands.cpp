@@ -12,6 +12,7 @@
 #include "printer/print_file_form.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
+#include "shell/parameters_panel_commands.h"
 #include "shell/popup_menus.h"
 #include "shell/window_layout.h"
 #include "skins/keyboard_cover.h"
@@ -38,7 +39,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"F", 5, "ShowPrintFileManager", ShowPrintFileManager},
     WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
     WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
-    WindowCommand{"I", 8, "ToggleParametersPage", nullptr},
+    WindowCommand{"I", 8, "ToggleParametersPage", ToggleParametersPage},
     WindowCommand{"J", 9, "ToggleThirdKeyLabels", ToggleThirdKeyLabels},
     WindowCommand{"K", 10, "SaveSkinIni", SaveSkinIni},
     WindowCommand{"L", 11, "ShowProgramList", ShowProgramList},

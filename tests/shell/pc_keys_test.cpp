@@ -155,8 +155,9 @@ TEST_F(PcKeysTest, EscCancelsThePromptOrLeavesLearnMode) {
 TEST_F(PcKeysTest, EscWithTheSidePanelOpenClosesItFirst) {
   host.shownPanels.insert("Panneau");
   Keys("STO");
+  k.skins.Panneau.Left = k.shell.PanelOpenLeft;
   Key(PcKey::Esc);
-  EXPECT_TRUE(k.notBuilt.Called("SidePanelButton"));
+  EXPECT_EQ(k.skins.Panneau.Left, k.shell.PanelClosedLeft);
   // The panel is still open, so the key does nothing more.
   EXPECT_FALSE(Prompt().empty());
 }

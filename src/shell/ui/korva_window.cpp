@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
+#include "config/ui/parameters_panel_widget.h"
 #include "files/ui/modules_panel_widget.h"
 #include "files/ui/register_blocks_panel_widget.h"
 #include "platform/qt_host.h"
@@ -52,6 +53,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   trace_ = new TracePanels(calculator_, this);
   blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
   modules_ = new ModulesPanelWidget(calculator_, this);
+  parameters_ = new ParametersPanelWidget(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
@@ -67,6 +69,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
   host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   host_.RegisterPanel(QStringLiteral("PanReg"), blocks_->panel());
+  host_.RegisterPanel(QStringLiteral("Panneau"), parameters_->pages());
   // Every PC key reaches the calculator first, whichever control has the focus.
   keys_ = new PcKeyEvents(calculator_, this, [this] {
     FollowLayout();
@@ -271,6 +274,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) parameters_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
   if (Moved(View::Face)) {

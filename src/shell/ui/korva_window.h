@@ -26,6 +26,7 @@ class RegisterPanelWidget;
 class TracePanels;
 class RegisterBlocksPanelWidget;
 class ModulesPanelWidget;
+class ParametersPanelWidget;
 class PaperView;
 class PlotterView;
 class DeskLogo;
@@ -44,6 +45,7 @@ class KorvaWindow : public QWidget {
   ProgramListingPanel* listing() const { return listing_; }
   // The register and flag panel, with the button that opens it.
   RegisterPanelWidget* registers() const { return registers_; }
+  ParametersPanelWidget* parameters() const { return parameters_; }
   // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
   TracePanels* trace() const { return trace_; }
   // The register-blocks panel of a save with data.
@@ -97,6 +99,7 @@ class KorvaWindow : public QWidget {
   CalculatorFace* face_ = nullptr;
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
+  ParametersPanelWidget* parameters_ = nullptr;
   TracePanels* trace_ = nullptr;
   RegisterBlocksPanelWidget* blocks_ = nullptr;
   ModulesPanelWidget* modules_ = nullptr;

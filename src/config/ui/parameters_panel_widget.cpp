@@ -1,0 +1,273 @@
+#include "config/ui/parameters_panel_widget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "config/parameters_panel.h"
+#include "core/korva.h"
+#include "platform/twips.h"
+#include "shell/parameters_panel_commands.h"
+#include "shell/ui/window_routines.h"
+
+namespace korva {
+namespace {
+
+constexpr int kPanelWidth = 6500;
+constexpr int kPanelHeight = 7600;
+
+// The yes/no pairs of page 1, in the order of their members.
+constexpr std::array kPairNames{"OptMaj", "OptLst", "OptCom", "OptAcc", "OptEtd", "Opt17", "OptReg"};
+constexpr std::array kPairQuestions{"Recharger après une édition externe ?", "Couper le papier efface le fichier LST ?",
+                                    "Commentaires dans le listing ?", "Code des modules visible ?",
+                                    "LRN étendu ?", "OP 17 automatique ?", "Proposer « avec les données » ?"};
+
+std::array<bool*, 7> PairsOf(ParametersPanelPages& p) {
+  return {&p.OptMaj, &p.OptLst, &p.OptCom, &p.OptAcc, &p.OptEtd, &p.Opt17, &p.OptReg};
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void FillCombo(QComboBox* box, const std::vector<std::string>& items, const std::string& text) {
+  box->clear();
+  for (const std::string& item : items) box->addItem(Q(item));
+  box->setCurrentText(Q(text));
+}
+
+QPushButton* Named(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+std::string Captioned(const Korva& k, int lang, const char* fallback) {
+  const auto& caption = k.config.language.Lang[static_cast<std::size_t>(lang)];
+  return caption ? *caption : fallback;
+}
+
+}  // namespace
+
+ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObject(window), k_(k) {
+  panel_ = new QWidget(window);
+  panel_->setObjectName(QStringLiteral("Panneau"));
+  panel_->setAutoFillBackground(true);
+  auto* row = new QHBoxLayout(panel_);
+  row->setContentsMargins(2, 2, 2, 2);
+  auto* buttons = new QVBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    // Bouton(0): the parameters; Bouton(1): About.
+    bouton_[static_cast<std::size_t>(i)] = Named(QStringLiteral("Bouton%1").arg(i), i == 0 ? "P" : "?", panel_);
+    connect(bouton_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+      ParametersPanelButton(k_, i);
+      Told();
+    });
+    buttons->addWidget(bouton_[static_cast<std::size_t>(i)]);
+  }
+  buttons->addStretch();
+  row->addLayout(buttons);
+
+  pages_ = new QStackedWidget(panel_);
+  pages_->setObjectName(QStringLiteral("Fenetre"));
+  row->addWidget(pages_, 1);
+
+  // Fenetre(0): the About page: the program's name and version.
+  about_ = new QLabel(pages_);
+  about_->setObjectName(QStringLiteral("Fenetre0"));
+  about_->setAlignment(Qt::AlignCenter);
+  pages_->addWidget(about_);
+
+  std::array<QWidget*, 3> page{};
+  std::array<QFormLayout*, 3> form{};
+  for (int i = 0; i < 3; ++i) {
+    page[static_cast<std::size_t>(i)] = new QWidget(pages_);
+    page[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Fenetre%1").arg(i + 1));
+    form[static_cast<std::size_t>(i)] = new QFormLayout(page[static_cast<std::size_t>(i)]);
+    auto* title = new QLabel(QStringLiteral("%1 / 3").arg(i + 1), page[static_cast<std::size_t>(i)]);
+    title->setObjectName(QStringLiteral("LabPag%1").arg(i + 1));
+    form[static_cast<std::size_t>(i)]->addRow(title);
+    pages_->addWidget(page[static_cast<std::size_t>(i)]);
+  }
+
+  // Page 1.
+  text5_ = new QLineEdit(page[0]);
+  text5_->setObjectName(QStringLiteral("Text5"));
+  form[0]->addRow(QStringLiteral("Pause (ms)"), text5_);
+  combo1_ = new QComboBox(page[0]);
+  combo1_->setObjectName(QStringLiteral("Combo1"));
+  combo1_->setEditable(true);
+  form[0]->addRow(QStringLiteral("Trait"), combo1_);
+  combo2_ = new QComboBox(page[0]);
+  combo2_->setObjectName(QStringLiteral("Combo2"));
+  combo2_->setEditable(true);
+  form[0]->addRow(QStringLiteral("Langue"), combo2_);
+  for (std::size_t i = 0; i < kPairNames.size(); ++i) {
+    auto* pair = new QWidget(page[0]);
+    auto* h = new QHBoxLayout(pair);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(pair);
+    yes_[i] = new QRadioButton(QStringLiteral("Oui"), pair);
+    no_[i] = new QRadioButton(QStringLiteral("Non"), pair);
+    yes_[i]->setObjectName(QStringLiteral("%1_0").arg(QLatin1String(kPairNames[i])));
+    no_[i]->setObjectName(QStringLiteral("%1_1").arg(QLatin1String(kPairNames[i])));
+    group->addButton(yes_[i]);
+    group->addButton(no_[i]);
+    h->addWidget(yes_[i]);
+    h->addWidget(no_[i]);
+    connect(yes_[i], &QRadioButton::toggled, this, [this] { TakeEdits(); });
+    auto* question = new QLabel(QString::fromUtf8(kPairQuestions[i]), page[0]);
+    if (i == 1) lang18_ = question;
+    form[0]->addRow(question, pair);
+  }
+  connect(text5_, &QLineEdit::textEdited, this, [this] { TakeEdits(); });
+  connect(combo1_, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
+  connect(combo2_, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
+
+  // Page 2.
+  check2_ = new QCheckBox(QStringLiteral("Charger au démarrage"), page[1]);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  skAper_ = new QCheckBox(QStringLiteral("Aperçu des skins"), page[1]);
+  skAper_->setObjectName(QStringLiteral("SkAper"));
+  modAuto_ = new QCheckBox(QStringLiteral("Skin selon le mode"), page[1]);
+  modAuto_->setObjectName(QStringLiteral("ModAuto"));
+  labAuto_ = new QCheckBox(QStringLiteral("Étiquettes sur la calculatrice"), page[1]);
+  labAuto_->setObjectName(QStringLiteral("LabAuto"));
+  combo5_ = new QComboBox(page[1]);
+  combo5_->setObjectName(QStringLiteral("Combo5"));
+  combo4_ = new QComboBox(page[1]);
+  combo4_->setObjectName(QStringLiteral("Combo4"));
+  combo4_->setEditable(true);
+  combo7_ = new QComboBox(page[1]);
+  combo7_->setObjectName(QStringLiteral("Combo7"));
+  vScroll1_ = new QScrollBar(Qt::Horizontal, page[1]);
+  vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+  vScroll1_->setRange(0, 32767);
+  label5_ = new QLabel(page[1]);
+  label5_->setObjectName(QStringLiteral("Label5"));
+  form[1]->addRow(check2_);
+  form[1]->addRow(skAper_);
+  form[1]->addRow(QStringLiteral("Skin"), combo5_);
+  form[1]->addRow(QStringLiteral("Écran"), combo4_);
+  form[1]->addRow(QStringLiteral("Mode"), combo7_);
+  form[1]->addRow(modAuto_);
+  form[1]->addRow(labAuto_);
+  form[1]->addRow(label5_, vScroll1_);
+  // The colour page's swatches and LED digit set are placed here.
+  auto* colourArea = new QWidget(page[1]);
+  colourArea->setObjectName(QStringLiteral("ColourArea"));
+  form[1]->addRow(colourArea);
+  for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_})
+    connect(box, &QCheckBox::toggled, this, [this] { TakeEdits(); });
+  for (QComboBox* box : {combo5_, combo4_, combo7_})
+    connect(box, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
+  // VScroll1: the slide speed, 100 - value.
+  connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (syncing_) return;
+    ScrollSlideSpeed(k_, value);
+    Told();
+  });
+
+  // Page 3: the sound choosers come with the sounds' page.
+  form[2]->addRow(new QLabel(QStringLiteral("Sons"), page[2]));
+
+  for (int i = 0; i < 3; ++i) {
+    auto* foot = new QHBoxLayout;
+    for (int a = 0; a < 2; ++a) {
+      // ParmAutre(2i), ParmAutre(2i + 1): the two arrows of page i + 1.
+      const int index = 2 * i + a;
+      arrows_[static_cast<std::size_t>(index)] =
+          Named(QStringLiteral("ParmAutre%1").arg(index), a == 0 ? QStringLiteral("<") : QStringLiteral(">"),
+                page[static_cast<std::size_t>(i)]);
+      connect(arrows_[static_cast<std::size_t>(index)], &QPushButton::clicked, this, [this, index] {
+        ShowParametersPageByArrow(k_, index);
+        Told();
+      });
+      foot->addWidget(arrows_[static_cast<std::size_t>(index)]);
+    }
+    // Picture23(i): OK.
+    ok_[static_cast<std::size_t>(i)] = Named(QStringLiteral("Picture23_%1").arg(i), QStringLiteral("OK"),
+                                             page[static_cast<std::size_t>(i)]);
+    MarkPictureButton(ok_[static_cast<std::size_t>(i)]);
+    connect(ok_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this] {
+      FlashPressedPictureButton(k_.host);
+      ConfirmParametersPage(k_);
+      Told();
+    });
+    foot->addStretch();
+    foot->addWidget(ok_[static_cast<std::size_t>(i)]);
+    form[static_cast<std::size_t>(i)]->addRow(foot);
+  }
+  Sync();
+}
+
+void ParametersPanelWidget::Told() { k_.changes.TouchAll(); }
+
+void ParametersPanelWidget::TakeEdits() {
+  if (syncing_) return;
+  ParametersPanelPages& p = k_.config.panel;
+  p.Text5 = text5_->text().toStdString();
+  p.Combo1 = combo1_->currentText().toStdString();
+  p.Combo2 = combo2_->currentText().toStdString();
+  const auto pairs = PairsOf(p);
+  for (std::size_t i = 0; i < pairs.size(); ++i) *pairs[i] = yes_[i]->isChecked();
+  p.Check2 = check2_->isChecked();
+  p.SkAper = skAper_->isChecked();
+  p.ModAuto = modAuto_->isChecked();
+  p.LabAuto = labAuto_->isChecked();
+  p.Combo5 = combo5_->currentText().toStdString();
+  p.Combo4 = combo4_->currentText().toStdString();
+  p.Combo7 = combo7_->currentText().toStdString();
+}
+
+void ParametersPanelWidget::Sync() {
+  syncing_ = true;
+  const ParametersPanelPages& p = k_.config.panel;
+  const FaceControl& face = k_.skins.Panneau;
+  const bool open = p.Shown != ParametersPage::None;
+  panel_->setVisible(face.Visible);
+  panel_->setGeometry(TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight));
+  // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
+  // only its buttons peep out beside the other panels.
+  if (open) panel_->raise();
+  else panel_->lower();
+  bouton_[0]->setVisible(p.Bouton0Visible);
+  bouton_[1]->setVisible(p.Bouton1Visible);
+  pages_->setVisible(open);
+  if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
+  about_->setText(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                               QCoreApplication::applicationVersion()));
+
+  if (text5_->text().toStdString() != p.Text5) text5_->setText(Q(p.Text5));
+  FillCombo(combo1_, p.Combo1Items, p.Combo1);
+  FillCombo(combo2_, k_.config.LanguageCodes, p.Combo2);
+  ParametersPanelPages& model = k_.config.panel;
+  const auto pairs = PairsOf(model);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    yes_[i]->setChecked(*pairs[i]);
+    no_[i]->setChecked(!*pairs[i]);
+  }
+  lang18_->setText(Q(Captioned(k_, 18, "Couper le papier efface le fichier LST ?")));
+  check2_->setChecked(p.Check2);
+  skAper_->setChecked(p.SkAper);
+  skAper_->setVisible(p.SkAperVisible);
+  modAuto_->setChecked(p.ModAuto);
+  labAuto_->setChecked(p.LabAuto);
+  FillCombo(combo5_, p.Combo5Items, p.Combo5);
+  FillCombo(combo4_, p.Combo4Items, p.Combo4);
+  FillCombo(combo7_, p.Combo7Items, p.Combo7);
+  vScroll1_->setValue(p.VScroll1);
+  label5_->setText(Q(p.Label5));
+  syncing_ = false;
+}
+
+}  // namespace korva
