@@ -175,16 +175,8 @@ void ApplyColourPage(Korva& k) {
   if (chosen != g.DigitSetName) g.DigitSetName = g.IniDigitSetName = chosen;
 
   // The loader reloads the glyphs only when the name changed; a set it cannot load turns
-  // both names back to Red.
+  // both names back to Red, and that is what the panel's write then keeps.
   CallHook(k.hooks.ApplyIndicatorColours, k);
-
-  std::vector<IniWrite> writes{{"Parametres", "ChoixCoul", "Ini"}};
-  for (Swatch swatch : kSwatches) {
-    writes.push_back({"Apparence", "Couleur" + std::to_string(static_cast<int>(swatch) + 1),
-                      std::to_string(ConfiguredColour(k, swatch))});
-  }
-  writes.push_back({"Apparence", "Diodes", g.IniDigitSetName});
-  WriteConfigValues(k, writes, GetConfigStore(k));
 }
 
 void ChooseSwatchColour(Korva& k, Swatch swatch) {

@@ -23,8 +23,8 @@ void FillColourPage(Korva& k);
 // The panel's OK for this page: the swatches become the face colours (and the configured
 // ones, which then win over a skin's), the chosen digit set becomes DigitSetName, the face
 // and the display take both (a custom set that cannot be loaded falls back to Red and the
-// user is told), and [Parametres] ChoixCoul, [Apparence] Couleur1..4 and Diodes are written
-// in one write of the store, after the load so that a fallback is what is kept.
+// user is told). The panel's one write then keeps them ([Apparence] Couleur1..4, Diodes),
+// after the load so that a fallback is what is kept.
 void ApplyColourPage(Korva& k);
 
 // Picture24, Picture31, Picture37, Picture38: the colour dialog on the swatch; cancel

@@ -7,6 +7,7 @@
 
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/panel_colours.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
@@ -92,7 +93,7 @@ int ClampWaitMs(double ms) {
 void FillParametersPage(Korva& k) {
   ParametersPanelPages& p = k.config.panel;
   Guarded([&] { p.Text5 = std::to_string(k.program.PauseMs); });
-  // The colour swatches and the LED digit set come with the colour page.
+  Guarded([&] { FillColourPage(k); });
   Guarded([&] { p.Combo1Items = Numbered(1, 20); });
   Guarded([&] {
     const std::string stored = UpperAscii(Trim(ReadConfigValue(k, GetConfigStore(k), "Parametres", "AutoLoad")));

@@ -1,6 +1,7 @@
 #include "shell/parameters_panel_commands.h"
 
 #include "base/text_codec.h"
+#include "config/panel_colours.h"
 #include "config/parameters_panel.h"
 #include "core/korva.h"
 #include "keyboard/keyboard_overlays.h"
@@ -92,8 +93,9 @@ void ConfirmParametersPage(Korva& k) {
   s.Qsk[1].Selected = k.machine.CalcMode == EntryMode::Rpn;
   s.Qsk[0].Selected = !s.Qsk[1].Selected;
   if (changed.language) CallHook(k.hooks.LoadProgramHelpAndLabels, k);
-  // colour page: the swatches and the LED digit set are read back here.
-  k.notBuilt.Record("ColourPage");
+  // The colours and the digit set go on the face before the write, so that a digit set that
+  // cannot be loaded is written as the Red it fell back to.
+  ApplyColourPage(k);
   const int buttonsTop = s.CardDataOffered ? 550 : 660;
   s.Cde_Ouvrir.Top = s.Cde_Enreg.Top = buttonsTop;
   s.Frame3.Visible = s.Check1.Visible = s.CardDataOffered;
@@ -116,7 +118,6 @@ void ConfirmParametersPage(Korva& k) {
     s.Picture4.Visible = false;
     SetKeyLayer(k, KeyLayer::Primary);
   }
-  // colour page: the new digit set loaded and the new colours put on the face.
   ApplyScreenHeight(k);
   if (k.shell.layout.PanelSwitchedOff) s.Panneau.Visible = false;
   k.changes.Touch(View::Face);

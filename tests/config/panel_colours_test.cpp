@@ -2,6 +2,7 @@
 // Fonts folder with their previews and mark, the panel's OK for the page, and the three
 // panel-colour tools.
 #include "config/panel_colours.h"
+#include "config/parameters_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ TEST_F(PanelColoursTest, WithoutCustomSetsAConfiguredNameShowsAsRedAndTheOkStore
   EXPECT_EQ(page.Option, DigitSetOption::Red);
   EXPECT_EQ(page.Previews[3], Preview(temp.string(), "RD3.BMP"));
   ApplyColourPage(k);
+  ASSERT_TRUE(WriteParametersPage(k));
   EXPECT_EQ(g.DigitSetName, "Red");
   EXPECT_EQ(Stored("Apparence", "Diodes"), "Red");
   EXPECT_TRUE(host.messages.empty());
@@ -117,6 +119,7 @@ TEST_F(PanelColoursTest, ChoosingACustomSetThenABuiltInColour) {
   EXPECT_EQ(page.CustomSetText, "");
   EXPECT_EQ(page.Previews[0], Preview(temp.string(), "VD0.BMP"));
   ApplyColourPage(k);
+  ASSERT_TRUE(WriteParametersPage(k));
   EXPECT_EQ(g.DigitSetName, "Green");
   EXPECT_EQ(Stored("Apparence", "Diodes"), "Green");
 
@@ -208,10 +211,12 @@ TEST_F(PanelColoursTest, OkAppliesTheColoursAndWritesTheKeysInOneWrite) {
   EXPECT_EQ(k.machine.display.Indicateur1.ForeColor, 3u);
   EXPECT_EQ(k.machine.display.Lum[0].BackColor, 3u);
 
-  const std::string ini = *ReadWholeFile((data / "korva.ini").string());
-  EXPECT_EQ(ini,
-            "[Parametres]\r\nChoixCoul=Ini\r\n\r\n"
-            "[Apparence]\r\nCouleur1=1\r\nCouleur2=2\r\nCouleur3=3\r\nCouleur4=4\r\nDiodes=Red\r\n");
+  // The panel's write keeps what the page applied.
+  ASSERT_TRUE(WriteParametersPage(k));
+  EXPECT_EQ(Stored("Parametres", "ChoixCoul"), "Ini");
+  for (const auto& [key, value] : {std::pair{"Couleur1", "1"}, {"Couleur2", "2"}, {"Couleur3", "3"}, {"Couleur4", "4"}})
+    EXPECT_EQ(Stored("Apparence", key), value) << key;
+  EXPECT_EQ(Stored("Apparence", "Diodes"), "Red");
 }
 
 TEST_F(PanelColoursTest, OkLoadsAChosenTransparentSetAndStoresItsNameWithoutTheMark) {
@@ -221,6 +226,7 @@ TEST_F(PanelColoursTest, OkLoadsAChosenTransparentSetAndStoresItsNameWithoutTheM
   CustomDigitSetClicked(k);
   ASSERT_EQ(page.CustomSetText, "Neon (*)");
   ApplyColourPage(k);
+  ASSERT_TRUE(WriteParametersPage(k));
   EXPECT_EQ(g.DigitSetName, "Neon");
   EXPECT_EQ(g.IniDigitSetName, "Neon");
   EXPECT_EQ(g.LoadedDigitSet, "Neon");
@@ -237,6 +243,7 @@ TEST_F(PanelColoursTest, OkWithABrokenSetFallsBackToRedSaysSoAndStoresRed) {
   page.CustomSetText = "Broken";
   CustomDigitSetClicked(k);
   ApplyColourPage(k);
+  ASSERT_TRUE(WriteParametersPage(k));
   EXPECT_EQ(g.DigitSetName, "Red");
   EXPECT_EQ(g.IniDigitSetName, "Red");
   EXPECT_EQ(g.A[0], (temp / "RD0.BMP").string());
@@ -252,6 +259,7 @@ TEST_F(PanelColoursTest, OkKeepsAnUnchangedSetWithoutReloading) {
   const int loads = g.Generation;
   FillColourPage(k);
   ApplyColourPage(k);
+  ASSERT_TRUE(WriteParametersPage(k));
   EXPECT_EQ(g.Generation, loads);
   EXPECT_EQ(Stored("Apparence", "Diodes"), "Grey");
 }

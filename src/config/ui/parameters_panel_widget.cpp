@@ -8,13 +8,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "config/panel_colours.h"
 #include "config/parameters_panel.h"
+#include "config/ui/colour_page.h"
 #include "core/korva.h"
 #include "platform/twips.h"
 #include "shell/parameters_panel_commands.h"
@@ -78,6 +81,8 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   row->addLayout(buttons);
 
   pages_ = new QStackedWidget(panel_);
+  panel_->installEventFilter(this);
+  pages_->installEventFilter(this);
   pages_->setObjectName(QStringLiteral("Fenetre"));
   row->addWidget(pages_, 1);
 
@@ -162,10 +167,9 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   form[1]->addRow(modAuto_);
   form[1]->addRow(labAuto_);
   form[1]->addRow(label5_, vScroll1_);
-  // The colour page's swatches and LED digit set are placed here.
-  auto* colourArea = new QWidget(page[1]);
-  colourArea->setObjectName(QStringLiteral("ColourArea"));
-  form[1]->addRow(colourArea);
+  // The colour swatches and the LED digit set.
+  colourPage_ = new ColourPage(k_, page[1]);
+  form[1]->addRow(colourPage_);
   for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_})
     connect(box, &QCheckBox::toggled, this, [this] { TakeEdits(); });
   for (QComboBox* box : {combo5_, combo4_, combo7_})
@@ -229,7 +233,17 @@ void ParametersPanelWidget::TakeEdits() {
   p.Combo7 = combo7_->currentText().toStdString();
 }
 
+bool ParametersPanelWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == panel_ || watched == pages_)) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    ParametersPanelMouseDown(k_, press->button() == Qt::LeftButton ? kLeftButton : kRightButton);
+    Told();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void ParametersPanelWidget::Sync() {
+  colourPage_->Sync();
   syncing_ = true;
   const ParametersPanelPages& p = k_.config.panel;
   const FaceControl& face = k_.skins.Panneau;

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace korva {
 
+class ColourPage;
 class Korva;
 
 class ParametersPanelWidget : public QObject {
@@ -38,6 +39,10 @@ class ParametersPanelWidget : public QObject {
   QPushButton* arrow(int index) const { return arrows_[static_cast<std::size_t>(index)]; }
   QLineEdit* pauseField() const { return text5_; }
   QComboBox* modeChoice() const { return combo7_; }
+
+ protected:
+  // Panneau.MouseDown, Fenetre.MouseDown: a click on the panel's own background.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The user's edits go to the model as they are made (the OK reads the model).
@@ -70,6 +75,7 @@ class ParametersPanelWidget : public QObject {
   QCheckBox* labAuto_ = nullptr;
   QScrollBar* vScroll1_ = nullptr;
   QLabel* label5_ = nullptr;
+  ColourPage* colourPage_ = nullptr;
   bool syncing_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
+#include "config/ui/colour_page.h"
 #include "config/ui/parameters_panel_widget.h"
 #include "files/ui/modules_panel_widget.h"
 #include "files/ui/register_blocks_panel_widget.h"
@@ -54,6 +55,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
   modules_ = new ModulesPanelWidget(calculator_, this);
   parameters_ = new ParametersPanelWidget(calculator_, this);
+  colourTools_ = new PanelColourToolButtons(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
@@ -275,6 +277,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) parameters_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
   if (Moved(View::Face)) {

@@ -26,6 +26,7 @@ class RegisterPanelWidget;
 class TracePanels;
 class RegisterBlocksPanelWidget;
 class ModulesPanelWidget;
+class PanelColourToolButtons;
 class ParametersPanelWidget;
 class PaperView;
 class PlotterView;
@@ -100,6 +101,7 @@ class KorvaWindow : public QWidget {
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
   ParametersPanelWidget* parameters_ = nullptr;
+  PanelColourToolButtons* colourTools_ = nullptr;
   TracePanels* trace_ = nullptr;
   RegisterBlocksPanelWidget* blocks_ = nullptr;
   ModulesPanelWidget* modules_ = nullptr;
