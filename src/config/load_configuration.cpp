@@ -1,5 +1,6 @@
 #include "config/load_configuration.h"
 
+#include "base/guarded.h"
 #include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "config/migration.h"
@@ -87,15 +88,6 @@ class SettingsReader {
   std::string store_;
   std::vector<std::string> stored_;  // by the catalogue's order
 };
-
-// A step from the wallpaper onward: one that fails is skipped and the load goes on.
-template <class Step>
-void Guarded(Step&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 // Step 2: the paper. A name or size the paper cannot take leaves it in Courier 12.
 void LoadPaper(Korva& k, const SettingsReader& r) {
@@ -220,10 +212,7 @@ void LoadCardAndProgramOptions(Korva& k, const SettingsReader& r) {
   k.files.AskReloadAfterEdit = r.Flag("Parametres", "QuestionMaj");
   SkinsState& s = k.skins;
   s.CardDataOffered = r.Flag("Parametres", "AvecDatas");
-  const int top = s.CardDataOffered ? kCardButtonsTopWithData : kCardButtonsTop;
-  s.Cde_Ouvrir.Top = s.Cde_Enreg.Top = top;
-  s.Frame3.Visible = s.Check1.Visible = s.CardDataOffered;
-  k.changes.Touch(View::Face);
+  PlaceCardDrawerButtons(k);
   k.changes.Touch(View::Listing);
 }
 
@@ -337,6 +326,13 @@ void LoadConfiguration(Korva& k) {
   Guarded([&] { LoadVisibility(k, r); });
   Guarded([&] { LoadSearchPlaces(k, r); });
   Guarded([&] { CallHook(k.hooks.LoadModuleList, k); });
+}
+
+void PlaceCardDrawerButtons(Korva& k) {
+  SkinsState& s = k.skins;
+  s.Cde_Ouvrir.Top = s.Cde_Enreg.Top = s.CardDataOffered ? kCardButtonsTopWithData : kCardButtonsTop;
+  s.Frame3.Visible = s.Check1.Visible = s.CardDataOffered;
+  k.changes.Touch(View::Face);
 }
 
 }  // namespace korva

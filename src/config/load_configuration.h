@@ -14,4 +14,8 @@ class Korva;
 // it applies every value again (an absent Mode keeps the mode in use).
 void LoadConfiguration(Korva& k);
 
+// The card drawer's open and save buttons, and its "with the data" box, by whether the
+// data box is offered (k.skins.CardDataOffered).
+void PlaceCardDrawerButtons(Korva& k);
+
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/guarded.h"
 #include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "config/panel_colours.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr int kLargestWait = 32767;
 constexpr int kSlowestScroll = 100;  // VScroll1 stands for 100 - speed
-
-// A step of filling that fails leaves its control as it was and the next one is filled.
-template <class Step>
-void Guarded(Step&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 std::string YesNo(bool yes) { return yes ? "Oui" : "Non"; }
 

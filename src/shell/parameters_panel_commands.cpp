@@ -1,6 +1,7 @@
 #include "shell/parameters_panel_commands.h"
 
 #include "base/text_codec.h"
+#include "config/load_configuration.h"
 #include "config/panel_colours.h"
 #include "config/parameters_panel.h"
 #include "core/korva.h"
@@ -96,9 +97,7 @@ void ConfirmParametersPage(Korva& k) {
   // The colours and the digit set go on the face before the write, so that a digit set that
   // cannot be loaded is written as the Red it fell back to.
   ApplyColourPage(k);
-  const int buttonsTop = s.CardDataOffered ? 550 : 660;
-  s.Cde_Ouvrir.Top = s.Cde_Enreg.Top = buttonsTop;
-  s.Frame3.Visible = s.Check1.Visible = s.CardDataOffered;
+  PlaceCardDrawerButtons(k);
 
   if (!WriteParametersPage(k)) {
     // The panel stays open on the user's values, so that nothing given is lost.
