@@ -78,6 +78,19 @@ void ChooseSoundFile(Korva& k, int slot, const std::string& chosenPath) {
   if (InRange(slot) && !chosenPath.empty()) SlotFile(k, slot) = StoredSoundFileName(k, chosenPath);
 }
 
+void BrowseSoundFile(Korva& k, int slot) {
+  if (!InRange(slot)) return;
+  FileDialogRequest request;
+  request.folder = Trim(k.config.ResourceFolders[kSounds]);
+  request.fileName = SoundFileToPlay(k, slot);
+  request.defaultExtension = "wav";
+  request.filters = {{"Sound", {"*.wav"}}};
+  if (const std::optional<FileDialogChoice> choice = k.host.ChooseOpenFile(request)) {
+    ChooseSoundFile(k, slot, choice->path);
+    k.changes.Touch(View::Panels);
+  }
+}
+
 void LoadSoundSettings(Korva& k, const std::string& store) {
   SoundSettings& s = k.config.sounds;
   for (int slot = 0; slot < kSoundSlots; ++slot) {

@@ -69,6 +69,9 @@ std::string StoredSoundFileName(const Korva& k, const std::string& chosenPath);
 // A file chosen for a slot (a path as the file dialog gives it) becomes the slot's file in
 // its stored form; a slot out of range is ignored.
 void ChooseSoundFile(Korva& k, int slot, const std::string& chosenPath);
+// ficwav(slot).Click: the open dialog for a slot's wave file, in the Sounds folder, on the
+// file the slot plays; a cancelled dialog changes nothing. (The exit writes the settings.)
+void BrowseSoundFile(Korva& k, int slot);
 
 // [Sons], [Parametres] Son and [Apparence] VoirSon: an empty [Sons] value gives the
 // slot's default.

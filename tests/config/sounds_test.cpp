@@ -103,6 +103,28 @@ TEST_F(SoundsTest, AChosenFileIsStoredRelativeToTheProgramFolderWhenUnderIt) {
   SetDefaultSoundFile(k, 9);  // ignored
 }
 
+// The choose button of the parameters panel's third page: the dialog opens in the Sounds
+// folder on the slot's file, and only a chosen file changes the slot.
+TEST_F(SoundsTest, TheChooseButtonOpensTheDialogOnTheSlotsFile) {
+  k.config.ResourceFolders[kSounds] = (data / "Sounds").string();
+  host.fileChoices.push_back(std::nullopt);
+  BrowseSoundFile(k, kSoundCut);
+  ASSERT_EQ(host.openDialogs.size(), 1u);
+  const FileDialogRequest& request = host.openDialogs.front();
+  EXPECT_EQ(request.folder, (data / "Sounds").string());
+  EXPECT_EQ(request.fileName, SoundFileToPlay(k, kSoundCut));
+  EXPECT_EQ(request.defaultExtension, "wav");
+  ASSERT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filters[0].patterns, std::vector<std::string>{"*.wav"});
+  EXPECT_EQ(k.config.sounds.SoundFiles[kSoundCut], "cut.wav");
+
+  host.fileChoices.push_back(FileDialogChoice{"/elsewhere/snip.wav", 1});
+  BrowseSoundFile(k, kSoundCut);
+  EXPECT_EQ(k.config.sounds.SoundFiles[kSoundCut], "/elsewhere/snip.wav");
+  BrowseSoundFile(k, 6);  // no such slot: no dialog
+  EXPECT_EQ(host.openDialogs.size(), 2u);
+}
+
 TEST_F(SoundsTest, SettingsGiveTheSlotsTheSwitchAndTheIconAndAreWrittenBack) {
   WriteFile(LocalIni(),
             "[Parametres]\r\nSon=Non\r\n[Apparence]\r\nVoirSon=non\r\n"

@@ -17,8 +17,10 @@
 
 #include "config/panel_colours.h"
 #include "config/parameters_panel.h"
+#include "config/sounds.h"
 #include "config/ui/colour_page.h"
 #include "core/korva.h"
+#include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "shell/parameters_panel_commands.h"
 #include "shell/ui/window_routines.h"
@@ -181,8 +183,38 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     Told();
   });
 
-  // Page 3: the sound choosers come with the sounds' page.
-  form[2]->addRow(new QLabel(QStringLiteral("Sons"), page[2]));
+  // Page 3: the six sound slots, each with its file FicSnd(i) and the buttons ficwav(i)
+  // (choose), Ecoute(i) (listen) and DefWav(i) (back to the default file).
+  static constexpr struct {
+    int lang;
+    const char* caption;
+  } kSoundRows[kSoundSlots] = {{43, "Son des touches :"}, {44, "Son imprimante :"}, {47, "Son ciseaux :"},
+                               {48, "Son glissement :"},  {49, "Son bouton :"},     {50, "Son arrêt :"}};
+  for (int slot = 0; slot < kSoundSlots; ++slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    auto* row = new QHBoxLayout;
+    soundFiles_[i] = new QLabel(page[2]);
+    soundFiles_[i]->setObjectName(QStringLiteral("FicSnd%1").arg(slot));
+    row->addWidget(soundFiles_[i], 1);
+    QPushButton* choose = Named(QStringLiteral("ficwav%1").arg(slot), QStringLiteral("\u2026"), page[2]);
+    QPushButton* listen = Named(QStringLiteral("Ecoute%1").arg(slot), QStringLiteral("\u266A"), page[2]);
+    QPushButton* reset = Named(QStringLiteral("DefWav%1").arg(slot), QStringLiteral("\u21BA"), page[2]);
+    for (QPushButton* b : {choose, listen, reset}) row->addWidget(b);
+    connect(choose, &QPushButton::clicked, this, [this, slot] {
+      BrowseSoundFile(k_, slot);
+      Told();
+    });
+    connect(listen, &QPushButton::clicked, this, [this, slot] { ListenSoundSlot(k_, slot); });
+    connect(reset, &QPushButton::clicked, this, [this, slot] {
+      SetDefaultSoundFile(k_, slot);
+      Told();
+    });
+    soundCaptions_[i] = new QLabel(page[2]);
+    soundCaptions_[i]->setObjectName(QStringLiteral("Lang%1").arg(kSoundRows[i].lang));
+    soundCaptions_[i]->setText(ToQString(Captioned(k_, kSoundRows[i].lang, kSoundRows[i].caption)));
+    form[2]->addRow(soundCaptions_[i]);
+    form[2]->addRow(row);
+  }
 
   for (int i = 0; i < 3; ++i) {
     auto* foot = new QHBoxLayout;
@@ -244,6 +276,10 @@ bool ParametersPanelWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void ParametersPanelWidget::Sync() {
   colourPage_->Sync();
+  for (std::size_t i = 0; i < soundFiles_.size(); ++i) {
+    const QString file = ToQString(k_.config.sounds.SoundFiles[i]);
+    if (soundFiles_[i]->text() != file) soundFiles_[i]->setText(file);
+  }
   syncing_ = true;
   const ParametersPanelPages& p = k_.config.panel;
   const FaceControl& face = k_.skins.Panneau;

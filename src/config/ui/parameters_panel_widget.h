@@ -76,6 +76,9 @@ class ParametersPanelWidget : public QObject {
   QScrollBar* vScroll1_ = nullptr;
   QLabel* label5_ = nullptr;
   ColourPage* colourPage_ = nullptr;
+  // Page 3: the sound slots' captions and files.
+  std::array<QLabel*, 6> soundCaptions_{};
+  std::array<QLabel*, 6> soundFiles_{};
   bool syncing_ = false;
 };
 

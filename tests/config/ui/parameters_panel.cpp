@@ -1,6 +1,7 @@
 // The parameters panel in the main window: opened by its button, a value changed on the
 // first page and confirmed with OK.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
@@ -37,6 +38,17 @@ class ParametersPanelWindow : public QObject {
     QTRY_VERIFY(panel->pages()->isVisible());
     QCOMPARE(calculator.skins.Panneau.Left, calculator.shell.PanelOpenLeft);
     QVERIFY(!panel->button(1)->isVisible());
+
+    // Page 3's default button gives a slot its own file back, and its label shows it.
+    calculator.config.sounds.SoundFiles[2] = "other.wav";
+    auto* defaultButton = panel->pages()->findChild<QPushButton*>(QStringLiteral("DefWav2"));
+    QVERIFY(defaultButton);
+    defaultButton->click();
+    QCOMPARE(calculator.config.sounds.SoundFiles[2], std::string("cut.wav"));
+    window.Frame();
+    auto* fileLabel = panel->pages()->findChild<QLabel*>(QStringLiteral("FicSnd2"));
+    QVERIFY(fileLabel);
+    QCOMPARE(fileLabel->text(), QStringLiteral("cut.wav"));
 
     panel->pauseField()->selectAll();
     QTest::keyClicks(panel->pauseField(), "1200");
