@@ -285,14 +285,14 @@ void ParametersPanelWidget::Sync() {
   const FaceControl& face = k_.skins.Panneau;
   const bool open = p.Shown != ParametersPage::None;
   panel_->setVisible(face.Visible);
-  panel_->setGeometry(TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight));
-  // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
-  // only its buttons peep out beside the other panels.
-  if (open) panel_->raise();
-  else panel_->lower();
   bouton_[0]->setVisible(p.Bouton0Visible);
   bouton_[1]->setVisible(p.Bouton1Visible);
   pages_->setVisible(open);
+  // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
+  // it is only as large as its two buttons, which stay in front of the desk.
+  const QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
+  panel_->setGeometry(open ? place : QRect(place.topLeft(), panel_->minimumSizeHint()));
+  panel_->raise();
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
   about_->setText(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
                                                QCoreApplication::applicationVersion()));
