@@ -291,7 +291,9 @@ void ParametersPanelWidget::Sync() {
   // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
   // it is only as large as its two buttons, which stay in front of the desk.
   const QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
-  panel_->setGeometry(open ? place : QRect(place.topLeft(), panel_->minimumSizeHint()));
+  const QSize button = bouton_[0]->sizeHint();
+  const QSize buttons(button.width() + 4, 2 * button.height() + 10);
+  panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));
   panel_->raise();
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
   about_->setText(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),

@@ -129,6 +129,8 @@ class FaceRender : public QObject {
     korva::ApplySkin(k);
     QCOMPARE(k.skins.SkinName, std::string("plain"));
 
+    // The closed parameters panel where start-up puts it, at the desk's right edge.
+    k.skins.Panneau.Left = k.shell.PanelClosedLeft;
     korva::KorvaWindow window(k, host);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
