@@ -47,6 +47,8 @@ constexpr std::array<const char*, 3> kOptionLabelTexts{"Red", "Green", "Grey"};
 
 ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
   setObjectName(QStringLiteral("Fenetre2"));
+  // Its controls stand at places of their own: the page is as large as they need.
+  setMinimumSize(TwipsRect(0, 0, 4600, 2950).size());
   for (int i = 0; i < kSwatchCount; ++i) {
     const auto swatch = static_cast<Swatch>(i);
     // Picture24, Picture31, Picture37, Picture38 Click: the colour dialog on the swatch.

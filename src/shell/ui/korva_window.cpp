@@ -276,10 +276,11 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) parameters_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
+  // After the printer, which raises its buttons: the open parameters panel lies over them.
+  if (Moved(View::Face) || Moved(View::Panels) || Moved(View::Paper)) parameters_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();
