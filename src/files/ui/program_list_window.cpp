@@ -44,10 +44,7 @@ constexpr int kOffsetTop = 470;
 constexpr int kOffsetLeft = 5490;
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent, QRect place) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  b->setFocusPolicy(Qt::NoFocus);
+  QPushButton* b = SmallButton(name, text, parent);
   b->setGeometry(place);
   return b;
 }

@@ -43,7 +43,6 @@ constexpr int kOffsetTop = 800;
 constexpr int kOffsetLeft = 6200;
 constexpr int kOffsetLeftMedium = 4200;
 
-QString Css(std::uint32_t bgr) { return ToQColor(bgr).name(); }
 
 QPushButton* DialogButton(const char* name, const QString& text, QWidget* parent, QRect place) {
   auto* b = new QPushButton(text, parent);
@@ -196,9 +195,9 @@ void AosConventionsDialog::BuildEditor() {
 }
 
 void AosConventionsDialog::ApplyColours() {
-  const QString ground = Css(k_.skins.ImgFond.BackColor);
-  const QString panel = Css(k_.skins.TexteHlp.BackColor);
-  const QString ink = Css(k_.skins.TexteHlp.ForeColor);
+  const QString ground = CssColour(k_.skins.ImgFond.BackColor);
+  const QString panel = CssColour(k_.skins.TexteHlp.BackColor);
+  const QString ink = CssColour(k_.skins.TexteHlp.ForeColor);
   setStyleSheet(QStringLiteral("QDialog#Fconv, QFrame#Cache, QFrame#SynTit { background: %1; }"
                                "QLabel#Label1 { background: %2; color: %3; }"
                                "QFrame#Frame1 { background: %2; }"

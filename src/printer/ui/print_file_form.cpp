@@ -29,7 +29,6 @@ constexpr int kWindowHeight = 6255;
 constexpr int kOffsetTop = 800;
 constexpr int kOffsetLeft = 5800;
 
-QString Css(std::uint32_t bgr) { return ToQColor(bgr).name(); }
 
 QPushButton* FormButton(const char* name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -206,9 +205,9 @@ void PrintFileFormDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void PrintFileFormDialog::ApplyColours() {
-  const QString ground = Css(k_.skins.ImgFond.BackColor);
-  const QString panel = Css(k_.skins.TexteHlp.BackColor);
-  const QString ink = Css(k_.skins.TexteHlp.ForeColor);
+  const QString ground = CssColour(k_.skins.ImgFond.BackColor);
+  const QString panel = CssColour(k_.skins.TexteHlp.BackColor);
+  const QString ink = CssColour(k_.skins.TexteHlp.ForeColor);
   setStyleSheet(QStringLiteral("QDialog#fichier { background: %1; }"
                                "QFrame#PanTit, QFrame#Create { background: %2; }"
                                "QLabel { color: %3; }"

@@ -21,6 +21,8 @@ namespace korva {
 inline QColor ToQColor(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
+// The same colour as a style sheet writes it ("#rrggbb").
+inline QString CssColour(std::uint32_t bgr) { return ToQColor(bgr).name(); }
 
 // The size of a picture on the face, in twips: 15 twips a pixel of its device-independent
 // size (the store gives the program's own art its pixel ratio; a file's stated density
