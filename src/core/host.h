@@ -156,6 +156,15 @@ class Host {
   // Shows the print-file form (printer/print_file_form.h) modally and returns when it is
   // closed. A host without windows shows nothing.
   virtual void ShowPrintFileForm() {}
+  // Shows the About window (shell/about.h) modally, centred on the screen, and returns
+  // when it is closed. A host without windows shows nothing.
+  virtual void ShowAboutWindow() {}
+  // Closes the About window when it is open (the window comes back from the tray); nothing
+  // otherwise.
+  virtual void CloseAboutWindow() {}
+  // Whether the desktop has a web browser to open web addresses with. A host without one
+  // says no.
+  virtual bool HasDefaultBrowser() { return false; }
 };
 
 }  // namespace korva

@@ -29,6 +29,7 @@
 #include "files/ui/program_list_window.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "printer/ui/print_file_form.h"
+#include "shell/ui/about_window.h"
 #include "shell/timers.h"
 #include "skins/ui/face_paint.h"
 
@@ -300,6 +301,36 @@ void QtHost::ShowPrintFileForm() {
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+void QtHost::ShowAboutWindow() {
+  if (!calculator_ || about_) return;
+  AboutWindow window(*calculator_, window_);
+  about_ = &window;
+  ++insideCore_;
+  window.exec();
+  --insideCore_;
+  about_ = nullptr;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+void QtHost::CloseAboutWindow() {
+  if (about_) about_->reject();
+}
+
+bool QtHost::HasDefaultBrowser() {
+  if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                           QStringLiteral("x-scheme-handler/https")});
+  // A desktop that answers slowly or not at all has no browser to speak of.
+  if (!query.waitForFinished(2000)) {
+    query.kill();
+    query.waitForFinished(500);
+    return false;
+  }
+  if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

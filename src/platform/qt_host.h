@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,11 @@ class QtHost final : public QObject, public Host {
   void ShowAosConventions() override;
   std::string ShowProgramList() override;
   void ShowPrintFileForm() override;
+  // The About window, modal; CloseAboutWindow closes it from the tray.
+  void ShowAboutWindow() override;
+  void CloseAboutWindow() override;
+  // $BROWSER, else the desktop's handler of https addresses (xdg-mime).
+  bool HasDefaultBrowser() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -85,6 +91,7 @@ class QtHost final : public QObject, public Host {
   std::mt19937 random_;
   int insideCore_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
+  QPointer<QDialog> about_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };

@@ -13,7 +13,9 @@
 #include "core/korva.h"
 #include "machine/number_text.h"
 #include "program/program_memory.h"
+#include "shell/about.h"
 #include "shell/side_panels.h"
+#include "shell/text_generator.h"
 #include "shell/window_commands.h"
 #include "skins/keyboard_cover.h"
 
@@ -108,9 +110,7 @@ bool TextEditorExists(Korva& k) {
   return FileExists(editor);
 }
 
-bool TextGeneratorExists(const Korva& k) {
-  return FileExists(JoinPath(k.config.env.ProgramFolder, "Tavrond.exe"));
-}
+bool TextGeneratorExists(const Korva& k) { return FileExists(TextGeneratorPath(k)); }
 
 // A number on the clipboard enables the paste items and a text that is no number disables
 // them; a clipboard without text (a picture, nothing) leaves them as they were.
@@ -318,7 +318,7 @@ TrayWindowAction TrayClick(Korva& k, TrayClickKind kind) {
   PopupMenusState& m = k.shell.menus;
   if (kind == TrayClickKind::Menu) return TrayWindowAction::ShowTrayMenu;
   if (m.WindowMinimised) {
-    // The About window, unloaded here, comes with the small windows.
+    k.host.CloseAboutWindow();
     m.WindowMinimised = false;
     m.TrayWindowChecked = true;
     m.ChildFormHidden = false;
@@ -348,7 +348,7 @@ TrayWindowAction TrayMenuClick(Korva& k, int index) {
       return TrayWindowAction::None;
     case 4:
       if (k.shell.WidthMode != WindowWidth::Full || m.WindowMinimised) {
-        k.notBuilt.Record("AboutWindow");
+        ShowAboutWindow(k);
         return TrayWindowAction::None;
       }
       m.TrayWindowChecked = true;

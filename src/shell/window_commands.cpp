@@ -10,10 +10,12 @@
 #include "keyboard/aos_conventions.h"
 #include "keyboard/keyboard_overlays.h"
 #include "printer/print_file_form.h"
+#include "shell/about.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
 #include "shell/parameters_panel_commands.h"
 #include "shell/popup_menus.h"
+#include "shell/text_generator.h"
 #include "shell/window_layout.h"
 #include "skins/keyboard_cover.h"
 #include "skins/skin_loader.h"
@@ -37,7 +39,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
     WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
     WindowCommand{"F", 5, "ShowPrintFileManager", ShowPrintFileManager},
-    WindowCommand{"G", 6, "LaunchTextGenerator", nullptr},
+    WindowCommand{"G", 6, "LaunchTextGenerator", LaunchTextGenerator},
     WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
     WindowCommand{"I", 8, "ToggleParametersPage", ToggleParametersPage},
     WindowCommand{"J", 9, "ToggleThirdKeyLabels", ToggleThirdKeyLabels},
@@ -58,7 +60,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"Y", 24, "ToggleScreenHeight", ToggleScreenHeight},
     WindowCommand{"Z", 25, "ChooseSkin", nullptr},
     WindowCommand{"!", 26, "ToggleProgramCard", nullptr},
-    WindowCommand{"?", 27, "ShowAbout", nullptr},
+    WindowCommand{"?", 27, "ShowAbout", ShowAbout},
     WindowCommand{"F4", 28, "QuitProgram", QuitProgram},
     WindowCommand{"F1", -1, "ShowAltShortcutMenu", ShowAltShortcutMenu},
     WindowCommand{"F12", -1, "Alt_F12", ImportStatisticsDataFile},

@@ -12,6 +12,7 @@
 #include "config/paths.h"
 #include "core/korva.h"
 #include "program/program_memory.h"
+#include "shell/text_generator.h"
 #include "shell/window_commands.h"
 #include "shell/window_layout.h"
 
@@ -158,7 +159,7 @@ TEST_F(PopupMenusTest, ItemsFollowTheProgramFilesAndTools) {
   EXPECT_TRUE(enabled(4, 20));
   Touch(data / "pgm.pdf");
   EXPECT_TRUE(enabled(-1, 17));
-  Touch(program / "Tavrond.exe");
+  Touch(TextGeneratorPath(k));
   EXPECT_TRUE(enabled(14, 6));
 
   // A module program has documentation to show from the main menu.
@@ -186,12 +187,12 @@ TEST_F(PopupMenusTest, TheItemsRunTheWindowCommands) {
   RunAltMenuItem(k, 23);  // ALT X
   EXPECT_EQ(k.shell.WidthMode, WindowWidth::Medium);
   RunMainMenuItem(k, 11);  // ALT V
-  RunMainMenuItem(k, 19);  // ALT ?
-  EXPECT_EQ(Calls("ShowAbout"), 1);
+  RunMainMenuItem(k, 19);  // ALT ?, in the narrow window now: the About window
+  EXPECT_EQ(host.aboutWindowsShown, 1);
   RunMainMenuItem(k, 2);  // a separator
   RunAltMenuItem(k, 29);
   RunMainMenuItem(k, -1);
-  EXPECT_EQ(Calls("ShowAbout"), 1);
+  EXPECT_EQ(host.aboutWindowsShown, 1);
 
   const bool sound = k.config.sounds.SoundOn;
   RunAltMenuItem(k, 12);  // ALT M
@@ -282,12 +283,14 @@ TEST_F(PopupMenusTest, TrayCloseAndAbout) {
   EXPECT_EQ(TrayMenuClick(k, 2), TrayWindowAction::None);
   EXPECT_EQ(host.closeRequests, 1);
 
-  // Full width, shown: the About page of the panel; otherwise the About window.
+  // Full width, shown: the About page of the (closed) panel; otherwise the About window.
+  k.skins.Panneau.Left = k.shell.PanelClosedLeft;
   EXPECT_EQ(TrayMenuClick(k, 4), TrayWindowAction::Restore);
-  EXPECT_EQ(Calls("ShowAbout"), 1);
+  EXPECT_EQ(k.config.panel.Shown, ParametersPage::About);
+  EXPECT_EQ(host.aboutWindowsShown, 0);
   k.shell.menus.WindowMinimised = true;
   EXPECT_EQ(TrayMenuClick(k, 4), TrayWindowAction::None);
-  EXPECT_EQ(Calls("AboutWindow"), 1);
+  EXPECT_EQ(host.aboutWindowsShown, 1);
 
   EXPECT_EQ(TrayMenuCaption(k, 2), "Close");
   k.config.language.mTray[2] = "Fermer";

@@ -83,7 +83,7 @@ class FakeHost : public Host {
   }
   bool OpenDocument(const std::string& pathOrUrl) override {
     opened.push_back(pathOrUrl);
-    return true;
+    return openSucceeds;
   }
   // The dialogs answer from fileChoices, oldest first (empty: cancelled), and are kept.
   std::optional<FileDialogChoice> ChooseOpenFile(const FileDialogRequest& request) override {
@@ -123,6 +123,12 @@ class FakeHost : public Host {
     ++printFileFormsShown;
     if (onShowPrintFileForm) onShowPrintFileForm();
   }
+  void ShowAboutWindow() override { ++aboutWindowsShown; }
+  void CloseAboutWindow() override { ++aboutWindowsClosed; }
+  bool HasDefaultBrowser() override {
+    ++browserQueries;
+    return hasBrowser;
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
@@ -131,6 +137,9 @@ class FakeHost : public Host {
   int aosConventionsShown = 0;
   int programListsShown = 0;
   int printFileFormsShown = 0;
+  int aboutWindowsShown = 0;
+  int aboutWindowsClosed = 0;
+  int browserQueries = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -169,6 +178,8 @@ class FakeHost : public Host {
   std::deque<std::optional<std::uint32_t>> colourChoices;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;
+  bool hasBrowser = true;
+  bool openSucceeds = true;
   std::mt19937 random{12345};
 };
 

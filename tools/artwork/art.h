@@ -106,6 +106,7 @@ void DrawBuiltInSkins(Output& out);
 void DrawPrinterAndPanels(Output& out);
 void DrawButtonPictures(Output& out);
 void DrawDocumentationSheets(Output& out);
+void DrawAboutPictures(Output& out);
 
 // Composes a contact sheet of the written pictures (the face with "0." on the display,
 // the glyph sets and the small pictures) into a PNG, for a person to look at.

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   art::DrawPrinterAndPanels(out);
   art::DrawButtonPictures(out);
   art::DrawDocumentationSheets(out);
+  art::DrawAboutPictures(out);
 
   // Every promised member must now be a non-empty file.
   int missing = 0;

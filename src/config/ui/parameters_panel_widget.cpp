@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,8 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "shell/parameters_panel_commands.h"
+#include "shell/ui/about_window.h"
+#include "shell/web_pages.h"
 #include "shell/ui/window_routines.h"
 
 namespace korva {
@@ -88,10 +89,12 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   pages_->setObjectName(QStringLiteral("Fenetre"));
   row->addWidget(pages_, 1);
 
-  // Fenetre(0): the About page: the program's name and version.
-  about_ = new QLabel(pages_);
-  about_->setObjectName(QStringLiteral("Fenetre0"));
-  about_->setAlignment(Qt::AlignCenter);
+  // Fenetre(0): the About page, with the update check CheckUpd under its texts.
+  about_ = new AboutPageView(k_, pages_);
+  checkUpd_ = SmallButton("CheckUpd", QString(), about_);
+  checkUpd_->setGeometry(TwipsRect(360, 4100, 2800, 400));
+  // CheckUpd.Click
+  connect(checkUpd_, &QPushButton::clicked, this, [this] { CheckUpdClick(k_); });
   pages_->addWidget(about_);
 
   std::array<QWidget*, 3> page{};
@@ -296,8 +299,9 @@ void ParametersPanelWidget::Sync() {
   panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));
   panel_->raise();
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
-  about_->setText(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                               QCoreApplication::applicationVersion()));
+  const AboutPageModel about = AboutPage(k_);
+  about_->Show(about);
+  checkUpd_->setText(ToQString(about.CheckUpd));
 
   if (text5_->text().toStdString() != p.Text5) text5_->setText(Q(p.Text5));
   FillCombo(combo1_, p.Combo1Items, p.Combo1);

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace korva {
 
+class AboutPageView;
 class ColourPage;
 class Korva;
 
@@ -53,7 +54,8 @@ class ParametersPanelWidget : public QObject {
   QWidget* panel_ = nullptr;
   std::array<QPushButton*, 2> bouton_{};
   QStackedWidget* pages_ = nullptr;
-  QLabel* about_ = nullptr;
+  AboutPageView* about_ = nullptr;
+  QPushButton* checkUpd_ = nullptr;
   std::array<QPushButton*, 3> ok_{};
   std::array<QPushButton*, 6> arrows_{};
   // Page 1.
