@@ -96,11 +96,16 @@ fs::path Resolved(const fs::path& p) {
   return ec ? abs.lexically_normal() : canonical;
 }
 
+bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
+
+void Warn(Korva& k, const std::string& french, const std::string& english) {
+  k.host.ShowWarning(French(k) ? french : english, "Korva");
+}
+
 class Relocation {
  public:
   Relocation(Korva& k, RelocationProgress& progress, fs::path from, fs::path to)
-      : k_(k), progress_(progress), from_(std::move(from)), to_(std::move(to)),
-        french_(UpperAscii(k.config.LanguageCode) == "FR") {}
+      : k_(k), progress_(progress), from_(std::move(from)), to_(std::move(to)) {}
 
   // The copy: top-level files, then the subfolder trees. False (the user told) at the
   // first failure.
@@ -129,9 +134,8 @@ class Relocation {
   }
 
   bool Fail(const std::string& french, const std::string& english) {
-    const std::string tail = french_ ? "\nLe déplacement est arrêté ; rien n'a été effacé de l'ancien dossier."
-                                     : "\nThe relocation stopped; nothing was deleted from the old folder.";
-    k_.host.ShowWarning((french_ ? french : english) + tail, "Korva");
+    Warn(k_, french + "\nLe déplacement est arrêté ; rien n'a été effacé de l'ancien dossier.",
+         english + "\nThe relocation stopped; nothing was deleted from the old folder.");
     return false;
   }
   bool CannotCreate(const fs::path& folder) {
@@ -199,7 +203,6 @@ class Relocation {
   Korva& k_;
   RelocationProgress& progress_;
   const fs::path from_, to_;
-  const bool french_;
   std::vector<fs::path> copiedFiles_;    // relative, in the order copied
   std::vector<fs::path> walkedFolders_;  // relative, deepest first
 };
@@ -241,16 +244,27 @@ bool UpdateDir(Korva& k, int index, std::string_view typed, RelocationMode mode,
   if (from == to) return true;  // the same folder, spelt otherwise
   std::error_code ec;
   const bool hasContent = !old.empty() && fs::is_directory(old, ec);
-  Relocation work(k, progress, old, target);
   if (hasContent && (IsInside(to, from) || IsInside(from, to))) {
-    const std::string french = "Le dossier " + old + " ne peut pas aller dans " + target +
-                               " : l'un est à l'intérieur de l'autre. Rien n'a été changé.";
-    const std::string english = "The folder " + old + " cannot be relocated to " + target +
-                                ": one lies inside the other. Nothing was changed.";
-    k.host.ShowWarning(UpperAscii(k.config.LanguageCode) == "FR" ? french : english, "Korva");
+    Warn(k, "Le dossier " + old + " ne peut pas aller dans " + target +
+                " : l'un est à l'intérieur de l'autre. Rien n'a été changé.",
+         "The folder " + old + " cannot be relocated to " + target + ": one lies inside the other. Nothing was changed.");
     return false;
   }
 
+  // Moving a folder that holds the data folder (a name like "\" or "/") would take the
+  // settings and the continuous memory with it, and the program folder its files.
+  if (hasContent && mode == RelocationMode::Move) {
+    for (const std::string& own : {k.config.DataFolder, k.config.env.ProgramFolder}) {
+      if (own.empty()) continue;
+      const fs::path ownPath = Resolved(own);
+      if (ownPath != from && !IsInside(ownPath, from)) continue;
+      Warn(k, "Le dossier " + old + " contient " + own + ", dont Korva a besoin : il n'est pas déplacé. Rien n'a été changé.",
+           "The folder " + old + " holds " + own + ", which Korva needs: it is not moved. Nothing was changed.");
+      return false;
+    }
+  }
+
+  Relocation work(k, progress, old, target);
   progress.Visible = true;
   ++progress.Changes;
   Structure(target);

@@ -134,6 +134,24 @@ TEST_F(FolderRelocationTest, ATargetInsideTheSourceOrAroundItIsRefused) {
   EXPECT_FALSE(progress.Visible);
 }
 
+TEST_F(FolderRelocationTest, AFolderHoldingTheDataFolderIsNotMoved) {
+  // Skins named "\" is the data folder itself; a folder above it holds it.
+  WriteFile(data / "korva.ini", "[Names]\r\n");
+  for (const fs::path& folder : {data, root}) {
+    host.messages.clear();
+    k.config.ResourceFolders[kSkins] = folder.string();
+    EXPECT_FALSE(Relocate((root / "away").string(), RelocationMode::Move));
+    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(ReadFile(data / "korva.ini"), "[Names]\r\n");
+    EXPECT_FALSE(fs::exists(root / "away"));
+  }
+  // A copy of it takes nothing away.
+  k.config.ResourceFolders[kSkins] = data.string();
+  EXPECT_TRUE(Relocate((root / "away").string(), RelocationMode::Copy));
+  EXPECT_EQ(ReadFile(root / "away" / "korva.ini"), "[Names]\r\n");
+  EXPECT_EQ(ReadFile(data / "korva.ini"), "[Names]\r\n");
+}
+
 TEST_F(FolderRelocationTest, AFailurePartWayStopsAndDeletesNothing) {
   MakeTree();
   // The target already holds a file where the tree needs the folder Set1.
