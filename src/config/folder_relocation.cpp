@@ -247,7 +247,8 @@ bool UpdateDir(Korva& k, int index, std::string_view typed, RelocationMode mode,
   if (hasContent && (IsInside(to, from) || IsInside(from, to))) {
     Warn(k, "Le dossier " + old + " ne peut pas aller dans " + target +
                 " : l'un est à l'intérieur de l'autre. Rien n'a été changé.",
-         "The folder " + old + " cannot be relocated to " + target + ": one lies inside the other. Nothing was changed.");
+         "The folder " + old + " cannot be relocated to " + target +
+             ": one lies inside the other. Nothing was changed.");
     return false;
   }
 
@@ -258,7 +259,9 @@ bool UpdateDir(Korva& k, int index, std::string_view typed, RelocationMode mode,
       if (own.empty()) continue;
       const fs::path ownPath = Resolved(own);
       if (ownPath != from && !IsInside(ownPath, from)) continue;
-      Warn(k, "Le dossier " + old + " contient " + own + ", dont Korva a besoin : il n'est pas déplacé. Rien n'a été changé.",
+      Warn(k,
+           "Le dossier " + old + " contient " + own +
+               ", dont Korva a besoin : il n'est pas déplacé. Rien n'a été changé.",
            "The folder " + old + " holds " + own + ", which Korva needs: it is not moved. Nothing was changed.");
       return false;
     }

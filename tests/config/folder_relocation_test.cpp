@@ -101,7 +101,8 @@ TEST_F(FolderRelocationTest, NothingHappensWithoutAModeOrForTheFolderInUse) {
   EXPECT_TRUE(Relocate("MySkins", RelocationMode::None));
   EXPECT_FALSE(fs::exists(data / "MySkins"));
   // The folder in use, spelt exactly, as a blank (its default name), or otherwise.
-  for (const std::string& typed : std::vector<std::string>{"Skins", "", "  ", old.string(), "\\Skins", "Skins/", "./Skins"}) {
+  const std::vector<std::string> inUse = {"Skins", "", "  ", old.string(), "\\Skins", "Skins/", "./Skins"};
+  for (const std::string& typed : inUse) {
     EXPECT_TRUE(Relocate(typed, RelocationMode::Move)) << typed;
     ExpectTreeAt(old);
   }
@@ -207,7 +208,8 @@ TEST_F(FolderRelocationTest, AnExistingFolderIsMergedButANewerFileIsNotOverwritt
 
   // Changed at the new place since: the move stops there, both kept.
   WriteFile(target / "Set1" / "b.bmp", "edited");
-  fs::last_write_time(target / "Set1" / "b.bmp", fs::last_write_time(old / "Set1" / "b.bmp") + std::chrono::hours(1));
+  fs::last_write_time(target / "Set1" / "b.bmp",
+                      fs::last_write_time(old / "Set1" / "b.bmp") + std::chrono::hours(1));
   EXPECT_FALSE(Relocate("MySkins", RelocationMode::Move));
   EXPECT_EQ(ReadFile(target / "Set1" / "b.bmp"), "edited");
   ExpectTreeAt(old);
