@@ -246,6 +246,13 @@ std::vector<std::string> UnpackedFilePaths(const std::string& archive) {
 
 const char* ResourceFolderKey(int kind) { return (kind >= 1 && kind <= 10) ? kFolderKeys[kind] : ""; }
 
+std::string ResourceFolderFromName(const Korva& k, std::string_view name) {
+  if (IsStoredAbsolute(name)) return ToNativePath(name);
+  // A stored "\Pics" is the Windows spelling of a name inside the data folder.
+  if (!name.empty() && name[0] == '\\') return k.config.DataFolder + ToNativePath(name);
+  return JoinPath(k.config.DataFolder, ToNativePath(name));
+}
+
 void ChooseDataFolder(Korva& k) {
   ConfigState& c = k.config;
   const std::string& program = c.env.ProgramFolder;
@@ -276,15 +283,7 @@ void InitResourceFolders(Korva& k) {
   for (int kind = 1; kind <= 10; ++kind) {
     std::string name = Trim(ReadConfigValue(k, store, "Names", kFolderKeys[kind]));
     if (name.empty()) name = kFolderKeys[kind];
-    std::string folder;
-    if (IsStoredAbsolute(name)) {
-      folder = ToNativePath(name);
-    } else if (name[0] == '\\') {
-      folder = c.DataFolder + ToNativePath(name);
-    } else {
-      folder = JoinPath(c.DataFolder, ToNativePath(name));
-    }
-    c.ResourceFolders[static_cast<std::size_t>(kind)] = folder;
+    c.ResourceFolders[static_cast<std::size_t>(kind)] = ResourceFolderFromName(k, name);
   }
   for (int kind = 1; kind <= 10; ++kind) ::mkdir(c.ResourceFolders[static_cast<std::size_t>(kind)].c_str(), 0777);
   EnsureMusicFolder(k);

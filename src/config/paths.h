@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;  // libzip's archive (zip_t)
@@ -25,6 +26,12 @@ enum ResourceFolderKind : int {
 // The [Names] key of a kind ("Buttons" .. "Music"), which is also its default folder name;
 // "" for a kind out of range.
 const char* ResourceFolderKey(int kind);
+
+// The folder a [Names] value (already trimmed) means: a drive form ("C:\Pics") or a
+// leading "/" is absolute, a leading "\" ("\Pics") and any other name lie inside the data
+// folder. InitResourceFolders and the folder relocation both read names by this rule, so
+// a folder is moved to where the program will look for it.
+std::string ResourceFolderFromName(const Korva& k, std::string_view name);
 
 // Sets DataFolder: the program folder when a scratch file "testdir" can be created there
 // (it is deleted at once), else the per-user data folder, which is created.
