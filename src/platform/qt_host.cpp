@@ -29,6 +29,8 @@
 #include "files/ui/program_list_window.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "printer/ui/print_file_form.h"
+#include "program/ui/position_pad_window.h"
+#include "shell/ui/wait_window.h"
 #include "shell/timers.h"
 #include "skins/ui/face_paint.h"
 
@@ -53,7 +55,10 @@ QtHost::QtHost()
     : random_(static_cast<std::mt19937::result_type>(
           std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
-QtHost::~QtHost() = default;
+QtHost::~QtHost() {
+  // A wait window made without a main window has no parent to take it away.
+  if (wait_ && !wait_->parent()) delete wait_;
+}
 
 void QtHost::Attach(Korva* calculator, QWidget* window) {
   calculator_ = calculator;
@@ -300,6 +305,30 @@ void QtHost::ShowPrintFileForm() {
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+void QtHost::ShowPositionPad() {
+  if (!calculator_) return;
+  PositionPadWindow pad(*calculator_, window_);
+  ++insideCore_;
+  pad.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+void QtHost::ShowWaitWindow() {
+  if (!wait_) wait_ = new WaitWindow(window_);
+  if (window_) wait_->CentreOn(window_);
+  wait_->show();
+  wait_->raise();
+}
+
+void QtHost::SetWaitFrame(const std::string& picturePath) {
+  if (wait_) wait_->SetFrame(picturePath);
+}
+
+void QtHost::HideWaitWindow() {
+  if (wait_) wait_->hide();
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

@@ -21,6 +21,7 @@ class QSoundEffect;
 namespace korva {
 
 class Korva;
+class WaitWindow;
 
 class QtHost final : public QObject, public Host {
   Q_OBJECT
@@ -68,6 +69,12 @@ class QtHost final : public QObject, public Host {
   void ShowAosConventions() override;
   std::string ShowProgramList() override;
   void ShowPrintFileForm() override;
+  // The Position pad over the attached window, modal; it returns when closed.
+  void ShowPositionPad() override;
+  // The wait window, made the first time it is shown and kept for the next.
+  void ShowWaitWindow() override;
+  void SetWaitFrame(const std::string& picturePath) override;
+  void HideWaitWindow() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -85,6 +92,7 @@ class QtHost final : public QObject, public Host {
   std::mt19937 random_;
   int insideCore_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
+  QPointer<WaitWindow> wait_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };
