@@ -279,41 +279,36 @@ void QtHost::CloseMainWindow() {
   });
 }
 
-void QtHost::ShowAosConventions() {
-  if (!calculator_) return;
-  AosConventionsDialog dialog(*calculator_, window_);
+void QtHost::RunModal(QDialog& dialog) {
   ++insideCore_;
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
+void QtHost::ShowAosConventions() {
+  if (!calculator_) return;
+  AosConventionsDialog dialog(*calculator_, window_);
+  RunModal(dialog);
+}
+
 std::string QtHost::ShowProgramList() {
   if (!calculator_) return {};
   ProgramListWindow window(*calculator_, window_);
-  ++insideCore_;
-  window.exec();
-  --insideCore_;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  RunModal(window);
   return window.choice();
 }
 
 void QtHost::ShowPrintFileForm() {
   if (!calculator_) return;
   PrintFileFormDialog dialog(*calculator_, window_);
-  ++insideCore_;
-  dialog.exec();
-  --insideCore_;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  RunModal(dialog);
 }
 
 void QtHost::ShowPositionPad() {
   if (!calculator_) return;
   PositionPadWindow pad(*calculator_, window_);
-  ++insideCore_;
-  pad.exec();
-  --insideCore_;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  RunModal(pad);
 }
 
 void QtHost::ShowWaitWindow() {

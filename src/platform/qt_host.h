@@ -15,6 +15,7 @@
 #include "core/host.h"
 #include "platform/event_pace.h"
 
+class QDialog;
 class QTimer;
 class QSoundEffect;
 
@@ -83,6 +84,9 @@ class QtHost final : public QObject, public Host {
   QTimer* TimerFor(TimerId id);
   void Pump(QEventLoop::ProcessEventsFlags flags);
   std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
+  // A secondary window over the attached window, modal, while the core waits for it; the
+  // main window is active again after it.
+  void RunModal(QDialog& dialog);
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;

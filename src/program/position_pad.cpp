@@ -61,23 +61,23 @@ void ShowPositionPad(Korva& k, std::string_view activeControl) {
   ClosePositionPad(k);
 }
 
-void ChangePositionPadLeft(Korva& k, int value) {
+namespace {
+
+// A bar moved: the moved control's side follows the bar's value, held to its range.
+void FollowBar(Korva& k, PadScrollBar PositionPadState::*bar, int Control::*side, int value) {
   PositionPadState& pad = k.program.listing.positionPad;
   Control* moved = MovedControl(k);
   if (!moved) return;
-  pad.chpleft.Value = HeldToBar(pad.chpleft, value);
-  moved->Left = pad.chpleft.Value;
+  (pad.*bar).Value = HeldToBar(pad.*bar, value);
+  moved->*side = (pad.*bar).Value;
   Moved(k);
 }
 
-void ChangePositionPadTop(Korva& k, int value) {
-  PositionPadState& pad = k.program.listing.positionPad;
-  Control* moved = MovedControl(k);
-  if (!moved) return;
-  pad.chptop.Value = HeldToBar(pad.chptop, value);
-  moved->Top = pad.chptop.Value;
-  Moved(k);
-}
+}  // namespace
+
+void ChangePositionPadLeft(Korva& k, int value) { FollowBar(k, &PositionPadState::chpleft, &Control::Left, value); }
+
+void ChangePositionPadTop(Korva& k, int value) { FollowBar(k, &PositionPadState::chptop, &Control::Top, value); }
 
 void ResetPositionPad(Korva& k) {
   PositionPadState& pad = k.program.listing.positionPad;
