@@ -165,6 +165,16 @@ class Host {
   // Whether the desktop has a web browser to open web addresses with. A host without one
   // says no.
   virtual bool HasDefaultBrowser() { return false; }
+  // Shows the Position pad (program/position_pad.h, its state in the listing's
+  // positionPad) modally over the main window and returns when it is closed. A host without
+  // windows shows nothing.
+  virtual void ShowPositionPad() {}
+  // The wait window (shell/wait_window.h): shown without waiting, centred on the main
+  // window; each frame the core names is shown in it ("" or a picture that cannot be
+  // loaded: the plain background); hidden again. A host without windows shows nothing.
+  virtual void ShowWaitWindow() {}
+  virtual void SetWaitFrame(const std::string& /*picturePath*/) {}
+  virtual void HideWaitWindow() {}
 };
 
 }  // namespace korva

@@ -30,6 +30,8 @@
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/ui/about_window.h"
+#include "program/ui/position_pad_window.h"
+#include "shell/ui/wait_window.h"
 #include "shell/timers.h"
 #include "skins/ui/face_paint.h"
 
@@ -54,7 +56,10 @@ QtHost::QtHost()
     : random_(static_cast<std::mt19937::result_type>(
           std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
-QtHost::~QtHost() = default;
+QtHost::~QtHost() {
+  // A wait window made without a main window has no parent to take it away.
+  if (wait_ && !wait_->parent()) delete wait_;
+}
 
 void QtHost::Attach(Korva* calculator, QWidget* window) {
   calculator_ = calculator;
@@ -275,43 +280,59 @@ void QtHost::CloseMainWindow() {
   });
 }
 
-void QtHost::ShowAosConventions() {
-  if (!calculator_) return;
-  AosConventionsDialog dialog(*calculator_, window_);
+void QtHost::RunModal(QDialog& dialog) {
   ++insideCore_;
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
+void QtHost::ShowAosConventions() {
+  if (!calculator_) return;
+  AosConventionsDialog dialog(*calculator_, window_);
+  RunModal(dialog);
+}
+
 std::string QtHost::ShowProgramList() {
   if (!calculator_) return {};
   ProgramListWindow window(*calculator_, window_);
-  ++insideCore_;
-  window.exec();
-  --insideCore_;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  RunModal(window);
   return window.choice();
 }
 
 void QtHost::ShowPrintFileForm() {
   if (!calculator_) return;
   PrintFileFormDialog dialog(*calculator_, window_);
-  ++insideCore_;
-  dialog.exec();
-  --insideCore_;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  RunModal(dialog);
+}
+
+void QtHost::ShowPositionPad() {
+  if (!calculator_) return;
+  PositionPadWindow pad(*calculator_, window_);
+  RunModal(pad);
+}
+
+void QtHost::ShowWaitWindow() {
+  if (!wait_) wait_ = new WaitWindow(window_);
+  if (window_) wait_->CentreOn(window_);
+  wait_->show();
+  wait_->raise();
+}
+
+void QtHost::SetWaitFrame(const std::string& picturePath) {
+  if (wait_) wait_->SetFrame(picturePath);
+}
+
+void QtHost::HideWaitWindow() {
+  if (wait_) wait_->hide();
 }
 
 void QtHost::ShowAboutWindow() {
   if (!calculator_ || about_) return;
   AboutWindow window(*calculator_, window_);
   about_ = &window;
-  ++insideCore_;
-  window.exec();
-  --insideCore_;
+  RunModal(window);
   about_ = nullptr;
-  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
 void QtHost::CloseAboutWindow() {

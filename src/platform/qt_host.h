@@ -16,12 +16,14 @@
 #include "core/host.h"
 #include "platform/event_pace.h"
 
+class QDialog;
 class QTimer;
 class QSoundEffect;
 
 namespace korva {
 
 class Korva;
+class WaitWindow;
 
 class QtHost final : public QObject, public Host {
   Q_OBJECT
@@ -74,6 +76,12 @@ class QtHost final : public QObject, public Host {
   void CloseAboutWindow() override;
   // $BROWSER, else the desktop's handler of https addresses (xdg-mime).
   bool HasDefaultBrowser() override;
+  // The Position pad over the attached window, modal; it returns when closed.
+  void ShowPositionPad() override;
+  // The wait window, made the first time it is shown and kept for the next.
+  void ShowWaitWindow() override;
+  void SetWaitFrame(const std::string& picturePath) override;
+  void HideWaitWindow() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -82,6 +90,9 @@ class QtHost final : public QObject, public Host {
   QTimer* TimerFor(TimerId id);
   void Pump(QEventLoop::ProcessEventsFlags flags);
   std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
+  // A secondary window over the attached window, modal, while the core waits for it; the
+  // main window is active again after it.
+  void RunModal(QDialog& dialog);
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;
@@ -92,6 +103,7 @@ class QtHost final : public QObject, public Host {
   int insideCore_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
   QPointer<QDialog> about_;
+  QPointer<WaitWindow> wait_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };

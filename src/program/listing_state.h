@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/control.h"
+#include "program/position_pad_state.h"
 
 namespace korva {
 
@@ -52,6 +53,9 @@ struct ProgramListing {
 
   // The text box that should take the keyboard focus; the widget gives it and sets None.
   ListingFocus FocusRequest = ListingFocus::None;
+
+  // The pad that moves Chercher or Fcher (program/position_pad.h), while it is open.
+  PositionPadState positionPad;
 };
 
 }  // namespace korva

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/popup_menus_state.h"
+#include "shell/wait_window_state.h"
 #include "shell/window_layout_state.h"
 
 namespace korva {
@@ -48,6 +49,8 @@ struct ShellState : ShellSaved {
   WindowLayout layout;
   // The pop-up menus, the background toolbar and the tray (shell/popup_menus.h).
   PopupMenusState menus;
+  // The wait window (shell/wait_window.h).
+  WaitWindowState wait;
 };
 
 }  // namespace korva

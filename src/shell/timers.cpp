@@ -1,6 +1,7 @@
 #include "shell/timers.h"
 
 #include "machine/calculator_error.h"
+#include "shell/wait_window.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -12,7 +13,7 @@ void OnTimerTick(Korva& k, TimerId id) {
       k.changes.Touch(View::Display);
       break;
     case TimerId::EcranWait:
-      // The wait window's animation.
+      WaitWindowTick(k);
       break;
   }
 }

@@ -129,6 +129,13 @@ class FakeHost : public Host {
     ++browserQueries;
     return hasBrowser;
   }
+  void ShowPositionPad() override {
+    ++positionPadsShown;
+    if (onShowPositionPad) onShowPositionPad();
+  }
+  void ShowWaitWindow() override { waitWindowShown = true; }
+  void SetWaitFrame(const std::string& picturePath) override { waitFrames.push_back(picturePath); }
+  void HideWaitWindow() override { waitWindowShown = false; }
 
   // What the core asked for.
   int eventsProcessed = 0;
@@ -140,6 +147,10 @@ class FakeHost : public Host {
   int aboutWindowsShown = 0;
   int aboutWindowsClosed = 0;
   int browserQueries = 0;
+  int positionPadsShown = 0;
+  // Whether the wait window is shown, and each frame it was told to show.
+  bool waitWindowShown = false;
+  std::vector<std::string> waitFrames;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -171,6 +182,8 @@ class FakeHost : public Host {
   std::function<std::string()> onShowProgramList;
   // What the user does in the print-file form while it is shown.
   std::function<void()> onShowPrintFileForm;
+  // What the user does on the Position pad while it is shown.
+  std::function<void()> onShowPositionPad;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;

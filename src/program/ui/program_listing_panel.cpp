@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "program/listing.h"
+#include "program/position_pad.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -163,8 +165,33 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   });
 
   for (QWidget* w : std::initializer_list<QWidget*>{prog_, picProg_, chercher_, fcher_, progCom_}) w->raise();
+  for (QObject* o : std::initializer_list<QObject*>{chercher_, fcher_, searchLabel_}) o->installEventFilter(this);
 
   Sync();
+}
+
+// The control the pad moves is the one that is active: a right click on the button or on
+// the panel makes it the active one (in this window the calculator's keys keep the focus,
+// so neither would hold it otherwise); the label never takes the focus, so a right click
+// on it moves the panel only while the search text Text1 (or the panel) has it.
+bool ProgramListingPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::RightButton) return QObject::eventFilter(watched, event);
+  QString active;
+  if (watched == chercher_) {
+    active = chercher_->objectName();
+  } else if (watched == fcher_) {
+    active = fcher_->objectName();
+  } else if (watched == searchLabel_) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus) active = focus->objectName();
+  } else {
+    return QObject::eventFilter(watched, event);
+  }
+  ShowPositionPad(k_, S(active));
+  Told();
+  return true;
 }
 
 // An action on the listing may change the listing, the display and the panels; the next

@@ -30,6 +30,10 @@ class ProgramListingPanel : public QObject {
   QListWidget* list() const { return prog_; }
   QPushButton* searchButton() const { return chercher_; }
 
+ protected:
+  // Chercher, Fcher and its label Lang(3), right button: the Position pad.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void SyncLines();
   void Told();
