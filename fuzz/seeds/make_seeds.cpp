@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
       {"fuzz_migration",
        {"[Parametres]\r\nTempo=300\r\nEditeur=notepad\r\n[Special]\r\nA=obsolete parameter\r\n",
         "no section\nx=1\n[Parametres]\nTempo =5\n"}},
+      {"fuzz_store_import",
+       {"[Parametres]\r\nPause=500\r\nPath=C:\\a,b\r\n[Verbs]\r\nV07=AB\r\n[Synonyms]\r\nV32=X/T,X:T\r\n",
+        "x=before any section\n[\n[]\n[Caf\xE9] \nD\xE9part = Oui\n=empty key\nno equals\n[a\\..\\b]\nk=v"}},
       {"fuzz_key_store",
        {"; Korva key store\r\n[Software\\Korva\\Emulateur\\Config\\Parametres]\r\n\"Pause\"=\"500\"\r\n"
         "\"Editeur\"=\"C:\\\\Tools\\\\edit.exe\"\r\n",

@@ -44,7 +44,9 @@ std::string_view WithoutQuotes(std::string_view value) {
   return value;
 }
 
-std::string OneLine(std::string_view value) {
+}  // namespace
+
+std::string IniValueOnOneLine(std::string_view value) {
   std::string v;
   for (char c : AsUtf8(value)) {
     if (c == '\r' || c == '\n') {
@@ -55,6 +57,8 @@ std::string OneLine(std::string_view value) {
   }
   return v;
 }
+
+namespace {
 
 // Where a write goes: the existing file (in any letter case), or the new file's path.
 // nullopt when something is there that cannot be read, so it is never overwritten.
@@ -234,7 +238,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value, bool* changed) {
   if (changed) *changed = false;
   if (!usable_ || !SectionNameAllowed(section) || !KeyNameAllowed(key)) return false;
-  const std::string v = OneLine(value);
+  const std::string v = IniValueOnOneLine(value);
   // A value that itself stands in quotes gets a second pair, so that it reads back whole.
   const std::string stored = WithoutQuotes(v).size() == v.size() ? v : "\"" + v + "\"";
   const std::string wantedKey = TrimmedName(key);

@@ -100,6 +100,10 @@ bool DeleteIniSection(const std::string& path, std::string_view section);
 std::vector<std::string> ReadIniSectionNames(const std::string& path);
 std::vector<std::pair<std::string, std::string>> ReadIniSection(const std::string& path, std::string_view section);
 
+// A value as a write puts it on its line: carriage returns and line feeds become spaces,
+// the other control characters but tab are dropped (raw Windows-1252 bytes converted).
+std::string IniValueOnOneLine(std::string_view value);
+
 // Several writes to one file, read and written once: each as WriteIniValue would make it.
 struct IniWrite {
   std::string section;

@@ -342,15 +342,15 @@ std::vector<std::pair<std::string, std::string>> KeyStore::Values(std::string_vi
 
 // --- The store file of one calculator ---------------------------------------------------
 
-namespace {
-
-KeyStore LoadStore(const Korva& k) {
+KeyStore LoadKeyStore(const Korva& k) {
   const std::string path = KeyStorePath(k);
   if (path.empty()) return KeyStore();
   const auto bytes = ReadWholeFile(path);
   if (!bytes || bytes->find('\0') != std::string::npos) return KeyStore();
   return KeyStore::Parse(*bytes);
 }
+
+namespace {
 
 template <typename Edit>
 bool EditStore(Korva& k, Edit edit) {
@@ -384,20 +384,20 @@ std::string KeyStorePath(const Korva& k) {
   return folder.empty() ? std::string() : JoinPath(folder, kKeyStoreFileName);
 }
 
-bool RegistryKeyExists(const Korva& k, std::string_view path) { return LoadStore(k).KeyExists(path); }
+bool RegistryKeyExists(const Korva& k, std::string_view path) { return LoadKeyStore(k).KeyExists(path); }
 
 bool RegistryCreateKey(Korva& k, std::string_view path) {
-  if (LoadStore(k).KeyExists(path)) return true;
+  if (LoadKeyStore(k).KeyExists(path)) return true;
   return EditStore(k, [&](KeyStore& s) { return s.CreateKey(path); });
 }
 
 std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name) {
-  return LoadStore(k).Query(path, name);
+  return LoadKeyStore(k).Query(path, name);
 }
 
 std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
                                                             const std::vector<std::string>& names) {
-  const KeyStore store = LoadStore(k);
+  const KeyStore store = LoadKeyStore(k);
   std::vector<std::optional<std::string>> values;
   values.reserve(names.size());
   for (const std::string& name : names) values.push_back(store.Query(path, name));
@@ -405,12 +405,12 @@ std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std:
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
-  if (LoadStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
+  if (LoadKeyStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 
 bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) {
-  const KeyStore before = LoadStore(k);
+  const KeyStore before = LoadKeyStore(k);
   bool changes = false;
   for (const RegistryValueWrite& w : writes)
     if (before.Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
@@ -423,7 +423,7 @@ bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) 
 }
 
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name) {
-  if (!LoadStore(k).Query(path, name)) return false;
+  if (!LoadKeyStore(k).Query(path, name)) return false;
   return EditStore(k, [&](KeyStore& s) { return s.DeleteValue(path, name); });
 }
 
@@ -431,10 +431,10 @@ bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name)
   return EditStore(k, [&](KeyStore& s) { return s.DeleteKey(parent, name); });
 }
 
-std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return LoadStore(k).SubKeys(path); }
+std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return LoadKeyStore(k).SubKeys(path); }
 
 std::vector<std::pair<std::string, std::string>> RegistryValues(const Korva& k, std::string_view path) {
-  return LoadStore(k).Values(path);
+  return LoadKeyStore(k).Values(path);
 }
 
 }  // namespace korva

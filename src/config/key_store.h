@@ -74,6 +74,9 @@ class KeyStore {
 // The store of one calculator, at <per-user config folder>/korva-registry.ini. Every call
 // reads the file afresh; changes are written whole. Failures are silent (false / nullopt).
 std::string KeyStorePath(const Korva& k);
+// The whole store as the file holds it now (empty when the file is missing or is not our
+// text), for a reader of many keys.
+KeyStore LoadKeyStore(const Korva& k);
 bool RegistryKeyExists(const Korva& k, std::string_view path);
 bool RegistryCreateKey(Korva& k, std::string_view path);
 std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name);

@@ -155,12 +155,7 @@ bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std:
   if (IsSettingsStoreFile(k, file)) {
     const std::string store = GetConfigStore(k);
     if (store == kRegister) {
-      std::vector<RegistryValueWrite> values;
-      values.reserve(writes.size());
-      for (const IniWrite& w : writes) values.push_back({ConfigRegistryKey(w.section), w.key, w.value});
-      if (RegistrySetValues(k, values)) return true;
-      ReportFailedWrite(k, KeyStorePath(k));
-      return false;
+      return WriteConfigRegistryValues(k, writes);
     }
     if (file == kRegister) path = store;
   }
@@ -185,6 +180,15 @@ std::string ReadRegistryString(Korva& k, const std::string& mode, const std::str
 
 void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key, const std::string& value) {
   if (!RegistrySetValue(k, ConfigRegistryKey(section), key, value)) ReportFailedWrite(k, KeyStorePath(k));
+}
+
+bool WriteConfigRegistryValues(Korva& k, const std::vector<IniWrite>& writes) {
+  std::vector<RegistryValueWrite> values;
+  values.reserve(writes.size());
+  for (const IniWrite& w : writes) values.push_back({ConfigRegistryKey(w.section), w.key, w.value});
+  if (RegistrySetValues(k, values)) return true;
+  ReportFailedWrite(k, KeyStorePath(k));
+  return false;
 }
 
 void DeleteConfigRegistryKey(Korva& k, const std::string& section) {

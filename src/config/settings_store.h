@@ -61,6 +61,9 @@ std::string ReadRegistryString(Korva& k, const std::string& mode, const std::str
 // Writes one value of the section's key, creating the key when missing.
 void WriteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key,
                               const std::string& value);
+// Many values, each as WriteConfigRegistryValue writes it, in one reading and at most one
+// writing of the key store. False when the store could not be written (reported once).
+bool WriteConfigRegistryValues(Korva& k, const std::vector<IniWrite>& writes);
 // Deletes the section's key (when it has no sub-keys) / one value of it; nothing when absent.
 void DeleteConfigRegistryKey(Korva& k, const std::string& section);
 void DeleteConfigRegistryValue(Korva& k, const std::string& section, const std::string& key);

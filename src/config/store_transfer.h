@@ -4,6 +4,7 @@
 // and view buttons.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace korva {
@@ -18,7 +19,8 @@ enum class StoreOption : unsigned char { LocalIni, ConfigFolderIni, Register };
 StoreOption StoreOptionOf(std::string_view configStore);
 
 // Reads the ini store GetConfigStore names into the key store, then sets the file aside as
-// korva.sav. False (the file left where it was) when the file could not be read whole.
+// korva.sav. False (the file left where it was) when the file could not be read whole, its
+// content could not be written to the key store, or it could not be set aside.
 bool ImportIniToRegistry(Korva& k);
 // The same for <DataFolder>/RAVuvo.ini, set aside as RAVuvo.sav.
 bool ImportConventionsIniToRegistry(Korva& k);
@@ -32,5 +34,12 @@ void BackupStore(Korva& k);
 // The form's view button beside a store option: the ini file, or the key store's file, in
 // the user's text editor.
 void ViewStore(Korva& k, StoreOption option);
+// The key store's file in the editor that [Programmes] REGEditor names (empty: the text
+// editor in force), which is then written back as REGEditor.
+void OpenRegistryEditorAtConfig(Korva& k);
+
+// The program that opens the user's text files: [Programmes] HLPEditor, trimmed, else
+// "xdg-open" (the desktop's own program for the file).
+std::string TextEditorInForce(Korva& k);
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
+#include "config/store_transfer.h"
 #include "base/text_codec.h"
 #include "instructions/step_decoding.h"
 #include "instructions/step_space.h"
@@ -101,29 +102,6 @@ void MigrateLanguageSection(Korva& k, const std::string& iniPath) {
   k.host.ProcessEvents();
 }
 
-// Moves the conventions file into the key store: every "key=value" line goes under the
-// section of the "[...]" line before it (Verbs and Synonyms land under the Language tree),
-// then the file is set aside as RAVuvo.sav.
-void ImportConventionsIntoKeyStore(Korva& k, const std::string& iniPath) {
-  const auto bytes = ReadWholeFile(iniPath);
-  if (!bytes || !IsIniText(*bytes)) return;  // left where it is, for the user to look at
-  std::string section;
-  for (const auto& line : SplitRawLines(DecodeText(*bytes))) {
-    const std::string& text = line.text;
-    if (text.find('[') != std::string::npos) {
-      section = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
-      continue;
-    }
-    const auto eq = text.find('=');
-    if (eq == std::string::npos || section.empty()) continue;
-    const std::string key = Trim(text.substr(0, eq));
-    if (key.empty()) continue;
-    WriteConfigRegistryValue(k, section, key, Trim(text.substr(eq + 1)));
-  }
-  const std::string setAside = JoinPath(k.config.DataFolder, kConventionsScratch);
-  std::rename(iniPath.c_str(), setAside.c_str());  // replaces an older RAVuvo.sav
-}
-
 int RpnFormIndex(int code) {
   for (std::size_t i = 0; i < RpnMnemonicForms.size(); ++i) {
     if (RpnMnemonicForms[i].code == code) return static_cast<int>(i);
@@ -189,7 +167,9 @@ void LoadMnemonicTable(Korva& k) {
   const bool inKeyStore = GetConfigStore(k) == "Register";
   std::string iniPath = k.config.DataFolder.empty() ? std::string() : ExistingFilePath(iniName);
   if (inKeyStore && !iniPath.empty()) {
-    ImportConventionsIntoKeyStore(k, iniPath);
+    // A file that could not be imported stays where it is, for the user to look at; the
+    // verbs are read from the key store all the same, where the settings live.
+    ImportConventionsIniToRegistry(k);
     iniPath.clear();
   }
 
