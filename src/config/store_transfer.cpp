@@ -1,4 +1,5 @@
 #include "config/store_transfer.h"
+#include "config/text_editor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +21,6 @@ constexpr char kStoreIni[] = "korva.ini";
 constexpr char kConventionsIni[] = "RAVuvo.ini";
 constexpr char kTreesRoot[] = "Software\\Korva\\Emulateur\\";
 constexpr char kConfigTree[] = "Software\\Korva\\Emulateur\\Config";
-constexpr char kDefaultTextEditor[] = "xdg-open";
 
 // The file a name means: the one on disk when only the letter case differs, so that an
 // export never puts a second korva.ini beside a KORVA.INI.
@@ -207,10 +207,5 @@ void OpenRegistryEditorAtConfig(Korva& k) {
   WriteConfigValue(k, "Programmes", "REGEditor", editor, GetConfigStore(k));
 }
 
-std::string TextEditorInForce(Korva& k) {
-  std::string editor = Trim(ReadConfigValue(k, GetConfigStore(k), "Programmes", "HLPEditor"));
-  if (editor.empty()) editor = kDefaultTextEditor;
-  return editor;
-}
 
 }  // namespace korva

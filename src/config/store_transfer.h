@@ -38,8 +38,5 @@ void ViewStore(Korva& k, StoreOption option);
 // editor in force), which is then written back as REGEditor.
 void OpenRegistryEditorAtConfig(Korva& k);
 
-// The program that opens the user's text files: [Programmes] HLPEditor, trimmed, else
-// "xdg-open" (the desktop's own program for the file).
-std::string TextEditorInForce(Korva& k);
 
 }  // namespace korva

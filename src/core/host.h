@@ -175,6 +175,19 @@ class Host {
   virtual void ShowWaitWindow() {}
   virtual void SetWaitFrame(const std::string& /*picturePath*/) {}
   virtual void HideWaitWindow() {}
+  // Shows editeur, the text editor chooser (files/outside_programs.h), modally and returns
+  // when it is closed. A host without windows shows nothing.
+  virtual void ShowEditorChooser() {}
+  // Shows Programs, the help generator or image editor chooser (shell/outside_choosers.h),
+  // modally and returns when it is closed; the window takes its mode as it opens. A host
+  // without windows shows nothing.
+  virtual void ShowToolChooser() {}
+  // Actu: asks the question (UTF-8) with Yes and No buttons, modally; true for Yes. A host
+  // without windows answers No.
+  virtual bool AskReloadProgram(const std::string& /*question*/) { return false; }
+  // Pops up the browser menu MenuBrw (shell/outside_choosers.h) at the pointer, prepared
+  // from the core's state; returns at once.
+  virtual void ShowBrowserMenu() {}
 };
 
 }  // namespace korva

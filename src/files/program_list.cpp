@@ -9,8 +9,8 @@
 #include "config/settings_store.h"
 #include "core/korva.h"
 #include "machine/child_windows.h"
+#include "files/outside_programs.h"
 #include "files/program_files.h"
-#include "machine/calculator_error.h"
 
 namespace korva {
 namespace {
@@ -21,9 +21,6 @@ constexpr std::string_view kAutoLoadCaption = "Thèmes autochargés :";
 // The list command's place in the main pop-up menu, and its caption without a language file.
 constexpr std::size_t kListMenuItem = 12;
 constexpr std::string_view kListMenuCaption = "Liste des programmes [ALT L]";
-
-// What starts the user's editor when none is chosen: the desktop's own program for the file.
-constexpr std::string_view kDefaultEditor = "xdg-open";
 
 bool Rpn(const Korva& k) { return k.machine.CalcMode == EntryMode::Rpn; }
 
@@ -38,11 +35,7 @@ std::string ListFileIn(const Korva& k, std::string_view code) {
 // The menu caption without "[ALT L]" and a final "...".
 std::string ListTitle(const Korva& k) {
   const auto& caption = k.config.language.mnu[kListMenuItem];
-  std::string title = Trim(caption ? *caption : std::string(kListMenuCaption));
-  const std::size_t bracket = title.find('[');
-  if (bracket != std::string::npos) title = Trim(title.substr(0, bracket));
-  if (title.size() >= 3 && title.compare(title.size() - 3, 3, "...") == 0) title = Trim(title.substr(0, title.size() - 3));
-  return title;
+  return MenuCaptionTitle(caption ? *caption : std::string(kListMenuCaption));
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -203,32 +196,22 @@ void EditProgramExternally(Korva& k) {
   if (Trim(k.shell.ProgramFilePath).empty()) SaveProgramDialog(k);
   const std::string path = Trim(k.shell.ProgramFilePath);
   if (path.empty()) return;
-  std::string editor = Trim(ReadConfigValue(k, GetConfigStore(k), "Programmes", "HLPEditor"));
-  if (editor.empty()) editor = std::string(kDefaultEditor);
+  const std::string editor = TextEditorInForce(k);
   if (!k.host.StartProgram(editor, {path})) {
     // Nothing was edited, so there is nothing to read again.
     k.host.ShowWarning("L'éditeur ne peut pas être lancé : " + editor, "Korva");
     return;
   }
   if (!k.files.AskReloadAfterEdit) return;
-  if (k.host.Ask("Recharger le programme " + FileNameOf(path) + " ?", "Korva", false) == Answer::Yes)
-    ReloadProgramFile(k);
+  // Actu: asked at once, without waiting for the editor; the user edits, then answers.
+  AnswerReloadQuestion(k, k.host.AskReloadProgram(ReloadQuestionText(k)));
+  if (k.machine.LedShowsText) ReloadProgramFile(k);
+  k.machine.LedShowsText = false;
 }
 
 void ShowEditorChoice(Korva& k) {
   if (k.keyboard.LrnMode) return;
-  StopDisplayBlink(k);
-  CallHook(k.hooks.CloseSidePanels, k, 0);
-  FileDialogRequest request;
-  request.title = "Editeur";
-  const std::string current = Trim(ReadConfigValue(k, GetConfigStore(k), "Programmes", "HLPEditor"));
-  const std::size_t slash = current.find_last_of('/');
-  request.folder = slash == std::string::npos ? std::string("/usr/bin") : current.substr(0, slash);
-  request.fileName = FileNameOf(current);
-  request.filters = {{"Programmes", {"*"}}};
-  const auto choice = k.host.ChooseOpenFile(request);
-  if (!choice || Trim(choice->path).empty()) return;
-  WriteConfigValue(k, "Programmes", "HLPEditor", Trim(choice->path), GetConfigStore(k));
+  ShowChildWindow(k, ChildForm::Editeur, [&] { k.host.ShowEditorChooser(); });
 }
 
 }  // namespace korva

@@ -100,13 +100,14 @@ std::string CloseProgramList(Korva& k, const ProgramList& list, bool choose);
 // the host shows the window modally, and the program chosen there is opened.
 void ShowProgramList(Korva& k);
 
-// ALT E: the program file (after the save dialog when there is none) opens in the editor of
-// [Programmes] HLPEditor, "xdg-open" when none is set, started with the path as its one
-// argument; with [Parametres] QuestionMaj the user is asked at once whether to read the
-// file again.
+// ALT E: the program file (after the save dialog when there is none) opens in the editor in
+// force (files/outside_programs.h), started with the path as its one argument; an editor
+// that cannot start is reported. With [Parametres] QuestionMaj the host then asks Actu's
+// question at once, and Yes reads the file again.
 void EditProgramExternally(Korva& k);
 
-// ALT T: the user picks the editor program; the choice goes to [Programmes] HLPEditor.
+// ALT T: nothing in learn mode; otherwise the blink stops, the side panels close, and the
+// host shows editeur (files/outside_programs.h) modally, marked in OpenChildForm meanwhile.
 void ShowEditorChoice(Korva& k);
 
 }  // namespace korva

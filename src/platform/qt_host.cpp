@@ -14,6 +14,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -22,17 +24,22 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 
 #include "core/korva.h"
+#include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
+#include "files/ui/reload_question.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/ui/about_window.h"
 #include "program/ui/position_pad_window.h"
 #include "shell/ui/wait_window.h"
+#include "shell/outside_choosers.h"
 #include "shell/timers.h"
+#include "shell/ui/tool_chooser.h"
 #include "skins/ui/face_paint.h"
 
 namespace korva {
@@ -280,11 +287,12 @@ void QtHost::CloseMainWindow() {
   });
 }
 
-void QtHost::RunModal(QDialog& dialog) {
+int QtHost::RunModal(QDialog& dialog) {
   ++insideCore_;
-  dialog.exec();
+  const int result = dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+  return result;
 }
 
 void QtHost::ShowAosConventions() {
@@ -352,6 +360,52 @@ bool QtHost::HasDefaultBrowser() {
   }
   if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
   return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void QtHost::ShowEditorChooser() {
+  if (!calculator_) return;
+  EditorChooserWindow window(*calculator_, window_);
+  RunModal(window);
+}
+
+void QtHost::ShowToolChooser() {
+  if (!calculator_) return;
+  ToolChooserWindow window(*calculator_, window_);
+  if (!window.opens()) return;
+  // Sent to the tray, the main window takes this chooser away, and nothing is written.
+  if (window_ && window_->windowHandle())
+    connect(window_->windowHandle(), &QWindow::windowStateChanged, &window, [&window](Qt::WindowState state) {
+      if (state == Qt::WindowMinimized) window.done(QDialog::Rejected);
+    });
+  RunModal(window);
+}
+
+bool QtHost::AskReloadProgram(const std::string& question) {
+  if (!calculator_) return false;
+  ReloadQuestionWindow window(*calculator_, question, window_);
+  return RunModal(window) == QDialog::Accepted;
+}
+
+// MenuBrw: "Navigateur" (a title), a separator, "Externe" and "Interne" with the mark.
+void QtHost::ShowBrowserMenu() {
+  if (!calculator_) return;
+  const BrowserMenu prepared = CurrentBrowserMenu(*calculator_);
+  auto* menu = new QMenu(window_);
+  menu->setObjectName(QStringLiteral("MenuBrw"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (int index = 0; index < static_cast<int>(prepared.captions.size()); ++index) {
+    QAction* item = index == 1 ? menu->addSeparator()
+                               : menu->addAction(Q(prepared.captions[static_cast<std::size_t>(index)]));
+    item->setObjectName(QStringLiteral("mnB%1").arg(index));
+    if (index < 2) continue;
+    item->setCheckable(true);
+    item->setChecked(index == 3 ? prepared.internChecked : prepared.externChecked);
+  }
+  connect(menu, &QMenu::triggered, menu, [this, menu](QAction* action) {
+    const int index = static_cast<int>(menu->actions().indexOf(action));
+    if (calculator_) BrowserMenuClick(*calculator_, index);
+  });
+  menu->popup(QCursor::pos());
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

@@ -82,6 +82,10 @@ class QtHost final : public QObject, public Host {
   void ShowWaitWindow() override;
   void SetWaitFrame(const std::string& picturePath) override;
   void HideWaitWindow() override;
+  void ShowEditorChooser() override;
+  void ShowToolChooser() override;
+  bool AskReloadProgram(const std::string& question) override;
+  void ShowBrowserMenu() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -92,7 +96,7 @@ class QtHost final : public QObject, public Host {
   std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
   // A secondary window over the attached window, modal, while the core waits for it; the
   // main window is active again after it.
-  void RunModal(QDialog& dialog);
+  int RunModal(QDialog& dialog);
 
   Korva* calculator_ = nullptr;
   QPointer<QWidget> window_;

@@ -11,6 +11,7 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "files/outside_programs.h"
 #include "machine/number_text.h"
 #include "program/program_memory.h"
 #include "shell/about.h"
@@ -103,12 +104,8 @@ std::optional<std::string> LineOf(const std::optional<std::vector<std::string>>&
 
 bool HasProgramFile(const Korva& k) { return !Trim(k.shell.ProgramFilePath).empty(); }
 
-// The text editor chosen ([Programmes] HLPEditor), else the system's Notepad, is a file.
-bool TextEditorExists(Korva& k) {
-  std::string editor = Trim(ReadConfigValue(k, GetConfigStore(k), "Programmes", "HLPEditor"));
-  if (editor.empty()) editor = JoinPath(k.config.env.UserConfigFolder, "NotePad.exe");
-  return FileExists(editor);
-}
+// The text editor in force is a file.
+bool TextEditorExists(Korva& k) { return FileExists(TextEditorInForce(k)); }
 
 bool TextGeneratorExists(const Korva& k) { return FileExists(TextGeneratorPath(k)); }
 

@@ -25,7 +25,7 @@ inline constexpr int kCardToolbarBeyond = 6200;
 enum class ChildForm : int {
   None = 0,
   Dossier = 1,          // the program documentation
-  Editeur = 2,          // the documentation editor
+  Editeur = 2,          // the text editor chooser
   Fconv = 3,            // the converter
   Fichier = 4,          // the print-file manager
   Progs = 5,            // the program list
@@ -59,6 +59,8 @@ struct PopupMenusState {
   bool WindowMinimised = false;
   // The check mark of the tray menu's first item: the window is shown.
   bool TrayWindowChecked = true;
+  // The browser menu MenuBrw: the mark stands at "Interne" (else at "Externe").
+  bool BrowserInternChecked = false;
 
   bool operator==(const PopupMenusState&) const = default;
 };

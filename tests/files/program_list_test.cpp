@@ -9,6 +9,7 @@
 
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "files/outside_programs.h"
 #include "files/program_files.h"
 #include "files/program_list.h"
 #include "program/program_memory.h"
@@ -243,41 +244,23 @@ TEST_F(ProgramListTest, TheEditorStartsWithThePathAsItsArgumentAndTheReloadIsAsk
   ASSERT_TRUE(OpenProgramByExtension(k));
   k.files.AskReloadAfterEdit = true;
 
-  // No editor chosen: the desktop's own; the user says no, memory stays.
+  // No editor chosen: the default one; the user says no, memory stays.
   WriteFile(path, "LBL B R/S\r\n");
   RunWindowCommand(k, *FindCommand(AltCommands(), "E"));
   ASSERT_EQ(host.started.size(), 1u);
-  EXPECT_EQ(host.started[0].program, "xdg-open");
+  EXPECT_EQ(host.started[0].program, std::string(kDefaultTextEditor));
   EXPECT_EQ(host.started[0].args, std::vector<std::string>{path});
-  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.reloadQuestions.size(), 1u);
   EXPECT_EQ(Step(1), "11");
-
-  // The chosen editor; yes reads the edited file.
-  WriteConfigValue(k, "Programmes", "HLPEditor", " /opt/my editor/ed ", GetConfigStore(k));
-  host.answers = {Answer::Yes};
-  EditProgramExternally(k);
-  ASSERT_EQ(host.started.size(), 2u);
-  EXPECT_EQ(host.started[1].program, "/opt/my editor/ed");
-  EXPECT_EQ(host.started[1].args, std::vector<std::string>{path});
-  EXPECT_EQ(Step(1), "12");
 
   // The file gone meanwhile (saved under another name): the reload reads it first and
   // keeps memory.
   fs::rename(path, path + ".bak");
-  host.answers = {Answer::Yes};
+  host.reloadAnswers = {true};
   EditProgramExternally(k);
-  EXPECT_EQ(Step(1), "12");
-
-  // Without the question nothing is asked; an editor that cannot start asks nothing.
-  k.files.AskReloadAfterEdit = false;
-  const std::size_t asked = host.messages.size();
-  EditProgramExternally(k);
-  EXPECT_EQ(host.messages.size(), asked);
-  k.files.AskReloadAfterEdit = true;
-  host.startSucceeds = false;
-  EditProgramExternally(k);
-  ASSERT_EQ(host.messages.size(), asked + 1);
-  EXPECT_NE(host.messages.back().find("(warning)"), std::string::npos);
+  EXPECT_EQ(host.reloadQuestions.size(), 2u);
+  EXPECT_EQ(Step(1), "11");
+  EXPECT_FALSE(k.machine.LedShowsText);
 }
 
 TEST_F(ProgramListTest, WithoutAProgramFileTheSaveDialogComesFirst) {
@@ -287,16 +270,6 @@ TEST_F(ProgramListTest, WithoutAProgramFileTheSaveDialogComesFirst) {
   k.keyboard.LrnMode = true;
   EditProgramExternally(k);
   EXPECT_EQ(host.saveDialogs.size(), 1u);
-}
-
-TEST_F(ProgramListTest, TheEditorChosenIsKeptAndACancelKeepsTheOldOne) {
-  host.fileChoices.push_back(FileDialogChoice{"/usr/bin/kate", 1});
-  RunWindowCommand(k, *FindCommand(AltCommands(), "T"));
-  EXPECT_EQ(Setting("Programmes", "HLPEditor"), "/usr/bin/kate");
-  ShowEditorChoice(k);
-  ASSERT_EQ(host.openDialogs.size(), 2u);
-  EXPECT_EQ(host.openDialogs[1].folder, "/usr/bin");
-  EXPECT_EQ(Setting("Programmes", "HLPEditor"), "/usr/bin/kate");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "config/config_fixture.h"
 #include "config/paths.h"
+#include "config/settings_store.h"
 #include "core/korva.h"
 #include "program/program_memory.h"
 #include "shell/text_generator.h"
@@ -151,8 +152,10 @@ TEST_F(PopupMenusTest, ItemsFollowTheProgramFilesAndTools) {
   ASSERT_TRUE(ProgramMemoryHasSteps(k));
   EXPECT_TRUE(enabled(8, 18));
   EXPECT_TRUE(enabled(10, 3));
-  EXPECT_FALSE(enabled(3, 4));  // steps, but no editor
-  Touch(user / "NotePad.exe");
+  // Steps, but the editor chosen is not there; then it is.
+  WriteConfigValue(k, "Programmes", "HLPEditor", (user / "editor").string(), GetConfigStore(k));
+  EXPECT_FALSE(enabled(3, 4));
+  Touch(user / "editor");
   EXPECT_TRUE(enabled(3, 4));
 
   k.shell.ProgramFilePath = (data / "pgm.v1.t59").string();

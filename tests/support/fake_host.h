@@ -136,8 +136,29 @@ class FakeHost : public Host {
   void ShowWaitWindow() override { waitWindowShown = true; }
   void SetWaitFrame(const std::string& picturePath) override { waitFrames.push_back(picturePath); }
   void HideWaitWindow() override { waitWindowShown = false; }
+  void ShowEditorChooser() override {
+    ++editorChoosersShown;
+    if (onShowEditorChooser) onShowEditorChooser();
+  }
+  void ShowToolChooser() override {
+    ++toolChoosersShown;
+    if (onShowToolChooser) onShowToolChooser();
+  }
+  // Answers from reloadAnswers, oldest first (empty: No); the questions are kept.
+  bool AskReloadProgram(const std::string& question) override {
+    reloadQuestions.push_back(question);
+    if (reloadAnswers.empty()) return false;
+    const bool yes = reloadAnswers.front();
+    reloadAnswers.pop_front();
+    return yes;
+  }
+  void ShowBrowserMenu() override { ++browserMenusShown; }
 
   // What the core asked for.
+  int editorChoosersShown = 0;
+  int toolChoosersShown = 0;
+  std::vector<std::string> reloadQuestions;
+  int browserMenusShown = 0;
   int eventsProcessed = 0;
   std::vector<PopupMenuKind> popupMenus;
   int closeRequests = 0;
@@ -184,6 +205,10 @@ class FakeHost : public Host {
   std::function<void()> onShowPrintFileForm;
   // What the user does on the Position pad while it is shown.
   std::function<void()> onShowPositionPad;
+  // What the user does in editeur and in Programs while they are shown.
+  std::function<void()> onShowEditorChooser;
+  std::function<void()> onShowToolChooser;
+  std::deque<bool> reloadAnswers;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
