@@ -196,13 +196,10 @@ void LoadButtons(Korva& k, const SettingsReader& r) {
   picture("Stop", b.StopButtonImage);
   picture("Trace", b.TraceButtonImage);
   picture("Advance", b.AdvanceButtonImage);
-  WindowLayout& l = k.shell.layout;
-  l.AdvanceButtonLeft = r.Text("Boutons", "PositAdv") != "R";
-  l.AdvanceButtonLeftInPrinter = l.AdvanceButtonLeft ? 330 : 4300;
+  k.shell.layout.AdvanceButtonLeft = r.Text("Boutons", "PositAdv") != "R";
   picture("On", b.OnSwitchImage);
   picture("Off", b.OffSwitchImage);
-  k.notBuilt.Record("LoadButtonImages");
-  k.changes.Touch(View::Paper);
+  CallHook(k.hooks.LoadButtonImages, k);
 }
 
 // Step 11: the plotter, module code, reload question and the reader's data box.
@@ -300,7 +297,7 @@ void LoadConfiguration(Korva& k) {
   LoadParameters(k, r);
   LoadColours(k, r);
   Guarded([&] { LoadWallpaper(k, r); });
-  Guarded([&] { k.notBuilt.Record("ApplyThemePanelColours"); });
+  Guarded([&] { CallHook(k.hooks.ApplyThemePanelColours, k); });
   Guarded([&] { LoadWindowPlace(k, r); });
   Guarded([&] { LoadButtons(k, r); });
   Guarded([&] { k.shell.TempoMs = ClampWaitMs(r.Number("Special", "Tempo", k.shell.TempoMs)); });

@@ -104,10 +104,7 @@ std::vector<std::string> CustomSetFolders(const Korva& k) {
 }
 
 void ShowPanelColours(Korva& k) {
-  // The theme's repaint of every panel in these colours comes with the themes.
-  k.notBuilt.Record("ApplyThemePanelColours");
-  k.changes.Touch(View::Panels);
-  k.changes.Touch(View::Face);
+  CallHook(k.hooks.ApplyThemePanelColours, k);
 }
 
 void ChoosePanelColour(Korva& k, std::uint32_t Control::*colour) {

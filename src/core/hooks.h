@@ -67,6 +67,22 @@ struct Hooks {
   Call RedrawKeyCodeOverlay = nullptr;
 
 
+  // --- themes ---------------------------------------------------------------------
+  // The panels painted in the panel colours (TexteHlp's fore and back colour) after the
+  // settings or a panel colour button changed them (themes/theme_colours.h).
+  Call ApplyThemePanelColours = nullptr;
+  // A panel about to show takes the panel colours: the single-step panel with the register
+  // panel, the register panel alone, the comment and the search panels; the listing's pull
+  // tab is drawn after the listing placed it (themes/theme_colours.h).
+  Call ApplyThemeColoursTracePanel = nullptr;
+  Call ApplyThemeColoursTraceRegisters = nullptr;
+  Call ApplyThemeColoursCommentPanel = nullptr;
+  Call ApplyThemeColoursSearchPanel = nullptr;
+  Call DrawProgramPanelTab = nullptr;
+  // The button pictures ([Boutons]) shown (themes/button_images.h, LoadButtonImages).
+  Call LoadButtonImages = nullptr;
+
+
   // --- the shell ------------------------------------------------------------------
   // The side panels and pop-ups give way before a command or a printout shows its own
   // (shell/side_panels.h, CloseSidePanels; the modes are SidePanelsMode there).

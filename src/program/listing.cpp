@@ -126,6 +126,7 @@ void ListStepsAsStored(Korva& k) {
     listing.PicProg.Left = 7490;
     listing.PicProg.Visible = false;
   }
+  CallHook(k.hooks.DrawProgramPanelTab, k);
   listing.Prog.Visible = true;
   SelectPointerLine(k);
 }
@@ -163,6 +164,7 @@ void OpenStepCommentEditor(Korva& k) {
   const int step = p.ProgramPointer;
   if (!k.keyboard.LrnMode || step < 0 || step >= kUserSteps) return;
   p.listing.Fcher.Visible = false;
+  CallHook(k.hooks.ApplyThemeColoursCommentPanel, k);
   p.listing.ProgCom.Visible = true;
   p.listing.Text6 = p.memory.StepComments[static_cast<std::size_t>(step)];
   p.listing.FocusRequest = ListingFocus::CommentText;
@@ -203,6 +205,7 @@ void ToggleListingWidth(Korva& k) {
     listing.PicProg.Left = 7455;
   }
   listing.PicProgWide = !listing.PicProgWide;
+  CallHook(k.hooks.DrawProgramPanelTab, k);
   k.changes.Touch(View::Listing);
 }
 
@@ -216,6 +219,7 @@ void ToggleSearchPanel(Korva& k, int button) {
     listing.Prog.Visible = false;
     listing.PicProg.Visible = false;
   }
+  CallHook(k.hooks.ApplyThemeColoursSearchPanel, k);
   if (!wasShown) {
     listing.Fcher.Visible = true;
     listing.FocusRequest = ListingFocus::SearchText;

@@ -252,9 +252,7 @@ void ShowRegisterPanel(Korva& k) {
     if (k.shell.WidthMode == WindowWidth::Full) p.TraceReg.Left = kPanelMaxLeftFull;
     if (k.shell.WidthMode == WindowWidth::Medium) p.TraceReg.Left = kPanelMediumLeft;
   }
-  // The panel colours of the theme.
-  p.TraceReg.ForeColor = k.themes.PanelForeColor;
-  p.TraceReg.BackColor = k.themes.PanelBackColor;
+  CallHook(k.hooks.ApplyThemeColoursTraceRegisters, k);
   p.TraceReg.Visible = true;
   p.RowsStale = true;
   k.changes.Touch(View::Registers);

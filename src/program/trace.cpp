@@ -118,6 +118,7 @@ void WaitForSingleStep(Korva& k, const std::string& stepColumn, const std::strin
     SelectStepLine(k, step);
   }
   t.Label31 = stepColumn + " " + instructionColumn;
+  CallHook(k.hooks.ApplyThemeColoursTracePanel, k);
   t.MessTrace.Visible = true;
   k.changes.Touch(View::Panels);
   // An answer given while no step was waiting answers nothing.

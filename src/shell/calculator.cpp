@@ -13,6 +13,8 @@
 #include "shell/window_title.h"
 #include "skins/card_reader.h"
 #include "skins/skin_loader.h"
+#include "themes/button_images.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 
@@ -40,6 +42,14 @@ Korva::Korva(Host& h) : host(h) {
   hooks.RedrawKeyCodeOverlay = RedrawKeyCodeOverlay;
   // The title that OP 16 and a forgotten program file make again.
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
+  // The panel colours and the button pictures, from the settings and the panels shown.
+  hooks.ApplyThemePanelColours = ApplyThemePanelColours;
+  hooks.ApplyThemeColoursTracePanel = ApplyThemeColoursTracePanel;
+  hooks.ApplyThemeColoursTraceRegisters = ApplyThemeColoursTraceRegisters;
+  hooks.ApplyThemeColoursCommentPanel = ApplyThemeColoursCommentPanel;
+  hooks.ApplyThemeColoursSearchPanel = ApplyThemeColoursSearchPanel;
+  hooks.DrawProgramPanelTab = DrawProgramPanelTab;
+  hooks.LoadButtonImages = LoadButtonImages;
   // Commands and printouts below the shell clear the side panels.
   hooks.CloseSidePanels = CloseSidePanels;
 }

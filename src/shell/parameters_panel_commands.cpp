@@ -12,6 +12,7 @@
 #include "shell/side_panels.h"
 #include "shell/window_layout.h"
 #include "skins/skin_loader.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 namespace {
@@ -42,6 +43,7 @@ void ToggleParametersPageNarrow(Korva& k) {
   p.Bouton1Visible = false;
   p.Shown = ParametersPage::Page1;
   FillParametersPage(k);
+  DrawSidePanelEdge(k);
   k.skins.Panneau.Left = kNarrowOpenLeft;
   k.changes.Touch(View::Panels);
 }

@@ -10,6 +10,7 @@
 #include "program/trace.h"
 #include "skins/skin_loader.h"
 #include "skins/skin_values.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 
@@ -131,6 +132,7 @@ void ApplyWindowWidthMode(Korva& k) {
     s.carte.Visible = false;
     s.carte2.Visible = false;
   }
+  ApplyThemePanelColours(k);
   TouchLayout(k);
 }
 

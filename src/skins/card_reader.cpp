@@ -6,6 +6,7 @@
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "skins/draw_ops.h"
 #include "skins/picture_file.h"
 #include "skins/skin_values.h"
 
@@ -13,42 +14,10 @@ namespace korva {
 
 namespace {
 
-DrawOp Box(int x1, int y1, int x2, int y2, std::uint32_t colour) {
-  DrawOp op;
-  op.Kind = DrawKind::FilledBox;
-  op.X1 = x1;
-  op.Y1 = y1;
-  op.X2 = x2;
-  op.Y2 = y2;
-  op.Color = colour;
-  return op;
-}
-
-DrawOp Line(int x1, int y1, int x2, int y2, std::uint32_t colour) {
-  DrawOp op = Box(x1, y1, x2, y2, colour);
-  op.Kind = DrawKind::Line;
-  return op;
-}
-
-DrawOp Circle(int x, int y, int radius, std::uint32_t colour) {
-  DrawOp op;
-  op.Kind = DrawKind::FilledCircle;
-  op.X1 = x;
-  op.Y1 = y;
-  op.Radius = radius;
-  op.Color = colour;
-  return op;
-}
-
-DrawOp Arc(int x, int y, int radius, double fromTurn, double toTurn, std::uint32_t colour) {
-  DrawOp op = Circle(x, y, radius, colour);
-  op.Kind = DrawKind::Arc;
-  op.StartTurn = fromTurn;
-  op.EndTurn = toTurn;
-  return op;
-}
-
-bool HasWallpaper(const Korva& k) { return !Trim(k.skins.WallpaperFile).empty(); }
+using shapes::Arc;
+using shapes::Box;
+using shapes::Circle;
+using shapes::Line;
 
 // The help icon: the colour all round a bubble with its tail at the lower left. For each
 // row the columns a+1 .. b-1 stay unpainted.
@@ -117,6 +86,8 @@ std::string SkinReaderPicture(Korva& k) {
   const std::string path = SkinFilePath(k, name + "6.bmp");
   return IsPictureFile(path) ? path : std::string();
 }
+
+bool HasWallpaper(const Korva& k) { return !Trim(k.skins.WallpaperFile).empty(); }
 
 void DrawCardReader(Korva& k, std::uint32_t colour) {
   SkinsState& s = k.skins;

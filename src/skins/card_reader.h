@@ -28,6 +28,10 @@ void DrawProgramLabelStrip(Korva& k);
 // The skin's reader picture <Skins>/<skin>6.bmp, empty when there is none.
 std::string SkinReaderPicture(Korva& k);
 
+// A wallpaper is named: the rounded outlines of the panels and the reader give way to plain
+// rectangles.
+bool HasWallpaper(const Korva& k);
+
 // Setting a picture box's back colour wipes what was drawn on it.
 void SetBackColor(FaceControl& c, std::uint32_t colour);
 

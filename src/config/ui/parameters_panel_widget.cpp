@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include "shell/ui/about_window.h"
 #include "shell/web_pages.h"
 #include "shell/ui/window_routines.h"
+#include "skins/ui/face_paint.h"
 
 namespace korva {
 namespace {
@@ -269,6 +271,13 @@ void ParametersPanelWidget::TakeEdits() {
 }
 
 bool ParametersPanelWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == panel_) {
+    // Panneau: the shape the theme drew on its background (rounded left corners, or the
+    // plain edge of its narrow place).
+    QPainter p(panel_);
+    PaintDrawing(p, k_.skins.Panneau.Drawing, false);
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonPress && (watched == panel_ || watched == pages_)) {
     const auto* press = static_cast<QMouseEvent*>(event);
     ParametersPanelMouseDown(k_, press->button() == Qt::LeftButton ? kLeftButton : kRightButton);
@@ -288,6 +297,15 @@ void ParametersPanelWidget::Sync() {
   const FaceControl& face = k_.skins.Panneau;
   const bool open = p.Shown != ParametersPage::None;
   panel_->setVisible(face.Visible);
+  // The colours the theme painted: the panel's ground, its pages and their check boxes.
+  const PanelPaint& pages = k_.themes.colours.Of(ThemePanel::ParameterPages);
+  const PanelPaint& checks = k_.themes.colours.Of(ThemePanel::ParameterChecks);
+  SetPanelColours(panel_, face.BackColor, pages.ForeColor);
+  for (int i = 0; i < pages_->count(); ++i) SetPanelColours(pages_->widget(i), pages.BackColor, pages.ForeColor);
+  for (QWidget* box : {static_cast<QWidget*>(check2_), static_cast<QWidget*>(skAper_),
+                       static_cast<QWidget*>(modAuto_), static_cast<QWidget*>(labAuto_)})
+    SetPanelColours(box, checks.BackColor, checks.ForeColor);
+  panel_->update();
   bouton_[0]->setVisible(p.Bouton0Visible);
   bouton_[1]->setVisible(p.Bouton1Visible);
   pages_->setVisible(open);

@@ -250,19 +250,12 @@ bool ModulesPanelWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void ModulesPanelWidget::Told() { k_.changes.TouchAll(); }
 
-void ModulesPanelWidget::SyncColours(QWidget* panel) {
-  const FaceControl& colours = k_.skins.TexteHlp;
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, ToQColor(colours.BackColor));
-  pal.setColor(QPalette::WindowText, ToQColor(colours.ForeColor));
-  if (pal != panel->palette()) panel->setPalette(pal);
-}
-
 void ModulesPanelWidget::Sync() {
   const ModulesPanel& m = k_.files.modules;
-  for (QWidget* panel : {static_cast<QWidget*>(sss_), static_cast<QWidget*>(params_), static_cast<QWidget*>(chooser_)}) {
-    SyncColours(panel);
-  }
+  // The panels in the colours the theme painted them.
+  SetPanelColours(sss_, m.SSS_ML);
+  SetPanelColours(params_, m.Params2);
+  SetPanelColours(chooser_, m.Picture17);
 
   // The modules panel: the options, or the program list over them.
   SetText(sssTitle_, Caption(k_, 10, "Modules Librairie"));

@@ -67,7 +67,6 @@ class ModulesPanelWidget : public QObject {
   QFrame* Panel(const char* name, QWidget* window);
   QPushButton* Button(const char* name, const QString& text, QWidget* parent, void (*action)(Korva&));
   QLineEdit* Field(const char* name, QWidget* parent, std::string ModulesPanel::*field);
-  void SyncColours(QWidget* panel);
   void Told();
 
   Korva& k_;

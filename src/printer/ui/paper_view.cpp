@@ -165,6 +165,11 @@ void PaperView::Sync() {
   place_button(adv_, k_.shell.layout.AdvanceButtonLeftInPrinter, kUpperButtonTop);
   place_button(stop_, kRightWellLeft, kUpperButtonTop);
   place_button(cut_, kRightWellLeft, kLowerButtonTop);
+  // Their pictures, or their captions while a picture cannot be shown.
+  const ButtonPictures& pictures = k_.themes.pictures;
+  ShowButtonPicture(adv_, pictures.I_Adv, QStringLiteral("ADV"));
+  ShowButtonPicture(stop_, pictures.I_Stop, QStringLiteral("STOP"));
+  ShowButtonPicture(cut_, pictures.I_Cut, QStringLiteral("CUT"));
 }
 
 }  // namespace korva

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -18,10 +19,44 @@
 #include "program/listing.h"
 #include "program/position_pad.h"
 #include "core/korva.h"
+#include "skins/ui/face_paint.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 
 namespace {
+
+// PicProg: the listing's pull tab, painted from the shapes the theme drew for it.
+class ProgramPanelTab : public QPushButton {
+ public:
+  ProgramPanelTab(const Korva& k, QWidget* parent) : QPushButton(parent), k_(k) {
+    setObjectName(QStringLiteral("PicProg"));
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const std::vector<DrawOp>& tab = k_.themes.colours.ProgramTab;
+    if (tab.empty()) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    p.scale(width() / static_cast<double>(kPanelTabWidth), height() / static_cast<double>(kPanelTabHeight));
+    PaintDrawing(p, tab, true);
+  }
+
+ private:
+  const Korva& k_;
+};
+
+// The search box Text1 takes the panel colours as well.
+void SetTextBoxColours(QWidget* w, const Control& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, ToQColor(c.BackColor));
+  pal.setColor(QPalette::Text, ToQColor(c.ForeColor));
+  if (pal != w->palette()) w->setPalette(pal);
+}
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
@@ -77,7 +112,7 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
     Told();
   });
 
-  picProg_ = SmallButton("PicProg", QString(), window);
+  picProg_ = new ProgramPanelTab(k_, window);
   picProg_->hide();
   connect(picProg_, &QPushButton::clicked, this, [this] {
     ToggleListingWidth(k_);
@@ -238,11 +273,15 @@ void ProgramListingPanel::Sync() {
   Place(prog_, listing.Prog);
   Place(picProg_, listing.PicProg);
   picProg_->setText(listing.PicProgWide ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
+  picProg_->update();
   Place(chercher_, listing.Chercher);
   chercher_->setText(Q(listing.Chercher.Caption));
+  SetPanelColours(fcher_, listing.Fcher);
+  SetTextBoxColours(text1_, listing.Fcher);
   Place(fcher_, listing.Fcher);
   searchLabel_->setText(Q(listing.Fcher.Caption));
   Follow(text1_, listing.Text1);
+  SetPanelColours(progCom_, listing.ProgCom);
   Place(progCom_, listing.ProgCom);
   commentLabel_->setText(Q(listing.ProgCom.Caption));
   if (!text6_->hasFocus() || text6_->text() != Q(listing.Text6)) Follow(text6_, listing.Text6);

@@ -25,6 +25,7 @@
 #include "program/trace_params.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "themes/button_images.h"
 
 namespace korva {
 
@@ -42,10 +43,14 @@ class TraceSwitch : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = k_.machine.run.TraceOn;
-    // The switch's pictures in its two positions (I_On, I_Off); drawn when they are missing.
-    const QPixmap picture(ToQString(k_.config.TempFolder + (on ? "/on.bmp" : "/off.bmp")));
-    if (!k_.config.TempFolder.empty() && !picture.isNull()) {
-      p.drawPixmap(rect(), picture);
+    // The switch's picture in its position (I_On or I_Off); drawn when there is none.
+    const std::string& path = TraceSwitchPicture(k_);
+    if (path != shownPath_) {
+      shownPath_ = path;
+      picture_ = ReadButtonPicture(path);
+    }
+    if (!picture_.isNull()) {
+      p.drawImage(rect(), picture_);
       return;
     }
     const QRectF slot = QRectF(rect()).adjusted(1, 1, -1, -1);
@@ -63,6 +68,8 @@ class TraceSwitch : public QWidget {
 
  private:
   Korva& k_;
+  std::string shownPath_;
+  QImage picture_;
 };
 
 namespace {
@@ -83,16 +90,6 @@ constexpr std::array<OptionRow, 8> kOptionRows = {{
     {"Option8", "Trace clavier :", &TraceSettings::TraceKeyboard},
     {"Option9", "Trace LRN :", &TraceSettings::TraceInLrn},
 }};
-
-// The panels' colours: the classic panel colours the themes keep.
-void Colour(QWidget* w, const Korva& k) {
-  const FaceControl& c = k.skins.TexteHlp;
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, ToQColor(c.BackColor));
-  pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -132,7 +129,6 @@ void TracePanels::BuildMessTrace(QWidget* window) {
   messTrace_ = new QFrame(window);
   messTrace_->setObjectName(QStringLiteral("MessTrace"));
   messTrace_->setFrameShape(QFrame::Box);
-  Colour(messTrace_, k_);
   auto* layout = new QVBoxLayout(messTrace_);
   layout->setContentsMargins(6, 4, 6, 4);
   lang26_ = new QLabel(messTrace_);
@@ -166,7 +162,6 @@ void TracePanels::BuildParams(QWidget* window) {
   params_ = new QFrame(window);
   params_->setObjectName(QStringLiteral("Params"));
   params_->setFrameShape(QFrame::Box);
-  Colour(params_, k_);
   auto* grid = new QGridLayout(params_);
   grid->setContentsMargins(8, 6, 8, 6);
   lang4_ = new QLabel(params_);
@@ -256,6 +251,7 @@ void TracePanels::Sync() {
   place = t.Config;
   place.Visible = visible;
   PlaceWidget(config_, place);
+  ShowButtonPicture(config_, k_.themes.pictures.Config, QStringLiteral("…"));
   place = t.Lang1;
   place.Visible = visible;
   lang1_->setText(ToQString(t.Lang1.Caption));
@@ -271,12 +267,14 @@ void TracePanels::Sync() {
   const bool french = !k_.config.language.OtherLanguagePictures;
   answers_[0]->setText(french ? QStringLiteral("Pas") : QStringLiteral("Step"));
   answers_[1]->setText(french ? QStringLiteral("Continuer") : QStringLiteral("Run on"));
+  SetPanelColours(messTrace_, t.MessTrace);
   PlaceWidget(messTrace_, t.MessTrace);
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The fields are filled when the panel opens; while it is open they are the user's.
   if (t.Params.Visible && !paramsShown_) SyncParams();
   paramsShown_ = t.Params.Visible;
+  SetPanelColours(params_, t.Params);
   PlaceWidget(params_, t.Params);
   if (t.Params.Visible) params_->raise();
 }

@@ -8,12 +8,11 @@
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
+#include "skins/ui/face_paint.h"
 
 namespace korva {
 
 namespace {
-
-constexpr const char* kBuiltInPicture = "tilogo.ico";
 
 }  // namespace
 
@@ -23,7 +22,6 @@ DeskLogo::DeskLogo(Korva& k, QWidget* window) : QLabel(window), k_(k) {
   setScaledContents(true);
   setCursor(Qt::PointingHandCursor);
   setToolTip(QStringLiteral("Korva"));
-  ExtractPackagedResources(k_, kBuiltInPicture);
   Sync();
 }
 
@@ -32,12 +30,12 @@ void DeskLogo::Sync() {
   const QRect r = TwipsRect(place.Left, place.Top, place.Width, place.Height);
   if (geometry() != r) setGeometry(r);
   setVisible(place.Visible);
-  // The built-in mark; a theme's own picture for it comes with the button pictures.
-  const std::string picture = JoinPath(k_.config.TempFolder, kBuiltInPicture);
+  // The built-in mark or the look's own picture for it.
+  const std::string& picture = k_.themes.pictures.TIlogo;
   if (synced_ && picture == shownPicture_) return;
   synced_ = true;
   shownPicture_ = picture;
-  setPixmap(QPixmap(ToQString(ExistingFilePath(picture))));
+  setPixmap(QPixmap::fromImage(ReadButtonPicture(picture)));
 }
 
 // Korva.TIlogo.Click: the theme menu.

@@ -9,13 +9,12 @@
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
+#include "skins/ui/face_paint.h"
+#include "themes/button_images.h"
 
 namespace korva {
 
 namespace {
-
-constexpr const char* kOnPicture = "son_yes.ico";
-constexpr const char* kOffPicture = "son_no.ico";
 
 }  // namespace
 
@@ -24,8 +23,6 @@ SpeakerSwitch::SpeakerSwitch(Korva& k, QWidget* window) : QLabel(window), k_(k) 
   setAlignment(Qt::AlignCenter);
   setScaledContents(true);
   setCursor(Qt::PointingHandCursor);
-  ExtractPackagedResources(k_, kOnPicture);
-  ExtractPackagedResources(k_, kOffPicture);
   Sync();
 }
 
@@ -35,12 +32,14 @@ void SpeakerSwitch::Sync() {
   const QRect r = TwipsRect(place.Left, place.Top, place.Width, place.Height);
   if (geometry() != r) setGeometry(r);
   setVisible(s.SpeakerShown);
-  if (synced_ && shownOn_ == s.SoundOn) return;
+  // The sound-on or sound-off picture the button images chose.
+  const std::string& path = SpeakerPicture(k_);
+  if (synced_ && shownOn_ == s.SoundOn && shownPicture_ == path) return;
   synced_ = true;
   shownOn_ = s.SoundOn;
+  shownPicture_ = path;
   setToolTip(shownOn_ ? QStringLiteral("Sons") : QStringLiteral("Silence"));
-  const std::string path = JoinPath(k_.config.TempFolder, shownOn_ ? kOnPicture : kOffPicture);
-  setPixmap(QPixmap(ToQString(ExistingFilePath(path))));
+  setPixmap(QPixmap::fromImage(ReadButtonPicture(path)));
 }
 
 // Korva.Sound.Click

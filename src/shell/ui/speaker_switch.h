@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <string>
 
 class QMouseEvent;
 
@@ -25,6 +26,7 @@ class SpeakerSwitch : public QLabel {
 
   Korva& k_;
   bool shownOn_ = false;
+  std::string shownPicture_;
   bool synced_ = false;
 };
 

@@ -209,14 +209,15 @@ void CalculatorFace::ConnectModuleSlot() {
 
 void CalculatorFace::UpdateModuleSlot() {
   const SkinsState& s = k_.skins;
-  const ButtonImages& b = k_.themes.buttons;
+  // The pictures the button images chose (an override or the built-in one); one that does
+  // not load gives way to our drawing.
+  const ButtonPictures& b = k_.themes.pictures;
   module_ = s.Module;
-  // A picture that does not load gives way to our drawing.
-  module_.Picture = pictures_.Get(b.ModuleButtonImage).isNull() ? std::string() : b.ModuleButtonImage;
+  module_.Picture = pictures_.Get(b.Module).isNull() ? std::string() : b.Module;
   module_.Drawing = module_.Picture.empty() ? DrawnCartridge(module_) : std::vector<DrawOp>{};
   config2_ = s.Config2;
   config2_.Visible = s.Config2.Visible && s.Module.Visible;
-  config2_.Picture = pictures_.Get(b.ConfigButtonImage).isNull() ? std::string() : b.ConfigButtonImage;
+  config2_.Picture = pictures_.Get(b.Config2).isNull() ? std::string() : b.Config2;
   config2_.Drawing = config2_.Picture.empty() ? DrawnParametersButton(config2_) : std::vector<DrawOp>{};
   label10_ = s.Label10;
   label10_.Visible = s.Label10.Visible && s.Module.Visible;

@@ -2,13 +2,49 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QPen>
+#include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/twips.h"
 #include "skins/picture_file.h"
 
 namespace korva {
+
+void SetPanelColours(QWidget* w, std::uint32_t back, std::uint32_t fore) {
+  QPalette pal = w->palette();
+  const QColor ground = ToQColor(back);
+  const QColor ink = ToQColor(fore);
+  if (w->autoFillBackground() && pal.color(QPalette::Window) == ground && pal.color(QPalette::WindowText) == ink)
+    return;
+  pal.setColor(QPalette::Window, ground);
+  pal.setColor(QPalette::WindowText, ink);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QImage ReadButtonPicture(const std::string& path) {
+  if (path.empty() || !IsPictureFile(path)) return {};
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  return reader.read();
+}
+
+void ShowButtonPicture(QAbstractButton* button, const std::string& path, const QString& caption) {
+  const char* kShown = "korvaPicture";
+  const QString shown = QString::fromStdString(path);
+  if (!button->property(kShown).isValid() || button->property(kShown).toString() != shown) {
+    button->setProperty(kShown, shown);
+    const QImage picture = ReadButtonPicture(path);
+    button->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    button->setText(picture.isNull() ? caption : QString());
+  }
+  // The picture fills the button at whatever size it stands.
+  if (!button->icon().isNull() && button->iconSize() != button->size()) button->setIconSize(button->size());
+}
 
 QSizeF PictureTwips(const QImage& image) {
   if (image.isNull()) return {};

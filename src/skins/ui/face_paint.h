@@ -15,6 +15,9 @@
 
 #include "skins/skins_state.h"
 
+class QAbstractButton;
+class QWidget;
+
 namespace korva {
 
 // A colour stored as 0x00BBGGRR.
@@ -59,6 +62,19 @@ class PictureStore {
   std::map<std::string, Entry> entries_;
   std::function<int(const std::string&)> scaleRule_;
 };
+
+// A panel's background and text in the two colours (0x00BBGGRR) the theme painted it in;
+// its labels, frames and options follow. Nothing changes when they are already shown.
+void SetPanelColours(QWidget* w, std::uint32_t back, std::uint32_t fore);
+inline void SetPanelColours(QWidget* w, const Control& c) { SetPanelColours(w, c.BackColor, c.ForeColor); }
+
+// Reads a button's picture file (a path the core chose, maybe missing or no picture) into an
+// image, decided from its content; a null image when it cannot be shown.
+QImage ReadButtonPicture(const std::string& path);
+
+// A picture button shows the picture at path, or its caption while there is none. The file
+// is read only when the path changes.
+void ShowButtonPicture(QAbstractButton* button, const std::string& path, const QString& caption);
 
 // Paints the shapes of a control; coordinates in twips, or in pixels with pixelUnits.
 void PaintDrawing(QPainter& p, const std::vector<DrawOp>& drawing, bool pixelUnits);

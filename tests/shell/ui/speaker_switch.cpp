@@ -11,6 +11,7 @@
 #include "shell/ui/korva_window.h"
 #include "support/face_clicks.h"
 #include "shell/ui/speaker_switch.h"
+#include "themes/button_images.h"
 
 class SpeakerSwitchTest : public QObject {
   Q_OBJECT
@@ -21,6 +22,8 @@ class SpeakerSwitchTest : public QObject {
     QVERIFY(shown.Open([&](korva::Korva& k) {
       k.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
       k.config.TempFolder = temp.path().toStdString();
+      // The built-in pictures, as the settings load shows them.
+      korva::LoadButtonImages(k);
     }));
     korva::Korva& calculator = *shown.calculator;
     korva::KorvaWindow& window = *shown.window;
