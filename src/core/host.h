@@ -165,6 +165,10 @@ class Host {
   // Whether the desktop has a web browser to open web addresses with. A host without one
   // says no.
   virtual bool HasDefaultBrowser() { return false; }
+  // Shows the themes chooser (themes/themes_chooser.h) modally beside the main window, in
+  // the mode its opener put in k.themes.ChooserMode, and returns when it is closed. A host
+  // without windows shows nothing.
+  virtual void ShowThemesChooser() {}
 };
 
 }  // namespace korva

@@ -32,6 +32,7 @@
 #include "shell/ui/about_window.h"
 #include "shell/timers.h"
 #include "skins/ui/face_paint.h"
+#include "themes/ui/themes_chooser_window.h"
 
 namespace korva {
 
@@ -316,6 +317,15 @@ void QtHost::ShowAboutWindow() {
 
 void QtHost::CloseAboutWindow() {
   if (about_) about_->reject();
+}
+
+void QtHost::ShowThemesChooser() {
+  if (!calculator_) return;
+  ThemesChooserWindow window(*calculator_, window_);
+  ++insideCore_;
+  window.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
 bool QtHost::HasDefaultBrowser() {

@@ -74,6 +74,8 @@ class QtHost final : public QObject, public Host {
   void CloseAboutWindow() override;
   // $BROWSER, else the desktop's handler of https addresses (xdg-mime).
   bool HasDefaultBrowser() override;
+  // The themes chooser, modal, beside the main window.
+  void ShowThemesChooser() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

@@ -24,6 +24,10 @@ struct ButtonImages {
   bool operator==(const ButtonImages&) const = default;
 };
 
+// What the themes chooser shows when it opens (its hidden label QuelTrait): theme files,
+// button pictures, the window's wallpaper, or the printer picture and paper colours.
+enum class ThemesChooserMode : unsigned char { Thm, Bts, Pap, Prt };
+
 struct ThemesState {
   // [Apparence] Theme: the theme's name or the path of its file.
   std::string ThemeName = "Classic";
@@ -34,6 +38,8 @@ struct ThemesState {
   // are loaded: white on dark grey.
   std::uint32_t PanelForeColor = 0xFFFFFF;
   std::uint32_t PanelBackColor = 0x404040;
+  // The mode its opener gave the themes chooser (view state, not saved).
+  ThemesChooserMode ChooserMode = ThemesChooserMode::Pap;
 };
 
 }  // namespace korva

@@ -125,6 +125,10 @@ class FakeHost : public Host {
   }
   void ShowAboutWindow() override { ++aboutWindowsShown; }
   void CloseAboutWindow() override { ++aboutWindowsClosed; }
+  void ShowThemesChooser() override {
+    ++themesChoosersShown;
+    if (onShowThemesChooser) onShowThemesChooser();
+  }
   bool HasDefaultBrowser() override {
     ++browserQueries;
     return hasBrowser;
@@ -140,6 +144,7 @@ class FakeHost : public Host {
   int aboutWindowsShown = 0;
   int aboutWindowsClosed = 0;
   int browserQueries = 0;
+  int themesChoosersShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -171,6 +176,8 @@ class FakeHost : public Host {
   std::function<std::string()> onShowProgramList;
   // What the user does in the print-file form while it is shown.
   std::function<void()> onShowPrintFileForm;
+  // What the user does in the themes chooser while it is shown.
+  std::function<void()> onShowThemesChooser;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
