@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "config/paths.h"
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
