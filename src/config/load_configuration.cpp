@@ -154,19 +154,8 @@ void LoadColours(Korva& k, const SettingsReader& r) {
   k.changes.Touch(View::Face);
 }
 
-// Step 6: the wallpaper; a picture that is not there leaves the window's picture as it was.
-void LoadWallpaper(Korva& k, const SettingsReader& r) {
-  SkinsState& s = k.skins;
-  const std::string stored = Trim(r.Text("Apparence", "Wallpaper"));
-  if (stored.empty()) {
-    s.WallpaperFile.clear();
-    s.ImgFond.Picture.clear();
-  } else {
-    s.WallpaperFile = ResolveResourcePath(k, stored, kWallpapers);
-    if (FileExists(s.WallpaperFile)) s.ImgFond.Picture = s.WallpaperFile;
-  }
-  k.changes.Touch(View::Face);
-}
+// Step 6: the wallpaper.
+void LoadWallpaper(Korva& k, const SettingsReader& r) { SetWallpaper(k, r.Text("Apparence", "Wallpaper")); }
 
 // Step 8: where the window opens.
 void LoadWindowPlace(Korva& k, const SettingsReader& r) {
@@ -323,6 +312,19 @@ void LoadConfiguration(Korva& k) {
   Guarded([&] { LoadVisibility(k, r); });
   Guarded([&] { LoadSearchPlaces(k, r); });
   Guarded([&] { CallHook(k.hooks.LoadModuleList, k); });
+}
+
+void SetWallpaper(Korva& k, const std::string& name) {
+  SkinsState& s = k.skins;
+  const std::string stored = Trim(name);
+  if (stored.empty()) {
+    s.WallpaperFile.clear();
+    s.ImgFond.Picture.clear();
+  } else {
+    s.WallpaperFile = ResolveResourcePath(k, stored, kWallpapers);
+    if (FileExists(s.WallpaperFile)) s.ImgFond.Picture = s.WallpaperFile;
+  }
+  k.changes.Touch(View::Face);
 }
 
 void PlaceCardDrawerButtons(Korva& k) {

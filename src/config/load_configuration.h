@@ -2,6 +2,8 @@
 // (config/save_configuration.h writes them back at exit).
 #pragma once
 
+#include <string>
+
 namespace korva {
 
 class Korva;
@@ -13,6 +15,10 @@ class Korva;
 // variable held there, while before it such a number takes the key's default. Run again,
 // it applies every value again (an absent Mode keeps the mode in use).
 void LoadConfiguration(Korva& k);
+
+// The window's wallpaper: a stored name (resolved in the Wallpapers folder) or a full path;
+// blank for none. A picture that is not there leaves the window's picture as it was.
+void SetWallpaper(Korva& k, const std::string& name);
 
 // The card drawer's open and save buttons, and its "with the data" box, by whether the
 // data box is offered (k.skins.CardDataOffered).

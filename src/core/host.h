@@ -188,6 +188,10 @@ class Host {
   // Pops up the browser menu MenuBrw (shell/outside_choosers.h) at the pointer, prepared
   // from the core's state; returns at once.
   virtual void ShowBrowserMenu() {}
+  // Shows the themes chooser (themes/themes_chooser.h) modally beside the main window, in
+  // the mode its opener put in k.themes.ChooserMode, and returns when it is closed. A host
+  // without windows shows nothing.
+  virtual void ShowThemesChooser() {}
 };
 
 }  // namespace korva

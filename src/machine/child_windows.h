@@ -13,12 +13,15 @@ template <class Show>
 auto ShowChildWindow(Korva& k, ChildForm form, Show&& show) {
   StopDisplayBlink(k);
   CallHook(k.hooks.CloseSidePanels, k, 0);
+  // A window opened from another gives the tray the first one back as it closes.
+  const ChildForm opener = k.shell.menus.OpenChildForm;
   k.shell.menus.OpenChildForm = form;
   k.shell.menus.ChildFormHidden = false;
   struct Closed {
     Korva& k;
-    ~Closed() { k.shell.menus.OpenChildForm = ChildForm::None; }
-  } closed{k};
+    ChildForm opener;
+    ~Closed() { k.shell.menus.OpenChildForm = opener; }
+  } closed{k, opener};
   return show();
 }
 

@@ -41,6 +41,7 @@
 #include "shell/timers.h"
 #include "shell/ui/tool_chooser.h"
 #include "skins/ui/face_paint.h"
+#include "themes/ui/themes_chooser_window.h"
 
 namespace korva {
 
@@ -345,6 +346,15 @@ void QtHost::ShowAboutWindow() {
 
 void QtHost::CloseAboutWindow() {
   if (about_) about_->reject();
+}
+
+void QtHost::ShowThemesChooser() {
+  if (!calculator_) return;
+  ThemesChooserWindow window(*calculator_, window_);
+  ++insideCore_;
+  window.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
 }
 
 bool QtHost::HasDefaultBrowser() {

@@ -86,6 +86,8 @@ class QtHost final : public QObject, public Host {
   void ShowToolChooser() override;
   bool AskReloadProgram(const std::string& question) override;
   void ShowBrowserMenu() override;
+  // The themes chooser, modal, beside the main window.
+  void ShowThemesChooser() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

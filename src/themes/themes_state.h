@@ -80,6 +80,10 @@ struct ThemeColours {
   bool operator==(const ThemeColours&) const = default;
 };
 
+// What the themes chooser shows when it opens (its hidden label QuelTrait): theme files,
+// button pictures, the window's wallpaper, or the printer picture and paper colours.
+enum class ThemesChooserMode : unsigned char { Thm, Bts, Pap, Prt };
+
 struct ThemesState {
   // [Apparence] Theme: the theme's name or the path of its file.
   std::string ThemeName = "Classic";
@@ -92,6 +96,8 @@ struct ThemesState {
   // documentation text TexteHlp (k.skins.TexteHlp): the settings, the theme files and the
   // panel colour buttons set it there, and every routine reads it there when it paints.
   ThemeColours colours;
+  // The mode its opener gave the themes chooser (view state, not saved).
+  ThemesChooserMode ChooserMode = ThemesChooserMode::Pap;
 };
 
 }  // namespace korva

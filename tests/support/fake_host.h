@@ -125,6 +125,10 @@ class FakeHost : public Host {
   }
   void ShowAboutWindow() override { ++aboutWindowsShown; }
   void CloseAboutWindow() override { ++aboutWindowsClosed; }
+  void ShowThemesChooser() override {
+    ++themesChoosersShown;
+    if (onShowThemesChooser) onShowThemesChooser();
+  }
   bool HasDefaultBrowser() override {
     ++browserQueries;
     return hasBrowser;
@@ -172,6 +176,7 @@ class FakeHost : public Host {
   // Whether the wait window is shown, and each frame it was told to show.
   bool waitWindowShown = false;
   std::vector<std::string> waitFrames;
+  int themesChoosersShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -209,6 +214,8 @@ class FakeHost : public Host {
   std::function<void()> onShowEditorChooser;
   std::function<void()> onShowToolChooser;
   std::deque<bool> reloadAnswers;
+  // What the user does in the themes chooser while it is shown.
+  std::function<void()> onShowThemesChooser;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;

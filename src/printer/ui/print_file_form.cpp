@@ -18,7 +18,9 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "printer/ui/paper_view.h"
+#include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "themes/themes_chooser.h"
 
 namespace korva {
 namespace {
@@ -129,8 +131,7 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   delete_ = FormButton("Cde_Del", ToQString(model_.captions.remove), this);
   font_ = FormButton("Polices", QStringLiteral("Police"), this);
   theme_ = FormButton("Image4", QStringLiteral("Thème"), this);
-  // The paper takes a theme's colours once themes can be chosen.
-  theme_->setEnabled(false);
+  MarkPictureButton(theme_);
   ok_ = FormButton("OK", QStringLiteral("OK"), this);
   buttons->addWidget(create_);
   buttons->addWidget(delete_);
@@ -155,6 +156,11 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   connect(extension_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     model_.extension = FromQString(text);
     RefreshOpenButton();
+  });
+  // Image4: the themes chooser on the printer picture and the paper colours.
+  connect(theme_, &QPushButton::clicked, this, [this] {
+    FlashPressedPictureButton(k_.host);
+    PrinterPaperButtonClick(k_);
   });
   // Ouvrir.
   connect(open_, &QPushButton::clicked, this, [this] { OpenPrintFileInViewer(k_, model_); });

@@ -30,6 +30,7 @@
 #include "shell/window_layout.h"
 #include "shell/ui/pc_key_events.h"
 #include "shell/ui/popup_menus.h"
+#include "shell/ui/background_toolbar.h"
 #include "shell/ui/desk_logo.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/face_control_view.h"
@@ -56,6 +57,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   modules_ = new ModulesPanelWidget(calculator_, this);
   parameters_ = new ParametersPanelWidget(calculator_, this);
   colourTools_ = new PanelColourToolButtons(calculator_, this);
+  backgroundTools_ = new BackgroundToolbar(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
@@ -281,6 +283,7 @@ void KorvaWindow::Frame() {
   // After the printer, which raises its buttons: the open parameters panel lies over them.
   if (Moved(View::Face) || Moved(View::Panels) || Moved(View::Paper)) parameters_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();

@@ -20,6 +20,7 @@ namespace korva {
 
 class Korva;
 class QtHost;
+class BackgroundToolbar;
 class CalculatorFace;
 class ProgramListingPanel;
 class RegisterPanelWidget;
@@ -102,6 +103,7 @@ class KorvaWindow : public QWidget {
   RegisterPanelWidget* registers_ = nullptr;
   ParametersPanelWidget* parameters_ = nullptr;
   PanelColourToolButtons* colourTools_ = nullptr;
+  BackgroundToolbar* backgroundTools_ = nullptr;
   TracePanels* trace_ = nullptr;
   RegisterBlocksPanelWidget* blocks_ = nullptr;
   ModulesPanelWidget* modules_ = nullptr;

@@ -41,7 +41,11 @@ class PrintFileFormDialogTest : public QObject {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Management file OUT.TXT"));
       QCOMPARE(dialog.nameBox()->text(), QStringLiteral("out"));
       QCOMPARE(dialog.extensionList()->currentText(), QStringLiteral(".TXT"));
-      QVERIFY(!dialog.themeButton()->isEnabled());
+      QVERIFY(dialog.themeButton()->isEnabled());
+      // Image4: the themes chooser on the printer picture and the paper colours.
+      dialog.themeButton()->click();
+      QCOMPARE(host_.themesChoosersShown, 1);
+      QVERIFY(calculator_->themes.ChooserMode == korva::ThemesChooserMode::Prt);
       dialog.nameBox()->setText(QStringLiteral("run"));
       dialog.closeBox()->click();
     }
