@@ -156,6 +156,10 @@ class Host {
   // Shows the print-file form (printer/print_file_form.h) modally and returns when it is
   // closed. A host without windows shows nothing.
   virtual void ShowPrintFileForm() {}
+  // Makes the font in this file (a TrueType file a theme names) usable by its face name for
+  // the rest of this session, for this program only: nothing is copied or installed. False
+  // when the file holds no font the window system can use. A host without fonts refuses.
+  virtual bool AddSessionFont(const std::string& /*path*/) { return false; }
 };
 
 }  // namespace korva

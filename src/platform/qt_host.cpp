@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
@@ -300,6 +301,13 @@ void QtHost::ShowPrintFileForm() {
   dialog.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+bool QtHost::AddSessionFont(const std::string& path) {
+  if (sessionFonts_.count(path)) return true;
+  if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0) return false;
+  sessionFonts_.insert(path);
+  return true;
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

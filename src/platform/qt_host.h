@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "core/host.h"
 #include "platform/event_pace.h"
@@ -68,6 +69,8 @@ class QtHost final : public QObject, public Host {
   void ShowAosConventions() override;
   std::string ShowProgramList() override;
   void ShowPrintFileForm() override;
+  // QFontDatabase::addApplicationFont, once a file.
+  bool AddSessionFont(const std::string& path) override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -85,6 +88,8 @@ class QtHost final : public QObject, public Host {
   std::mt19937 random_;
   int insideCore_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
+  // The font files added for this session.
+  std::set<std::string> sessionFonts_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };

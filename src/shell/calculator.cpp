@@ -13,6 +13,8 @@
 #include "shell/window_title.h"
 #include "skins/card_reader.h"
 #include "skins/skin_loader.h"
+#include "themes/theme_association.h"
+#include "themes/theme_files.h"
 
 namespace korva {
 
@@ -42,6 +44,10 @@ Korva::Korva(Host& h) : host(h) {
   hooks.RebuildMainWindowTitle = RebuildMainWindowTitle;
   // Commands and printouts below the shell clear the side panels.
   hooks.CloseSidePanels = CloseSidePanels;
+  // The theme the settings name, and a program's own theme when it opens. (ApplyThemeLook
+  // belongs to the theme colours and button images of the main window.)
+  hooks.LoadThemeFile = [](Korva& k, std::string_view path) { LoadThemeFile(k, std::string(path)); };
+  hooks.AutoLoadProgramTheme = AutoLoadProgramTheme;
 }
 
 }  // namespace korva

@@ -123,6 +123,10 @@ class FakeHost : public Host {
     ++printFileFormsShown;
     if (onShowPrintFileForm) onShowPrintFileForm();
   }
+  bool AddSessionFont(const std::string& path) override {
+    sessionFonts.push_back(path);
+    return addSessionFontSucceeds;
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
@@ -132,6 +136,8 @@ class FakeHost : public Host {
   int programListsShown = 0;
   int printFileFormsShown = 0;
   int inputPolls = 0;
+  // The font files handed to the window system for the session.
+  std::vector<std::string> sessionFonts;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
   LocalDateTime localNow{2024, 3, 7, 9, 5, 3};
@@ -169,6 +175,7 @@ class FakeHost : public Host {
   std::deque<std::optional<std::uint32_t>> colourChoices;
   std::set<std::string> shownPanels;
   bool startSucceeds = true;
+  bool addSessionFontSucceeds = true;
   std::mt19937 random{12345};
 };
 
