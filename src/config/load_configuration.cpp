@@ -109,7 +109,8 @@ void LoadPaper(Korva& k, const SettingsReader& r) {
 // Step 3: the theme's file, when there is one, is applied in full.
 void LoadTheme(Korva& k, const SettingsReader& r) {
   k.themes.ThemeName = r.Text("Apparence", "Theme");
-  k.notBuilt.Record("LoadThemeFile");
+  const std::string theme = k.themes.ThemeName;
+  CallHook(k.hooks.LoadThemeFile, k, std::string_view(theme));
 }
 
 WindowWidth WidthModeOf(int stored) {

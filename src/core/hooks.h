@@ -81,6 +81,15 @@ struct Hooks {
   Call DrawProgramPanelTab = nullptr;
   // The button pictures ([Boutons]) shown (themes/button_images.h, LoadButtonImages).
   Call LoadButtonImages = nullptr;
+  // The settings loaded: the theme they name is put on the window
+  // (themes/theme_files.h, LoadThemeFile).
+  void (*LoadThemeFile)(Korva&, std::string_view path) = nullptr;
+  // A program opened: its own theme and keyboard cover, when the settings ask for them
+  // (themes/theme_association.h, AutoLoadProgramTheme).
+  Call AutoLoadProgramTheme = nullptr;
+  // A theme loaded: the panels repaint in its colours and the toolbar and printer buttons
+  // show its pictures (the theme colours of the main window and the button images).
+  Call ApplyThemeLook = nullptr;
 
 
   // --- the shell ------------------------------------------------------------------

@@ -192,6 +192,10 @@ class Host {
   // the mode its opener put in k.themes.ChooserMode, and returns when it is closed. A host
   // without windows shows nothing.
   virtual void ShowThemesChooser() {}
+  // Makes the font in this file (a TrueType file a theme names) usable by its face name for
+  // the rest of this session, for this program only: nothing is copied or installed. False
+  // when the file holds no font the window system can use. A host without fonts refuses.
+  virtual bool AddSessionFont(const std::string& /*path*/) { return false; }
 };
 
 }  // namespace korva

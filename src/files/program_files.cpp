@@ -270,7 +270,7 @@ bool OpenProgramFile(Korva& k, const std::string& path) {
   CallHook(k.hooks.LoadProgramHelpAndLabels, k);
   k.host.SleepMs(k.shell.TempoMs);
   k.host.ProcessEvents();
-  k.notBuilt.Record("AutoLoadProgramTheme");
+  CallHook(k.hooks.AutoLoadProgramTheme, k);
   k.host.SetHourglassPointer(false);
   return true;
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QCursor>
@@ -416,6 +417,13 @@ void QtHost::ShowBrowserMenu() {
     if (calculator_) BrowserMenuClick(*calculator_, index);
   });
   menu->popup(QCursor::pos());
+}
+
+bool QtHost::AddSessionFont(const std::string& path) {
+  if (sessionFonts_.count(path)) return true;
+  if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0) return false;
+  sessionFonts_.insert(path);
+  return true;
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

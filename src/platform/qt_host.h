@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "core/host.h"
 #include "platform/event_pace.h"
@@ -88,6 +89,8 @@ class QtHost final : public QObject, public Host {
   void ShowBrowserMenu() override;
   // The themes chooser, modal, beside the main window.
   void ShowThemesChooser() override;
+  // QFontDatabase::addApplicationFont, once a file.
+  bool AddSessionFont(const std::string& path) override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
@@ -110,6 +113,8 @@ class QtHost final : public QObject, public Host {
   std::function<void(PopupMenuKind)> popupMenuHandler_;
   QPointer<QDialog> about_;
   QPointer<WaitWindow> wait_;
+  // The font files added for this session.
+  std::set<std::string> sessionFonts_;
   // Events run every couple of milliseconds while the core works.
   EventPace pace_{std::chrono::milliseconds(2)};
 };

@@ -15,6 +15,8 @@
 #include "skins/skin_loader.h"
 #include "themes/button_images.h"
 #include "themes/theme_colours.h"
+#include "themes/theme_association.h"
+#include "themes/theme_files.h"
 
 namespace korva {
 
@@ -52,6 +54,14 @@ Korva::Korva(Host& h) : host(h) {
   hooks.LoadButtonImages = LoadButtonImages;
   // Commands and printouts below the shell clear the side panels.
   hooks.CloseSidePanels = CloseSidePanels;
+  // The theme the settings name, and a program's own theme when it opens; a theme put on
+  // repaints the panels in its colours and shows its button pictures.
+  hooks.LoadThemeFile = [](Korva& k, std::string_view path) { LoadThemeFile(k, std::string(path)); };
+  hooks.AutoLoadProgramTheme = AutoLoadProgramTheme;
+  hooks.ApplyThemeLook = [](Korva& k) {
+    ApplyThemePanelColours(k);
+    LoadButtonImages(k);
+  };
 }
 
 }  // namespace korva

@@ -26,6 +26,7 @@
 #include "shell/window_layout.h"
 #include "shell/window_title.h"
 #include "skins/skin_loader.h"
+#include "themes/own_themes.h"
 
 namespace korva {
 namespace {
@@ -234,6 +235,8 @@ void StartUp(Korva& k) {
                        "Korva");
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
+  // The themes that come with the program, where the user has none of their names.
+  InstallOwnThemes(k);
   k.shell.layout.Width = kStartUpWindowWidth;
 
   // Every step of program memory, the scratch steps included, starts empty.

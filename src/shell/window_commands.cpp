@@ -19,6 +19,7 @@
 #include "shell/window_layout.h"
 #include "skins/keyboard_cover.h"
 #include "skins/skin_loader.h"
+#include "themes/theme_association.h"
 
 namespace korva {
 namespace {
@@ -33,7 +34,7 @@ void ShowShiftAltMenu(Korva& k) {
 void QuitProgram(Korva& k) { k.host.CloseMainWindow(); }
 
 constexpr std::array kAltCommands{
-    WindowCommand{"A", 0, "AssociateThemeWithProgram", nullptr},
+    WindowCommand{"A", 0, "AssociateThemeWithProgram", AssociateThemeWithProgram},
     WindowCommand{"B", 1, "SwapKeyboardOverlay", SwapKeyboardOverlay},
     WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboardText},
     WindowCommand{"D", 3, "ShowProgramDossier", nullptr},

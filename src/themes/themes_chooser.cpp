@@ -10,6 +10,7 @@
 #include "config/load_configuration.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
+#include "themes/theme_colours.h"
 #include "core/korva.h"
 #include "machine/child_windows.h"
 #include "skins/picture_file.h"
@@ -55,7 +56,7 @@ std::string_view PatternOf(ThemesChooserMode) {
 
 // The panels repaint in the panel colours (and the window background with them).
 void RepaintThemePanels(Korva& k) {
-  k.notBuilt.Record("ApplyThemePanelColours");
+  ApplyThemePanelColours(k);
   k.changes.Touch(View::Panels);
   k.changes.Touch(View::Face);
 }

@@ -63,7 +63,6 @@ TEST_F(LoadConfigurationTest, AnEmptyStoreGivesTheDefaults) {
   EXPECT_FALSE(paper.Bold || paper.Italic);
   // The classic theme: no file, so nothing of it applies.
   EXPECT_EQ(k.themes.ThemeName, "Classic");
-  EXPECT_TRUE(k.notBuilt.Called("LoadThemeFile"));
   // At the top of the screen, centred across it.
   EXPECT_EQ(k.config.WindowAtStart.Top, 0);
   EXPECT_FALSE(k.config.WindowAtStart.Left);

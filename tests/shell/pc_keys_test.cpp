@@ -303,8 +303,10 @@ TEST_F(PcKeysTest, AltAndShiftAltRunTheWindowCommands) {
   Key(PcKey::M, kAltOnly);
   EXPECT_NE(k.config.sounds.SoundOn, sound);
 
+  // Without a program file there is nothing to associate a theme with.
   Key(PcKey::A, kAltOnly);
-  EXPECT_TRUE(k.notBuilt.Called("AssociateThemeWithProgram"));
+  EXPECT_FALSE(k.notBuilt.Called("AssociateThemeWithProgram"));
+  EXPECT_TRUE(host.messages.empty());
 
   Key(PcKey::F1, kAltOnly);
   Key(PcKey::F1, kShiftAlt);

@@ -157,6 +157,10 @@ class FakeHost : public Host {
     return yes;
   }
   void ShowBrowserMenu() override { ++browserMenusShown; }
+  bool AddSessionFont(const std::string& path) override {
+    sessionFonts.push_back(path);
+    return addSessionFontSucceeds;
+  }
 
   // What the core asked for.
   int editorChoosersShown = 0;
@@ -178,6 +182,8 @@ class FakeHost : public Host {
   std::vector<std::string> waitFrames;
   int themesChoosersShown = 0;
   int inputPolls = 0;
+  // The font files handed to the window system for the session.
+  std::vector<std::string> sessionFonts;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
   LocalDateTime localNow{2024, 3, 7, 9, 5, 3};
@@ -225,6 +231,7 @@ class FakeHost : public Host {
   bool startSucceeds = true;
   bool hasBrowser = true;
   bool openSucceeds = true;
+  bool addSessionFontSucceeds = true;
   std::mt19937 random{12345};
 };
 

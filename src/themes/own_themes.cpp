@@ -1,0 +1,36 @@
+#include "themes/own_themes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/file_io.h"
+#include "base/text_codec.h"
+#include "config/paths.h"
+#include "core/korva.h"
+#include "skins/skin_values.h"
+
+namespace korva {
+
+void InstallOwnThemes(Korva& k) {
+  const std::string archive = ResourceArchivePath(k);
+  if (!FileExists(archive)) return;
+  struct Place {
+    std::string_view prefix;
+    int kind;
+  };
+  constexpr Place kPlaces[] = {{"Themes/", kThemes}, {"Wallpapers/", kWallpapers}, {"Printers/", kPrinters}};
+  for (const Place& p : kPlaces) {
+    const std::string folder = Trim(k.config.ResourceFolders[static_cast<std::size_t>(p.kind)]);
+    if (folder.empty() || !IsDirectory(folder)) continue;
+    UnpackArchiveMembers(archive, folder, [&](const std::string& member) -> std::optional<std::string> {
+      if (!member.starts_with(p.prefix)) return std::nullopt;
+      const std::string name = member.substr(p.prefix.size());
+      // Files of the folder itself only, and never one the folder has already.
+      if (!IsPlainFileName(name) || FileExists(JoinPath(folder, name))) return std::nullopt;
+      return name;
+    });
+  }
+}
+
+}  // namespace korva
