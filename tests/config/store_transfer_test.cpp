@@ -6,6 +6,7 @@
 
 #include "config/key_store.h"
 #include "config/settings_store.h"
+#include "config/text_editor.h"
 #include "config_fixture.h"
 
 namespace korva::testing {
@@ -237,7 +238,7 @@ TEST_F(StoreTransferTest, ViewOpensTheStoreInTheTextEditor) {
     host.started.clear();
     ViewStore(k, c.option);
     ASSERT_EQ(host.started.size(), 1u);
-    EXPECT_EQ(host.started[0].program, "xdg-open");
+    EXPECT_EQ(host.started[0].program, kDefaultTextEditor);
     EXPECT_EQ(host.started[0].args, std::vector<std::string>{c.file});
   }
   // The user's own editor when one is chosen.
@@ -251,10 +252,10 @@ TEST_F(StoreTransferTest, ViewOpensTheStoreInTheTextEditor) {
 TEST_F(StoreTransferTest, ViewOfTheKeyStoreUsesTheRegistryEditorAndKeepsIt) {
   ViewStore(k, StoreOption::Register);
   ASSERT_EQ(host.started.size(), 1u);
-  EXPECT_EQ(host.started[0].program, "xdg-open");
+  EXPECT_EQ(host.started[0].program, kDefaultTextEditor);
   EXPECT_EQ(host.started[0].args, std::vector<std::string>{KeyStorePath(k)});
   EXPECT_TRUE(fs::exists(KeyStorePath(k)));  // the editor has a file to open
-  EXPECT_EQ(Stored(kConfig, "Programmes", "REGEditor"), "xdg-open");
+  EXPECT_EQ(Stored(kConfig, "Programmes", "REGEditor"), kDefaultTextEditor);
 
   // A later call uses the command stored.
   WriteConfigValue(k, "Programmes", "REGEditor", "kate", "Register");

@@ -117,12 +117,14 @@ TEST_F(ThemesChooserTest, OkMakesTheChosenPictureTheWallpaperAndKeepsItAtOnce) {
   EXPECT_EQ(c.path, W("sky.bmp"));
   EXPECT_EQ(c.preview, W("sky.bmp"));
   const auto face = k.changes.Of(View::Face);
+  const auto panels = k.changes.Of(View::Panels);
   AcceptThemesChooser(k, c);
   EXPECT_EQ(k.skins.WallpaperFile, W("sky.bmp"));
   EXPECT_EQ(k.skins.ImgFond.Picture, W("sky.bmp"));
   EXPECT_EQ(Key("Apparence", "Wallpaper"), "sky.bmp");
   EXPECT_GT(k.changes.Of(View::Face), face);
-  EXPECT_TRUE(k.notBuilt.Called("ApplyThemePanelColours"));
+  // The panels repaint with the window background.
+  EXPECT_GT(k.changes.Of(View::Panels), panels);
 
   // With no wallpaper chosen, OK takes it away (and it stays away).
   SetKey("Apparence", "Wallpaper", "sky.bmp");
