@@ -32,5 +32,11 @@ inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* 
   b->setAutoDefault(false);
   return b;
 }
+// The same at its place in the window.
+inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+  QPushButton* b = SmallButton(name, text, parent);
+  b->setGeometry(place);
+  return b;
+}
 
 }  // namespace korva

@@ -178,38 +178,11 @@ void ColourPage::Sync() {
   syncing_ = false;
 }
 
-PanelColourToolButtons::PanelColourToolButtons(Korva& k, QWidget* window) : QObject(window), k_(k) {
-  struct Tool {
-    const char* name;
-    const char* text;
-    void (*action)(Korva&);
-  };
-  const std::array<Tool, 3> tools{Tool{"Picture41", "T", ChoosePanelTextColour},
-                                  Tool{"Picture42", "F", ChoosePanelBackColour},
-                                  Tool{"Picture43", "D", ResetPanelColours}};
-  for (std::size_t i = 0; i < tools.size(); ++i) {
-    // Picture41, Picture42, Picture43 Click: the panels' colours, at once.
-    QPushButton* b = SmallButton(tools[i].name, QString::fromLatin1(tools[i].text), window);
-    MarkPictureButton(b);
-    b->hide();
-    const auto action = tools[i].action;
-    connect(b, &QPushButton::clicked, this, [this, action] {
-      FlashPressedPictureButton(k_.host);
-      action(k_);
-      Sync();
-    });
-    buttons_[i] = b;
-  }
-  Sync();
-}
-
-void PanelColourToolButtons::Sync() {
-  const PanelColourTools& t = k_.config.colourTools;
-  const std::array<const Control*, 3> controls{&t.Picture41, &t.Picture42, &t.Picture43};
-  for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    PlaceWidget(buttons_[i], *controls[i]);
-    if (controls[i]->Visible) buttons_[i]->raise();
-  }
-}
+// Picture41, Picture42, Picture43 Click: the panels' colours, at once.
+PanelColourToolButtons::PanelColourToolButtons(Korva& k, QWidget* window)
+    : ToolButtonRow(k, window,
+                    {Tool{"Picture41", QStringLiteral("T"), ChoosePanelTextColour, &k.config.colourTools.Picture41},
+                     Tool{"Picture42", QStringLiteral("F"), ChoosePanelBackColour, &k.config.colourTools.Picture42},
+                     Tool{"Picture43", QStringLiteral("D"), ResetPanelColours, &k.config.colourTools.Picture43}}) {}
 
 }  // namespace korva

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/ui/tool_button_row.h"
+
 class QComboBox;
 class QEvent;
 class QLabel;
@@ -52,16 +54,9 @@ class ColourPage : public QWidget {
 
 // Picture41 (panel text colour), Picture42 (panel background colour), Picture43 (classic
 // panel colours): small buttons of the main window, placed where the core says.
-class PanelColourToolButtons : public QObject {
-  Q_OBJECT
+class PanelColourToolButtons : public ToolButtonRow {
  public:
   PanelColourToolButtons(Korva& k, QWidget* window);
-  void Sync();
-  QPushButton* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
-
- private:
-  Korva& k_;
-  std::array<QPushButton*, 3> buttons_{};
 };
 
 }  // namespace korva

@@ -27,9 +27,8 @@ constexpr int kWindowHeight = 6000;
 constexpr int kOffsetTop = 800;
 constexpr int kOffsetLeft = 5800;
 
-QPushButton* Button(const char* name, const QString& text, QWidget* parent, QRect place) {
-  QPushButton* b = SmallButton(name, text, parent);
-  b->setGeometry(place);
+QPushButton* Button(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+  QPushButton* b = SmallButton(name, text, parent, place);
   MarkPictureButton(b);
   return b;
 }

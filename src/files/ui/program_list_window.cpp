@@ -43,12 +43,6 @@ constexpr int kBrowserHeight = 7920;
 constexpr int kOffsetTop = 470;
 constexpr int kOffsetLeft = 5490;
 
-QPushButton* Button(const char* name, const QString& text, QWidget* parent, QRect place) {
-  QPushButton* b = SmallButton(name, text, parent);
-  b->setGeometry(place);
-  return b;
-}
-
 }  // namespace
 
 ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
@@ -63,10 +57,10 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   title_->setAlignment(Qt::AlignCenter);
   title_->setGeometry(TwipsRect(0, 0, kWindowWidth, 400));
   // Picture50: the close box makes no choice.
-  close_ = Button("Picture50", QStringLiteral("\u00D7"), this, TwipsRect(kCloseLeft, 30, 340, 340));
+  close_ = SmallButton("Picture50", QStringLiteral("\u00D7"), this, TwipsRect(kCloseLeft, 30, 340, 340));
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // Image1: the pencil toggles the edit mode.
-  pencil_ = Button("Image1", QStringLiteral("\u270E"), this, TwipsRect(kCloseLeft - 400, 30, 340, 340));
+  pencil_ = SmallButton("Image1", QStringLiteral("\u270E"), this, TwipsRect(kCloseLeft - 400, 30, 340, 340));
   connect(pencil_, &QPushButton::clicked, this, [this] { SetEditMode(!model_.editMode); });
 
   list_ = new QListWidget(this);
@@ -88,12 +82,12 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   editButtons_->setGeometry(TwipsRect(kListLeft, kEditRowTop, kListWidth, 400));
   // Picture3: a separator line; Bouge(0), Bouge(1): move; Picture7: rename or heading;
   // Picture1: remove; Picture2: browse.
-  auto* separator = Button("Picture3", QStringLiteral("\u2014\u2014\u2014"), editButtons_, TwipsRect(0, 0, 1300, 360));
-  auto* up = Button("Bouge0", QStringLiteral("\u25B2"), editButtons_, TwipsRect(1400, 0, 400, 360));
-  auto* down = Button("Bouge1", QStringLiteral("\u25BC"), editButtons_, TwipsRect(1850, 0, 400, 360));
-  auto* rename = Button("Picture7", QStringLiteral("Aa"), editButtons_, TwipsRect(2350, 0, 600, 360));
-  auto* remove = Button("Picture1", QStringLiteral("\u2212"), editButtons_, TwipsRect(3050, 0, 600, 360));
-  auto* browse = Button("Picture2", QStringLiteral("+"), editButtons_, TwipsRect(3750, 0, 600, 360));
+  auto* separator = SmallButton("Picture3", QStringLiteral("\u2014\u2014\u2014"), editButtons_, TwipsRect(0, 0, 1300, 360));
+  auto* up = SmallButton("Bouge0", QStringLiteral("\u25B2"), editButtons_, TwipsRect(1400, 0, 400, 360));
+  auto* down = SmallButton("Bouge1", QStringLiteral("\u25BC"), editButtons_, TwipsRect(1850, 0, 400, 360));
+  auto* rename = SmallButton("Picture7", QStringLiteral("Aa"), editButtons_, TwipsRect(2350, 0, 600, 360));
+  auto* remove = SmallButton("Picture1", QStringLiteral("\u2212"), editButtons_, TwipsRect(3050, 0, 600, 360));
+  auto* browse = SmallButton("Picture2", QStringLiteral("+"), editButtons_, TwipsRect(3750, 0, 600, 360));
   connect(separator, &QPushButton::clicked, this, [this] {
     AddSeparatorLine(model_);
     Sync();
@@ -126,8 +120,8 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   nameEdit_->setObjectName(QStringLiteral("Text1"));
   nameEdit_->setGeometry(TwipsRect(0, 60, 3400, 380));
   connect(nameEdit_, &QLineEdit::returnPressed, this, &ProgramListWindow::ConfirmEditBox);
-  auto* ok = Button("Picture6", QStringLiteral("\u2713"), editBox_, TwipsRect(3500, 60, 450, 380));
-  auto* cancel = Button("Picture5", QStringLiteral("\u00D7"), editBox_, TwipsRect(4000, 60, 450, 380));
+  auto* ok = SmallButton("Picture6", QStringLiteral("\u2713"), editBox_, TwipsRect(3500, 60, 450, 380));
+  auto* cancel = SmallButton("Picture5", QStringLiteral("\u00D7"), editBox_, TwipsRect(4000, 60, 450, 380));
   connect(ok, &QPushButton::clicked, this, &ProgramListWindow::ConfirmEditBox);
   connect(cancel, &QPushButton::clicked, editBox_, &QWidget::hide);
   editBox_->hide();
@@ -154,10 +148,10 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   connect(files_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     if (!fileModel_->isDir(index)) AddBrowsedFile();
   });
-  auto* add = Button("Picture11", QStringLiteral("\u2713"), browser_,
+  auto* add = SmallButton("Picture11", QStringLiteral("\u2713"), browser_,
                      TwipsRect(30, kBrowserHeight - 450, kBrowserWidth - 60, 400));
   connect(add, &QPushButton::clicked, this, &ProgramListWindow::AddBrowsedFile);
-  auto* shut = Button("Picture27", QStringLiteral("\u00D7"), browser_, TwipsRect(kBrowserWidth - 400, 30, 340, 340));
+  auto* shut = SmallButton("Picture27", QStringLiteral("\u00D7"), browser_, TwipsRect(kBrowserWidth - 400, 30, 340, 340));
   connect(shut, &QPushButton::clicked, this, &ProgramListWindow::CloseBrowser);
   browser_->hide();
 

@@ -3,27 +3,17 @@
 // and shown as the core's controls say (k.shell.menus).
 #pragma once
 
-#include <QObject>
-#include <array>
-
-class QPushButton;
-class QWidget;
+#include "shell/ui/tool_button_row.h"
 
 namespace korva {
 
 class Korva;
 
-class BackgroundToolbar : public QObject {
-  Q_OBJECT
+// Picture44, Picture45, Picture48 Click: after the press effect, the button's command.
+class BackgroundToolbar : public ToolButtonRow {
  public:
   BackgroundToolbar(Korva& k, QWidget* window);
-  void Sync();
-
-  QPushButton* wallpaperButton() const { return buttons_[2]; }
-
- private:
-  Korva& k_;
-  std::array<QPushButton*, 3> buttons_{};  // Picture44, Picture45, Picture48
+  QPushButton* wallpaperButton() const { return button(2); }
 };
 
 }  // namespace korva
