@@ -156,6 +156,9 @@ class Host {
   // Shows the print-file form (printer/print_file_form.h) modally and returns when it is
   // closed. A host without windows shows nothing.
   virtual void ShowPrintFileForm() {}
+  // Shows the special parameters form (config/special_parameters.h) modally and returns
+  // when it is closed. A host without windows shows nothing.
+  virtual void ShowSpecialParameters() {}
 };
 
 }  // namespace korva

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "config/ui/special_parameters_form.h"
 #include "core/korva.h"
 #include "files/ui/program_list_window.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
@@ -296,6 +297,15 @@ std::string QtHost::ShowProgramList() {
 void QtHost::ShowPrintFileForm() {
   if (!calculator_) return;
   PrintFileFormDialog dialog(*calculator_, window_);
+  ++insideCore_;
+  dialog.exec();
+  --insideCore_;
+  if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+void QtHost::ShowSpecialParameters() {
+  if (!calculator_) return;
+  SpecialParametersDialog dialog(*calculator_, window_);
   ++insideCore_;
   dialog.exec();
   --insideCore_;

@@ -68,6 +68,7 @@ class QtHost final : public QObject, public Host {
   void ShowAosConventions() override;
   std::string ShowProgramList() override;
   void ShowPrintFileForm() override;
+  void ShowSpecialParameters() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

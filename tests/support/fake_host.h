@@ -123,6 +123,10 @@ class FakeHost : public Host {
     ++printFileFormsShown;
     if (onShowPrintFileForm) onShowPrintFileForm();
   }
+  void ShowSpecialParameters() override {
+    ++specialParametersShown;
+    if (onShowSpecialParameters) onShowSpecialParameters();
+  }
 
   // What the core asked for.
   int eventsProcessed = 0;
@@ -131,6 +135,7 @@ class FakeHost : public Host {
   int aosConventionsShown = 0;
   int programListsShown = 0;
   int printFileFormsShown = 0;
+  int specialParametersShown = 0;
   int inputPolls = 0;
   std::vector<int> sleeps;
   std::int64_t nowMs = 0;
@@ -162,6 +167,8 @@ class FakeHost : public Host {
   std::function<std::string()> onShowProgramList;
   // What the user does in the print-file form while it is shown.
   std::function<void()> onShowPrintFileForm;
+  // What the user does in the special parameters form while it is shown.
+  std::function<void()> onShowSpecialParameters;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
