@@ -3,6 +3,7 @@
 // and OK writing what the pages show.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
