@@ -227,6 +227,7 @@ void AvanceRouleau(Korva& k, RelocationProgress& progress) {
   progress.ImageLeft += kStripStep;
   if (progress.ImageLeft > kStripEnd) progress.ImageLeft = kStripStart;
   ++progress.Changes;
+  k.changes.Touch(View::Specini);
   k.host.ProcessEvents();
 }
 
@@ -270,6 +271,7 @@ bool UpdateDir(Korva& k, int index, std::string_view typed, RelocationMode mode,
   Relocation work(k, progress, old, target);
   progress.Visible = true;
   ++progress.Changes;
+  k.changes.Touch(View::Specini);
   Structure(target);
   if (!fs::create_directory(target, ec) && !fs::is_directory(target, ec)) return work.CannotCreate(target);
   k.host.ProcessEvents();

@@ -277,6 +277,14 @@ void ChooseDataFolder(Korva& k) {
   if (!c.DataFolder.empty()) std::filesystem::create_directories(c.DataFolder, ec);
 }
 
+std::string StoredFolderName(const Korva& k, const std::string& folder) {
+  const std::string& data = k.config.DataFolder;
+  if (!data.empty() && folder.size() > data.size() + 1 && folder.compare(0, data.size(), data) == 0 &&
+      folder[data.size()] == '/')
+    return folder.substr(data.size() + 1);
+  return folder;
+}
+
 void InitResourceFolders(Korva& k) {
   ConfigState& c = k.config;
   const std::string store = GetConfigStore(k);

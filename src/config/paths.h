@@ -39,6 +39,9 @@ void ChooseDataFolder(Korva& k);
 // Reads [Names], makes each folder absolute under DataFolder, creates the ten folders
 // (one level, errors ignored), then calls EnsureMusicFolder.
 void InitResourceFolders(Korva& k);
+// A resource folder as [Names] keeps it: the part after <DataFolder>/ when it lies inside
+// the data folder, else the whole path.
+std::string StoredFolderName(const Korva& k, const std::string& folder);
 // Makes sure the Music folder holds what the OP sound function plays.
 void EnsureMusicFolder(Korva& k);
 

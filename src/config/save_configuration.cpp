@@ -59,15 +59,6 @@ const char* TempDirName(TempFolderMode mode) {
   return nullptr;
 }
 
-// A resource folder as [Names] keeps it: relative to the data folder when inside it.
-std::string StoredFolderName(const Korva& k, const std::string& folder) {
-  const std::string& data = k.config.DataFolder;
-  if (!data.empty() && folder.size() > data.size() + 1 && folder.compare(0, data.size(), data) == 0 &&
-      folder[data.size()] == '/')
-    return folder.substr(data.size() + 1);
-  return folder;
-}
-
 std::string StoredPicture(Korva& k, const std::string& stored, int kind) {
   const std::string name = Trim(stored);
   if (name.empty()) return "";

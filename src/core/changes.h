@@ -21,8 +21,9 @@ enum class View : unsigned char {
   Panels,     // which side panels are open and where
   Pointer,    // the pointer over the keyboard and the key outline (no picture changes)
   Title,      // the main window's title
+  Specini,    // the special parameters form's progress strip while its OK relocates folders
 };
-inline constexpr std::size_t kViewCount = 8;
+inline constexpr std::size_t kViewCount = 9;
 
 struct ChangeCounters {
   std::array<std::uint32_t, kViewCount> counts{};

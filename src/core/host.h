@@ -196,6 +196,9 @@ class Host {
   // the rest of this session, for this program only: nothing is copied or installed. False
   // when the file holds no font the window system can use. A host without fonts refuses.
   virtual bool AddSessionFont(const std::string& /*path*/) { return false; }
+  // Shows the special parameters form (config/special_parameters.h) modally and returns
+  // when it is closed. A host without windows shows nothing.
+  virtual void ShowSpecialParameters() {}
 };
 
 }  // namespace korva

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "config/ui/special_parameters_form.h"
 #include "core/korva.h"
 #include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
@@ -424,6 +425,12 @@ bool QtHost::AddSessionFont(const std::string& path) {
   if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0) return false;
   sessionFonts_.insert(path);
   return true;
+}
+
+void QtHost::ShowSpecialParameters() {
+  if (!calculator_) return;
+  SpecialParametersDialog dialog(*calculator_, window_);
+  RunModal(dialog);
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

@@ -91,6 +91,7 @@ class QtHost final : public QObject, public Host {
   void ShowThemesChooser() override;
   // QFontDatabase::addApplicationFont, once a file.
   bool AddSessionFont(const std::string& path) override;
+  void ShowSpecialParameters() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

@@ -16,6 +16,7 @@
 #include "shell/parameters_panel_commands.h"
 #include "shell/popup_menus.h"
 #include "shell/text_generator.h"
+#include "shell/special_parameters_command.h"
 #include "shell/window_layout.h"
 #include "skins/keyboard_cover.h"
 #include "skins/skin_loader.h"
@@ -71,7 +72,7 @@ constexpr std::array kShiftAltCommands{
     WindowCommand{"A", -1, "ALT_A_SPEC", ToggleAdvanceButtonSide},
     WindowCommand{"D", -1, "Alt_D_SPEC", nullptr},
     WindowCommand{"G", -1, "ALT_G_SPEC", ToggleDocEditButton},
-    WindowCommand{"I", -1, "Alt_I_SPEC", nullptr},
+    WindowCommand{"I", -1, "Alt_I_SPEC", ShowSpecialParameters},
     WindowCommand{"L", -1, "Alt_L_SPEC", ToggleLogo},
     WindowCommand{"M", -1, "Alt_M_SPEC", ToggleModuleSlot},
     WindowCommand{"P", -1, "Alt_P_SPEC", ToggleParametersPanel},

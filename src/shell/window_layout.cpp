@@ -6,6 +6,7 @@
 #include "core/korva.h"
 #include "docs/companion_files.h"
 #include "shell/side_panels.h"
+#include "shell/special_parameters_command.h"
 #include "skins/card_reader.h"
 #include "program/trace.h"
 #include "skins/skin_loader.h"
@@ -320,8 +321,7 @@ ShiftAltMenu PrepareShiftAltMenu(Korva& k) {
   // The documentation generator comes with the program documentation.
   add(11, LanguageLineOr(k, 203, "SHIFT ALT G - Hide/show the help generator button"), false, !l.DocEditButtonOff);
   separator(12);
-  // The special parameters form comes with the settings forms.
-  add(13, LanguageLineOr(k, 160, "SHIFT ALT I - Special parameters"), false);
+  add(13, LanguageLineOr(k, 160, "SHIFT ALT I - Special parameters"));
   switch (k.shell.WidthMode) {
     case WindowWidth::Full: menu.X = 6500; break;
     case WindowWidth::Medium: menu.X = 4200; break;
@@ -342,6 +342,7 @@ void RunShiftAltMenuItem(Korva& k, int index) {
     case 8: ToggleParametersPanel(k); break;
     case 9: ToggleViewAll(k); break;
     case 11: ToggleDocEditButton(k); break;
+    case 13: ShowSpecialParameters(k); break;
     default: break;
   }
 }

@@ -319,7 +319,7 @@ TEST_F(PcKeysTest, AltAndShiftAltRunTheWindowCommands) {
   ASSERT_EQ(Inv(), "INV");
   Key(PcKey::I, kShiftAlt);
   EXPECT_EQ(Inv(), "");
-  EXPECT_TRUE(k.notBuilt.Called("Alt_I_SPEC"));
+  EXPECT_EQ(host.specialParametersShown, 1);
 
   // The menus do not open in learn mode.
   Keys("LRN");

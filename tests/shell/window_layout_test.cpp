@@ -129,12 +129,13 @@ TEST_F(WindowLayoutTest, ViewAllHidesEverythingThenShowsEvenPartsHiddenOneByOne)
   EXPECT_EQ(menu.Items[3].Caption, "SHIFT ALT M - Show the module");
 }
 
-TEST_F(WindowLayoutTest, TheMenuShowsLaterCommandsDisabled) {
+TEST_F(WindowLayoutTest, TheMenuShowsTheHelpGeneratorDisabled) {
   const ShiftAltMenu menu = PrepareShiftAltMenu(k);
   ASSERT_EQ(menu.Items.size(), 13u);
   EXPECT_EQ(menu.X, 6500);
   EXPECT_TRUE(menu.Items[0].Enabled);
-  EXPECT_FALSE(menu.Items[12].Enabled);  // the special parameters form
+  EXPECT_FALSE(menu.Items[10].Enabled);  // the help generator button
+  EXPECT_TRUE(menu.Items[12].Enabled);   // the special parameters form
   EXPECT_TRUE(menu.Items[8].Checked);
   EXPECT_TRUE(k.shell.PopupMenuOpen);
 }

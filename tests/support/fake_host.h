@@ -160,6 +160,9 @@ class FakeHost : public Host {
   bool AddSessionFont(const std::string& path) override {
     sessionFonts.push_back(path);
     return addSessionFontSucceeds;
+  void ShowSpecialParameters() override {
+    ++specialParametersShown;
+    if (onShowSpecialParameters) onShowSpecialParameters();
   }
 
   // What the core asked for.
@@ -181,6 +184,7 @@ class FakeHost : public Host {
   bool waitWindowShown = false;
   std::vector<std::string> waitFrames;
   int themesChoosersShown = 0;
+  int specialParametersShown = 0;
   int inputPolls = 0;
   // The font files handed to the window system for the session.
   std::vector<std::string> sessionFonts;
@@ -222,6 +226,8 @@ class FakeHost : public Host {
   std::deque<bool> reloadAnswers;
   // What the user does in the themes chooser while it is shown.
   std::function<void()> onShowThemesChooser;
+  // What the user does in the special parameters form while it is shown.
+  std::function<void()> onShowSpecialParameters;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
