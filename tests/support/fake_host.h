@@ -160,6 +160,7 @@ class FakeHost : public Host {
   bool AddSessionFont(const std::string& path) override {
     sessionFonts.push_back(path);
     return addSessionFontSucceeds;
+  }
   void ShowSpecialParameters() override {
     ++specialParametersShown;
     if (onShowSpecialParameters) onShowSpecialParameters();
