@@ -309,7 +309,7 @@ TEST_F(ThemesChooserTest, PrinterResetGivesTheBuiltInPictureAndKeepsThePaper) {
   EXPECT_EQ(Key("Apparence", "Printer"), "classic.bmp");
 }
 
-TEST_F(ThemesChooserTest, CaptionsComeFromTheLanguageFileAndTheLaterPagesAreNotBuilt) {
+TEST_F(ThemesChooserTest, CaptionsComeFromTheLanguageFile) {
   k.config.LanguageCode = "XX";
   std::string lines = "Spur\r\n";
   for (int n = 2; n <= 111; ++n) lines += "line " + std::to_string(n) + "\r\n";
@@ -319,9 +319,7 @@ TEST_F(ThemesChooserTest, CaptionsComeFromTheLanguageFileAndTheLaterPagesAreNotB
   EXPECT_EQ(c.captions.trace, "Spur");
   EXPECT_EQ(c.captions.autoLoad, "Automatisch :");
   EXPECT_EQ(c.captions.allButtons, "Alle");
-  EXPECT_TRUE(k.notBuilt.Called("Init_Thm"));
-  Open(ThemesChooserMode::Bts);
-  EXPECT_TRUE(k.notBuilt.Called("Init_Bts"));
+  EXPECT_FALSE(k.notBuilt.Called("Init_Thm"));
 
   // A file too short keeps the built-in captions it does not reach.
   WriteFile(program / "korvaXX.lan", "Spur\r\n");

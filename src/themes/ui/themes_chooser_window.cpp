@@ -1,5 +1,7 @@
 #include "themes/ui/themes_chooser_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTreeView>
 
@@ -44,6 +47,34 @@ QLabel* PreviewButton(const char* name, const std::string& picture, const QStrin
   }
   return label;
 }
+
+// A picture of the model on a label: "" clears it; one the window cannot draw leaves what
+// the label showed. The label's property "shown" remembers the path.
+void ShowPicture(QLabel* label, const std::string& path) {
+  const QString wanted = ToQString(path);
+  if (label->property("shown").toString() == wanted) return;
+  if (path.empty()) {
+    label->clear();
+    label->setProperty("shown", wanted);
+    return;
+  }
+  const QPixmap pixmap(wanted);
+  if (pixmap.isNull()) return;
+  label->setPixmap(pixmap);
+  label->setProperty("shown", wanted);
+}
+
+QLabel* PictureLabel(const char* name, QWidget* parent, int left, int top, int width, int height) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setScaledContents(true);
+  label->setGeometry(TwipsRect(left, top, width, height));
+  return label;
+}
+
+// The theme page's letter list, initial-letter button and preview are laid out at these
+// places (twips of the window).
+constexpr int kWindowHeightThemes = 7000;
 
 }  // namespace
 
@@ -164,14 +195,149 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
     SyncSample();
   });
 
+  BuildThemePage();
+  BuildButtonPage();
+  if (model_.mode == ThemesChooserMode::Thm) {
+    setFixedSize(TwipsSize(width, kWindowHeightThemes));
+    picture49_->setGeometry(TwipsRect(0, 0, width, kWindowHeightThemes));
+  }
+
   const QString panel = CssColour(model_.panelBackColour);
   const QString ink = CssColour(model_.panelTextColour);
   setStyleSheet(QStringLiteral("QFrame#Picture49 { background: %1; }"
                                "QLabel#Label13 { background: %1; color: %2; border: 1px solid %2; }"
-                               "QLabel#Lang51 { color: white; }")
+                               "QLabel#Lang51 { color: white; }"
+                               "QRadioButton, QCheckBox { background: %1; color: %2; }"
+                               "QFrame#CadreBt, QFrame#Frame1 { background: %1; color: %2; }")
                     .arg(panel, ink));
   SyncFolderList();
   Sync();
+}
+
+void ThemesChooserWindow::BuildThemePage() {
+  const bool small = width() < TwipsSize(kThemesChooserWidth, 1).width();
+  list4_ = new QListWidget(picture49_);
+  list4_->setObjectName(QStringLiteral("List4"));
+  list4_->setGeometry(file2_->geometry());
+  list4_->setSortingEnabled(false);
+
+  picture2_ = SmallButton("Picture2", QString(), picture49_);
+  picture2_->setGeometry(TwipsRect(3500 - 430 * small, 540, 630, 330));
+  list1_ = new QListWidget(picture49_);
+  list1_->setObjectName(QStringLiteral("List1"));
+  list1_->setGeometry(TwipsRect(3530 - 430 * small, 890, 600, 2600));
+  for (int i = 0; i < 2; ++i) {
+    qth_[i] = new QRadioButton(i == 0 ? QStringLiteral("AOS") : QStringLiteral("RPN"), picture49_);
+    qth_[i]->setObjectName(QStringLiteral("Qth%1").arg(i));
+    qth_[i]->setGeometry(TwipsRect(6160 - 865 * small, 540 + 300 * i, 700, 280));
+  }
+  check1_ = new QCheckBox(ToQString(model_.captions.autoLoad), picture49_);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_->setLayoutDirection(Qt::RightToLeft);
+  check1_->setGeometry(TwipsRect(440, 6600, 5255, 300));
+
+  picture54_ = new QFrame(picture49_);
+  picture54_->setObjectName(QStringLiteral("Picture54"));
+  picture54_->setGeometry(TwipsRect(small ? 70 : 440, 2640, 5255, 3908));
+  image8_ = PictureLabel("Image8", picture54_, 0, 0, 5255, 3908);
+  image9_ = PictureLabel("Image9", picture54_, 101, 50, 2148, 1032);
+  image10_ = PictureLabel("Image10", picture54_, 101, 1080, 2148, 2779);
+  shape2_ = new QFrame(picture54_);
+  shape2_->setObjectName(QStringLiteral("Shape2"));
+  shape2_->setGeometry(TwipsRect(2250, 580, 100, 600));
+  shape3_ = new QFrame(picture54_);
+  shape3_->setObjectName(QStringLiteral("Shape3"));
+  shape3_->setGeometry(TwipsRect(5050, 700, 260, 1965));
+  image11_ = PictureLabel("Image11", picture54_, 2660, 3300, 2245, 971);
+  image12_ = PictureLabel("Image12", picture54_, 4700, 100, 450, 450);
+  image13_ = PictureLabel("Image13", picture54_, 4500, 3500, 300, 300);
+  image14_ = PictureLabel("Image14", picture54_, 2760, 3570, 180, 290);
+  image15_ = PictureLabel("Image15", picture54_, 4960, 3600, 240, 240);
+
+  // List4 Click: the file of that name is clicked (a theme previewed, a picture taken).
+  connect(list4_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (syncing_ || row < 0) return;
+    ClickSortedFile(k_, model_, row);
+    Sync();
+  });
+  // Picture2 Click: the letter list opens or closes.
+  connect(picture2_, &QPushButton::clicked, this, [this] {
+    ToggleLetterList(model_);
+    Sync();
+  });
+  // List1 Click: the themes of that initial letter.
+  connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ChooseThemeLetter(model_, list1_->row(item));
+    Sync();
+  });
+  // Qth(0..1) Click: the themes of that entry mode.
+  for (int i = 0; i < 2; ++i) {
+    connect(qth_[i], &QRadioButton::clicked, this, [this, i] {
+      if (syncing_) return;
+      ChooseThemeEntryMode(model_, i == 1);
+      Sync();
+    });
+  }
+  // Check1 Click.
+  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    SetThemeAutoLoad(model_, on);
+    Sync();
+  });
+}
+
+void ThemesChooserWindow::BuildButtonPage() {
+  const bool small = width() < TwipsSize(kThemesChooserWidth, 1).width();
+  cadreBt_ = new QFrame(picture49_);
+  cadreBt_->setObjectName(QStringLiteral("CadreBt"));
+  const Control& frame = model_.CadreBt;
+  cadreBt_->setGeometry(TwipsRect(frame.Left, frame.Top, frame.Width - 865 * small, frame.Height));
+  combo1_ = new QComboBox(cadreBt_);
+  combo1_->setObjectName(QStringLiteral("Combo1"));
+  combo1_->setGeometry(TwipsRect(1830 - 865 * small, 180, 2355, 315));
+  for (const std::string& name : model_.captions.buttonKinds) combo1_->addItem(ToQString(name));
+  imgBt_ = PictureLabel("ImgBt", cadreBt_, 1830, 1470, 2355, 1965);
+  picture1_ = SmallButton("Picture1", QStringLiteral("\u21B6"), cadreBt_);
+  picture1_->setGeometry(TwipsRect(4500 - 865 * small, 210, 300, 300));
+  MarkPictureButton(picture1_);
+  frame1_ = new QFrame(cadreBt_);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(TwipsRect(1000, 2840, 4000, 450));
+  for (int i = 0; i < 2; ++i) {
+    option1_[i] = new QRadioButton(ToQString(i == 0 ? model_.captions.advanceLeft : model_.captions.advanceRight), frame1_);
+    option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    option1_[i]->setGeometry(TwipsRect(200 + 2000 * i, 80, 1700, 300));
+  }
+  allBt_ = new QCheckBox(ToQString(model_.captions.allButtons), picture49_);
+  allBt_->setObjectName(QStringLiteral("AllBt"));
+  allBt_->setGeometry(TwipsRect(6130 - 865 * small, 1380, 700, 300));
+
+  // Combo1 Change and Click: the kind chosen.
+  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (syncing_) return;
+    ChooseButtonKind(k_, model_, index);
+    Sync();
+  });
+  // AllBt Click: every icon, or the kind's.
+  connect(allBt_, &QCheckBox::toggled, this, [this](bool on) {
+    if (syncing_) return;
+    ShowAllButtonPictures(model_, on);
+    Sync();
+  });
+  // Picture1 Click: the kind's picture back to the one in use.
+  connect(picture1_, &QPushButton::clicked, this, [this] {
+    FlashPressedPictureButton(k_.host);
+    UndoButtonChoice(k_, model_);
+    Sync();
+  });
+  // Option1(0..1) Click: ADV on the left or on the right.
+  for (int i = 0; i < 2; ++i) {
+    connect(option1_[i], &QRadioButton::clicked, this, [this, i] {
+      if (syncing_) return;
+      ChooseAdvanceSide(model_, i == 1);
+      Sync();
+    });
+  }
 }
 
 void ThemesChooserWindow::ShowFolder(const std::string& folder) {
@@ -210,6 +376,76 @@ void ThemesChooserWindow::Sync() {
   SyncFiles();
   SyncPreview();
   SyncSample();
+  if (!list4_) return;  // the pages are being built
+  SyncSorted();
+  SyncThemePage();
+  SyncButtonPage();
+}
+
+void ThemesChooserWindow::SyncSorted() {
+  syncing_ = true;
+  file2_->setVisible(model_.fileListShown);
+  list4_->setVisible(model_.sortedShown);
+  if (model_.sortedShown) list4_->raise();
+  QStringList names;
+  for (const std::string& name : model_.sorted) names << ToQString(name);
+  QStringList shown;
+  for (int i = 0; i < list4_->count(); ++i) shown << list4_->item(i)->text();
+  if (shown != names) {
+    list4_->clear();
+    list4_->addItems(names);
+  }
+  if (list4_->currentRow() != model_.sortedSelected) list4_->setCurrentRow(model_.sortedSelected);
+  syncing_ = false;
+}
+
+void ThemesChooserWindow::SyncThemePage() {
+  syncing_ = true;
+  const bool themes = model_.mode == ThemesChooserMode::Thm;
+  picture2_->setVisible(themes);
+  picture2_->setText(ToQString(model_.letter));
+  list1_->setVisible(themes && model_.letterListShown);
+  if (list1_->isVisible()) list1_->raise();
+  if (list1_->count() != static_cast<int>(model_.letters.size())) {
+    list1_->clear();
+    for (const std::string& letter : model_.letters) list1_->addItem(ToQString(letter));
+  }
+  for (int i = 0; i < 2; ++i) {
+    qth_[i]->setVisible(themes && model_.entryOptionsShown);
+    qth_[i]->setChecked(model_.rpnThemes == (i == 1));
+  }
+  check1_->setVisible(themes);
+  check1_->setChecked(model_.autoLoad);
+  picture54_->setVisible(themes && model_.themePreviewShown);
+  const ThemePreview& v = model_.themePreview;
+  picture54_->setStyleSheet(QStringLiteral("QFrame#Picture54 { background: %1; }").arg(CssColour(v.BackColor)));
+  for (QFrame* strip : {shape2_, shape3_})
+    strip->setStyleSheet(QStringLiteral("background: %1;").arg(CssColour(v.StripColour)));
+  ShowPicture(image8_, v.Image8);
+  ShowPicture(image9_, v.Image9);
+  ShowPicture(image10_, v.Image10);
+  ShowPicture(image11_, v.Image11);
+  ShowPicture(image12_, v.Image12);
+  ShowPicture(image13_, v.Image13);
+  ShowPicture(image14_, v.Image14);
+  ShowPicture(image15_, v.Image15);
+  syncing_ = false;
+}
+
+void ThemesChooserWindow::SyncButtonPage() {
+  syncing_ = true;
+  const bool buttons = model_.mode == ThemesChooserMode::Bts && model_.buttonFrameShown;
+  cadreBt_->setVisible(buttons);
+  allBt_->setVisible(buttons);
+  allBt_->setChecked(model_.allButtons);
+  if (combo1_->currentIndex() != model_.kind) combo1_->setCurrentIndex(model_.kind);
+  const Control& img = model_.ImgBt;
+  imgBt_->setGeometry(TwipsRect(img.Left, img.Top, img.Width, img.Height));
+  ShowPicture(imgBt_, img.Picture);
+  frame1_->setVisible(model_.sideShown);
+  option1_[0]->setChecked(!model_.advanceRight);
+  option1_[1]->setChecked(model_.advanceRight);
+  syncing_ = false;
 }
 
 void ThemesChooserWindow::SyncFiles() {

@@ -3,7 +3,12 @@
 // Picture50, Picture51, Picture55, the folder list Dir2, the file list File2 and the
 // preview frame Picture52a with its picture Picture52; in the printer mode also the printer's
 // buttons over the preview (Picture53, Image5, Image6, Image7, Lang(51)), the paper sample
-// Papier and its colour buttons Picture41, Picture42, Picture43. It shows the model of
+// Papier and its colour buttons Picture41, Picture42, Picture43; on the theme page the
+// sorted list List4 over the file list, the initial-letter button Picture2 (Label1) with its
+// list List1, the entry-mode options Qth(0..1), the AutoLoad box Check1 and the small main
+// window Picture54 (Image8..Image15, Shape2, Shape3); on the button page List4, the frame
+// CadreBt with the kind list Combo1, the picture ImgBt, the undo button Picture1 and ADV's
+// sides Frame1 with Option1(0..1), and the box AllBt. It shows the model of
 // themes/themes_chooser.h and hands every action to it.
 #pragma once
 
@@ -11,7 +16,10 @@
 
 #include "themes/themes_chooser.h"
 
+class QCheckBox;
+class QComboBox;
 class QFileSystemModel;
+class QRadioButton;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -40,6 +48,17 @@ class ThemesChooserWindow : public QDialog {
   QPushButton* inkButton() const { return picture41_; }
   QPushButton* paperButton() const { return picture42_; }
   QPushButton* sampleResetButton() const { return picture43_; }
+  QListWidget* sortedList() const { return list4_; }
+  QPushButton* letterButton() const { return picture2_; }
+  QListWidget* letterList() const { return list1_; }
+  QRadioButton* entryOption(int index) const { return qth_[index]; }
+  QCheckBox* autoLoadBox() const { return check1_; }
+  QFrame* themePreview() const { return picture54_; }
+  QComboBox* kindList() const { return combo1_; }
+  QLabel* buttonPicture() const { return imgBt_; }
+  QPushButton* undoButton() const { return picture1_; }
+  QCheckBox* allButtonsBox() const { return allBt_; }
+  QRadioButton* sideOption(int index) const { return option1_[index]; }
 
   // Dir2: the folder list and the file list show this folder.
   void ShowFolder(const std::string& folder);
@@ -53,6 +72,11 @@ class ThemesChooserWindow : public QDialog {
   void SyncFiles();
   void SyncPreview();
   void SyncSample();
+  void SyncSorted();
+  void SyncThemePage();
+  void SyncButtonPage();
+  void BuildThemePage();
+  void BuildButtonPage();
 
   Korva& k_;
   ThemesChooser model_;
@@ -77,6 +101,30 @@ class ThemesChooserWindow : public QDialog {
   QPushButton* picture42_ = nullptr;
   QPushButton* picture43_ = nullptr;
   std::string shownPreview_;
+
+  QListWidget* list4_ = nullptr;
+  QPushButton* picture2_ = nullptr;  // with Label1, the letter chosen
+  QListWidget* list1_ = nullptr;
+  QRadioButton* qth_[2] = {nullptr, nullptr};
+  QCheckBox* check1_ = nullptr;
+  QFrame* picture54_ = nullptr;
+  QLabel* image8_ = nullptr;
+  QLabel* image9_ = nullptr;
+  QLabel* image10_ = nullptr;
+  QFrame* shape2_ = nullptr;
+  QFrame* shape3_ = nullptr;
+  QLabel* image11_ = nullptr;
+  QLabel* image12_ = nullptr;
+  QLabel* image13_ = nullptr;
+  QLabel* image14_ = nullptr;
+  QLabel* image15_ = nullptr;
+  QFrame* cadreBt_ = nullptr;
+  QComboBox* combo1_ = nullptr;
+  QLabel* imgBt_ = nullptr;
+  QPushButton* picture1_ = nullptr;
+  QFrame* frame1_ = nullptr;
+  QRadioButton* option1_[2] = {nullptr, nullptr};
+  QCheckBox* allBt_ = nullptr;
 };
 
 }  // namespace korva
