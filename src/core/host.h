@@ -196,6 +196,14 @@ class Host {
   // the rest of this session, for this program only: nothing is copied or installed. False
   // when the file holds no font the window system can use. A host without fonts refuses.
   virtual bool AddSessionFont(const std::string& /*path*/) { return false; }
+  // Pops up the theme menu mnTh (shell/look_shortcuts.h) at (x, y) twips of the main
+  // window, its captions prepared from the core's state; returns at once, and the item
+  // chosen comes back into the core. A host without menus shows nothing.
+  virtual void ShowThemeMenu(int /*xTwips*/, int /*yTwips*/) {}
+  // Pops up the skin strip's favourites menu mFav (skins/skin_strip.h) at the pointer;
+  // returns at once, and the item chosen comes back into the core. A host without menus
+  // shows nothing.
+  virtual void ShowFavouritesMenu() {}
 };
 
 }  // namespace korva
