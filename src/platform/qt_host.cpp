@@ -34,6 +34,7 @@
 #include "files/ui/program_list_window.h"
 #include "files/ui/reload_question.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
+#include "platform/twips.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/ui/about_window.h"
 #include "program/ui/position_pad_window.h"
