@@ -199,6 +199,14 @@ class Host {
   // Shows the special parameters form (config/special_parameters.h) modally and returns
   // when it is closed. A host without windows shows nothing.
   virtual void ShowSpecialParameters() {}
+  // Pops up the theme menu mnTh (shell/look_shortcuts.h) at (x, y) twips of the main
+  // window, its captions prepared from the core's state; returns at once, and the item
+  // chosen comes back into the core. A host without menus shows nothing.
+  virtual void ShowThemeMenu(int /*xTwips*/, int /*yTwips*/) {}
+  // Pops up the skin strip's favourites menu mFav (skins/skin_strip.h) at the pointer;
+  // returns at once, and the item chosen comes back into the core. A host without menus
+  // shows nothing.
+  virtual void ShowFavouritesMenu() {}
 };
 
 }  // namespace korva

@@ -35,13 +35,16 @@
 #include "files/ui/program_list_window.h"
 #include "files/ui/reload_question.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
+#include "platform/twips.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/ui/about_window.h"
 #include "program/ui/position_pad_window.h"
 #include "shell/ui/wait_window.h"
+#include "shell/look_shortcuts.h"
 #include "shell/outside_choosers.h"
 #include "shell/timers.h"
 #include "shell/ui/tool_chooser.h"
+#include "skins/skin_strip.h"
 #include "skins/ui/face_paint.h"
 #include "themes/ui/themes_chooser_window.h"
 
@@ -418,6 +421,40 @@ void QtHost::ShowBrowserMenu() {
     if (calculator_) BrowserMenuClick(*calculator_, index);
   });
   menu->popup(QCursor::pos());
+}
+
+void QtHost::PopupIndexedMenu(const QString& name, const QString& itemName, const std::vector<std::string>& captions,
+                              const std::vector<int>& separators, const QPoint& at, void (*click)(Korva&, int)) {
+  auto* menu = new QMenu(window_);
+  menu->setObjectName(name);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (int index = 0; index < static_cast<int>(captions.size()); ++index) {
+    const bool separator = std::find(separators.begin(), separators.end(), index) != separators.end();
+    QAction* item = separator ? menu->addSeparator() : menu->addAction(Q(captions[static_cast<std::size_t>(index)]));
+    item->setObjectName(itemName.arg(index));
+  }
+  connect(menu, &QMenu::triggered, menu, [this, menu, click](QAction* action) {
+    const int index = static_cast<int>(menu->actions().indexOf(action));
+    if (calculator_) click(*calculator_, index);
+  });
+  menu->popup(at);
+}
+
+// mnTh: mTheme(0) choose a theme, mTheme(2) save it, mTheme(4) choose the buttons.
+void QtHost::ShowThemeMenu(int xTwips, int yTwips) {
+  if (!calculator_) return;
+  const auto captions = ThemeMenuCaptions(*calculator_);
+  const QPoint at = window_ ? window_->mapToGlobal(TwipsPoint(xTwips, yTwips)) : QCursor::pos();
+  PopupIndexedMenu(QStringLiteral("mnTh"), QStringLiteral("mTheme%1"), {captions.begin(), captions.end()}, {1, 3}, at,
+                   ThemeMenuClick);
+}
+
+// mnFav: mFav(0) add, mFav(2) remove.
+void QtHost::ShowFavouritesMenu() {
+  if (!calculator_) return;
+  const auto captions = FavouritesMenuCaptions(*calculator_);
+  PopupIndexedMenu(QStringLiteral("mnFav"), QStringLiteral("mFav%1"), {captions.begin(), captions.end()}, {1},
+                   QCursor::pos(), FavouritesMenuClick);
 }
 
 bool QtHost::AddSessionFont(const std::string& path) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/host.h"
 #include "platform/event_pace.h"
@@ -92,12 +94,19 @@ class QtHost final : public QObject, public Host {
   // QFontDatabase::addApplicationFont, once a file.
   bool AddSessionFont(const std::string& path) override;
   void ShowSpecialParameters() override;
+  // The theme menu at its place in the attached window; the favourites menu at the pointer.
+  void ShowThemeMenu(int xTwips, int yTwips) override;
+  void ShowFavouritesMenu() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
 
  private:
   QTimer* TimerFor(TimerId id);
+  // A menu of numbered items (the separators at their indexes) popped up at a screen
+  // point; the item chosen goes to click with its index.
+  void PopupIndexedMenu(const QString& name, const QString& itemName, const std::vector<std::string>& captions,
+                        const std::vector<int>& separators, const QPoint& at, void (*click)(Korva&, int));
   void Pump(QEventLoop::ProcessEventsFlags flags);
   std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
   // A secondary window over the attached window, modal, while the core waits for it; the

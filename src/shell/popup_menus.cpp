@@ -116,17 +116,6 @@ void FollowClipboard(Korva& k, bool& pasteEnabled) {
   if (!text.empty()) pasteEnabled = NumberTextValue(k, text).has_value();
 }
 
-bool ThemeFilesExist(const Korva& k) {
-  const std::string& folder = k.config.ResourceFolders[kThemes];
-  if (folder.empty()) return false;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".THM" && it->is_regular_file(ec)) return true;
-  }
-  return false;
-}
-
 // The program's PDF: its file name up to and including the first "." followed by "pdf".
 bool ProgramPdfExists(const Korva& k) {
   const std::string path = Trim(k.shell.ProgramFilePath);
@@ -190,6 +179,17 @@ int ByWidth(const Korva& k, int full, int medium, int calculatorOnly) {
 }
 
 }  // namespace
+
+bool ThemeFilesExist(const Korva& k) {
+  const std::string folder = Trim(k.config.ResourceFolders[kThemes]);
+  if (folder.empty()) return false;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".THM" && it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
 
 std::string WithPrintFileName(std::string caption, std::string_view printFileName) {
   const std::size_t at = UpperAscii(caption).find(kDefaultPrintFileName);

@@ -44,6 +44,9 @@ struct PreparedPopupMenu {
 // file's name put in the print-file item, the enabled rules. PopupMenuOpen becomes true.
 PreparedPopupMenu PrepareMainMenu(Korva& k);
 PreparedPopupMenu PrepareAltMenu(Korva& k);
+// Whether the Themes folder holds a theme file (*.thm, any letter case): the ALT menu's
+// theme item and the logo's theme menu are offered only then.
+bool ThemeFilesExist(const Korva& k);
 // Runs an item's command; separators and indexes out of range do nothing.
 void RunMainMenuItem(Korva& k, int index);
 void RunAltMenuItem(Korva& k, int index);

@@ -11,6 +11,7 @@
 #include "keyboard/keyboard_overlays.h"
 #include "printer/print_file_form.h"
 #include "shell/about.h"
+#include "shell/look_shortcuts.h"
 #include "program/register_panel.h"
 #include "program/trace.h"
 #include "shell/parameters_panel_commands.h"
@@ -42,7 +43,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
     WindowCommand{"F", 5, "ShowPrintFileManager", ShowPrintFileManager},
     WindowCommand{"G", 6, "LaunchTextGenerator", LaunchTextGenerator},
-    WindowCommand{"H", 7, "PopupThemeMenu", nullptr},
+    WindowCommand{"H", 7, "PopupThemeMenu", PopupThemeMenu},
     WindowCommand{"I", 8, "ToggleParametersPage", ToggleParametersPage},
     WindowCommand{"J", 9, "ToggleThirdKeyLabels", ToggleThirdKeyLabels},
     WindowCommand{"K", 10, "SaveSkinIni", SaveSkinIni},
@@ -60,7 +61,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"W", 22, "ShowAosConventions", ShowAosConventions},
     WindowCommand{"X", 23, "CycleWindowWidth", CycleWindowWidth},
     WindowCommand{"Y", 24, "ToggleScreenHeight", ToggleScreenHeight},
-    WindowCommand{"Z", 25, "ChooseSkin", nullptr},
+    WindowCommand{"Z", 25, "ChooseSkin", ChooseSkin},
     WindowCommand{"!", 26, "ToggleProgramCard", nullptr},
     WindowCommand{"?", 27, "ShowAbout", ShowAbout},
     WindowCommand{"F4", 28, "QuitProgram", QuitProgram},
@@ -70,7 +71,7 @@ constexpr std::array kAltCommands{
 
 constexpr std::array kShiftAltCommands{
     WindowCommand{"A", -1, "ALT_A_SPEC", ToggleAdvanceButtonSide},
-    WindowCommand{"D", -1, "Alt_D_SPEC", nullptr},
+    WindowCommand{"D", -1, "Alt_D_SPEC", StoreDefaultLook},
     WindowCommand{"G", -1, "ALT_G_SPEC", ToggleDocEditButton},
     WindowCommand{"I", -1, "Alt_I_SPEC", ShowSpecialParameters},
     WindowCommand{"L", -1, "Alt_L_SPEC", ToggleLogo},

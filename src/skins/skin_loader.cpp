@@ -532,8 +532,7 @@ void RestoreSkinsState(Korva& k, const SkinsSaved& saved) {
   ApplySkin(k);
 }
 
-void ListSkins(Korva& k, const std::string& name) {
-  SkinsState& s = k.skins;
+std::vector<std::string> KeyboardPictureFiles(Korva& k) {
   std::vector<std::string> files;
   std::error_code ec;
   const std::filesystem::path folder(SkinsFolder(k));
@@ -547,7 +546,12 @@ void ListSkins(Korva& k, const std::string& name) {
   }
   std::sort(files.begin(), files.end(),
             [](const std::string& a, const std::string& b) { return UpperAscii(a) < UpperAscii(b); });
+  return files;
+}
 
+void ListSkins(Korva& k, const std::string& name) {
+  SkinsState& s = k.skins;
+  const std::vector<std::string> files = KeyboardPictureFiles(k);
   s.Combo6Items.assign(1, std::string());
   const bool aos = !s.Qsk[1].Selected;  // AOS unless the RPN option is chosen
   for (const std::string& file : files) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "skins/skins_state.h"
 
@@ -32,6 +33,9 @@ void MarkAllKeysOperable(Korva& k);
 std::string SkinKeyCoverPath(Korva& k, const std::string& suffix);
 // True when <Skins>/<name>4.bmp exists; false for an empty or blank name.
 bool SkinHasThirdFunctionImage(Korva& k, const std::string& name);
+// The keyboard pictures of the Skins folder (<skin>2.bmp, any letter case of "2.bmp"): the
+// files that list a skin, sorted without regard to case; none when the folder is missing.
+std::vector<std::string> KeyboardPictureFiles(Korva& k);
 // Refills the skin chooser with the skins of the mode chosen in it, showing name.
 void ListSkins(Korva& k, const std::string& name);
 // The base name of a skin's cover look-ups: the skin's name, or for the built-in skin

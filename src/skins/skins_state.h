@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/control.h"
@@ -95,6 +96,10 @@ inline constexpr int kCardDrawerInLeft = 140;
 inline constexpr int kCardDrawerOutLeft = 4040;
 inline constexpr int kCardDrawerWidth = 5571;
 inline constexpr int kCardDrawerHeight = 1405;
+
+// The skin chooser strip's top, and the favourites button's Tag in the favourites view.
+inline constexpr int kSkinStripTop = 540;
+inline constexpr std::string_view kFavouritesView = "FAV";
 
 inline constexpr int kKeyRows = 9;
 inline constexpr int kKeyColumns = 5;
@@ -266,7 +271,11 @@ struct SkinsState : SkinsSaved {
   std::array<FaceControl, 2> Qsk{skins_design::Option("AOS", true), skins_design::Option("RPN", false)};
   FaceControl Combo6;
   std::vector<std::string> Combo6Items;
+  // Its Tag is kFavouritesView while the list shows the favourites list, empty for all skins.
   FaceControl Picture3;
+  // The skin chooser strip that holds them, across the top of the calculator while shown
+  // (the skin command shows and hides it).
+  FaceControl Picture35 = Placed<FaceControl>(kPicture1Left, kSkinStripTop, kPicture1Width, 420, false);
   // Colours of the look that the theme owns: the parameters panel (its fore colour is the
   // reader's default colour), the panel colour scheme, and the window background.
   FaceControl Panneau = skins_design::Coloured(FaceControl{}, Control{}.BackColor, kPanelColour);

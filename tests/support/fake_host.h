@@ -157,6 +157,14 @@ class FakeHost : public Host {
     return yes;
   }
   void ShowBrowserMenu() override { ++browserMenusShown; }
+  // The places the theme menu popped up at (twips of the window).
+  struct MenuPlace {
+    int x = 0;
+    int y = 0;
+    bool operator==(const MenuPlace&) const = default;
+  };
+  void ShowThemeMenu(int xTwips, int yTwips) override { themeMenus.push_back({xTwips, yTwips}); }
+  void ShowFavouritesMenu() override { ++favouritesMenusShown; }
   bool AddSessionFont(const std::string& path) override {
     sessionFonts.push_back(path);
     return addSessionFontSucceeds;
@@ -171,6 +179,8 @@ class FakeHost : public Host {
   int toolChoosersShown = 0;
   std::vector<std::string> reloadQuestions;
   int browserMenusShown = 0;
+  std::vector<MenuPlace> themeMenus;
+  int favouritesMenusShown = 0;
   int eventsProcessed = 0;
   std::vector<PopupMenuKind> popupMenus;
   int closeRequests = 0;

@@ -8,13 +8,10 @@
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
+#include "shell/look_shortcuts.h"
 #include "skins/ui/face_paint.h"
 
 namespace korva {
-
-namespace {
-
-}  // namespace
 
 DeskLogo::DeskLogo(Korva& k, QWidget* window) : QLabel(window), k_(k) {
   setObjectName(QStringLiteral("TIlogo"));
@@ -40,7 +37,7 @@ void DeskLogo::Sync() {
 
 // Korva.TIlogo.Click: the theme menu.
 void DeskLogo::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) k_.notBuilt.Record("PopupThemeMenu");
+  if (event->button() == Qt::LeftButton) ThemeLogoClick(k_);
 }
 
 }  // namespace korva

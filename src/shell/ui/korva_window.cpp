@@ -35,6 +35,7 @@
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/calculator_face.h"
+#include "skins/ui/skin_strip_widget.h"
 
 namespace korva {
 
@@ -67,6 +68,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   });
   speaker_ = new SpeakerSwitch(calculator_, this);
   logo_ = new DeskLogo(calculator_, this);
+  skinStrip_ = new SkinStripWidget(calculator_, this);
   painted_ = calculator_.changes;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
@@ -74,6 +76,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   host_.RegisterPanel(QStringLiteral("PanReg"), blocks_->panel());
   host_.RegisterPanel(QStringLiteral("Panneau"), parameters_->pages());
+  host_.RegisterPanel(QStringLiteral("Picture35"), skinStrip_);
   // Every PC key reaches the calculator first, whichever control has the focus.
   keys_ = new PcKeyEvents(calculator_, this, [this] {
     FollowLayout();
@@ -288,6 +291,8 @@ void KorvaWindow::Frame() {
     speaker_->Sync();
     logo_->Sync();
   }
+  // Last, so that the strip shown lies over the face.
+  if (Moved(View::Face) || Moved(View::Panels)) skinStrip_->Sync();
   FollowLayout();
   painted_ = calculator_.changes;
 }

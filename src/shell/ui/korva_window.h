@@ -33,6 +33,7 @@ class PaperView;
 class PlotterView;
 class DeskLogo;
 class SpeakerSwitch;
+class SkinStripWidget;
 class PcKeyEvents;
 
 class KorvaWindow : public QWidget {
@@ -58,6 +59,8 @@ class KorvaWindow : public QWidget {
   PaperView* paper() const { return paper_; }
   // The speaker icon on the window background: the sound switch.
   SpeakerSwitch* speaker() const { return speaker_; }
+  // The skin chooser strip that the skin command shows.
+  SkinStripWidget* skinStrip() const { return skinStrip_; }
 
   // The window at the top of the screen, centred horizontally.
   void PlaceOnScreen();
@@ -111,6 +114,7 @@ class KorvaWindow : public QWidget {
   PlotterView* plotter_ = nullptr;  // Plotter: the rows of OP 77-79
   SpeakerSwitch* speaker_ = nullptr;
   DeskLogo* logo_ = nullptr;
+  SkinStripWidget* skinStrip_ = nullptr;
   PcKeyEvents* keys_ = nullptr;
   ChangeCounters painted_;
   QTimer frame_;
