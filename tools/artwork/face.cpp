@@ -209,7 +209,7 @@ void DrawLabelWindow(QPainter& p) {
 void DrawWordmark(QPainter& p, const FaceStyle& style, double cx, double baseline, double size) {
   const QString& mark = style.keyboardMark;
   DrawCentredText(p, mark, SansFont(size, true), cx, baseline + 6, QColor(0, 0, 0, 150), 0.9);
-  DrawCentredText(p, mark, SansFont(size, true), cx, baseline, style.markInk, 0.9);
+  DrawCentredText(p, mark, SansFont(size, true), cx, baseline, style.keyboardMarkInk, 0.9);
 }
 
 QImage DrawKeyboard(const FaceStyle& style) {
@@ -386,7 +386,7 @@ FaceStyle BuiltInFaceStyle(bool rpn) {
   s.glassEdge = QColor(120, 30, 26, 120);
   s.secondInk = gold;
   s.labelWindowInk = gold;
-  s.markInk = QColor(176, 172, 166);
+  s.markInk = s.keyboardMarkInk = QColor(176, 172, 166);
   s.function = {QColor(66, 61, 57), QColor(44, 41, 38), QColor(22, 20, 19), legendLight};
   s.digit = {QColor(150, 144, 134), QColor(118, 112, 104), QColor(70, 66, 61), legendLight};
   s.accent = {QColor(184, 112, 52), QColor(150, 84, 34), QColor(86, 46, 18), legendLight};

@@ -26,8 +26,8 @@ struct FaceStyle {
   // Display glass: its body, its lit upper rim and its edge.
   QColor glass, glassHigh, glassEdge;
   // Second-function legends in the gaps above the keys, and in the dark label window of
-  // row 0; the name printed on the body and the keyboard.
-  QColor secondInk, labelWindowInk, markInk;
+  // row 0; the names printed on the display bezel and below the keys.
+  QColor secondInk, labelWindowInk, markInk, keyboardMarkInk;
   // Keys by kind, and the program's own 3rd key.
   KeyColours function, digit, accent, second, third;
   // The blank cover over a user key.
