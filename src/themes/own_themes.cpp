@@ -19,7 +19,8 @@ void InstallOwnThemes(Korva& k) {
     std::string_view prefix;
     int kind;
   };
-  constexpr Place kPlaces[] = {{"Themes/", kThemes}, {"Wallpapers/", kWallpapers}, {"Printers/", kPrinters}};
+  constexpr Place kPlaces[] = {
+      {"Themes/", kThemes}, {"Wallpapers/", kWallpapers}, {"Printers/", kPrinters}, {"Skins/", kSkins}};
   for (const Place& p : kPlaces) {
     const std::string folder = Trim(k.config.ResourceFolders[static_cast<std::size_t>(p.kind)]);
     if (folder.empty() || !IsDirectory(folder)) continue;

@@ -93,6 +93,9 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
                              "Wallpapers", "PC100", "Music"})
     EXPECT_TRUE(fs::is_directory(program / folder)) << folder;
   EXPECT_TRUE(FileExists((program / "Printers" / "classic.bmp").string()));
+  // Our own skins and themes, with the pictures they name.
+  for (const char* file : {"Skins/Ti58Classic2.bmp", "Skins/Ti58cRPN.ini", "Themes/Dark.thm", "Printers/KorvaLight.bmp"})
+    EXPECT_TRUE(FileExists((program / file).string())) << file;
   EXPECT_EQ(k.program.partition.CalculatorModel, "8");
   EXPECT_EQ(DisplayText(k), "0.");
 

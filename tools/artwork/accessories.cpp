@@ -22,9 +22,6 @@ const QColor kWindowBack(192, 192, 255);
 const QColor kPanelBack(64, 64, 64);
 const QColor kPanelFore(255, 255, 255);
 
-const QColor kPrinterBody(38, 35, 33);
-const QColor kPrinterTop(58, 54, 51);
-
 // ---- Printer ----------------------------------------------------------------------------
 
 constexpr double kPrinterW = 5205;
@@ -34,9 +31,9 @@ constexpr double kPrinterH = 1700;
 constexpr double kSlotLeft = 840;
 constexpr double kSlotRight = 4020;
 
-void ButtonWell(QPainter& p, const QRectF& r) {
+void ButtonWell(QPainter& p, const QRectF& r, QColor well) {
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 18, 17));
+  p.setBrush(well);
   p.drawPath(RoundRect(r, 70));
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, QColor(0, 0, 0, 150));
@@ -46,15 +43,22 @@ void ButtonWell(QPainter& p, const QRectF& r) {
   p.drawPath(RoundRect(r, 70));
 }
 
-QImage DrawPrinter() {
+}  // namespace
+
+PrinterLook ClassicPrinterLook() {
+  return {QColor(38, 35, 33), QColor(58, 54, 51), QColor(20, 18, 17), QColor(12, 11, 11), QColor(27, 25, 24),
+          QColor(168, 164, 156)};
+}
+
+QImage DrawPrinter(const PrinterLook& look) {
   Canvas c(kPrinterW, kPrinterH, kWindowBack);
   QPainter& p = c.p;
   const QRectF body(0, 0, kPrinterW, kPrinterH);
   // Body: a dark moulded cradle, lighter on its upper face.
   QLinearGradient g(body.topLeft(), body.bottomLeft());
-  g.setColorAt(0, kPrinterTop);
-  g.setColorAt(0.55, kPrinterBody);
-  g.setColorAt(1, Shade(kPrinterBody, 0.8));
+  g.setColorAt(0, look.top);
+  g.setColorAt(0.55, look.body);
+  g.setColorAt(1, Shade(look.body, 0.8));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRect(body);
@@ -90,7 +94,7 @@ QImage DrawPrinter() {
 
   // Window over the paper roll, between the two button wells.
   const QRectF window(1030, 330, 3040, 640);
-  p.setBrush(QColor(12, 11, 11));
+  p.setBrush(look.frame);
   p.drawPath(RoundRect(window.adjusted(-26, -26, 26, 26), 90));
   const QRectF rollR = window.adjusted(40, 60, -40, -60);
   QLinearGradient roll(rollR.topLeft(), rollR.bottomLeft());
@@ -120,21 +124,23 @@ QImage DrawPrinter() {
 
   // Button wells at both ends (the paper advance button stands at 330 or at 4300; the other
   // printer buttons find room there too) and the control strip with the printer's name.
-  ButtonWell(p, QRectF(230, 280, 680, 1260));
-  ButtonWell(p, QRectF(4200, 280, 680, 1260));
+  ButtonWell(p, QRectF(230, 280, 680, 1260), look.well);
+  ButtonWell(p, QRectF(4200, 280, 680, 1260), look.well);
   const QRectF strip(1030, 1110, 3040, 430);
-  p.setBrush(QColor(27, 25, 24));
+  p.setBrush(look.strip);
   p.drawPath(RoundRect(strip, 60));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 255, 255, 26), 8));
   p.drawPath(RoundRect(strip.adjusted(4, 4, -4, -4), 56));
   DrawCentredText(p, QStringLiteral("K O R V A    P R I N T E R"), SansFont(110, true), strip.center().x(),
-                  strip.center().y() + 40, QColor(168, 164, 156), 0.92);
+                  strip.center().y() + 40, look.ink, 0.92);
   // Lower rim.
   p.setPen(QPen(QColor(0, 0, 0, 120), 16));
   p.drawLine(QPointF(0, kPrinterH - 8), QPointF(kPrinterW, kPrinterH - 8));
   return c.Finish();
 }
+
+namespace {
 
 // ---- Side panel -------------------------------------------------------------------------
 
@@ -247,7 +253,7 @@ QImage DrawWaitFrame(int frame) {
 QImage DrawSwitch(bool on) {
   const double w = 600;
   const double h = 300;
-  Canvas c(w, h, kPrinterBody);
+  Canvas c(w, h, ClassicPrinterLook().body);
   QPainter& p = c.p;
   const QRectF track(40, 80, 420, 140);
   p.setPen(Qt::NoPen);
@@ -287,7 +293,7 @@ QImage DrawSwitch(bool on) {
 }  // namespace
 
 void DrawPrinterAndPanels(Output& out) {
-  out.SaveBmp(DrawPrinter(), "IMPR.BMP");
+  out.SaveBmp(DrawPrinter(ClassicPrinterLook()), "IMPR.BMP");
   out.SaveBmp(DrawPanel(), "PANNEAU.BMP");
   out.SaveBmp(DrawCard(), "carte.bmp");
   for (int i = 0; i < 8; ++i) out.SaveBmp(DrawWaitFrame(i), "w" + std::to_string(i + 1) + ".bmp");

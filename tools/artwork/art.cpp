@@ -1,7 +1,9 @@
 #include "art.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -34,6 +36,8 @@ bool WriteWhole(const std::string& folder, const std::string& name,
                 const std::function<bool(const QString&)>& write) {
   const QString target = QString::fromStdString(folder + "/" + name);
   const QString temp = target + ".part";
+  // A member under a folder ("Skins/...") is installed into the resource folder of that name.
+  if (!QFileInfo(target).dir().exists() && !QDir().mkpath(QFileInfo(target).path())) return false;
   QFile::remove(temp);
   if (!write(temp)) {
     QFile::remove(temp);

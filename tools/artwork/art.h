@@ -100,6 +100,15 @@ struct Canvas {
   }
 };
 
+// The printer cradle in its colours: body, its lit upper face, the button wells, the frame of
+// the roll window, the name strip and the name's ink.
+struct PrinterLook {
+  QColor body, top, well, frame, strip, ink;
+};
+PrinterLook ClassicPrinterLook();
+// The printer picture (5205 x 1700 twips) in `look`.
+QImage DrawPrinter(const PrinterLook& look);
+
 // The drawing units of the generator, each writing its members into `out`.
 void DrawLedGlyphSets(Output& out);
 void DrawBuiltInSkins(Output& out);
@@ -107,6 +116,8 @@ void DrawPrinterAndPanels(Output& out);
 void DrawButtonPictures(Output& out);
 void DrawDocumentationSheets(Output& out);
 void DrawAboutPictures(Output& out);
+// Our own skins in the Skins folder and the pictures of our own themes.
+void DrawOwnSkinsAndThemePictures(Output& out);
 
 // Composes a contact sheet of the written pictures (the face with "0." on the display,
 // the glyph sets and the small pictures) into a PNG, for a person to look at.

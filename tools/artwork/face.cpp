@@ -1,5 +1,6 @@
-// The built-in skins: for the algebraic keyboard "ti581.bmp" .. "ti584.bmp", for the RPN
-// keyboard "ti58rpn1.bmp" .. "ti58rpn4.bmp".
+// The calculator face in a style (face.h), and the built-in skins drawn in theirs: for the
+// algebraic keyboard "ti581.bmp" .. "ti584.bmp", for the RPN keyboard "ti58rpn1.bmp" ..
+// "ti58rpn4.bmp". The pictures of every face:
 //   1  the upper body with the display window and the card reader channel (5305 x 8640 twips;
 //      below 1980 it continues as the keyboard plate, so a keyboard placed lower still sits
 //      on the body);
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "art.h"
+#include "face.h"
 #include "keys.h"
 
 namespace art {
@@ -23,34 +25,19 @@ constexpr double kBodyHeight = 8640;
 constexpr double kKeyboardTop = 1980;
 constexpr double kKeyboardHeight = 6600;
 
-// Palette of the face.
-const QColor kBodyTop(46, 41, 37);
-const QColor kBodyBottom(34, 30, 27);
-const QColor kPlate(25, 23, 22);
-const QColor kPlateLow(20, 19, 18);
-const QColor kBezel(12, 11, 11);
-const QColor kGold(226, 182, 80);
-const QColor kSilver(176, 172, 166);
-const QColor kLegendLight(244, 240, 232);
-const QColor kLegendDark(34, 28, 22);
-
-struct KeyColours {
-  QColor capTop, capBottom, skirt, legend;
-};
-
-KeyColours ColoursOf(KeyKind kind) {
+KeyColours ColoursOf(const FaceStyle& style, KeyKind kind) {
   switch (kind) {
     case KeyKind::Digit:
-      return {QColor(150, 144, 134), QColor(118, 112, 104), QColor(70, 66, 61), kLegendLight};
+      return style.digit;
     case KeyKind::Accent:
-      return {QColor(184, 112, 52), QColor(150, 84, 34), QColor(86, 46, 18), kLegendLight};
+      return style.accent;
     case KeyKind::Second:
-      return {QColor(236, 192, 84), QColor(206, 158, 52), QColor(120, 88, 24), kLegendDark};
+      return style.second;
     case KeyKind::User:
     case KeyKind::Function:
       break;
   }
-  return {QColor(66, 61, 57), QColor(44, 41, 38), QColor(22, 20, 19), kLegendLight};
+  return style.function;
 }
 
 // ---- Legends ---------------------------------------------------------------------------
@@ -116,10 +103,10 @@ void DrawLegend(QPainter& p, const QString& legend, double size, bool bold, doub
 
 // ---- Surfaces ---------------------------------------------------------------------------
 
-void FillPlate(QPainter& p, const QRectF& r) {
+void FillPlate(QPainter& p, const FaceStyle& style, const QRectF& r) {
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, kPlate);
-  g.setColorAt(1, kPlateLow);
+  g.setColorAt(0, style.plate);
+  g.setColorAt(1, style.plateLow);
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawPath(RoundRect(r, 90));
@@ -131,17 +118,17 @@ void FillPlate(QPainter& p, const QRectF& r) {
   p.drawLine(QPointF(r.left() + 90, r.bottom() - 7), QPointF(r.right() - 90, r.bottom() - 7));
 }
 
-void FillBody(QPainter& p, double w, double h) {
+void FillBody(QPainter& p, const FaceStyle& style, double w, double h) {
   QLinearGradient g(0, 0, 0, h);
-  g.setColorAt(0, kBodyTop);
-  g.setColorAt(1, kBodyBottom);
+  g.setColorAt(0, style.bodyTop);
+  g.setColorAt(1, style.bodyBottom);
   p.fillRect(QRectF(0, 0, w, h), g);
 }
 
 // The keyboard plate of the keyboard picture, drawn at `dy` (0 in the keyboard picture, the
 // keyboard's top in the body picture).
-void DrawKeyboardPlate(QPainter& p, double dy) {
-  FillPlate(p, QRectF(70, dy + 30, kFaceWidth - 140, kKeyboardHeight - 80));
+void DrawKeyboardPlate(QPainter& p, const FaceStyle& style, double dy) {
+  FillPlate(p, style, QRectF(70, dy + 30, kFaceWidth - 140, kKeyboardHeight - 80));
 }
 
 void DrawKey(QPainter& p, const QRectF& r, const KeyColours& c, const QString& legend) {
@@ -179,7 +166,8 @@ void DrawKey(QPainter& p, const QRectF& r, const KeyColours& c, const QString& l
   if (glyphs >= 5) size = 128;
   const bool bold = true;
   const double baseline = cap.center().y() + size * 0.36;
-  if (c.legend == kLegendLight) {
+  // Light legends stand out of a dark cap with a shadow; dark ones on a light cap need none.
+  if (c.legend.lightness() > 128) {
     DrawLegend(p, text, size, bold, cap.center().x() + 4, baseline + 8, QColor(0, 0, 0, 110), cap.width() - 70, 0.94);
   }
   DrawLegend(p, text, size, bold, cap.center().x(), baseline, c.legend, cap.width() - 70, 0.94);
@@ -218,19 +206,20 @@ void DrawLabelWindow(QPainter& p) {
   p.drawPath(RoundRect(r.adjusted(-8, -8, 8, 8), 46));
 }
 
-void DrawWordmark(QPainter& p, double cx, double baseline, double size, bool rpn) {
-  const QString mark = rpn ? QStringLiteral("K O R V A   5 9   R P N") : QStringLiteral("K O R V A   5 9");
+void DrawWordmark(QPainter& p, const FaceStyle& style, double cx, double baseline, double size) {
+  const QString& mark = style.keyboardMark;
   DrawCentredText(p, mark, SansFont(size, true), cx, baseline + 6, QColor(0, 0, 0, 150), 0.9);
-  DrawCentredText(p, mark, SansFont(size, true), cx, baseline, kSilver, 0.9);
+  DrawCentredText(p, mark, SansFont(size, true), cx, baseline, style.keyboardMarkInk, 0.9);
 }
 
-QImage DrawKeyboard(bool rpn) {
-  Canvas c(kFaceWidth, kKeyboardHeight, kBodyBottom);
+QImage DrawKeyboard(const FaceStyle& style) {
+  const bool rpn = style.rpn;
+  Canvas c(kFaceWidth, kKeyboardHeight, style.bodyBottom);
   QPainter& p = c.p;
-  FillBody(p, kFaceWidth, kKeyboardHeight);
-  DrawKeyboardPlate(p, 0);
+  FillBody(p, style, kFaceWidth, kKeyboardHeight);
+  DrawKeyboardPlate(p, style, 0);
   p.end();
-  AddGrain(c.image, c.image.rect(), 3, 9, rpn ? 21u : 20u);
+  AddGrain(c.image, c.image.rect(), style.grainAmount, style.grainStreak, style.keyboardSeed);
   BeginTwips(p, c.image);
 
   DrawLabelWindow(p);
@@ -240,30 +229,30 @@ QImage DrawKeyboard(bool rpn) {
     for (int col = 0; col < kKeyColumns; ++col) {
       const KeyArt k = rpn ? RpnLegend(row, col) : AosKeys()[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       const QRectF r = KeyRect(row, col);
-      DrawKey(p, r, ColoursOf(k.kind), QString::fromUtf8(k.primary));
+      DrawKey(p, r, ColoursOf(style, k.kind), QString::fromUtf8(k.primary));
       const QString second = QString::fromUtf8(k.second);
       if (second.isEmpty()) continue;
       if (row == 0) {
-        DrawLegend(p, second, 150, true, r.center().x(), 385, kGold, 500);
+        DrawLegend(p, second, 150, true, r.center().x(), 385, style.labelWindowInk, 500);
       } else {
         // In the gap above the key, baseline 72 twips above the key's top; "Fix" moves right
         // to make room for its lamp and digit.
         const double shift = (row == 4 && col == 2) ? 60 : 0;
-        DrawLegend(p, second, 128, false, r.center().x() + shift, r.top() - 72, kGold, 520, 0.92);
+        DrawLegend(p, second, 128, false, r.center().x() + shift, r.top() - 72, style.secondInk, 520, 0.92);
       }
     }
   }
-  DrawWordmark(p, kFaceWidth / 2, 6490, 100, rpn);
+  DrawWordmark(p, style, kFaceWidth / 2, 6490, 100);
   return c.Finish();
 }
 
-QImage DrawBody(bool rpn) {
-  Canvas c(kFaceWidth, kBodyHeight, kBodyTop);
+QImage DrawBody(const FaceStyle& style) {
+  Canvas c(kFaceWidth, kBodyHeight, style.bodyTop);
   QPainter& p = c.p;
-  FillBody(p, kFaceWidth, kBodyHeight);
-  DrawKeyboardPlate(p, kKeyboardTop);
+  FillBody(p, style, kFaceWidth, kBodyHeight);
+  DrawKeyboardPlate(p, style, kKeyboardTop);
   p.end();
-  AddGrain(c.image, c.image.rect(), 3, 9, rpn ? 11u : 10u);
+  AddGrain(c.image, c.image.rect(), style.grainAmount, style.grainStreak, style.bodySeed);
   BeginTwips(p, c.image);
 
   // Outer bevel of the body.
@@ -280,7 +269,7 @@ QImage DrawBody(bool rpn) {
   SoftShadow(p, bezel, 90, 30, 110, 10);
   QLinearGradient bg(bezel.topLeft(), bezel.bottomLeft());
   bg.setColorAt(0, QColor(22, 21, 21));
-  bg.setColorAt(0.15, kBezel);
+  bg.setColorAt(0.15, style.bezel);
   bg.setColorAt(1, QColor(7, 6, 6));
   p.setPen(Qt::NoPen);
   p.setBrush(bg);
@@ -289,13 +278,13 @@ QImage DrawBody(bool rpn) {
   p.setPen(QPen(QColor(255, 255, 255, 36), 8));
   p.drawPath(RoundRect(bezel.adjusted(4, 4, -4, -4), 86));
 
-  // The display window: deep red-black glass whose centre is as black as the glyph cells.
+  // The display window: deep tinted glass whose centre is as black as the glyph cells.
   const QRectF window(260, 330, 4740, 850);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(30, 4, 4));
+  p.setBrush(style.glass);
   p.drawPath(RoundRect(window, 40));
   QLinearGradient glassTop(window.topLeft(), QPointF(window.left(), window.top() + 90));
-  glassTop.setColorAt(0, QColor(62, 12, 10));
+  glassTop.setColorAt(0, style.glassHigh);
   glassTop.setColorAt(1, QColor(0, 0, 0));
   p.setBrush(glassTop);
   p.drawPath(RoundRect(window.adjusted(22, 22, -22, -22), 30));
@@ -303,14 +292,13 @@ QImage DrawBody(bool rpn) {
   p.drawRect(window.adjusted(60, 80, -60, -40));
   // Glass edge and a faint reflection along the upper rim.
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(120, 30, 26, 120), 8));
+  p.setPen(QPen(style.glassEdge, 8));
   p.drawPath(RoundRect(window.adjusted(3, 3, -3, -3), 38));
   p.setPen(QPen(QColor(255, 255, 255, 22), 6));
   p.drawLine(QPointF(window.left() + 60, window.top() + 14), QPointF(window.right() - 60, window.top() + 14));
 
   // Name on the bezel, above the run indicator.
-  DrawCentredText(p, rpn ? QStringLiteral("KORVA 59 \u00B7 RPN") : QStringLiteral("KORVA 59"),
-                  SansFont(92, true), 760, 268, kSilver, 0.95);
+  DrawCentredText(p, style.bezelMark, SansFont(92, true), 760, 268, style.markInk, 0.95);
 
   // Card reader channel across the body; the card enters from the right edge.
   const QRectF channel(90, 1450, kFaceWidth - 90, 460);
@@ -343,19 +331,19 @@ QImage DrawBody(bool rpn) {
 }
 
 // The cover over a user key: a blank plate of the keyboard's colour.
-QImage DrawCover() {
-  Canvas c(kCoverWidth, kCoverHeight, kPlate);
+QImage DrawCover(const FaceStyle& style) {
+  Canvas c(kCoverWidth, kCoverHeight, style.plate);
   QPainter& p = c.p;
   const QRectF r(0, 0, kCoverWidth, kCoverHeight);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, kPlate);
-  g.setColorAt(1, kPlateLow);
+  g.setColorAt(0, style.plate);
+  g.setColorAt(1, style.plateLow);
   p.fillRect(r, g);
   const QRectF plate = r.adjusted(26, 22, -26, -30);
   SoftShadow(p, plate, 50, 20, 90, 10);
   QLinearGradient face(plate.topLeft(), plate.bottomLeft());
-  face.setColorAt(0, QColor(40, 37, 35));
-  face.setColorAt(1, QColor(28, 26, 24));
+  face.setColorAt(0, style.coverTop);
+  face.setColorAt(1, style.coverBottom);
   p.setPen(Qt::NoPen);
   p.setBrush(face);
   p.drawPath(RoundRect(plate, 50));
@@ -363,34 +351,66 @@ QImage DrawCover() {
   p.setPen(QPen(QColor(255, 255, 255, 30), 8));
   p.drawPath(RoundRect(plate.adjusted(4, 4, -4, -4), 46));
   p.end();
-  AddGrain(c.image, c.image.rect(), 3, 9, 30u);
+  AddGrain(c.image, c.image.rect(), style.grainAmount, style.grainStreak, style.coverSeed);
   return c.image;
 }
 
 // The 3rd key: a key in the third layer's blue on the keyboard plate.
-QImage DrawThirdKey() {
-  Canvas c(kThirdKeyWidth, kThirdKeyHeight, kPlate);
+QImage DrawThirdKey(const FaceStyle& style) {
+  Canvas c(kThirdKeyWidth, kThirdKeyHeight, style.plate);
   QPainter& p = c.p;
   const QRectF all(0, 0, kThirdKeyWidth, kThirdKeyHeight);
   QLinearGradient g(all.topLeft(), all.bottomLeft());
-  g.setColorAt(0, kPlate);
-  g.setColorAt(1, Mix(kPlate, kPlateLow, 0.2));
+  g.setColorAt(0, style.plate);
+  g.setColorAt(1, Mix(style.plate, style.plateLow, 0.2));
   p.fillRect(all, g);
-  const KeyColours blue{QColor(118, 196, 226), QColor(78, 160, 196), QColor(30, 74, 96), kLegendDark};
-  DrawKey(p, all.adjusted(22, 4, -22, -14), blue, QStringLiteral("3rd"));
+  DrawKey(p, all.adjusted(22, 4, -22, -14), style.third, QStringLiteral("3rd"));
   return c.Finish();
 }
 
 }  // namespace
 
+FaceStyle BuiltInFaceStyle(bool rpn) {
+  const QColor legendLight(244, 240, 232);
+  const QColor legendDark(34, 28, 22);
+  const QColor gold(226, 182, 80);
+  FaceStyle s;
+  s.rpn = rpn;
+  s.bodyTop = QColor(46, 41, 37);
+  s.bodyBottom = QColor(34, 30, 27);
+  s.plate = QColor(25, 23, 22);
+  s.plateLow = QColor(20, 19, 18);
+  s.bezel = QColor(12, 11, 11);
+  s.glass = QColor(30, 4, 4);
+  s.glassHigh = QColor(62, 12, 10);
+  s.glassEdge = QColor(120, 30, 26, 120);
+  s.secondInk = gold;
+  s.labelWindowInk = gold;
+  s.markInk = s.keyboardMarkInk = QColor(176, 172, 166);
+  s.function = {QColor(66, 61, 57), QColor(44, 41, 38), QColor(22, 20, 19), legendLight};
+  s.digit = {QColor(150, 144, 134), QColor(118, 112, 104), QColor(70, 66, 61), legendLight};
+  s.accent = {QColor(184, 112, 52), QColor(150, 84, 34), QColor(86, 46, 18), legendLight};
+  s.second = {QColor(236, 192, 84), QColor(206, 158, 52), QColor(120, 88, 24), legendDark};
+  s.third = {QColor(118, 196, 226), QColor(78, 160, 196), QColor(30, 74, 96), legendDark};
+  s.coverTop = QColor(40, 37, 35);
+  s.coverBottom = QColor(28, 26, 24);
+  s.bodySeed = rpn ? 11u : 10u;
+  s.keyboardSeed = rpn ? 21u : 20u;
+  s.coverSeed = 30u;
+  s.bezelMark = rpn ? QStringLiteral("KORVA 59 \u00B7 RPN") : QStringLiteral("KORVA 59");
+  s.keyboardMark = rpn ? QStringLiteral("K O R V A   5 9   R P N") : QStringLiteral("K O R V A   5 9");
+  return s;
+}
+
+void DrawFacePictures(Output& out, const FaceStyle& style, const std::string& base) {
+  out.SaveBmp(DrawBody(style), base + "1.bmp");
+  out.SaveBmp(DrawKeyboard(style), base + "2.bmp");
+  out.SaveBmp(DrawCover(style), base + "3.bmp");
+  out.SaveBmp(DrawThirdKey(style), base + "4.bmp");
+}
+
 void DrawBuiltInSkins(Output& out) {
-  for (const bool rpn : {false, true}) {
-    const std::string base = rpn ? "ti58rpn" : "ti58";
-    out.SaveBmp(DrawBody(rpn), base + "1.bmp");
-    out.SaveBmp(DrawKeyboard(rpn), base + "2.bmp");
-    out.SaveBmp(DrawCover(), base + "3.bmp");
-    out.SaveBmp(DrawThirdKey(), base + "4.bmp");
-  }
+  for (const bool rpn : {false, true}) DrawFacePictures(out, BuiltInFaceStyle(rpn), rpn ? "ti58rpn" : "ti58");
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // korva_artwork: draws every built-in picture of the resource archive korva.img.
 //
-//   korva_artwork FOLDER            writes the pictures flat into FOLDER
+//   korva_artwork FOLDER            writes the pictures into FOLDER: the built-in ones flat,
+//                                   those installed into a resource folder under its name
 //   korva_artwork FOLDER --preview PNG
 //                                   also composes a contact sheet of them into PNG
 //
@@ -8,6 +9,7 @@
 // The program exits with 1 when a promised picture could not be written, and removes pictures
 // of earlier runs that it no longer draws, so that the archive holds exactly its members.
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   art::DrawButtonPictures(out);
   art::DrawDocumentationSheets(out);
   art::DrawAboutPictures(out);
+  art::DrawOwnSkinsAndThemePictures(out);
 
   // Every promised member must now be a non-empty file.
   int missing = 0;
@@ -80,9 +83,12 @@ int main(int argc, char** argv) {
   }
 
   // Pictures left by earlier runs that this one did not draw would be packed too.
+  // Members in folders ("Skins/...", "Printers/...") are looked at too.
   const QDir dir(QString::fromStdString(folder));
-  for (const QString& name : dir.entryList(QDir::Files)) {
-    if (!promised.count(name)) QFile::remove(dir.filePath(name));
+  QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    if (!promised.count(dir.relativeFilePath(path))) QFile::remove(path);
   }
 
   if (!preview.empty() && !art::WritePreview(folder, preview)) {
