@@ -207,6 +207,14 @@ class Host {
   // returns at once, and the item chosen comes back into the core. A host without menus
   // shows nothing.
   virtual void ShowFavouritesMenu() {}
+  // Shows the skin gallery (skins/skin_gallery.h) modally over the main window and returns
+  // the skin chosen there (its base name, "" for the built-in skin of the mode); nullopt
+  // when it was closed without a choice. A host without windows chooses nothing.
+  virtual std::optional<std::string> ShowSkinGallery() { return std::nullopt; }
+  // A question with Yes and No, the question icon and No as the default button, so that a
+  // hurried Enter keeps what the question would delete. A host without such a box asks as
+  // Ask does.
+  virtual Answer AskDefaultNo(const std::string& text, const std::string& title) { return Ask(text, title, false); }
 };
 
 }  // namespace korva

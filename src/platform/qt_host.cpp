@@ -46,6 +46,7 @@
 #include "shell/ui/tool_chooser.h"
 #include "skins/skin_strip.h"
 #include "skins/ui/face_paint.h"
+#include "skins/ui/skin_gallery_window.h"
 #include "themes/ui/themes_chooser_window.h"
 
 namespace korva {
@@ -360,6 +361,21 @@ void QtHost::ShowThemesChooser() {
   window.exec();
   --insideCore_;
   if (window_ && window_->windowState() == Qt::WindowNoState) window_->activateWindow();
+}
+
+std::optional<std::string> QtHost::ShowSkinGallery() {
+  if (!calculator_) return std::nullopt;
+  SkinGalleryWindow window(*calculator_, window_);
+  RunModal(window);
+  return window.choice();
+}
+
+Answer QtHost::AskDefaultNo(const std::string& text, const std::string& title) {
+  ++insideCore_;
+  const auto answer =
+      QMessageBox::question(window_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  --insideCore_;
+  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 bool QtHost::HasDefaultBrowser() {

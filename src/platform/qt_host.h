@@ -97,6 +97,10 @@ class QtHost final : public QObject, public Host {
   // The theme menu at its place in the attached window; the favourites menu at the pointer.
   void ShowThemeMenu(int xTwips, int yTwips) override;
   void ShowFavouritesMenu() override;
+  // The skin gallery, modal, over the main window; its choice comes back.
+  std::optional<std::string> ShowSkinGallery() override;
+  // QMessageBox with Yes and No, No the default button.
+  Answer AskDefaultNo(const std::string& text, const std::string& title) override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

@@ -173,6 +173,19 @@ class FakeHost : public Host {
     ++specialParametersShown;
     if (onShowSpecialParameters) onShowSpecialParameters();
   }
+  std::optional<std::string> ShowSkinGallery() override {
+    ++skinGalleriesShown;
+    return onShowSkinGallery ? onShowSkinGallery() : std::nullopt;
+  }
+  // Answered from answers as Ask is; the question is kept in messages with "?!" after the
+  // title.
+  Answer AskDefaultNo(const std::string& text, const std::string& title) override {
+    messages.push_back(title + "?! " + text);
+    if (answers.empty()) return Answer::No;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
 
   // What the core asked for.
   int editorChoosersShown = 0;
@@ -196,6 +209,7 @@ class FakeHost : public Host {
   std::vector<std::string> waitFrames;
   int themesChoosersShown = 0;
   int specialParametersShown = 0;
+  int skinGalleriesShown = 0;
   int inputPolls = 0;
   // The font files handed to the window system for the session.
   std::vector<std::string> sessionFonts;
@@ -239,6 +253,8 @@ class FakeHost : public Host {
   std::function<void()> onShowThemesChooser;
   // What the user does in the special parameters form while it is shown.
   std::function<void()> onShowSpecialParameters;
+  // What the user does in the skin gallery: the skin it returns (nullopt: closed).
+  std::function<std::optional<std::string>()> onShowSkinGallery;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
