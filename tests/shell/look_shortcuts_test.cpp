@@ -22,9 +22,7 @@ using testing::WriteFile;
 class LookShortcutsTest : public testing::ThemesTest {
  protected:
   LookShortcutsTest() { MakeSkin("Wood"); }
-  bool GalleryOpened() const {
-    return std::count(k.notBuilt.calls.begin(), k.notBuilt.calls.end(), "ShowSkinGallery") > 0;
-  }
+  bool GalleryOpened() const { return host.skinGalleriesShown > 0; }
   std::string Stored(const std::string& key) { return ReadConfigValue(k, GetConfigStore(k), "Apparence", key); }
   void Run(std::span<const WindowCommand> table, std::string_view key) {
     const WindowCommand* command = FindCommand(table, key);
@@ -44,7 +42,7 @@ TEST_F(LookShortcutsTest, TheSkinCommandOpensTheGalleryOnlyWithPreviewsAtFullWid
                {false, WindowWidth::Full, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.width) + 10 * c.previews);
-    k.notBuilt.calls.clear();
+    host.skinGalleriesShown = 0;
     k.skins.Picture35.Visible = false;
     k.skins.PreviewSkins = c.previews;
     k.shell.WidthMode = c.width;
@@ -84,6 +82,16 @@ TEST_F(LookShortcutsTest, TheGalleryClosedWithoutAChoiceKeepsTheSkinAndTakesTheC
   EXPECT_EQ(k.machine.DecimalPointPosition, 4);
   EXPECT_EQ(k.skins.Picture1c.ForeColor, k.skins.Picture1c.BackColor);
   EXPECT_FALSE(host.waitWindowShown);
+}
+
+TEST_F(LookShortcutsTest, TheSkinChosenInTheGalleryIsPutOn) {
+  MakeSkin("Oak");
+  k.skins.SkinName = "Wood";
+  ApplySkin(k);
+  host.onShowSkinGallery = [] { return std::optional<std::string>("Oak"); };
+  ChooseSkin(k);
+  EXPECT_TRUE(GalleryOpened());
+  EXPECT_EQ(k.skins.SkinName, "Oak");
 }
 
 TEST_F(LookShortcutsTest, TheThemeMenuPopsUpAtTheRightOrBesideTheLogo) {
