@@ -162,12 +162,23 @@ std::string ResolvedButton(Korva& k, const std::string& stored) {
   return stored.empty() ? std::string() : ResolveResourcePath(k, stored, kButtons);
 }
 
-// The skin's two pictures in the preview, when the skin is a bare name of the Skins folder.
+// The skin's two pictures in the preview, when the skin is a bare name of the Skins folder;
+// the built-in skin of the entry mode for "Classic" (or no name) when the folder has no skin
+// of that name.
 void PreviewSkin(Korva& k, ThemePreview& v, const std::string& skin) {
   const std::string folder = Trim(k.config.ResourceFolders[kSkins]);
-  if (folder.empty() || skin.empty() || !IsPlainFileName(skin + "1.bmp")) return;
-  ShowIn(v.Image9, FileInFolder(folder, skin + "1.bmp"));
-  ShowIn(v.Image10, FileInFolder(folder, skin + "2.bmp"));
+  const std::string name = skin.empty() ? std::string("Classic") : skin;
+  if (!IsPlainFileName(name + "1.bmp")) return;
+  const std::string upper = folder.empty() ? std::string() : FileInFolder(folder, name + "1.bmp");
+  if (EqualsNoCase(name, "Classic") && ExistingFilePath(upper).empty()) {
+    const std::string base = k.machine.CalcMode == EntryMode::Rpn ? "ti58rpn" : "ti58";
+    ShowIn(v.Image9, BuiltInPicture(k, base + "1.bmp"));
+    ShowIn(v.Image10, BuiltInPicture(k, base + "2.bmp"));
+    return;
+  }
+  if (folder.empty()) return;
+  ShowIn(v.Image9, upper);
+  ShowIn(v.Image10, FileInFolder(folder, name + "2.bmp"));
 }
 
 // The panels repaint in the panel colours (and the window background with them).

@@ -147,8 +147,13 @@ TEST_F(ThemesChooserPagesTest, ThePreviewShowsWhatTheThemeWouldPutOn) {
   EXPECT_TRUE(k.themes.buttons.CutButtonImage.empty());
   EXPECT_EQ(k.skins.SkinName, "");
 
-  // A theme of few keys: the defaults, the built-in pictures and the Classic skin when there
-  // is one; the wallpaper it names is not there, so the preview keeps the one it showed.
+  // A theme of few keys shows the built-in skin of the entry mode while the Skins folder
+  // has no skin named Classic ...
+  ClickSorted(c, "plain.thm");
+  EXPECT_EQ(v.Image9, Temp("ti581.bmp"));
+  EXPECT_EQ(v.Image10, Temp("ti582.bmp"));
+  // ... and otherwise the defaults, the built-in pictures and the Classic skin; the wallpaper
+  // it names is not there, so the preview keeps the one it showed.
   MakeSkin("Classic");
   ClickSorted(c, "plain.thm");
   EXPECT_EQ(v.BackColor, 16761024u);

@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "core/korva.h"
+#include "platform/folder_tree.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "shell/ui/window_routines.h"
@@ -70,14 +71,9 @@ EditorChooserWindow::EditorChooserWindow(Korva& k, QWidget* parent)
   connect(path_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.path = FromQString(text); });
 
   // DirFic: the folders (DirFic.Change sets the program list).
-  folderModel_ = new QFileSystemModel(this);
-  folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  folderModel_->setRootPath(QStringLiteral("/"));
-  folders_ = new QTreeView(ground);
-  folders_->setObjectName(QStringLiteral("DirFic"));
-  folders_->setModel(folderModel_);
-  for (int column = 1; column < folderModel_->columnCount(); ++column) folders_->hideColumn(column);
-  folders_->header()->hide();
+  const FolderTree tree = MakeFolderTree(ground, "DirFic");
+  folderModel_ = tree.model;
+  folders_ = tree.view;
   folders_->setGeometry(TwipsRect(400, 1720, 2800, 3170));
   connect(folders_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     ShowEditorFolder(model_, FromQString(folderModel_->filePath(index)));
@@ -109,11 +105,7 @@ EditorChooserWindow::EditorChooserWindow(Korva& k, QWidget* parent)
 }
 
 void EditorChooserWindow::ShowFolder() {
-  const QModelIndex index = folderModel_->index(ToQString(model_.folder));
-  if (index.isValid()) {
-    folders_->setCurrentIndex(index);
-    folders_->scrollTo(index);
-  }
+  SelectFolder({folderModel_, folders_}, model_.folder);
   files_->clear();
   for (const std::string& name : ProgramFilesIn(model_.folder)) files_->addItem(ToQString(name));
 }

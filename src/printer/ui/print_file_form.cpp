@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/korva.h"
+#include "platform/folder_tree.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "printer/ui/paper_view.h"
@@ -101,14 +102,9 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   layout->addLayout(nameRow);
 
   layout->addWidget(Caption("Mng2", model_.captions.folder, this));
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  folders_->setRootPath(QDir::rootPath());
-  tree_ = new QTreeView(this);
-  tree_->setObjectName(QStringLiteral("DirFic"));
-  tree_->setModel(folders_);
-  for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
-  tree_->header()->hide();
+  const FolderTree tree = MakeFolderTree(this, "DirFic");
+  folders_ = tree.model;
+  tree_ = tree.view;
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(tree_, 1);
 
@@ -184,10 +180,7 @@ std::string PrintFileFormDialog::HighlightedFolder() const {
 }
 
 void PrintFileFormDialog::ShowFolder(const std::string& folder) {
-  const QModelIndex index = folders_->index(ToQString(folder));
-  if (!index.isValid()) return;
-  tree_->setCurrentIndex(index);
-  tree_->scrollTo(index);
+  if (!SelectFolder({folders_, tree_}, folder)) return;
   model_.folder = folder;
   RefreshOpenButton();
 }

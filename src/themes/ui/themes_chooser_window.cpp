@@ -16,6 +16,7 @@
 #include <QTreeView>
 
 #include "core/korva.h"
+#include "platform/folder_tree.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "printer/ui/paper_view.h"
@@ -109,14 +110,9 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
   picture55_->setGeometry(TwipsRect(6340 - narrower, 1800, 300, 300));
   for (QPushButton* b : {picture50_, picture51_, picture55_}) MarkPictureButton(b);
 
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  folders_->setRootPath(QDir::rootPath());
-  dir2_ = new QTreeView(picture49_);
-  dir2_->setObjectName(QStringLiteral("Dir2"));
-  dir2_->setModel(folders_);
-  for (int column = 1; column < folders_->columnCount(); ++column) dir2_->hideColumn(column);
-  dir2_->setHeaderHidden(true);
+  const FolderTree tree = MakeFolderTree(picture49_, "Dir2");
+  folders_ = tree.model;
+  dir2_ = tree.view;
   dir2_->setGeometry(TwipsRect(140, 540, 2705 - 430 * (narrower > 0), 2020));
 
   file2_ = new QListWidget(picture49_);
@@ -347,13 +343,9 @@ void ThemesChooserWindow::ShowFolder(const std::string& folder) {
 }
 
 void ThemesChooserWindow::SyncFolderList() {
-  const QModelIndex index = folders_->index(ToQString(model_.folder));
-  if (index.isValid()) {
-    syncing_ = true;
-    dir2_->setCurrentIndex(index);
-    dir2_->scrollTo(index);
-    syncing_ = false;
-  }
+  syncing_ = true;
+  SelectFolder({folders_, dir2_}, model_.folder);
+  syncing_ = false;
 }
 
 void ThemesChooserWindow::keyPressEvent(QKeyEvent* event) {
