@@ -25,12 +25,15 @@ inline void PlaceWidget(QWidget* w, const Control& c) {
 
 // A button of a panel: it never takes the keyboard focus, which stays with the calculator's
 // keys, and Enter does not press it.
-inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
+inline QPushButton* SmallButton(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
+  b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoDefault(false);
   return b;
+}
+inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent) {
+  return SmallButton(QString::fromLatin1(name), text, parent);
 }
 // The same at its place in the window.
 inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* parent, const QRect& place) {

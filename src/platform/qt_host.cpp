@@ -31,6 +31,7 @@
 
 #include "config/ui/special_parameters_form.h"
 #include "core/korva.h"
+#include "platform/qt_controls.h"
 #include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
 #include "files/ui/reload_question.h"
@@ -53,7 +54,6 @@ namespace korva {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QElapsedTimer& Clock() {
   static QElapsedTimer clock = [] {
@@ -147,7 +147,7 @@ bool QtHost::TimerRunning(TimerId id) const {
 // device (a build machine, a headless display) the effect stays silent and reports
 // nothing; a missing or bad file plays nothing either.
 void QtHost::PlaySound(const std::string& wavPath) {
-  const QString path = Q(wavPath);
+  const QString path = ToQString(wavPath);
   if (!QFileInfo(path).isFile()) return;  // a missing file plays nothing, without a warning
   if (!sound_) sound_ = std::make_unique<QSoundEffect>();
   sound_->stop();
@@ -166,18 +166,18 @@ void QtHost::SetHourglassPointer(bool busy) {
 
 std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
-void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
+void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(ToQString(text)); }
 
 // A message box runs its own event loop while the core waits for the answer.
 void QtHost::ShowMessage(const std::string& text, const std::string& title) {
   ++insideCore_;
-  QMessageBox::information(window_, Q(title), Q(text));
+  QMessageBox::information(window_, ToQString(title), ToQString(text));
   --insideCore_;
 }
 
 void QtHost::ShowWarning(const std::string& text, const std::string& title) {
   ++insideCore_;
-  QMessageBox::warning(window_, Q(title), Q(text));
+  QMessageBox::warning(window_, ToQString(title), ToQString(text));
   --insideCore_;
 }
 
@@ -185,7 +185,7 @@ Answer QtHost::Ask(const std::string& text, const std::string& title, bool withC
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
   ++insideCore_;
-  const auto answer = QMessageBox::question(window_, Q(title), Q(text), buttons);
+  const auto answer = QMessageBox::question(window_, ToQString(title), ToQString(text), buttons);
   --insideCore_;
   switch (answer) {
     case QMessageBox::Yes:
@@ -202,17 +202,17 @@ std::optional<FileDialogChoice> QtHost::ChooseFile(const FileDialogRequest& requ
   QStringList filters;
   for (const FileDialogFilter& f : request.filters) {
     QStringList patterns;
-    for (const std::string& p : f.patterns) patterns << Q(p);
-    filters << Q(f.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    for (const std::string& p : f.patterns) patterns << ToQString(p);
+    filters << ToQString(f.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
-  QFileDialog dialog(window_, Q(request.title), Q(request.folder));
+  QFileDialog dialog(window_, ToQString(request.title), ToQString(request.folder));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
   if (request.selectedFilter >= 1 && request.selectedFilter <= filters.size())
     dialog.selectNameFilter(filters[request.selectedFilter - 1]);
-  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(Q(request.defaultExtension));
-  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+  if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
   ++insideCore_;
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   --insideCore_;
@@ -242,8 +242,8 @@ std::optional<std::uint32_t> QtHost::ChooseColour(std::uint32_t initial) {
 
 bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {
   QStringList list;
-  for (const auto& a : args) list << Q(a);
-  return QProcess::startDetached(Q(program), list);
+  for (const auto& a : args) list << ToQString(a);
+  return QProcess::startDetached(ToQString(program), list);
 }
 
 std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& request) {
@@ -251,7 +251,7 @@ std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& 
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
   };
   const int plainWidth = std::max(1, request.widthTwips / 15);
-  QImage image(Q(request.backgroundPath));
+  QImage image(ToQString(request.backgroundPath));
   if (image.isNull()) {
     image = QImage(plainWidth, std::max(1, request.heightTwips / 15), QImage::Format_RGB32);
     image.fill(colour(request.backColor));
@@ -268,7 +268,7 @@ std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& 
       font.setPixelSize(std::max(1, static_cast<int>(t.points * 20 * scale + 0.5)));
       painter.setFont(font);
       const QFontMetrics metrics(font);
-      painter.drawText(QPointF(t.xTwips * scale, t.yTwips * scale + metrics.ascent()), Q(t.text));
+      painter.drawText(QPointF(t.xTwips * scale, t.yTwips * scale + metrics.ascent()), ToQString(t.text));
     }
   }
   QByteArray bytes;
@@ -278,7 +278,7 @@ std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& 
 }
 
 bool QtHost::OpenDocument(const std::string& pathOrUrl) {
-  const QString s = Q(pathOrUrl);
+  const QString s = ToQString(pathOrUrl);
   const QUrl url = s.contains(QStringLiteral("://")) ? QUrl(s) : QUrl::fromLocalFile(s);
   return QDesktopServices::openUrl(url);
 }
@@ -373,7 +373,7 @@ std::optional<std::string> QtHost::ShowSkinGallery() {
 Answer QtHost::AskDefaultNo(const std::string& text, const std::string& title) {
   ++insideCore_;
   const auto answer =
-      QMessageBox::question(window_, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+      QMessageBox::question(window_, ToQString(title), ToQString(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   --insideCore_;
   return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
@@ -426,7 +426,7 @@ void QtHost::ShowBrowserMenu() {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (int index = 0; index < static_cast<int>(prepared.captions.size()); ++index) {
     QAction* item = index == 1 ? menu->addSeparator()
-                               : menu->addAction(Q(prepared.captions[static_cast<std::size_t>(index)]));
+                               : menu->addAction(ToQString(prepared.captions[static_cast<std::size_t>(index)]));
     item->setObjectName(QStringLiteral("mnB%1").arg(index));
     if (index < 2) continue;
     item->setCheckable(true);
@@ -446,7 +446,7 @@ void QtHost::PopupIndexedMenu(const QString& name, const QString& itemName, cons
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (int index = 0; index < static_cast<int>(captions.size()); ++index) {
     const bool separator = std::find(separators.begin(), separators.end(), index) != separators.end();
-    QAction* item = separator ? menu->addSeparator() : menu->addAction(Q(captions[static_cast<std::size_t>(index)]));
+    QAction* item = separator ? menu->addSeparator() : menu->addAction(ToQString(captions[static_cast<std::size_t>(index)]));
     item->setObjectName(itemName.arg(index));
   }
   connect(menu, &QMenu::triggered, menu, [this, menu, click](QAction* action) {

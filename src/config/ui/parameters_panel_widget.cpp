@@ -44,19 +44,11 @@ std::array<bool*, 7> PairsOf(ParametersPanelPages& p) {
   return {&p.OptMaj, &p.OptLst, &p.OptCom, &p.OptAcc, &p.OptEtd, &p.Opt17, &p.OptReg};
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void FillCombo(QComboBox* box, const std::vector<std::string>& items, const std::string& text) {
   box->clear();
-  for (const std::string& item : items) box->addItem(Q(item));
-  box->setCurrentText(Q(text));
-}
-
-QPushButton* Named(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
+  for (const std::string& item : items) box->addItem(ToQString(item));
+  box->setCurrentText(ToQString(text));
 }
 
 std::string Captioned(const Korva& k, int lang, const char* fallback) {
@@ -75,7 +67,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   auto* buttons = new QVBoxLayout;
   for (int i = 0; i < 2; ++i) {
     // Bouton(0): the parameters; Bouton(1): About.
-    bouton_[static_cast<std::size_t>(i)] = Named(QStringLiteral("Bouton%1").arg(i), i == 0 ? "P" : "?", panel_);
+    bouton_[static_cast<std::size_t>(i)] = SmallButton(QStringLiteral("Bouton%1").arg(i), i == 0 ? "P" : "?", panel_);
     connect(bouton_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
       ParametersPanelButton(k_, i);
       Told();
@@ -201,9 +193,9 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     soundFiles_[i] = new QLabel(page[2]);
     soundFiles_[i]->setObjectName(QStringLiteral("FicSnd%1").arg(slot));
     row->addWidget(soundFiles_[i], 1);
-    QPushButton* choose = Named(QStringLiteral("ficwav%1").arg(slot), QStringLiteral("\u2026"), page[2]);
-    QPushButton* listen = Named(QStringLiteral("Ecoute%1").arg(slot), QStringLiteral("\u266A"), page[2]);
-    QPushButton* reset = Named(QStringLiteral("DefWav%1").arg(slot), QStringLiteral("\u21BA"), page[2]);
+    QPushButton* choose = SmallButton(QStringLiteral("ficwav%1").arg(slot), QStringLiteral("\u2026"), page[2]);
+    QPushButton* listen = SmallButton(QStringLiteral("Ecoute%1").arg(slot), QStringLiteral("\u266A"), page[2]);
+    QPushButton* reset = SmallButton(QStringLiteral("DefWav%1").arg(slot), QStringLiteral("\u21BA"), page[2]);
     for (QPushButton* b : {choose, listen, reset}) row->addWidget(b);
     connect(choose, &QPushButton::clicked, this, [this, slot] {
       BrowseSoundFile(k_, slot);
@@ -227,7 +219,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
       // ParmAutre(2i), ParmAutre(2i + 1): the two arrows of page i + 1.
       const int index = 2 * i + a;
       arrows_[static_cast<std::size_t>(index)] =
-          Named(QStringLiteral("ParmAutre%1").arg(index), a == 0 ? QStringLiteral("<") : QStringLiteral(">"),
+          SmallButton(QStringLiteral("ParmAutre%1").arg(index), a == 0 ? QStringLiteral("<") : QStringLiteral(">"),
                 page[static_cast<std::size_t>(i)]);
       connect(arrows_[static_cast<std::size_t>(index)], &QPushButton::clicked, this, [this, index] {
         ShowParametersPageByArrow(k_, index);
@@ -236,7 +228,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
       foot->addWidget(arrows_[static_cast<std::size_t>(index)]);
     }
     // Picture23(i): OK.
-    ok_[static_cast<std::size_t>(i)] = Named(QStringLiteral("Picture23_%1").arg(i), QStringLiteral("OK"),
+    ok_[static_cast<std::size_t>(i)] = SmallButton(QStringLiteral("Picture23_%1").arg(i), QStringLiteral("OK"),
                                              page[static_cast<std::size_t>(i)]);
     MarkPictureButton(ok_[static_cast<std::size_t>(i)]);
     connect(ok_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this] {
@@ -321,7 +313,7 @@ void ParametersPanelWidget::Sync() {
   about_->Show(about);
   checkUpd_->setText(ToQString(about.CheckUpd));
 
-  if (text5_->text().toStdString() != p.Text5) text5_->setText(Q(p.Text5));
+  if (text5_->text().toStdString() != p.Text5) text5_->setText(ToQString(p.Text5));
   FillCombo(combo1_, p.Combo1Items, p.Combo1);
   FillCombo(combo2_, k_.config.LanguageCodes, p.Combo2);
   ParametersPanelPages& model = k_.config.panel;
@@ -330,7 +322,7 @@ void ParametersPanelWidget::Sync() {
     yes_[i]->setChecked(*pairs[i]);
     no_[i]->setChecked(!*pairs[i]);
   }
-  lang18_->setText(Q(Captioned(k_, 18, "Couper le papier efface le fichier LST ?")));
+  lang18_->setText(ToQString(Captioned(k_, 18, "Couper le papier efface le fichier LST ?")));
   check2_->setChecked(p.Check2);
   skAper_->setChecked(p.SkAper);
   skAper_->setVisible(p.SkAperVisible);
@@ -340,7 +332,7 @@ void ParametersPanelWidget::Sync() {
   FillCombo(combo4_, p.Combo4Items, p.Combo4);
   FillCombo(combo7_, p.Combo7Items, p.Combo7);
   vScroll1_->setValue(p.VScroll1);
-  label5_->setText(Q(p.Label5));
+  label5_->setText(ToQString(p.Label5));
   syncing_ = false;
 }
 

@@ -58,7 +58,6 @@ void SetTextBoxColours(QWidget* w, const Control& c) {
   if (pal != w->palette()) w->setPalette(pal);
 }
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 void Place(QWidget* w, const Control& c) {
@@ -77,7 +76,7 @@ int ButtonCode(Qt::MouseButtons buttons) {
 
 // Keeps a line edit showing the core's text without moving the caret while they agree.
 void Follow(QLineEdit* edit, const std::string& text) {
-  const QString q = Q(text);
+  const QString q = ToQString(text);
   if (edit->text() != q) {
     edit->setText(q);
     edit->setCursorPosition(static_cast<int>(q.size()));
@@ -119,7 +118,7 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
     Told();
   });
 
-  chercher_ = SmallButton("Chercher", Q(k_.program.listing.Chercher.Caption), window);
+  chercher_ = SmallButton("Chercher", ToQString(k_.program.listing.Chercher.Caption), window);
   chercher_->hide();
   connect(chercher_, &QPushButton::pressed, this, [this] {
     ToggleSearchPanel(k_, kLeftButton);
@@ -243,7 +242,7 @@ void ProgramListingPanel::SyncLines() {
     // Lines are rewritten in place, so a rebuild of a long listing stays cheap.
     while (prog_->count() > count) delete prog_->takeItem(prog_->count() - 1);
     for (int i = 0; i < count; ++i) {
-      const QString text = Q(listing.Lines[static_cast<std::size_t>(i)]);
+      const QString text = ToQString(listing.Lines[static_cast<std::size_t>(i)]);
       if (i < prog_->count()) {
         QListWidgetItem* item = prog_->item(i);
         if (item->text() != text) item->setText(text);
@@ -275,16 +274,16 @@ void ProgramListingPanel::Sync() {
   picProg_->setText(listing.PicProgWide ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
   picProg_->update();
   Place(chercher_, listing.Chercher);
-  chercher_->setText(Q(listing.Chercher.Caption));
+  chercher_->setText(ToQString(listing.Chercher.Caption));
   SetPanelColours(fcher_, listing.Fcher);
   SetTextBoxColours(text1_, listing.Fcher);
   Place(fcher_, listing.Fcher);
-  searchLabel_->setText(Q(listing.Fcher.Caption));
+  searchLabel_->setText(ToQString(listing.Fcher.Caption));
   Follow(text1_, listing.Text1);
   SetPanelColours(progCom_, listing.ProgCom);
   Place(progCom_, listing.ProgCom);
-  commentLabel_->setText(Q(listing.ProgCom.Caption));
-  if (!text6_->hasFocus() || text6_->text() != Q(listing.Text6)) Follow(text6_, listing.Text6);
+  commentLabel_->setText(ToQString(listing.ProgCom.Caption));
+  if (!text6_->hasFocus() || text6_->text() != ToQString(listing.Text6)) Follow(text6_, listing.Text6);
 
   if (listing.FocusRequest == ListingFocus::SearchText && !fcher_->isHidden()) {
     text1_->setFocus();

@@ -18,12 +18,12 @@
 #include "program/register_panel.h"
 #include "shell/ui/window_routines.h"
 #include "core/korva.h"
+#include "platform/qt_controls.h"
 
 namespace korva {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 QColor Colour(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -50,7 +50,7 @@ void Show(QWidget* w, bool visible) {
 }
 
 void Text(QAbstractButton* b, const std::string& text) {
-  const QString q = Q(text);
+  const QString q = ToQString(text);
   if (b->text() != q) b->setText(q);
 }
 
@@ -217,7 +217,7 @@ void RegisterPanelWidget::Told() { k_.changes.TouchAll(); }
 void RegisterPanelWidget::SyncLists() {
   const RegisterPanel& p = k_.program.registerPanel;
   QStringList ranges;
-  for (const RegisterRange& r : p.ComboReg) ranges << Q(RegisterRangeCaption(r));
+  for (const RegisterRange& r : p.ComboReg) ranges << ToQString(RegisterRangeCaption(r));
   QStringList current;
   for (int i = 0; i < comboReg_->count(); ++i) current << comboReg_->itemText(i);
   const QSignalBlocker block(comboReg_);
@@ -268,9 +268,9 @@ void RegisterPanelWidget::Sync() {
     }
   }
 
-  lang28_->setText(Q(p.RegistersCaption));
-  lang29_->setText(Q(p.FlagsCaption));
-  label8_->setText(Q(p.Label8.Caption));
+  lang28_->setText(ToQString(p.RegistersCaption));
+  lang29_->setText(ToQString(p.FlagsCaption));
+  label8_->setText(ToQString(p.Label8.Caption));
   Show(label8_, !p.Label8.Caption.empty());
   SyncLists();
   Show(picture27_, p.Picture27.Visible);
@@ -308,7 +308,7 @@ void RegisterPanelWidget::Sync() {
     const int okWidth = 30;
     regSai_->setGeometry(r.left(), r.top(), r.width() - okWidth, r.height() + 2);
     regVal_->setGeometry(r.right() - okWidth + 1, r.top(), okWidth, r.height() + 2);
-    if (regSai_->text() != Q(p.RegSaiText)) regSai_->setText(Q(p.RegSaiText));
+    if (regSai_->text() != ToQString(p.RegSaiText)) regSai_->setText(ToQString(p.RegSaiText));
   }
   Show(regSai_, editing);
   Show(regVal_, editing && p.RegVal.Visible);
@@ -351,7 +351,7 @@ bool RegisterPanelWidget::EditKey(QEvent* event) {
     case EditKeyAnswer::Pass:
       return false;
     case EditKeyAnswer::Replaced:
-      regSai_->setText(Q(k_.program.registerPanel.RegSaiText));
+      regSai_->setText(ToQString(k_.program.registerPanel.RegSaiText));
       regSai_->setCursorPosition(static_cast<int>(regSai_->text().size()));
       break;
     case EditKeyAnswer::Swallow:
