@@ -15,7 +15,7 @@ class FolderRelocationTest : public ConfigTest {
     old = data / "Skins";
     k.config.ResourceFolders[kSkins] = old.string();
   }
-  // The folder of the Part's example: a.bmp, Set1/b.bmp, Set1/Old/c.bmp.
+  // A folder with files at the top and two levels of subfolders: a.bmp, Set1/b.bmp, Set1/Old/c.bmp.
   void MakeTree() {
     fs::create_directories(old / "Set1" / "Old");
     WriteFile(old / "a.bmp", "A");
