@@ -89,7 +89,7 @@ struct SkinGallery {
   std::string Text1 = " ";
   bool List1Visible = false;
   bool FavouritesView = false;
-  Control Check1Place = Placed(3300, 210, 1800, 315);
+  Control Check1Place = Placed(3300, 210, 1980, 315);
   Control Picture3 = Placed(5300, 220, 285, 285);
 
   // The page: its thumbnails, the page dots RondPage(1..PageCount) in their strip, the

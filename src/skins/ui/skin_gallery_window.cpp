@@ -132,6 +132,13 @@ SkinGalleryWindow::SkinGalleryWindow(Korva& k, QWidget* parent)
   check1_ = new QCheckBox(ToQString(model_.captions.themeSkins), picture35_);
   check1_->setObjectName(QStringLiteral("Check1"));
   check1_->setFocusPolicy(Qt::NoFocus);
+  {
+    // The caption is long for its place before the favourites button: the small type of the
+    // strip's other captions lets it show whole.
+    QFont small = check1_->font();
+    small.setPointSizeF(8);
+    check1_->setFont(small);
+  }
   picture3_ = PictureButton("Picture3", QStringLiteral("\u2605"), picture35_);
   picture3_->installEventFilter(this);
 
