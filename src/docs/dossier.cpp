@@ -222,6 +222,7 @@ void CloseDossier(Korva& k, const DossierForm& form) {
       {section, std::string(kOutputKey), std::to_string(output)},
   };
   WriteConfigValues(k, writes, GetConfigStore(k));
+  k.shell.menus.OpenChildForm = ChildForm::None;
 }
 
 }  // namespace korva

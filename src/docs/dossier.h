@@ -165,7 +165,7 @@ void PrintDossier(Korva& k, const DossierForm& form);
 void RunDocumentationReport(Korva& k, const DossierChoices& choices);
 
 // Unload (a close icon, Esc, after the print button): the kind and the output number are
-// kept in the settings for the next opening.
+// kept in the settings for the next opening, and the tray no longer has a window to hide.
 void CloseDossier(Korva& k, const DossierForm& form);
 
 }  // namespace korva

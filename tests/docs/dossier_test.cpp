@@ -158,7 +158,9 @@ TEST_F(DossierTest, ClosingKeepsTheKindAndTheOutput) {
   DossierForm form = OpenDossier(k);
   ChooseDossierKind(form, DossierKind::ProgramSheet);
   ChooseDossierOutput(form, 2);
+  k.shell.menus.OpenChildForm = ChildForm::Dossier;
   CloseDossier(k, form);
+  EXPECT_EQ(k.shell.menus.OpenChildForm, ChildForm::None);
   EXPECT_EQ(Setting("Version"), "2");
   EXPECT_EQ(Setting("Imprimante"), "2");
   form.SelectedOutput = 0;
