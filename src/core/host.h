@@ -215,6 +215,12 @@ class Host {
   // hurried Enter keeps what the question would delete. A host without such a box asks as
   // Ask does.
   virtual Answer AskDefaultNo(const std::string& text, const std::string& title) { return Ask(text, title, false); }
+  // The device names of the installed printers, in the order the system lists them. A host
+  // without printers lists none.
+  virtual std::vector<std::string> InstalledPrinters() { return {}; }
+  // Shows Dossier, the documentation window (docs/dossier.h), modally beside the main
+  // window and returns when it is closed. A host without windows shows nothing.
+  virtual void ShowDossier() {}
 };
 
 }  // namespace korva

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStringList>
@@ -31,6 +32,7 @@
 
 #include "config/ui/special_parameters_form.h"
 #include "core/korva.h"
+#include "docs/ui/dossier_window.h"
 #include "platform/qt_controls.h"
 #include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
@@ -484,6 +486,18 @@ void QtHost::ShowSpecialParameters() {
   if (!calculator_) return;
   SpecialParametersDialog dialog(*calculator_, window_);
   RunModal(dialog);
+}
+
+std::vector<std::string> QtHost::InstalledPrinters() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
+  return names;
+}
+
+void QtHost::ShowDossier() {
+  if (!calculator_) return;
+  DossierWindow window(*calculator_, window_);
+  RunModal(window);
 }
 
 bool QtHost::IsPanelShown(std::string_view name) const {

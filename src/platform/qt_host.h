@@ -101,6 +101,10 @@ class QtHost final : public QObject, public Host {
   std::optional<std::string> ShowSkinGallery() override;
   // QMessageBox with Yes and No, No the default button.
   Answer AskDefaultNo(const std::string& text, const std::string& title) override;
+  // QPrinterInfo::availablePrinterNames, in its order.
+  std::vector<std::string> InstalledPrinters() override;
+  // The documentation window, modal, beside the main window.
+  void ShowDossier() override;
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }

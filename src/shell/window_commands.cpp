@@ -4,6 +4,7 @@
 
 #include "config/sounds.h"
 #include "core/korva.h"
+#include "docs/dossier.h"
 #include "files/clipboard.h"
 #include "files/program_files.h"
 #include "files/program_list.h"
@@ -39,7 +40,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"A", 0, "AssociateThemeWithProgram", AssociateThemeWithProgram},
     WindowCommand{"B", 1, "SwapKeyboardOverlay", SwapKeyboardOverlay},
     WindowCommand{"C", 2, "CopyXToClipboard", CopyXToClipboardText},
-    WindowCommand{"D", 3, "ShowProgramDossier", nullptr},
+    WindowCommand{"D", 3, "ShowProgramDossier", ShowProgramDossier},
     WindowCommand{"E", 4, "EditProgramExternally", EditProgramExternally},
     WindowCommand{"F", 5, "ShowPrintFileManager", ShowPrintFileManager},
     WindowCommand{"G", 6, "LaunchTextGenerator", LaunchTextGenerator},

@@ -186,6 +186,11 @@ class FakeHost : public Host {
     answers.pop_front();
     return a;
   }
+  std::vector<std::string> InstalledPrinters() override { return printers; }
+  void ShowDossier() override {
+    ++dossiersShown;
+    if (onShowDossier) onShowDossier();
+  }
 
   // What the core asked for.
   int editorChoosersShown = 0;
@@ -210,6 +215,7 @@ class FakeHost : public Host {
   int themesChoosersShown = 0;
   int specialParametersShown = 0;
   int skinGalleriesShown = 0;
+  int dossiersShown = 0;
   int inputPolls = 0;
   // The font files handed to the window system for the session.
   std::vector<std::string> sessionFonts;
@@ -255,6 +261,9 @@ class FakeHost : public Host {
   std::function<void()> onShowSpecialParameters;
   // What the user does in the skin gallery: the skin it returns (nullopt: closed).
   std::function<std::optional<std::string>()> onShowSkinGallery;
+  // The installed printers the host lists; what the user does in Dossier while it is shown.
+  std::vector<std::string> printers;
+  std::function<void()> onShowDossier;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
