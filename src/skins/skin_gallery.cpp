@@ -11,6 +11,7 @@
 #include "core/korva.h"
 #include "machine/child_windows.h"
 #include "machine/entry_mode.h"
+#include "skins/skin_editor.h"
 #include "skins/skin_favourites.h"
 #include "skins/skin_loader.h"
 #include "skins/skin_values.h"
@@ -384,7 +385,8 @@ void ChooseGallerySkin(Korva& k, SkinGallery& g) { ChooseGalleryThumbnail(k, g, 
 void EditGallerySkin(Korva& k, SkinGallery& g) {
   if (g.SelectedIndex >= 0 && g.SelectedIndex < static_cast<int>(g.thumbnails.size()))
     SelectNameOf(g, Trim(g.thumbnails[static_cast<std::size_t>(g.SelectedIndex)].name));
-  k.notBuilt.Record("ShowSkinEditor");
+  if (g.ListIndex < 0 || g.ListIndex >= static_cast<int>(g.Combo6.size())) return;
+  ShowSkinEditor(k, g.Combo6[static_cast<std::size_t>(g.ListIndex)], g.previewUpper, g.previewLower);
 }
 
 void ResetGallerySkin(Korva& k, SkinGallery& g) {

@@ -179,6 +179,21 @@ class FakeHost : public Host {
   }
   // Answered from answers as Ask is; the question is kept in messages with "?!" after the
   // title.
+  // The editor's skin is kept; onShowSkinEditor acts as the window would.
+  void ShowSkinEditor(const std::string& skin, const std::string& upperPicture,
+                      const std::string& lowerPicture) override {
+    skinEditorsShown.push_back(skin);
+    if (onShowSkinEditor) onShowSkinEditor(skin, upperPicture, lowerPicture);
+  }
+  // The font dialog answers from fontChoices, oldest first (empty: cancelled).
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& title) override {
+    fontDialogs.push_back(initial);
+    fontDialogTitles.push_back(title);
+    if (fontChoices.empty()) return std::nullopt;
+    std::optional<FontChoice> c = fontChoices.front();
+    fontChoices.pop_front();
+    return c;
+  }
   Answer AskDefaultNo(const std::string& text, const std::string& title) override {
     messages.push_back(title + "?! " + text);
     if (answers.empty()) return Answer::No;
@@ -255,6 +270,11 @@ class FakeHost : public Host {
   std::function<void()> onShowSpecialParameters;
   // What the user does in the skin gallery: the skin it returns (nullopt: closed).
   std::function<std::optional<std::string>()> onShowSkinGallery;
+  std::vector<std::string> skinEditorsShown;
+  std::function<void(const std::string&, const std::string&, const std::string&)> onShowSkinEditor;
+  std::vector<FontChoice> fontDialogs;
+  std::vector<std::string> fontDialogTitles;
+  std::deque<std::optional<FontChoice>> fontChoices;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
