@@ -377,7 +377,7 @@ void QtHost::ShowSkinEditor(const std::string& skin, const std::string& upperPic
   if (!calculator_) return;
   // Over the gallery that opened it.
   QWidget* over = QApplication::activeModalWidget();
-  SkinEditorWindow window(*calculator_, skin, upperPicture, lowerPicture, over ? over : window_);
+  SkinEditorWindow window(*calculator_, skin, upperPicture, lowerPicture, over ? over : window_.data());
   RunModal(window);
 }
 
@@ -389,7 +389,7 @@ std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& initial, const st
   bool ok = false;
   ++insideCore_;
   QWidget* over = QApplication::activeModalWidget();
-  const QFont chosen = QFontDialog::getFont(&ok, font, over ? over : window_, Q(title));
+  const QFont chosen = QFontDialog::getFont(&ok, font, over ? over : window_.data(), Q(title));
   --insideCore_;
   if (!ok) return std::nullopt;
   return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};

@@ -383,10 +383,10 @@ void ChooseGalleryThumbnail(Korva& k, SkinGallery& g, int j) {
 void ChooseGallerySkin(Korva& k, SkinGallery& g) { ChooseGalleryThumbnail(k, g, g.SelectedIndex); }
 
 void EditGallerySkin(Korva& k, SkinGallery& g) {
-  if (g.SelectedIndex >= 0 && g.SelectedIndex < static_cast<int>(g.thumbnails.size()))
-    SelectNameOf(g, Trim(g.thumbnails[static_cast<std::size_t>(g.SelectedIndex)].name));
-  if (g.ListIndex < 0 || g.ListIndex >= static_cast<int>(g.Combo6.size())) return;
-  ShowSkinEditor(k, g.Combo6[static_cast<std::size_t>(g.ListIndex)], g.previewUpper, g.previewLower);
+  if (g.SelectedIndex < 0 || g.SelectedIndex >= static_cast<int>(g.thumbnails.size())) return;
+  const std::string name(Trim(g.thumbnails[static_cast<std::size_t>(g.SelectedIndex)].name));
+  SelectNameOf(g, name);
+  ShowSkinEditor(k, name, g.previewUpper, g.previewLower);
 }
 
 void ResetGallerySkin(Korva& k, SkinGallery& g) {

@@ -167,7 +167,7 @@ TEST_F(SkinEditorTest, OkWithoutAChangeRewritesTheSameFile) {
   SkinEditor e = OpenSkinEditor(k, "oak");
   ConfirmSkinEditor(k, e);
   EXPECT_TRUE(e.closed);
-  EXPECT_EQ(ReadFileBytes((skins / "oak.ini").string()).value_or(""), kGoldenIni);
+  EXPECT_EQ(ReadFile(skins / "oak.ini"), kGoldenIni);
   // Not the skin on the face: the face is left alone.
   EXPECT_EQ(k.skins.KeyFrameColour, kBuiltInKeyFrameColour);
 }
@@ -288,11 +288,15 @@ TEST_F(SkinEditorTest, DigitSetsAndTheirHint) {
   WriteFile(fonts / "Clear" / "D0.ico", Ico(8));
   fs::create_directories(fonts / "Plain");
   WriteFile(fonts / "Plain" / "D0.bmp", Bmp(4, 8));
+  ExtractPackagedResources(k, "*");  // the built-in sets, as start-up unpacks them
   SkinEditor e = OpenSkinEditor(k, "oak");
   EXPECT_EQ(e.customSetItems, (std::vector<std::string>{"Clear (*)", "Plain"}));
   EXPECT_TRUE(e.hintEnabled);
   EXPECT_FALSE(e.hintVisible);
-  EXPECT_FALSE(e.D[4].Picture.empty());  // the red built-in set
+  EXPECT_EQ(e.D[4].Picture, FileInFolder(temp.string(), "RD1.BMP"));  // the red built-in set
+  EXPECT_EQ(e.IndicEXE.Picture, FileInFolder(temp.string(), "Rexec.BMP"));
+  SelectEditorDigitSet(k, e, DigitSetOption::Grey);
+  EXPECT_EQ(e.D[13].Picture, FileInFolder(temp.string(), "GD0.BMP"));
   EditorCustomSetClicked(k, e, "Clear (*)");
   EXPECT_EQ(e.digitOption, DigitSetOption::Custom);
   EXPECT_TRUE(e.hintVisible);

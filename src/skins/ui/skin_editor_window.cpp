@@ -429,8 +429,8 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
     p.restore();
   };
   preview->press = [this](QPoint t) {
-    const QPoint page(t.x() + 80, t.y() + 340);
-    if (Inside(model_.Picture20, page)) {
+    const QPoint onPage(t.x() + 80, t.y() + 340);
+    if (Inside(model_.Picture20, onPage)) {
       ToggleHelpPopup(model_);
     } else {
       HideSkinEditorPopups(model_);
