@@ -343,7 +343,7 @@ void SkinEditorWindow::BuildPage2(QWidget* page) {
                    [this](int v) { SetIndicatorLeft(model_, v); });
   Button("Picture5", QStringLiteral("\u2022"), frame2, TwipsRect(520, 740, 240, 240),
          [this] { ResetDisplayPosition(model_); });
-  captions_.push_back(Caption("Lang6", c.dimension, frame2, TwipsRect(1400, 60, 1300, 285)));
+  captions_.push_back(Caption("Lang6", c.dimension, frame2, TwipsRect(1400, 60, 950, 285)));
   chaff3_ = Scroll("chaff3", Qt::Vertical, frame2, TwipsRect(1700, 360, 240, 1000),
                    [this](int v) { SetDigitHeight(model_, v); });
   Button("Picture7", QStringLiteral("\u2022"), frame2, TwipsRect(1700, 1400, 240, 240),
@@ -404,20 +404,21 @@ void SkinEditorWindow::BuildPage2(QWidget* page) {
 }
 
 void SkinEditorWindow::BuildPage3(QWidget* page) {
-  auto* preview = new PreviewArea("Picture9", page, TwipsRect(80, 340, 5310, 4060));
+  // The page's background Shape1 with the skin's upper body Picture9 and keyboard Picture10
+  // on it, and over them the reader and help icon previews, all in page coordinates.
+  auto* preview = new PreviewArea("Shape1", page, TwipsRect(0, 0, 5775, 4420));
   preview->paint = [this](QPainter& p) {
     const SkinEditor& e = model_;
-    p.fillRect(QRect(0, 0, 5310, 4060), ToQColor(kReaderPageColour));
-    PaintStretched(p, e.upperPicture, QRect(0, 0, 5310, 2550));
-    PaintStretched(p, e.lowerPicture, QRect(0, 2560, 5310, 1500));
-    // The previews stand in page coordinates; this box starts at (80, 340).
-    p.translate(-80, -340);
+    p.fillRect(QRect(0, 0, 5775, 4420), ToQColor(kReaderPageColour));
+    PaintStretched(p, e.upperPicture, QRect(80, 340, 5310, 2550));
+    PaintStretched(p, e.lowerPicture, QRect(80, 2900, 5310, 1500));
     const FaceControl& r = e.carte2;
     p.save();
     p.translate(r.Left, r.Top);
     if (!r.Picture.empty()) {
       PaintStretched(p, r.Picture, QRect(0, 0, r.Width, r.Height));
     } else {
+      p.scale(kTwipsPerPixel, kTwipsPerPixel);  // the shapes are painted on a pixel painter
       PaintDrawing(p, r.Drawing, false);
     }
     p.restore();
@@ -429,8 +430,7 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
     p.restore();
   };
   preview->press = [this](QPoint t) {
-    const QPoint onPage(t.x() + 80, t.y() + 340);
-    if (Inside(model_.Picture20, onPage)) {
+    if (Inside(model_.Picture20, t)) {
       ToggleHelpPopup(model_);
     } else {
       HideSkinEditorPopups(model_);
