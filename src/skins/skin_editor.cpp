@@ -457,7 +457,6 @@ void ApplyToFace(Korva& k, const SkinEditor& e, const std::string& diodes) {
   s.IndicatorColour = s.IniIndicatorColour = e.indicatorColour;
   s.KeyCodeColour = s.IniKeyCodeColour = e.keyCodeColour;
   s.glyphs.DigitSetName = s.glyphs.IniDigitSetName = DigitSetFromSkin(diodes);
-  ApplySkinIndicatorColours(k);  // loads the digit set when its name changed
 
   s.CardLabelsOnCalculator = e.labelsShown;
   k.notBuilt.Record("ShowCardLabelsOnCalculator");
@@ -471,8 +470,20 @@ void ApplyToFace(Korva& k, const SkinEditor& e, const std::string& diodes) {
     s.Qsk[1].Selected = rpn;
   }
 
+  ApplySkinIndicatorColours(k);  // loads the digit set when its name changed
   ApplySkinIniLayout(k);
   s.carrebase.BorderColor = e.frameColour;
+  // The usual caption keeps the maker's logo beside it, unless the skin draws its own
+  // reader, whose picture then carries the text alone.
+  const std::string text(Trim(e.readerText));
+  FaceControl& caption = s.Label12;
+  const bool usual = text.empty() || text == kTexasInstruments;
+  const bool logo = usual && SkinReaderPicture(k).empty();
+  caption.Caption = logo ? kTexasInstruments : text;
+  s.Image3.Visible = logo;
+  caption.Left = logo ? 2500 : 1800;
+  caption.Width = logo ? 2430 : 3350;
+  caption.Alignment = logo ? 0 : 2;
   k.changes.Touch(View::Face);
   k.changes.Touch(View::Display);
   k.changes.Touch(View::Panels);

@@ -143,6 +143,13 @@ TEST_F(SkinEditorTest, LoadIniGivesEveryKeyToItsControl) {
   EXPECT_FALSE(e.closed);
 }
 
+// The words the reader font's Booleans may have been written in, by this editor or by a
+// writer in another language.
+TEST(SkinIniWords, TrueAndFalseInAnyCaseAndLanguage) {
+  for (const char* yes : {"True", "TRUE", "true", "Vrai", "vrai", "VRAI"}) EXPECT_TRUE(IsTrueWord(yes)) << yes;
+  for (const char* no : {"False", "FALSE", "Faux", "faux", "Oui", "O", "", "Truey"}) EXPECT_FALSE(IsTrueWord(no)) << no;
+}
+
 TEST_F(SkinEditorTest, MissingFileKeepsTheDesignValuesAndOkWritesEveryKey) {
   SkinEditor e = OpenSkinEditor(k, "oak");
   EXPECT_EQ(e.mode, "AOS");

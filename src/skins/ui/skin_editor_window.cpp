@@ -607,6 +607,10 @@ void SkinEditorWindow::Sync() {
   if (combo8_->currentText() != ToQString(e.customSetText)) combo8_->setEditText(ToQString(e.customSetText));
   lang53_->setVisible(e.hintVisible);
   check2_->setChecked(e.labelsShown);
+  // The label colour is offered only while the labels are shown.
+  for (const char* name : {"Lang35", "Picture31", "Picture34"}) {
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(e.labelsShown);
+  }
   // Page 3.
   setScroll(chcarte_, e.chcarte);
   setScroll(chcarte2_, e.chcarte2);
