@@ -606,22 +606,20 @@ void SetFrameVisible(SkinEditor& e, bool visible) {
   Changed(e);
 }
 
-void SetFrameTop(SkinEditor& e, int v) {
-  if (SetScroll(e.chtop, v)) e.carrebase.Top = v;
+namespace {
+
+// A frame scroll bar and the side of the frame it moves.
+void SetFrameValue(SkinEditor& e, ScrollValue& scroll, int FaceControl::*side, int v) {
+  if (SetScroll(scroll, v)) e.carrebase.*side = v;
   Changed(e);
 }
-void SetFrameLeft(SkinEditor& e, int v) {
-  if (SetScroll(e.chleft, v)) e.carrebase.Left = v;
-  Changed(e);
-}
-void SetFrameHeight(SkinEditor& e, int v) {
-  if (SetScroll(e.chheight, v)) e.carrebase.Height = v;
-  Changed(e);
-}
-void SetFrameWidth(SkinEditor& e, int v) {
-  if (SetScroll(e.chwidth, v)) e.carrebase.Width = v;
-  Changed(e);
-}
+
+}  // namespace
+
+void SetFrameTop(SkinEditor& e, int v) { SetFrameValue(e, e.chtop, &FaceControl::Top, v); }
+void SetFrameLeft(SkinEditor& e, int v) { SetFrameValue(e, e.chleft, &FaceControl::Left, v); }
+void SetFrameHeight(SkinEditor& e, int v) { SetFrameValue(e, e.chheight, &FaceControl::Height, v); }
+void SetFrameWidth(SkinEditor& e, int v) { SetFrameValue(e, e.chwidth, &FaceControl::Width, v); }
 void SetFrameThickness(SkinEditor& e, int v) {
   e.carrebase.BorderWidth = std::clamp(v, 1, 5);
   Changed(e);

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "core/korva.h"
@@ -157,7 +158,31 @@ SkinEditorWindow::SkinEditorWindow(Korva& k, const std::string& skin, const std:
   BuildPage2(pages_[1]);
   BuildPage3(pages_[2]);
   BuildPage4(pages_[3]);
+  for (QWidget* w : pages_) w->installEventFilter(this);
+  for (const char* name : {"Frame2", "Frame3", "Frame4"}) {
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) w->installEventFilter(this);
+  }
+  for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(Lang|Label(6|7|11)$)"))))
+    l->installEventFilter(this);
+  text1_->installEventFilter(this);
+  combo8_->installEventFilter(this);
+  if (combo8_->lineEdit()) combo8_->lineEdit()->installEventFilter(this);
   Sync();
+}
+
+bool SkinEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == combo8_ || (combo8_->lineEdit() && watched == combo8_->lineEdit())) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      EditorCustomSetFocus(model_, event->type() == QEvent::FocusIn);
+      Done();
+    }
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonPress || (watched == text1_ && event->type() == QEvent::FocusIn)) {
+    HideSkinEditorPopups(model_);
+    Done();
+  }
+  return false;
 }
 
 QScrollBar* SkinEditorWindow::Scroll(const char* name, Qt::Orientation o, QWidget* parent, const QRect& place,

@@ -49,6 +49,8 @@ class SkinEditorWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Combo8's focus, and clicks on the pages, their frames and Text1, which hide the pop-ups.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildPage1(QWidget* page);
