@@ -215,6 +215,26 @@ TEST_F(SkinEditorTest, EditsReachTheFilesAndTheFaceOfTheCurrentSkin) {
   EXPECT_TRUE(k.notBuilt.Called("ShowCardLabelsOnCalculator"));
 }
 
+TEST_F(SkinEditorTest, OkOnTheCurrentSkinPutsTheReaderCaptionAsTheTextAsks) {
+  k.skins.SkinName = "oak";
+  ApplySkin(k);
+  SkinEditor e = OpenSkinEditor(k, "oak");
+  ASSERT_EQ(e.readerText, "Texas Instruments");
+  ConfirmSkinEditor(k, e);
+  EXPECT_EQ(k.skins.Label12.Caption, "Texas Instruments");
+  EXPECT_TRUE(k.skins.Image3.Visible);
+  EXPECT_EQ(k.skins.Label12.Left, 2500);
+  // The mode did not change: no switch.
+  EXPECT_EQ(k.machine.CalcMode, EntryMode::Aos);
+
+  e = OpenSkinEditor(k, "oak");
+  SetReaderText(e, "  Oak works ");
+  ConfirmSkinEditor(k, e);
+  EXPECT_EQ(k.skins.Label12.Caption, "Oak works");
+  EXPECT_FALSE(k.skins.Image3.Visible);
+  EXPECT_EQ(k.skins.Label12.Alignment, 2);
+}
+
 TEST_F(SkinEditorTest, AFailedWriteIsReportedAndTheEditorStaysOpen) {
   fs::create_directories(skins / "oak.ini");  // a folder where the file should be
   SkinEditor e = OpenSkinEditor(k, "oak");
