@@ -397,39 +397,43 @@ std::vector<IniWrite> SkinEditorIniWrites(Korva& k, const SkinEditor& e) {
   // file takes whatever the language of the system that wrote it.
   auto trueFalse = [](bool yes) { return std::string(yes ? "True" : "False"); };
   const FaceControl& f = e.carrebase;
-  return {
-      {"Parametres", "Mode", std::string(Trim(e.mode))},
-      {"Parametres", "Couleur1", StoredColourText(e.frameColour)},
-      {"Parametres", "Couleur2", StoredColourText(e.labelColour)},
-      {"Parametres", "Couleur3", StoredColourText(e.indicatorColour)},
-      {"Parametres", "Couleur4", StoredColourText(e.keyCodeColour)},
-      {"Parametres", "Diodes", diodes},
-      {"Cadre", "Top", IntegerText(f.Top)},
-      {"Cadre", "Height", IntegerText(f.Height)},
-      {"Cadre", "Left", IntegerText(f.Left)},
-      {"Cadre", "Width", IntegerText(f.Width)},
-      {"Cadre", "Thick", IntegerText(f.BorderWidth)},
-      {"Cadre", "Visible", yesNo(f.BorderVisible)},
-      {"Cadre", "Label", e.doubleLabels ? "Double" : "None"},
-      {"Indicateur", "Top", IntegerText(e.chaff4.Value)},
-      {"Colonnes", "Top", IntegerText(e.chaff5.Value)},
-      {"Display", "Top", IntegerText(e.D[3].Top)},
-      {"Display", "Left", IntegerText(e.IndicEXE.Left)},
-      {"Display", "Height", IntegerText(e.D[3].Height)},
-      {"Card", "Present", yesNo(e.labelsShown)},
-      {"Reader", "Left", e.carte2.Left == kReaderPreviewLeft ? "0" : IntegerText(e.carte2.Left - 80)},
-      {"Reader", "Top", e.carte2.Top == kReaderPreviewTop ? "" : IntegerText(e.carte2.Top - 200)},
-      {"Reader", "Color", e.readerColour == k.skins.Panneau.ForeColor ? "" : StoredColourText(e.readerColour)},
-      {"Reader", "CoulAuto", e.coulAuto ? "Oui" : "Non"},
-      {"Reader", "Text", e.readerText},
-      {"Reader", "Text_Color", StoredColourText(e.Label1.ForeColor)},
-      {"Reader", "Font", e.Label1.Caption},
-      {"Reader", "Bold", trueFalse(e.Label1.FontBold)},
-      {"Reader", "Italic", trueFalse(e.Label1.FontItalic)},
-      {"Reader", "Size", LocaleNumberText(e.Label1.FontSize, sep)},
-      {"Help", "Left", e.Picture20.Left == kHelpPreviewLeft ? "0" : IntegerText(e.Picture20.Left + 80)},
-      {"Help", "Top", e.Picture20.Top == kHelpPreviewTop ? "" : IntegerText(e.Picture20.Top - 200)},
+  const std::array<std::string, kSkinIniKeys.size()> values{
+      std::string(Trim(e.mode)),  // Parametres Mode
+      StoredColourText(e.frameColour),  // Parametres Couleur1
+      StoredColourText(e.labelColour),  // Parametres Couleur2
+      StoredColourText(e.indicatorColour),  // Parametres Couleur3
+      StoredColourText(e.keyCodeColour),  // Parametres Couleur4
+      diodes,  // Parametres Diodes
+      IntegerText(f.Top),  // Cadre Top
+      IntegerText(f.Height),  // Cadre Height
+      IntegerText(f.Left),  // Cadre Left
+      IntegerText(f.Width),  // Cadre Width
+      IntegerText(f.BorderWidth),  // Cadre Thick
+      yesNo(f.BorderVisible),  // Cadre Visible
+      e.doubleLabels ? "Double" : "None",  // Cadre Label
+      IntegerText(e.chaff4.Value),  // Indicateur Top
+      IntegerText(e.chaff5.Value),  // Colonnes Top
+      IntegerText(e.D[3].Top),  // Display Top
+      IntegerText(e.IndicEXE.Left),  // Display Left
+      IntegerText(e.D[3].Height),  // Display Height
+      yesNo(e.labelsShown),  // Card Present
+      e.carte2.Left == kReaderPreviewLeft ? "0" : IntegerText(e.carte2.Left - 80),  // Reader Left
+      e.carte2.Top == kReaderPreviewTop ? "" : IntegerText(e.carte2.Top - 200),  // Reader Top
+      e.readerColour == k.skins.Panneau.ForeColor ? "" : StoredColourText(e.readerColour),  // Reader Color
+      e.coulAuto ? "Oui" : "Non",  // Reader CoulAuto
+      e.readerText,  // Reader Text
+      StoredColourText(e.Label1.ForeColor),  // Reader Text_Color
+      e.Label1.Caption,  // Reader Font
+      trueFalse(e.Label1.FontBold),  // Reader Bold
+      trueFalse(e.Label1.FontItalic),  // Reader Italic
+      LocaleNumberText(e.Label1.FontSize, sep),  // Reader Size
+      e.Picture20.Left == kHelpPreviewLeft ? "0" : IntegerText(e.Picture20.Left + 80),  // Help Left
+      e.Picture20.Top == kHelpPreviewTop ? "" : IntegerText(e.Picture20.Top - 200),  // Help Top
   };
+  std::vector<IniWrite> writes;
+  writes.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) writes.push_back({kSkinIniKeys[i].section, kSkinIniKeys[i].key, values[i]});
+  return writes;
 }
 
 std::string SkinEditorInoperantText(const SkinEditor& e) {
