@@ -191,6 +191,10 @@ QScrollBar* SkinEditorWindow::Scroll(const char* name, Qt::Orientation o, QWidge
   s->setObjectName(QString::fromLatin1(name));
   s->setGeometry(place);
   s->setFocusPolicy(Qt::NoFocus);
+  // Positions move by 15 twips, a page by 50; the digit size and the tops of the reader and
+  // help icon by 10 (set where they are made).
+  s->setSingleStep(15);
+  s->setPageStep(50);
   connect(s, &QScrollBar::valueChanged, this, [this, changed](int v) {
     if (syncing_) return;
     changed(v);
@@ -371,6 +375,7 @@ void SkinEditorWindow::BuildPage2(QWidget* page) {
   captions_.push_back(Caption("Lang6", c.dimension, frame2, TwipsRect(1400, 60, 950, 285)));
   chaff3_ = Scroll("chaff3", Qt::Vertical, frame2, TwipsRect(1700, 360, 240, 1000),
                    [this](int v) { SetDigitHeight(model_, v); });
+  chaff3_->setSingleStep(10);
   Button("Picture7", QStringLiteral("\u2022"), frame2, TwipsRect(1700, 1400, 240, 240),
          [this] { ResetDigitSize(model_); });
   captions_.push_back(Caption("Lang40", c.digitColour, frame2, TwipsRect(2400, 60, 3000, 285)));
@@ -468,6 +473,7 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
                    [this](int v) { SetHelpLeft(model_, v); });
   chHelp2_ = Scroll("chHelp2", Qt::Vertical, picture19_, TwipsRect(340, 40, 240, 840),
                     [this](int v) { SetHelpTop(model_, v); });
+  chHelp2_->setSingleStep(10);
   Button("Picture21", QStringLiteral("\u2022"), picture19_, TwipsRect(340, 340, 240, 240),
          [this] { ResetHelpPosition(model_); }, false);
 
@@ -479,6 +485,7 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
                     [this](int v) { SetReaderLeft(model_, v); });
   chcarte2_ = Scroll("chcarte2", Qt::Vertical, frame4, TwipsRect(750, 80, 240, 800),
                      [this](int v) { SetReaderTop(model_, v); });
+  chcarte2_->setSingleStep(10);
   Button("Picture8", QStringLiteral("\u2022"), frame4, TwipsRect(750, 400, 240, 240),
          [this] { ResetReaderPosition(model_); });
   Swatch("Picture11", frame4, TwipsRect(2000, 300, 500, 285), EditorSwatch::Reader);
@@ -604,8 +611,6 @@ void SkinEditorWindow::Sync() {
   setScroll(chleft_, e.chleft);
   setScroll(chheight_, e.chheight);
   setScroll(chwidth_, e.chwidth);
-  chtop_->setSingleStep(15);
-  chtop_->setPageStep(50);
   for (auto& [frame, swatch] : swatches_) {
     std::uint32_t colour = 0;
     switch (swatch) {
