@@ -118,6 +118,16 @@ void ChoosePanelColour(Korva& k, std::uint32_t Control::*colour) {
 
 }  // namespace
 
+std::vector<std::string> CustomDigitSetItems(const Korva& k) {
+  std::vector<std::string> items;
+  const std::string fonts = FontsFolderOf(k);
+  for (const std::string& name : CustomSetFolders(k)) {
+    const bool transparent = FileExists(fonts + "/" + name + "/0.ico");
+    items.push_back(transparent ? name + std::string(kMark) : name);
+  }
+  return items;
+}
+
 std::uint32_t SwatchResetColour(Swatch swatch) { return ColoursOf(swatch).reset; }
 
 void FillColourPage(Korva& k) {
@@ -128,11 +138,9 @@ void FillColourPage(Korva& k) {
   p.CustomSetItems.clear();
   p.HintEnabled = false;
   p.HintVisible = false;
-  const std::string fonts = FontsFolderOf(k);
-  for (const std::string& name : CustomSetFolders(k)) {
-    const bool transparent = FileExists(fonts + "/" + name + "/0.ico");
-    p.CustomSetItems.push_back(transparent ? name + std::string(kMark) : name);
-    if (transparent) p.HintEnabled = true;
+  p.CustomSetItems = CustomDigitSetItems(k);
+  for (const std::string& item : p.CustomSetItems) {
+    if (EndsWithMark(item)) p.HintEnabled = true;
   }
   g.IniDigitSetName = g.DigitSetName;
   p.CustomSetsShown = !p.CustomSetItems.empty();

@@ -7,12 +7,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/panel_colours_state.h"
 
 namespace korva {
 
 class Korva;
+
+// The custom digit sets of the Fonts folder as the lists show them: each sub-folder's name
+// in list order, marked " (*)" when the set's glyphs are icons on a transparent background.
+std::vector<std::string> CustomDigitSetItems(const Korva& k);
 
 // The colour a swatch's reset button gives, the default of its settings key.
 std::uint32_t SwatchResetColour(Swatch swatch);

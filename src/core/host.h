@@ -76,6 +76,16 @@ struct CardPictureRequest {
   std::vector<CardPictureText> texts;
 };
 
+// A font as the font dialog shows and gives it: face name, size in points, style.
+struct FontChoice {
+  std::string name;
+  double points = 10.0;
+  bool bold = false;
+  bool italic = false;
+
+  bool operator==(const FontChoice&) const = default;
+};
+
 // Buttons of a question box and the answer given.
 enum class Answer { Yes, No, Cancel, Ok };
 
@@ -221,6 +231,16 @@ class Host {
   // Shows Dossier, the documentation window (docs/dossier.h), modally beside the main
   // window and returns when it is closed. A host without windows shows nothing.
   virtual void ShowDossier() {}
+  // Shows the skin parameters editor (skins/skin_editor.h) modally over the skin gallery on
+  // the skin named, with the gallery's two preview pictures (upper body, keyboard), and
+  // returns when it is closed. A host without windows shows nothing.
+  virtual void ShowSkinEditor(const std::string& /*skin*/, const std::string& /*upperPicture*/,
+                              const std::string& /*lowerPicture*/) {}
+  // The font dialog (screen fonts) titled `title`, preset with `initial`: the font chosen,
+  // nullopt on cancel. A host without fonts chooses nothing.
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& /*initial*/, const std::string& /*title*/) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace korva

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QCursor>
@@ -43,6 +44,7 @@
 #include "shell/ui/about_window.h"
 #include "program/ui/position_pad_window.h"
 #include "shell/ui/wait_window.h"
+#include "skins/ui/skin_editor_window.h"
 #include "shell/look_shortcuts.h"
 #include "shell/outside_choosers.h"
 #include "shell/timers.h"
@@ -370,6 +372,29 @@ std::optional<std::string> QtHost::ShowSkinGallery() {
   SkinGalleryWindow window(*calculator_, window_);
   RunModal(window);
   return window.choice();
+}
+
+void QtHost::ShowSkinEditor(const std::string& skin, const std::string& upperPicture,
+                            const std::string& lowerPicture) {
+  if (!calculator_) return;
+  // Over the gallery that opened it.
+  QWidget* over = QApplication::activeModalWidget();
+  SkinEditorWindow window(*calculator_, skin, upperPicture, lowerPicture, over ? over : window_.data());
+  RunModal(window);
+}
+
+std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& initial, const std::string& title) {
+  QFont font(Q(initial.name));
+  if (initial.points > 0) font.setPointSizeF(initial.points);
+  font.setBold(initial.bold);
+  font.setItalic(initial.italic);
+  bool ok = false;
+  ++insideCore_;
+  QWidget* over = QApplication::activeModalWidget();
+  const QFont chosen = QFontDialog::getFont(&ok, font, over ? over : window_.data(), Q(title));
+  --insideCore_;
+  if (!ok) return std::nullopt;
+  return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 
 Answer QtHost::AskDefaultNo(const std::string& text, const std::string& title) {

@@ -99,6 +99,9 @@ class QtHost final : public QObject, public Host {
   void ShowFavouritesMenu() override;
   // The skin gallery, modal, over the main window; its choice comes back.
   std::optional<std::string> ShowSkinGallery() override;
+  void ShowSkinEditor(const std::string& skin, const std::string& upperPicture,
+                      const std::string& lowerPicture) override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& title) override;
   // QMessageBox with Yes and No, No the default button.
   Answer AskDefaultNo(const std::string& text, const std::string& title) override;
   // QPrinterInfo::availablePrinterNames, in its order.

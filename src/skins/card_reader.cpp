@@ -19,26 +19,6 @@ using shapes::Box;
 using shapes::Circle;
 using shapes::Line;
 
-// The help icon: the colour all round a bubble with its tail at the lower left. For each
-// row the columns a+1 .. b-1 stay unpainted.
-void DrawHelpIcon(FaceControl& icon, std::uint32_t colour) {
-  struct Gap {
-    int a, b;
-  };
-  static constexpr std::array<Gap, 24> kGaps = {{
-      {23, 24}, {23, 24}, {8, 15}, {6, 17}, {5, 18}, {4, 19}, {3, 20}, {2, 21},
-      {2, 21},  {2, 21},  {2, 21}, {2, 21}, {2, 21}, {2, 21}, {3, 20}, {4, 19},
-      {5, 18},  {6, 17},  {7, 16}, {5, 11}, {4, 9},  {3, 6},  {23, 24}, {23, 24},
-  }};
-  icon.Drawing.clear();
-  icon.PixelUnits = true;
-  for (int row = 0; row < 24; ++row) {
-    const Gap g = kGaps[static_cast<std::size_t>(row)];
-    icon.Drawing.push_back(Box(0, row, g.a, row, colour));
-    if (g.b <= 23) icon.Drawing.push_back(Box(g.b, row, 23, row, colour));
-  }
-}
-
 bool Near(std::uint32_t a, std::uint32_t b) {
   for (int shift = 0; shift <= 16; shift += 8) {
     const int ca = static_cast<int>((a >> shift) & 0xFF);
@@ -74,6 +54,25 @@ void DrawClassicStrip(FaceControl& strip) {
 }
 
 }  // namespace
+
+// For each row of the help icon the columns a+1 .. b-1 stay unpainted.
+void DrawHelpIcon(FaceControl& icon, std::uint32_t colour) {
+  struct Gap {
+    int a, b;
+  };
+  static constexpr std::array<Gap, 24> kGaps = {{
+      {23, 24}, {23, 24}, {8, 15}, {6, 17}, {5, 18}, {4, 19}, {3, 20}, {2, 21},
+      {2, 21},  {2, 21},  {2, 21}, {2, 21}, {2, 21}, {2, 21}, {3, 20}, {4, 19},
+      {5, 18},  {6, 17},  {7, 16}, {5, 11}, {4, 9},  {3, 6},  {23, 24}, {23, 24},
+  }};
+  icon.Drawing.clear();
+  icon.PixelUnits = true;
+  for (int row = 0; row < 24; ++row) {
+    const Gap g = kGaps[static_cast<std::size_t>(row)];
+    icon.Drawing.push_back(Box(0, row, g.a, row, colour));
+    if (g.b <= 23) icon.Drawing.push_back(Box(g.b, row, 23, row, colour));
+  }
+}
 
 void SetBackColor(FaceControl& c, std::uint32_t colour) {
   c.BackColor = colour;

@@ -18,6 +18,9 @@ inline constexpr int kReaderTabOpenLeft = 5020;
 // Draws the help icon, the drawer and (when the drawer is hidden) the tab in the colour,
 // or shows the skin's reader picture <skin>6.bmp on the drawer.
 void DrawCardReader(Korva& k, std::uint32_t colour);
+// The help icon (24 x 24 pixels) painted in the colour all round a speech bubble with its
+// tail at the lower left; the bubble stays unpainted.
+void DrawHelpIcon(FaceControl& icon, std::uint32_t colour);
 // Lays out the reader tab from its left and sets its tag.
 void LayoutCardReaderSlot(Korva& k);
 // With the skin's [Reader] CoulAuto on, redraws the reader in its own or the panel colour.

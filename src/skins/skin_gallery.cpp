@@ -11,6 +11,7 @@
 #include "core/korva.h"
 #include "machine/child_windows.h"
 #include "machine/entry_mode.h"
+#include "skins/skin_editor.h"
 #include "skins/skin_favourites.h"
 #include "skins/skin_loader.h"
 #include "skins/skin_values.h"
@@ -382,9 +383,10 @@ void ChooseGalleryThumbnail(Korva& k, SkinGallery& g, int j) {
 void ChooseGallerySkin(Korva& k, SkinGallery& g) { ChooseGalleryThumbnail(k, g, g.SelectedIndex); }
 
 void EditGallerySkin(Korva& k, SkinGallery& g) {
-  if (g.SelectedIndex >= 0 && g.SelectedIndex < static_cast<int>(g.thumbnails.size()))
-    SelectNameOf(g, Trim(g.thumbnails[static_cast<std::size_t>(g.SelectedIndex)].name));
-  k.notBuilt.Record("ShowSkinEditor");
+  if (g.SelectedIndex < 0 || g.SelectedIndex >= static_cast<int>(g.thumbnails.size())) return;
+  const std::string name(Trim(g.thumbnails[static_cast<std::size_t>(g.SelectedIndex)].name));
+  SelectNameOf(g, name);
+  ShowSkinEditor(k, name, g.previewUpper, g.previewLower);
 }
 
 void ResetGallerySkin(Korva& k, SkinGallery& g) {

@@ -71,7 +71,8 @@ class SkinIni {
   std::string path_;
 };
 
-// "True" or "Vrai" in any case; shorter words (such as "Oui") are not.
+}  // namespace
+
 bool IsTrueWord(const std::string& value) {
   const std::string v = UpperAscii(value);
   return v.size() > 3 && (v == "TRUE" || v == "VRAI");
@@ -90,6 +91,8 @@ std::string DigitSetFromSkin(const std::string& value) {
   }
   return name;
 }
+
+namespace {
 
 void SetBuiltInColours(SkinsState& s) {
   s.KeyFrameColour = s.IniKeyFrameColour = kBuiltInKeyFrameColour;
@@ -267,6 +270,8 @@ void ApplyCardReader(Korva& k, const SkinIni& ini) {
   }
 }
 
+void ApplySkinLayout(Korva& k, const SkinIni& ini);
+
 // Steps 7 to 13 of a named skin with a settings file.
 void ApplySkinSettings(Korva& k, const SkinIni& ini) {
   SkinsState& s = k.skins;
@@ -315,6 +320,22 @@ void ApplySkinSettings(Korva& k, const SkinIni& ini) {
     ApplySkinIndicatorColours(k);
   }
 
+  ApplySkinLayout(k, ini);
+}
+
+}  // namespace
+
+void ApplySkinIniLayout(Korva& k) {
+  const std::string ini = SkinIniPath(k);
+  if (ini.empty()) return;
+  ApplySkinLayout(k, SkinIni(k, ini));
+}
+
+namespace {
+
+// Step 10 onward of a named skin with a settings file: everything but its colours and mode.
+void ApplySkinLayout(Korva& k, const SkinIni& ini) {
+  SkinsState& s = k.skins;
   PlaceKeyFrame(s, ini.IntegerOr("Cadre", "Top", 480), ini.IntegerOr("Cadre", "Height", 435),
                 ini.IntegerOr("Cadre", "Left", 600), ini.IntegerOr("Cadre", "Width", 645),
                 ini.IntegerOr("Cadre", "Thick", 2), !IsNoValue(ini.Text("Cadre", "Visible")));

@@ -52,6 +52,16 @@ int UnstatedHelpTop(const SkinsState& s);
 SkinsSaved SaveSkinsState(const Korva& k);
 void RestoreSkinsState(Korva& k, const SkinsSaved& saved);
 
+// The skin's layout from the current skin's settings file, as applying the skin sets it:
+// key frame, key labels, display geometry, card labels, card reader, help icon. Colours,
+// digit set, entry mode and pictures stay as they are. Nothing for the built-in skin.
+void ApplySkinIniLayout(Korva& k);
+// "True" or "Vrai" in any case; shorter words (such as "Oui") are not.
+bool IsTrueWord(const std::string& value);
+// A [Parametres] Diodes value as a digit-set name: the built-in names in any case give
+// "Red", "Green", "Grey"; another name takes an upper-case first letter and a lower-case rest.
+std::string DigitSetFromSkin(const std::string& value);
+
 // ALT K: writes the look in force into the current skin's <skin>.ini, all keys or none, and
 // says whether that worked. Nothing for the built-in skin.
 void SaveSkinIni(Korva& k);

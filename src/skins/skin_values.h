@@ -2,6 +2,7 @@
 // files. Colours are converted between their stored decimal form and 0x00BBGGRR here only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,24 @@
 namespace korva {
 
 class Korva;
+
+// One key of a skin's settings file <skin>.ini.
+struct SkinIniKey {
+  const char* section;
+  const char* key;
+};
+// Every key of a skin's settings file, in the order the file lists them (and the skin
+// parameters editor reads and writes them).
+inline constexpr std::array<SkinIniKey, 31> kSkinIniKeys{{
+    {"Parametres", "Mode"},   {"Parametres", "Couleur1"}, {"Parametres", "Couleur2"}, {"Parametres", "Couleur3"},
+    {"Parametres", "Couleur4"}, {"Parametres", "Diodes"},  {"Cadre", "Top"},          {"Cadre", "Height"},
+    {"Cadre", "Left"},         {"Cadre", "Width"},         {"Cadre", "Thick"},        {"Cadre", "Visible"},
+    {"Cadre", "Label"},        {"Indicateur", "Top"},      {"Colonnes", "Top"},       {"Display", "Top"},
+    {"Display", "Left"},       {"Display", "Height"},      {"Card", "Present"},       {"Reader", "Left"},
+    {"Reader", "Top"},         {"Reader", "Color"},        {"Reader", "CoulAuto"},    {"Reader", "Text"},
+    {"Reader", "Text_Color"},  {"Reader", "Font"},         {"Reader", "Bold"},        {"Reader", "Italic"},
+    {"Reader", "Size"},        {"Help", "Left"},           {"Help", "Top"},
+}};
 
 // A number rounded to an integer that a position or size can hold (16 bits); nothing
 // when the text does not convert or the value does not fit.

@@ -325,8 +325,15 @@ TEST_F(SkinGalleryTest, ChooseEditAndEscape) {
   EXPECT_TRUE(g.previewShown);
   GalleryKey(k, g, 39);
   EXPECT_EQ(g.SelectedIndex, 1);
+  ChildForm during = ChildForm::None;
+  host.onShowSkinEditor = [&](const std::string&, const std::string&, const std::string&) {
+    during = k.shell.menus.OpenChildForm;
+  };
+  const ChildForm before = k.shell.menus.OpenChildForm;
   EditGallerySkin(k, g);
-  EXPECT_TRUE(k.notBuilt.Called("ShowSkinEditor"));
+  EXPECT_EQ(host.skinEditorsShown, std::vector<std::string>{"beta"});
+  EXPECT_EQ(during, ChildForm::ParmskOverSkins);
+  EXPECT_EQ(k.shell.menus.OpenChildForm, before);
   EXPECT_FALSE(g.closed);
   GalleryKey(k, g, 27);
   EXPECT_FALSE(g.previewShown);

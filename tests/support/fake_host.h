@@ -179,6 +179,21 @@ class FakeHost : public Host {
   }
   // Answered from answers as Ask is; the question is kept in messages with "?!" after the
   // title.
+  // The editor's skin is kept; onShowSkinEditor acts as the window would.
+  void ShowSkinEditor(const std::string& skin, const std::string& upperPicture,
+                      const std::string& lowerPicture) override {
+    skinEditorsShown.push_back(skin);
+    if (onShowSkinEditor) onShowSkinEditor(skin, upperPicture, lowerPicture);
+  }
+  // The font dialog answers from fontChoices, oldest first (empty: cancelled).
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& title) override {
+    fontDialogs.push_back(initial);
+    fontDialogTitles.push_back(title);
+    if (fontChoices.empty()) return std::nullopt;
+    std::optional<FontChoice> c = fontChoices.front();
+    fontChoices.pop_front();
+    return c;
+  }
   Answer AskDefaultNo(const std::string& text, const std::string& title) override {
     messages.push_back(title + "?! " + text);
     if (answers.empty()) return Answer::No;
@@ -264,6 +279,11 @@ class FakeHost : public Host {
   // The installed printers the host lists; what the user does in Dossier while it is shown.
   std::vector<std::string> printers;
   std::function<void()> onShowDossier;
+  std::vector<std::string> skinEditorsShown;
+  std::function<void(const std::string&, const std::string&, const std::string&)> onShowSkinEditor;
+  std::vector<FontChoice> fontDialogs;
+  std::vector<std::string> fontDialogTitles;
+  std::deque<std::optional<FontChoice>> fontChoices;
   // User input not yet let in.
   std::deque<std::function<void()>> heldInput;
   std::deque<Answer> answers;
