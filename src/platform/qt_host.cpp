@@ -384,14 +384,14 @@ void QtHost::ShowSkinEditor(const std::string& skin, const std::string& upperPic
 }
 
 std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& initial, const std::string& title) {
-  QFont font(Q(initial.name));
+  QFont font(ToQString(initial.name));
   if (initial.points > 0) font.setPointSizeF(initial.points);
   font.setBold(initial.bold);
   font.setItalic(initial.italic);
   bool ok = false;
   ++insideCore_;
   QWidget* over = QApplication::activeModalWidget();
-  const QFont chosen = QFontDialog::getFont(&ok, font, over ? over : window_.data(), Q(title));
+  const QFont chosen = QFontDialog::getFont(&ok, font, over ? over : window_.data(), ToQString(title));
   --insideCore_;
   if (!ok) return std::nullopt;
   return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
