@@ -164,6 +164,14 @@ void DocAreaView::ConnectStrip() {
     Sync();
   });
   etiq_->installEventFilter(press);
+  // Picture20.Click: the help bubble beside the card reader.
+  if (auto* bubble = window_->findChild<FaceControlView*>(QStringLiteral("Picture20"))) {
+    bubble->installEventFilter(new PressFilter(this, [this](int button) {
+      if (button != kLeftButton) return;
+      HelpButtonClick(k_);
+      Sync();
+    }));
+  }
   labelPrg_ = new QLabel(etiq_);
   labelPrg_->setObjectName(QStringLiteral("LabelPrg"));
   labelPrg_->setAlignment(Qt::AlignCenter);
