@@ -226,11 +226,11 @@ void LoadMachineOptions(Korva& k, const SettingsReader& r) {
 // Step 16: the card's pictures and labels.
 void LoadCardOptions(Korva& k, const SettingsReader& r) {
   k.docs.ShowCardPicture = r.Flag("Carte", "ImgLeft");
-  k.notBuilt.Record("ShowCardLabelsOnCalculator");
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, k.skins.CardLabelsOnCalculator);
   k.docs.ShowProgramPicture = r.Flag("Carte", "ImgRight");
-  k.notBuilt.Record("ShowCardLabelsOnCalculator");
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, k.skins.CardLabelsOnCalculator);
   k.skins.CardLabelsOnCalculator = r.Flag("Carte", "Calculatrice");
-  k.notBuilt.Record("ShowCardLabelsOnCalculator");
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, k.skins.CardLabelsOnCalculator);
 }
 
 // Step 19: the parts of the window the SHIFT ALT toggles hide; "View all" stays ticked only

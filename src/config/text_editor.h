@@ -14,6 +14,12 @@ class Korva;
 inline constexpr std::string_view kDefaultTextEditor = "/usr/bin/xdg-open";
 inline constexpr std::string_view kDefaultTextEditorFolder = "/usr/bin";
 
+// The image editor used when none is chosen: GIMP, the desktop's usual picture editor,
+// found on the PATH when it is started.
+inline constexpr std::string_view kDefaultImageEditor = "gimp";
+// The help generator's name in the program folder.
+inline constexpr std::string_view kHelpGeneratorName = "Morlith";
+
 // The editor in force: [Programmes] HLPEditor trimmed, or kDefaultTextEditor when it holds
 // fewer than 2 characters (a single character names no program).
 std::string TextEditorInForce(Korva& k);

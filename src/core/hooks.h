@@ -59,6 +59,12 @@ struct Hooks {
   Call ApplyIndicatorColours = nullptr;
   // The program's help text and key labels (docs/companion_files.h, LoadProgramHelpAndLabels).
   Call LoadProgramHelpAndLabels = nullptr;
+  // A program forgotten or left, a library program loaded: the documentation area hides
+  // and empties (docs/doc_area.h, ResetProgramDocPanel).
+  Call ResetProgramDocPanel = nullptr;
+  // The settings loaded: the key labels go on the face or come off it
+  // (docs/doc_area.h, ShowCardLabelsOnCalculator).
+  void (*ShowCardLabelsOnCalculator)(Korva&, bool show) = nullptr;
   // The settings loaded: the module catalogue read into the modules panel
   // (files/module_catalogue.h, LoadModuleList).
   Call LoadModuleList = nullptr;

@@ -4,6 +4,7 @@
 #include "base/text_codec.h"
 #include "config/paths.h"
 #include "core/korva.h"
+#include "docs/doc_area.h"
 #include "files/program_files.h"
 #include "skins/card_reader.h"
 
@@ -63,8 +64,7 @@ void ResetDocumentation(Korva& k) {
   k.docs.CardStripPictureVisible = false;
   k.docs.ProgramHelpLoaded = false;
   // The documentation area hides itself with it.
-  k.notBuilt.Record("ResetProgramDocPanel");
-  k.changes.Touch(View::Face);
+  ResetProgramDocPanel(k);
 }
 
 // One row of labels: A..E (card labels 0..4, face labels 10..14) or A'..E' (5..9, 15..19).
@@ -164,6 +164,7 @@ void LoadProgramHelpAndLabels(Korva& k) {
   DocsState& d = k.docs;
   d.HelpText.clear();
   s.TexteHlp.Caption.clear();
+  d.Picture52.Visible = d.Picture54.Visible = d.Picture59.Visible = false;
   const std::string hlp = FindProgramDocFile(k, "hlp");
   const std::string bmp = FindProgramDocFile(k, "bmp");
   const std::string crd = FindProgramDocFile(k, "crd");
@@ -183,6 +184,7 @@ void LoadProgramHelpAndLabels(Korva& k) {
   // The strip picture shows only while the labels are on the calculator.
   d.CardStripPicture = d.ShowCardPicture && FileExists(crd) ? crd : "";
   d.CardStripPictureVisible = !d.CardStripPicture.empty() && s.LabelEti[10].Visible;
+  d.ImgCard2.Visible = d.CardStripPictureVisible;
   AutoColourCardReader(k);
   s.Picture20.Visible = k.shell.layout.Width >= 12000;
   d.ProgramHelpLoaded = true;

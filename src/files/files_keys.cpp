@@ -85,7 +85,7 @@ void LibraryProgramCall(Korva& k, std::string_view instruction, int number) {
     if (number != 0) {
       LoadPluggedModuleProgram(k, text);
     } else {
-      ResetProgramDocPanel(k);
+      CallHook(k.hooks.ResetProgramDocPanel, k);
       program_links::LeaveModuleProgram(k);
     }
     CallHook(k.hooks.LoadProgramHelpAndLabels, k);

@@ -130,7 +130,7 @@ void EnterModuleProgram(Korva& k, int lastStep, const std::string& number, char 
 // After a file load: the documentation of the previous program gives way while no program
 // runs, the area becomes the module's, and the load takes its time.
 void FinishFileLoad(Korva& k) {
-  if (!k.machine.run.ProgramRunning) ResetProgramDocPanel(k);
+  if (!k.machine.run.ProgramRunning) CallHook(k.hooks.ResetProgramDocPanel, k);
   SelectProgramBounds(k, false);
 }
 
@@ -186,8 +186,6 @@ bool ReadSiblingIntoModuleArea(Korva& k, const std::string& path, const std::str
 }
 
 }  // namespace
-
-void ResetProgramDocPanel(Korva& k) { k.notBuilt.Record("ResetProgramDocPanel"); }
 
 std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
   const std::string nn = TwoDigitNumber(number);

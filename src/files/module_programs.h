@@ -24,7 +24,4 @@ void LoadSiblingProgramAsLibrary(Korva& k, std::string_view number);
 void LoadChainedProgramFile(Korva& k, std::string_view number);
 // OP 09 is declared with the OP handlers (instructions/op_handlers.h).
 
-// The documentation panel emptied when a library program takes over or is left.
-void ResetProgramDocPanel(Korva& k);
-
 }  // namespace korva

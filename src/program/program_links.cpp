@@ -26,8 +26,7 @@ void ClearTRegister(Korva& k) {
 void ForgetProgramFile(Korva& k) {
   k.shell.ProgramFilePath.clear();
   RebuildMainWindowTitle(k);
-  // The documentation panel belongs to the documentation, which is not built yet.
-  k.notBuilt.Record("ResetProgramDocPanel");
+  CallHook(k.hooks.ResetProgramDocPanel, k);
 }
 
 void RebuildMainWindowTitle(Korva& k) { CallHook(k.hooks.RebuildMainWindowTitle, k); }

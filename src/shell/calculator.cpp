@@ -2,6 +2,7 @@
 // where the hooks by which lower layers reach higher ones are installed.
 #include "core/korva.h"
 #include "docs/companion_files.h"
+#include "docs/doc_area.h"
 #include "files/files_keys.h"
 #include "files/module_catalogue.h"
 #include "instructions/op_handlers.h"
@@ -38,6 +39,8 @@ Korva::Korva(Host& h) : host(h) {
   hooks.ApplySkin = ApplySkin;
   hooks.ApplyIndicatorColours = ApplySkinIndicatorColours;
   hooks.LoadProgramHelpAndLabels = LoadProgramHelpAndLabels;
+  hooks.ResetProgramDocPanel = ResetProgramDocPanel;
+  hooks.ShowCardLabelsOnCalculator = ShowCardLabelsOnCalculator;
   // The settings loaded: the module catalogue.
   hooks.LoadModuleList = LoadModuleList;
   // OP 43 and FNC with the key codes up.

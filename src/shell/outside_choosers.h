@@ -17,15 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "config/text_editor.h"
+
 namespace korva {
 
 class Korva;
-
-// The image editor used when none is chosen: GIMP, the desktop's usual picture editor,
-// found on the PATH when it is started.
-inline constexpr std::string_view kDefaultImageEditor = "gimp";
-// The help generator's name in the program folder.
-inline constexpr std::string_view kHelpGeneratorName = "Morlith";
 
 // Programs as it is shown.
 struct ToolChoice {

@@ -2,6 +2,7 @@
 
 #include "config/panel_colours.h"
 #include "core/korva.h"
+#include "docs/doc_area.h"
 #include "files/module_catalogue.h"
 #include "printer/plotting.h"
 
@@ -11,9 +12,7 @@ namespace korva {
 constexpr int kLowCardTop = 1330;
 
 void HidePanelToolButtons(Korva& k) {
-  // The card-parameters button and the documentation editor's button come with the card
-  // parameters and the documentation.
-  HidePanelColourTools(k);
+  HideDocumentationToolButtons(k);
 }
 
 void CloseSidePanels(Korva& k, int mode) {

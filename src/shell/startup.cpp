@@ -25,6 +25,7 @@
 #include "shell/continuous_memory.h"
 #include "shell/window_layout.h"
 #include "shell/window_title.h"
+#include "skins/card_reader.h"
 #include "skins/skin_loader.h"
 #include "themes/own_themes.h"
 
@@ -297,8 +298,8 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
 
 void FormActivate(Korva& k) {
   RestoreThirdLayerOnActivate(k);
-  // The reader coloured anew around an inserted card comes with the cards.
-  k.notBuilt.Record("AutoColourCardReader");
+  // The reader coloured anew around an inserted card.
+  AutoColourCardReader(k);
 }
 
 void FormUnload(Korva& k) {

@@ -4,6 +4,7 @@
 
 #include "config/sounds.h"
 #include "core/korva.h"
+#include "docs/doc_area.h"
 #include "docs/dossier.h"
 #include "files/clipboard.h"
 #include "files/program_files.h"
@@ -54,7 +55,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"O", 14, "OpenProgramShortcut", OpenProgramShortcut},
     WindowCommand{"P", 15, "PasteFromClipboard", PasteFromClipboard},
     WindowCommand{"Q", 16, "ToggleStackDisplay", ToggleStackDisplay},
-    WindowCommand{"R", 17, "OpenPdfDocumentation", nullptr},
+    WindowCommand{"R", 17, "OpenPdfDocumentation", OpenPdfDocumentation},
     WindowCommand{"S", 18, "SaveProgramShortcut", SaveProgramShortcut},
     WindowCommand{"T", 19, "ShowEditorChoice", ShowEditorChoice},
     WindowCommand{"U", 20, "ReloadProgramFile", ReloadProgramFile},
@@ -63,7 +64,7 @@ constexpr std::array kAltCommands{
     WindowCommand{"X", 23, "CycleWindowWidth", CycleWindowWidth},
     WindowCommand{"Y", 24, "ToggleScreenHeight", ToggleScreenHeight},
     WindowCommand{"Z", 25, "ChooseSkin", ChooseSkin},
-    WindowCommand{"!", 26, "ToggleProgramCard", nullptr},
+    WindowCommand{"!", 26, "ToggleProgramCard", ToggleProgramCard},
     WindowCommand{"?", 27, "ShowAbout", ShowAbout},
     WindowCommand{"F4", 28, "QuitProgram", QuitProgram},
     WindowCommand{"F1", -1, "ShowAltShortcutMenu", ShowAltShortcutMenu},

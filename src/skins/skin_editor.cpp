@@ -463,7 +463,7 @@ void ApplyToFace(Korva& k, const SkinEditor& e, const std::string& diodes) {
   s.glyphs.DigitSetName = s.glyphs.IniDigitSetName = DigitSetFromSkin(diodes);
 
   s.CardLabelsOnCalculator = e.labelsShown;
-  k.notBuilt.Record("ShowCardLabelsOnCalculator");
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, e.labelsShown);
 
   const std::string mode(Trim(e.mode));
   if (mode != EntryModeName(k.machine.CalcMode)) {

@@ -146,7 +146,7 @@ TEST_F(CompanionFilesTest, HelpAndLabelsLoadOntoTheStripAndAMissingFileEmptiesTh
   EXPECT_EQ(l[5].Caption, "");
   EXPECT_EQ(k.skins.LabelPrg.Caption, "");
   EXPECT_EQ(k.docs.HelpText, "");
-  EXPECT_TRUE(k.notBuilt.Called("ResetProgramDocPanel"));
+  EXPECT_FALSE(k.skins.Etiq.Visible);  // the area is reset with it
 }
 
 }  // namespace

@@ -12,22 +12,6 @@ namespace {
 
 class NotBuiltTest : public testing::ProgramTest {};
 
-TEST_F(NotBuiltTest, KeysThatReachAPartNotBuiltAreRecorded) {
-  const struct {
-    const char* keys;
-    const char* call;
-  } cases[] = {
-      {"PGM 0 0", "ResetProgramDocPanel"},  // leaving the library program
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    k.notBuilt.calls.clear();
-    Keys("CLR");
-    Keys(c.keys);
-    EXPECT_TRUE(k.notBuilt.Called(c.call));
-  }
-}
-
 TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
   Keys("CLR 5");
   k.notBuilt.calls.clear();
@@ -37,20 +21,21 @@ TEST_F(NotBuiltTest, AnOpOfTheMachineRecordsNothing) {
 }
 
 TEST_F(NotBuiltTest, ARunReachesTheSameCallsAndLearnModeOnlyStoresTheSteps) {
-  // Keyed in learn mode, PGM 00 is a step, not a call.
+  // Keyed in learn mode, PGM 00 is a step, not a call: the documentation stays.
   Keys("CP");
-  k.notBuilt.calls.clear();
+  k.skins.Etiq.Visible = true;
   Keys("LRN PGM 0 0 R/S LRN");
-  EXPECT_FALSE(k.notBuilt.Called("ResetProgramDocPanel"));
+  EXPECT_TRUE(k.skins.Etiq.Visible);
 
-  Keys("RST R/S");
-  EXPECT_TRUE(k.notBuilt.Called("ResetProgramDocPanel"));
+  Keys("RST R/S");  // run, it leaves the library program and resets the documentation
+  EXPECT_FALSE(k.skins.Etiq.Visible);
 }
 
 TEST_F(NotBuiltTest, LowerLayersReachTheLibraryAndThePanelsThroughTheirHooks) {
   ASSERT_NE(k.hooks.LibraryProgramCall, nullptr);
+  k.skins.Etiq.Visible = true;
   k.hooks.LibraryProgramCall(k, "PGM", 0);  // leaving the library program resets the documentation
-  EXPECT_TRUE(k.notBuilt.Called("ResetProgramDocPanel"));
+  EXPECT_FALSE(k.skins.Etiq.Visible);
   CallHook(k.hooks.RefreshRegisterPanel, k);
   EXPECT_TRUE(k.program.registerPanel.TraceReg.Visible);
 }

@@ -10,6 +10,8 @@ namespace korva {
 class Korva;
 
 // Picture44, Picture45, Picture48 Click: after the press effect, the button's command.
+// Picture44 and Picture45 also stand on the card toolbar, where they reset and choose the
+// card's strip colour (their place tells which toolbar is open).
 class BackgroundToolbar : public ToolButtonRow {
  public:
   BackgroundToolbar(Korva& k, QWidget* window);

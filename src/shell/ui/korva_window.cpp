@@ -31,6 +31,7 @@
 #include "shell/ui/pc_key_events.h"
 #include "shell/ui/popup_menus.h"
 #include "shell/ui/background_toolbar.h"
+#include "docs/ui/doc_area_view.h"
 #include "shell/ui/desk_logo.h"
 #include "shell/ui/speaker_switch.h"
 #include "skins/ui/face_control_view.h"
@@ -59,6 +60,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   parameters_ = new ParametersPanelWidget(calculator_, this);
   colourTools_ = new PanelColourToolButtons(calculator_, this);
   backgroundTools_ = new BackgroundToolbar(calculator_, this);
+  docArea_ = new DocAreaView(calculator_, this);
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
@@ -287,6 +289,7 @@ void KorvaWindow::Frame() {
   if (Moved(View::Face) || Moved(View::Panels) || Moved(View::Paper)) parameters_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) docArea_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();

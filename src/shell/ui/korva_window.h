@@ -21,6 +21,7 @@ namespace korva {
 class Korva;
 class QtHost;
 class BackgroundToolbar;
+class DocAreaView;
 class CalculatorFace;
 class ProgramListingPanel;
 class RegisterPanelWidget;
@@ -107,6 +108,7 @@ class KorvaWindow : public QWidget {
   ParametersPanelWidget* parameters_ = nullptr;
   PanelColourToolButtons* colourTools_ = nullptr;
   BackgroundToolbar* backgroundTools_ = nullptr;
+  DocAreaView* docArea_ = nullptr;
   TracePanels* trace_ = nullptr;
   RegisterBlocksPanelWidget* blocks_ = nullptr;
   ModulesPanelWidget* modules_ = nullptr;

@@ -1,0 +1,58 @@
+// The documentation area's widgets: the help text TexteHlp, the page view ImageHlp (a
+// QTextBrowser: it runs no scripts and loads only local files), the labels of the program
+// card over the label strip Etiq, the buttons Picture21 (close), Picture51 (edit), Picture52
+// (PDF), Picture54 (page), Picture59 (picture), the card toolbar's Picture46, Picture47 and
+// Picture53, and the card-parameters panel Params3. Each is placed and shown as the core
+// says (k.docs, k.skins, k.shell.layout) and forwards its clicks to docs/.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+class QWidget;
+
+namespace korva {
+
+class Korva;
+
+class DocAreaView : public QObject {
+  Q_OBJECT
+ public:
+  DocAreaView(Korva& k, QWidget* window);
+  void Sync();
+  QTextBrowser* pageView() const { return imageHlp_; }
+
+ private:
+  QPushButton* Button(const char* name, const QString& text, void (*action)(Korva&));
+  void BuildParams3();
+  void ConnectStrip();
+
+  Korva& k_;
+  QWidget* window_;
+  QPlainTextEdit* texteHlp_ = nullptr;
+  QTextBrowser* imageHlp_ = nullptr;
+  QPushButton* picture21_ = nullptr;
+  QPushButton* picture51_ = nullptr;
+  QPushButton* picture52_ = nullptr;
+  QPushButton* picture54_ = nullptr;
+  QPushButton* picture59_ = nullptr;
+  QPushButton* picture46_ = nullptr;
+  QPushButton* picture47_ = nullptr;
+  QPushButton* picture53_ = nullptr;
+  QWidget* params3_ = nullptr;
+  QWidget* frame14_ = nullptr;
+  QWidget* frame15_ = nullptr;
+  std::array<QRadioButton*, 6> options_{};  // Option10(0..1), Option11(0..1), Option12(0..1)
+  QWidget* etiq_ = nullptr;
+  QLabel* labelPrg_ = nullptr;
+  std::array<QLabel*, 10> labelEti_{};
+  std::string shownPage_;
+};
+
+}  // namespace korva
