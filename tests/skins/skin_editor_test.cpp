@@ -212,7 +212,8 @@ TEST_F(SkinEditorTest, EditsReachTheFilesAndTheFaceOfTheCurrentSkin) {
   EXPECT_EQ(k.machine.CalcMode, EntryMode::Rpn);
   EXPECT_TRUE(k.skins.Qsk[1].Selected);
   EXPECT_EQ(k.skins.carte.Top, 1300);
-  EXPECT_TRUE(k.notBuilt.Called("ShowCardLabelsOnCalculator"));
+  // The card's title goes on the face, or comes off it, as the editor says.
+  EXPECT_EQ(k.skins.LabelPrg2.Visible, k.skins.CardLabelsOnCalculator);
 }
 
 TEST_F(SkinEditorTest, OkOnTheCurrentSkinPutsTheReaderCaptionAsTheTextAsks) {
