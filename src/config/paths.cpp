@@ -207,7 +207,10 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
   bool found = false;
   UnpackArchiveMembers(archive, folder, [&](const std::string& rel) -> std::optional<std::string> {
     if (!member) {
-      if (all == ArchiveMembers::Everything || IsUnpackedKind(FileNameFromPath(rel))) return rel;
+      if (all == ArchiveMembers::Everything) return rel;
+      for (const InstalledArchiveFolder& f : kInstalledArchiveFolders)
+        if (rel.starts_with(f.prefix)) return std::nullopt;
+      if (IsUnpackedKind(FileNameFromPath(rel))) return rel;
       return std::nullopt;
     }
     // Only the first member that matches.

@@ -23,6 +23,15 @@ enum ResourceFolderKind : int {
   kButtons = 1, kFonts = 2, kPrinters = 3, kPrograms = 4, kSkins = 5,
   kSounds = 6, kThemes = 7, kWallpapers = 8, kPC100 = 9, kMusic = 10,
 };
+// The archive's folders whose members are installed into the resource folder of their
+// kind (themes/own_themes.h) instead of being unpacked into the temporary folder.
+struct InstalledArchiveFolder {
+  std::string_view prefix;  // "Skins/"
+  int kind;
+};
+inline constexpr InstalledArchiveFolder kInstalledArchiveFolders[] = {
+    {"Themes/", kThemes}, {"Wallpapers/", kWallpapers}, {"Printers/", kPrinters}, {"Skins/", kSkins}};
+
 // The [Names] key of a kind ("Buttons" .. "Music"), which is also its default folder name;
 // "" for a kind out of range.
 const char* ResourceFolderKey(int kind);

@@ -15,13 +15,7 @@ namespace korva {
 void InstallOwnThemes(Korva& k) {
   const std::string archive = ResourceArchivePath(k);
   if (!FileExists(archive)) return;
-  struct Place {
-    std::string_view prefix;
-    int kind;
-  };
-  constexpr Place kPlaces[] = {
-      {"Themes/", kThemes}, {"Wallpapers/", kWallpapers}, {"Printers/", kPrinters}, {"Skins/", kSkins}};
-  for (const Place& p : kPlaces) {
+  for (const InstalledArchiveFolder& p : kInstalledArchiveFolders) {
     const std::string folder = Trim(k.config.ResourceFolders[static_cast<std::size_t>(p.kind)]);
     if (folder.empty() || !IsDirectory(folder)) continue;
     UnpackArchiveMembers(archive, folder, [&](const std::string& member) -> std::optional<std::string> {

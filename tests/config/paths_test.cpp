@@ -220,6 +220,8 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
                   {"R/RD0.BMP", "digit"},
                   {"ti5p.mdl", "model"},
                   {"readme.txt", "not a resource"},
+                  // Installed into the Skins folder instead: not for the temporary folder.
+                  {"Skins/own1.bmp", "skin"},
                   {"../evil.bmp", "escaped"},
                   {"/abs.bmp", "absolute"},
                   {"a/../../evil2.bmp", "escaped"},
@@ -230,6 +232,7 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   EXPECT_EQ(ReadFile(Tmp() / "R" / "RD0.BMP"), "digit");
   EXPECT_EQ(ReadFile(Tmp() / "ti5p.mdl"), "model");
   EXPECT_FALSE(fs::exists(Tmp() / "readme.txt"));
+  EXPECT_FALSE(fs::exists(Tmp() / "Skins"));
   EXPECT_FALSE(fs::exists(data / "evil.bmp"));
   EXPECT_FALSE(fs::exists(data / "evil2.bmp"));
   EXPECT_FALSE(fs::exists(Tmp() / "abs.bmp"));
