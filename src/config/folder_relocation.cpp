@@ -170,7 +170,8 @@ class Relocation {
     if (!CopyFileWhole(src.string(), dst.string()))
       return Fail("Le fichier " + src.string() + " ne peut pas être copié vers " + dst.string() + ".",
                   "The file " + src.string() + " could not be copied to " + dst.string() + ".");
-    // The copy keeps the original's time, so that trying again replaces it.
+    // The copy keeps its source's modification time, so that trying again after a failure
+    // replaces the copy it made before.
     const auto srcTime = fs::last_write_time(src, ec);
     if (!ec) fs::last_write_time(dst, srcTime, ec);
     if (!SameContent(src, dst))

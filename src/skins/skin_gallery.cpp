@@ -505,12 +505,7 @@ void ChooseGalleryFavouritesItem(Korva& k, SkinGallery& g, GalleryFavouritesItem
     AddFavourite(path, name, true);
   else
     RemoveFavourite(path, name);
-  if (g.FavouritesView)
-    ListGalleryFavourites(k, g);
-  else
-    ListGallerySkins(k, g);
-  BuildGalleryPages(k, g);
-  k.host.SetHourglassPointer(false);
+  RebuildByView(k, g);
   AskAboutEmptyList(k, g);
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/korva.h"
+#include "shell/ui/window_routines.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
@@ -410,10 +411,7 @@ void SpecialParametersDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
+  if (TakeEnterKey(event)) return;
   QDialog::keyPressEvent(event);
 }
 

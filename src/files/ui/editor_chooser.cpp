@@ -121,10 +121,7 @@ void EditorChooserWindow::keyPressEvent(QKeyEvent* event) {
     reject();
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
+  if (TakeEnterKey(event)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -196,10 +196,7 @@ void PrintFileFormDialog::RefreshOpenButton() { open_->setVisible(!ExistingChose
 
 void PrintFileFormDialog::keyPressEvent(QKeyEvent* event) {
   // Esc closes as Picture50 does; Enter does nothing.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
+  if (TakeEnterKey(event)) return;
   QDialog::keyPressEvent(event);
 }
 

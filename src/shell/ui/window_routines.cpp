@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,12 @@ void SelectActiveTextBoxText() {
 
 void SelectAllOnFocus(QLineEdit* box) {
   if (box) box->installEventFilter(new SelectAllFilter(box));
+}
+
+bool TakeEnterKey(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  event->accept();
+  return true;
 }
 
 }  // namespace korva

@@ -4,6 +4,7 @@
 
 class QWidget;
 class QLineEdit;
+class QKeyEvent;
 
 namespace korva {
 
@@ -21,5 +22,8 @@ void FlashPressedPictureButton(Host& host);
 void SelectActiveTextBoxText();
 // Makes a text box select its whole trimmed text each time it takes the focus.
 void SelectAllOnFocus(QLineEdit* box);
+// Enter presses nothing in the small windows (no button is a default): true, and the
+// event taken, for Enter or Return; false for any other key.
+bool TakeEnterKey(QKeyEvent* event);
 
 }  // namespace korva

@@ -577,10 +577,7 @@ void SkinEditorWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Enter does nothing here.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
+  if (TakeEnterKey(event)) return;
   QDialog::keyPressEvent(event);
 }
 

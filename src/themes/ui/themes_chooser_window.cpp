@@ -355,10 +355,7 @@ void ThemesChooserWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
+  if (TakeEnterKey(event)) return;
   QDialog::keyPressEvent(event);
 }
 

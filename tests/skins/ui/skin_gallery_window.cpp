@@ -17,15 +17,14 @@
 #include "skins/ui/skin_gallery_window.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
+#include "support/window_test_folders.h"
 #include "support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 void WritePicture(const fs::path& path, int width, int height, Qt::GlobalColor colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  QVERIFY(image.save(QString::fromStdString(path.string()), "BMP"));
+  korva::testing::WriteColourPicture(path, width, height, colour);
 }
 }  // namespace
 
@@ -37,14 +36,8 @@ class SkinGalleryWindowTest : public QObject {
   void init() {
     folder_ = std::make_unique<korva::testing::TempFolder>();
     calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ConfigEnvironment& env = calculator_->config.env;
-    env.ProgramFolder = (Root() / "program").string();
-    env.UserConfigFolder = (Root() / "config").string();
-    env.UserDataFolder = (Root() / "userdata").string();
-    env.SystemTempFolder = (Root() / "tmp").string();
-    env.RuntimeFolder = (Root() / "run").string();
-    calculator_->config.DataFolder = (Root() / "data").string();
-    for (const char* d : {"program", "config", "tmp", "run", "data/Skins"}) fs::create_directories(Root() / d);
+    korva::testing::PlaceCalculatorUnder(*calculator_, Root());
+    for (const char* d : {"data/Skins"}) fs::create_directories(Root() / d);
     calculator_->config.ResourceFolders[korva::kSkins] = Skins().string();
     WritePicture(Skins() / "amber1.bmp", 67, 32, Qt::yellow);
     WritePicture(Skins() / "amber2.bmp", 67, 118, Qt::darkYellow);

@@ -19,6 +19,7 @@
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
+#include "support/window_test_folders.h"
 #include "support/test_files.h"
 #include "themes/ui/themes_chooser_window.h"
 
@@ -27,9 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 void WritePicture(const fs::path& path, int width, int height, const char* format = "BMP") {
   fs::create_directories(path.parent_path());
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  QVERIFY(image.save(QString::fromStdString(path.string()), format));
+  korva::testing::WriteColourPicture(path, width, height, Qt::blue, format);
 }
 QStringList Items(const QListWidget* list) {
   QStringList names;
@@ -47,15 +46,8 @@ class ThemesChooserPagesTest : public QObject {
   void init() {
     folder_ = std::make_unique<korva::testing::TempFolder>();
     calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ConfigEnvironment& env = calculator_->config.env;
-    env.ProgramFolder = (Root() / "program").string();
-    env.UserConfigFolder = (Root() / "config").string();
-    env.UserDataFolder = (Root() / "userdata").string();
-    env.SystemTempFolder = (Root() / "tmp").string();
-    env.RuntimeFolder = (Root() / "run").string();
-    calculator_->config.DataFolder = (Root() / "data").string();
-    for (const char* d : {"program", "config", "tmp", "run", "data/Themes", "data/Skins", "data/Buttons"})
-      fs::create_directories(Root() / d);
+    korva::testing::PlaceCalculatorUnder(*calculator_, Root());
+    for (const char* d : {"data/Themes", "data/Skins", "data/Buttons"}) fs::create_directories(Root() / d);
     korva::testing::WriteFile(Root() / "data/korva.ini", "");
     calculator_->config.ResourceFolders[korva::kThemes] = (Root() / "data/Themes").string();
     calculator_->config.ResourceFolders[korva::kSkins] = (Root() / "data/Skins").string();

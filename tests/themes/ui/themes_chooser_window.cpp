@@ -16,6 +16,7 @@
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
+#include "support/window_test_folders.h"
 #include "support/test_files.h"
 #include "themes/ui/themes_chooser_window.h"
 
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 void WritePicture(const fs::path& path, int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QVERIFY(image.save(QString::fromStdString(path.string()), "BMP"));
+  korva::testing::WriteColourPicture(path, width, height, Qt::red);
 }
 }  // namespace
 
@@ -38,15 +37,8 @@ class ThemesChooserWindowTest : public QObject {
   void init() {
     folder_ = std::make_unique<korva::testing::TempFolder>();
     calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ConfigEnvironment& env = calculator_->config.env;
-    env.ProgramFolder = (Root() / "program").string();
-    env.UserConfigFolder = (Root() / "config").string();
-    env.UserDataFolder = (Root() / "userdata").string();
-    env.SystemTempFolder = (Root() / "tmp").string();
-    env.RuntimeFolder = (Root() / "run").string();
-    calculator_->config.DataFolder = (Root() / "data").string();
-    for (const char* d : {"program", "config", "tmp", "run", "data/Wallpapers", "data/Printers"})
-      fs::create_directories(Root() / d);
+    korva::testing::PlaceCalculatorUnder(*calculator_, Root());
+    for (const char* d : {"data/Wallpapers", "data/Printers"}) fs::create_directories(Root() / d);
     calculator_->config.ResourceFolders[korva::kWallpapers] = Wallpapers().string();
     calculator_->config.ResourceFolders[korva::kPrinters] = (Root() / "data/Printers").string();
     WritePicture(Wallpapers() / "a.bmp", 4, 4);
