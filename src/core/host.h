@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/printed_document.h"
+
 namespace korva {
 
 // The timers of the main window and its small windows. Their ticks come back into the
@@ -240,6 +242,17 @@ class Host {
   // nullopt on cancel. A host without fonts chooses nothing.
   virtual std::optional<FontChoice> ChooseFont(const FontChoice& /*initial*/, const std::string& /*title*/) {
     return std::nullopt;
+  }
+  // Prints a document laid out by the core: shows the desktop's print dialog preset to the
+  // document's printer (where the user may also choose a PDF file), then paints the pages.
+  // False when the user cancelled or nothing could be printed. A host without printers
+  // prints nothing.
+  virtual bool PrintDocument(const PrintedDocument& /*document*/) { return false; }
+  // The locale's abbreviated name of a month (1..12), as dates are printed ("déc.", "Dec").
+  // A host without a locale gives the English abbreviation.
+  virtual std::string ShortMonthName(int month) {
+    static constexpr const char* kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? kNames[month - 1] : "";
   }
 };
 

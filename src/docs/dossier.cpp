@@ -9,6 +9,7 @@
 #include "config/language.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
+#include "files/program_files.h"
 #include "machine/child_windows.h"
 #include "program/program_memory.h"
 
@@ -121,8 +122,8 @@ ProgramInfo ParseProgramInfo(std::string_view bytes) {
 
 std::string ProgramInfoFilePath(const Korva& k) {
   const std::string& program = k.shell.ProgramFilePath;
-  if (Trim(program).empty() || program.size() < 3) return "";
-  return FindExistingFile(program.substr(0, program.size() - 3) + "infos");
+  if (Trim(program).empty()) return "";
+  return FindExistingFile(ProgramBaseNameOf(program, k.config.DataFolder) + ".infos");
 }
 
 void ShowProgramDossier(Korva& k) {
@@ -209,10 +210,6 @@ DossierChoices DossierChoicesOf(const DossierForm& form) {
 }
 
 void PrintDossier(Korva& k, const DossierForm& form) { RunDocumentationReport(k, DossierChoicesOf(form)); }
-
-void RunDocumentationReport(Korva& k, const DossierChoices& choices) {
-  k.notBuilt.Record(choices.Kind == DossierKind::ProgramSheet ? "PrintProgramSheet" : "PrintDocumentationReport");
-}
 
 void CloseDossier(Korva& k, const DossierForm& form) {
   const std::string section(kSection);

@@ -46,9 +46,10 @@ struct ProgramInfo {
 // "O" or "Y". Bytes that are not an ini file give empty information.
 ProgramInfo ParseProgramInfo(std::string_view bytes);
 
-// The .infos file of the current program: ProgramFilePath with its last three characters
-// replaced by "infos" ("prog.t59" gives "prog.infos", "prog.ti5p" "prog.tinfos"), when that
-// file exists (in any letter case); "" otherwise, and for a program without a file.
+// The .infos file of the current program: its base name (the path up to the first "." of
+// the file name, as for its register files) and ".infos" ("prog.t59" and "prog.ti5p" both
+// give "prog.infos"), when that file exists (in any letter case); "" otherwise, and for a
+// program without a file.
 std::string ProgramInfoFilePath(const Korva& k);
 
 // The window's texts: the language file's lines where it gives them, the built-in texts

@@ -193,8 +193,11 @@ TEST(ProgramInfoFile, ValuesTrimmedCutAndThePc100Flag) {
   EXPECT_EQ(ParseProgramInfo(std::string("[Documentation]\nDate=1\0\n", 24)), ProgramInfo{});
 }
 
-TEST_F(DossierTest, TheInfosFileIsTheProgramPathWithItsLastThreeCharactersReplaced) {
+TEST_F(DossierTest, TheInfosFileIsTheProgramsBaseNameWithInfos) {
+  // The base name is the one the register files use: a package "prog.ti5p" shares
+  // "prog.infos" with "prog.t59", and "demo2.t59" never takes the information of "demo".
   WriteFile(progs / "demo.infos", "");
+  WriteFile(progs / "prog.infos", "");
   WriteFile(progs / "prog.tinfos", "");
   struct Case {
     std::string program;
@@ -202,10 +205,10 @@ TEST_F(DossierTest, TheInfosFileIsTheProgramPathWithItsLastThreeCharactersReplac
   };
   const Case cases[] = {
       {(progs / "demo.t59").string(), (progs / "demo.infos").string()},
-      {(progs / "prog.ti5p").string(), (progs / "prog.tinfos").string()},
+      {(progs / "prog.ti5p").string(), (progs / "prog.infos").string()},
+      {(progs / "demo2.t59").string(), ""},
       {(progs / "other.t59").string(), ""},
       {"", ""},
-      {"ab", ""},
   };
   for (const Case& c : cases) {
     k.shell.ProgramFilePath = c.program;

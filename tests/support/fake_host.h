@@ -202,12 +202,18 @@ class FakeHost : public Host {
     return a;
   }
   std::vector<std::string> InstalledPrinters() override { return printers; }
+  bool PrintDocument(const PrintedDocument& document) override {
+    printedDocuments.push_back(document);
+    return printAccepted;
+  }
   void ShowDossier() override {
     ++dossiersShown;
     if (onShowDossier) onShowDossier();
   }
 
   // What the core asked for.
+  std::vector<PrintedDocument> printedDocuments;
+  bool printAccepted = true;  // the print dialog's answer
   int editorChoosersShown = 0;
   int toolChoosersShown = 0;
   std::vector<std::string> reloadQuestions;

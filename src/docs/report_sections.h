@@ -1,0 +1,41 @@
+// The sections of the documentation report, in the order the report prints them: the
+// header with the key labels and the card, the program listing (its source text or its
+// step table), the tables of labels, branches and register use, the sub-programs, and the
+// register bank tables. Each writes through the report's primitives
+// (docs/report_output.h), counts its lines in DocLineOnPage and ends its pages.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korva {
+
+class DocReport;
+
+// The help file as title, key labels (or the card picture) and help text. The caller ends
+// the last page.
+void PrintHeaderAndCard(DocReport& report);
+// The card of the enhanced layout for numcard (0 five labels in both rows, 1 a banner in
+// the top row, 2 in the bottom row, 3 in both) and the ten label slots (A..E, A'..E'):
+// a picture file drawn from the generic card, "" when it cannot be made.
+std::string DrawReportCard(DocReport& report, int numcard, const std::array<std::string, 10>& slots);
+
+// The program's source text (.t58 and .rpn programs), framed 68 characters wide.
+void PrintSourceListing(DocReport& report);
+// Program memory as a table of steps, 51 rows by four columns a page.
+void PrintStepTable(DocReport& report);
+
+// The labels, the branches and the register use side by side. Nothing, and no page ended,
+// when the program has none of them.
+void PrintLabelsAndRegisterUse(DocReport& report);
+
+// The program files the LPG and LDP instructions load, each with its help file's title.
+void PrintSubPrograms(DocReport& report);
+// The register block files of the program (base name + "_NN.wri"), in block order.
+std::vector<std::string> ReportRegisterFiles(const DocReport& report);
+// One table of 25 registers for each of those files, three side by side, two bands a
+// page. The caller ends the last page.
+void PrintRegisterTables(DocReport& report, const std::vector<std::string>& files);
+
+}  // namespace korva
