@@ -138,19 +138,47 @@ PrintedDocument DocReport::FinishedDocument() const {
   return document;
 }
 
-std::string EplAdr(std::string_view line, std::string_view caract) {
-  std::string out(line);
-  if (caract == "|") return out;
-  const std::string with(caract.empty() ? std::string_view(" ") : caract.substr(0, 1));
-  std::string result;
-  result.reserve(out.size());
-  for (char c : out) {
-    if (c == '|') {
-      result += with;
-    } else {
-      result += c;
+std::vector<std::string> WrapHelpTextLine(std::string_view line) {
+  constexpr std::size_t kColumn = 50;
+  std::string rest = TrimRight(line);
+  std::vector<std::string> rows;
+  while (true) {
+    // The byte offset after each of the first 50 characters, and those characters.
+    std::vector<std::size_t> ends;
+    std::vector<char32_t> chars;
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (ends.size() < kColumn && NextUtf8Char(rest, pos, c)) {
+      ends.push_back(pos);
+      chars.push_back(c);
     }
+    if (ends.size() < kColumn) {
+      rows.push_back(rest);
+      break;
+    }
+    std::size_t cut = 0;  // characters in the row
+    bool text = false;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      if (chars[i] != U' ') text = true;
+      else if (text) cut = i + 1;
+    }
+    if (cut == 0) {
+      for (std::size_t i = 1; i < chars.size(); ++i)
+        if (chars[i] == U'-') cut = i + 1;
+    }
+    if (cut == 0) cut = kColumn - 1;
+    rows.push_back(rest.substr(0, ends[cut - 1]));
+    rest = TrimRight(std::string_view(rest).substr(ends[cut - 1]));
+    if (Trim(rest).empty()) break;
   }
+  return rows;
+}
+
+std::string EplAdr(std::string_view line, std::string_view caract) {
+  std::string result(line);
+  if (caract == "|" || caract.empty()) return result;
+  for (char& c : result)
+    if (c == '|') c = caract.front();
   return result;
 }
 

@@ -104,6 +104,14 @@ class DocReport {
   PrintedPage& Page();
 };
 
+// One line of help text cut into the rows of a 50-character column: a rest shorter than
+// 50 characters is one row; else the row ends with the last blank of its first 50
+// characters (the blank stays at the row's end), or without a blank there with the last
+// "-" from the second character on, or else after 49 characters. Blanks that only indent
+// the row do not count as a place to cut. A rest keeps its leading blanks and loses its
+// trailing ones; a blank line is one empty row.
+std::vector<std::string> WrapHelpTextLine(std::string_view line);
+
 // Dossier.EplAdr: every "|" of the text replaced by caract (one character).
 std::string EplAdr(std::string_view text, std::string_view caract);
 // Dossier.QuelLBL: the address of the step holding the key code `code` right after the
