@@ -327,10 +327,13 @@ TEST_F(DossierTest, ThePrintButtonHandsTheChoicesToTheReport) {
   EXPECT_FALSE(choices.TextFile);
   EXPECT_EQ(choices.Info.Programmer, "typed, not confirmed");
   PrintDossier(k, form);
-  EXPECT_TRUE(k.notBuilt.Called("PrintDocumentationReport"));
+  ASSERT_EQ(host.printedDocuments.size(), 1u);
+  EXPECT_EQ(host.printedDocuments.back().printer, "Laser");
   ChooseDossierKind(form, DossierKind::ProgramSheet);
   PrintDossier(k, form);
-  EXPECT_TRUE(k.notBuilt.Called("PrintProgramSheet"));
+  ASSERT_EQ(host.printedDocuments.size(), 2u);
+  EXPECT_EQ(host.printedDocuments.back().printer, "Laser");
+  EXPECT_TRUE(k.notBuilt.calls.empty());
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ class DossierWindowTest : public QObject {
     dialog.output(2)->click();
     dialog.printButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(calculator_->notBuilt.Called("PrintDocumentationReport"));
+    QCOMPARE(host_.printedDocuments.size(), std::size_t(1));
+    QCOMPARE(host_.printedDocuments.front().printer, std::string("Ink"));
     korva::Korva& k = *calculator_;
     QCOMPARE(korva::ReadConfigValue(k, korva::GetConfigStore(k), "Documentation", "Imprimante"), std::string("2"));
   }
