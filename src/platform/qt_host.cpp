@@ -20,6 +20,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSoundEffect>
@@ -32,8 +35,11 @@
 #include <chrono>
 
 #include "config/ui/special_parameters_form.h"
+#include "base/file_io.h"
 #include "core/korva.h"
+#include "docs/dossier.h"
 #include "docs/ui/dossier_window.h"
+#include "platform/printed_document_paint.h"
 #include "platform/qt_controls.h"
 #include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
@@ -513,10 +519,65 @@ void QtHost::ShowSpecialParameters() {
   RunModal(dialog);
 }
 
+namespace {
+
+// The PDF writer's entry among the printers.
+const QString kPdfWriterName = QStringLiteral("PDF");
+
+// The PDF writer stands for itself unless a printer of the system bears its name.
+bool IsPdfWriter(const QString& printer) {
+  return printer == kPdfWriterName && !QPrinterInfo::availablePrinterNames().contains(printer);
+}
+
+}  // namespace
+
 std::vector<std::string> QtHost::InstalledPrinters() {
+  const QStringList system = QPrinterInfo::availablePrinterNames();
   std::vector<std::string> names;
-  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
+  for (const QString& name : system) names.push_back(FromQString(name));
+  if (!system.contains(kPdfWriterName)) {
+    if (names.size() >= static_cast<std::size_t>(kMaxDossierPrinters)) names.resize(kMaxDossierPrinters - 1);
+    names.push_back(FromQString(kPdfWriterName));
+  }
   return names;
+}
+
+bool QtHost::PrintDocument(const PrintedDocument& document) {
+  const QString name = ToQString(document.printer);
+  if (IsPdfWriter(name)) return PrintDocumentToPdf(document);
+  QPrinter printer(QPrinter::HighResolution);
+  if (!name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name)) printer.setPrinterName(name);
+  printer.setDocName(ToQString(document.jobTitle));
+  QPrintDialog dialog(&printer, window_);
+  ++insideCore_;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  --insideCore_;
+  if (!accepted) return false;
+  return PaintPrintedDocument(printer, document);
+}
+
+// The pages on A4 with a margin a printer would leave, made in memory and written whole.
+bool QtHost::PrintDocumentToPdf(const PrintedDocument& document) {
+  FileDialogRequest request;
+  request.folder = calculator_ ? calculator_->files.CurrentFolder : std::string();
+  request.fileName = FromQString(QFileInfo(ToQString(document.jobTitle)).completeBaseName()) + ".pdf";
+  request.defaultExtension = "pdf";
+  request.filters = {{"PDF", {"*.pdf"}}};
+  const std::optional<FileDialogChoice> choice = ChooseSaveFile(request);
+  if (!choice) return false;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter);
+    writer.setTitle(ToQString(document.jobTitle));
+    writer.setCreator(QStringLiteral("Korva"));
+    if (!PaintPrintedDocument(writer, document)) return false;
+  }
+  const QByteArray& bytes = buffer.data();
+  return WriteFileWhole(choice->path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void QtHost::ShowDossier() {

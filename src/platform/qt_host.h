@@ -104,8 +104,13 @@ class QtHost final : public QObject, public Host {
   std::optional<FontChoice> ChooseFont(const FontChoice& initial, const std::string& title) override;
   // QMessageBox with Yes and No, No the default button.
   Answer AskDefaultNo(const std::string& text, const std::string& title) override;
-  // QPrinterInfo::availablePrinterNames, in its order.
+  // QPrinterInfo::availablePrinterNames, in its order, then "PDF", Qt's own PDF writer,
+  // so that printed documents can be made on a desktop without a printer. The PDF writer
+  // stays within the documentation window's 19 printers.
   std::vector<std::string> InstalledPrinters() override;
+  // The print dialog preset to the document's printer, then the pages; for the PDF
+  // writer, the save dialog for the PDF file, which is then written whole.
+  bool PrintDocument(const PrintedDocument& document) override;
   // The documentation window, modal, beside the main window.
   void ShowDossier() override;
 
@@ -120,6 +125,7 @@ class QtHost final : public QObject, public Host {
                         const std::vector<int>& separators, const QPoint& at, void (*click)(Korva&, int));
   void Pump(QEventLoop::ProcessEventsFlags flags);
   std::optional<FileDialogChoice> ChooseFile(const FileDialogRequest& request, bool save);
+  bool PrintDocumentToPdf(const PrintedDocument& document);
   // A secondary window over the attached window, modal, while the core waits for it; the
   // main window is active again after it.
   int RunModal(QDialog& dialog);
