@@ -3,6 +3,8 @@
 // "son_no.ico" (sound on and off), and the printer's "cut.ico", "stop.ico", "trace.ico" and
 // "advance.ico". Each icon holds a 32 x 32 picture first (the size the window shows) and a
 // 64 x 64 one for high-density screens, drawn from the same geometry, with transparency.
+// The same mark, 24 x 24 on white, is "doclogo.bmp", the logo in the footer of the enhanced
+// documentation report.
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -219,6 +221,12 @@ void DrawButtonPictures(Output& out) {
   for (const auto& [name, draw] : icons) {
     out.SaveBytes(IcoFile({RenderIcon(draw, 32), RenderIcon(draw, 64)}), name);
   }
+  QImage logo(24, 24, QImage::Format_RGB32);
+  logo.fill(Qt::white);
+  QPainter p(&logo);
+  p.drawImage(0, 0, RenderIcon(Logo, 24));
+  p.end();
+  out.SaveBmp(logo, "doclogo.bmp");
 }
 
 }  // namespace art
