@@ -153,6 +153,12 @@ int main(int argc, char** argv) {
        {"[Documentation]\r\nProgrammeur=Ann\r\nDate=1979\r\nModule=ML\r\nPartition=479.59\r\nPC100=Oui\r\n",
         "[documentation]\nPC100=yes\nDate=\"quoted\"\n[Documentation]\nDate=second\n",
         std::string("[Documentation]\r\nProgrammeur=Andr\xE9\x01\r\nModule=") + std::string(300, 'm') + "\r\n"}},
+      // One input serves as the help file, the source text and a register block file.
+      {"fuzz_documentation_report",
+       {"SQUARE ROOT\r\nSin#Cos#Tan#\r\nRun|\r\nA help line.\r\nLBL A // start, then init\r\n1.5#2#-3e-5#\r\n",
+        std::string("MEAN\r\nCompute all#\r\n\xA4x\xA4y\r\n") + std::string(120, 'x') + "\r\n// " +
+            std::string(80, 'c') + "\r\n",
+        std::string("\r\n\r\n\r\n   \r\n")}},
       {"fuzz_statistics", {"1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n", "1\t2\t3\r\n4\t5\t6\r\n", "1,5\n2\n3\n", "x\ty\n"}},
       {"fuzz_continuous_memory",
        {ContinuousMemorySeed(false), ContinuousMemorySeed(true), ContinuousMemorySeed(false).substr(0, 200),
