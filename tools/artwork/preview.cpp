@@ -153,7 +153,7 @@ bool WritePreview(const std::string& folder, const std::string& pngPath) {
     y += static_cast<int>((cells.size() + 17) / 18) * (glyphH / 2 + 1) + gap;
   }
   // The other pictures, each at half its pixel size (its design size at 100 %).
-  const char* others[] = {"IMPR.BMP", "PANNEAU.BMP", "carte.bmp", "on.bmp", "off.bmp"};
+  const char* others[] = {"IMPR.BMP", "PANNEAU.BMP", "carte.bmp", "on.bmp", "off.bmp", "doclogo.bmp"};
   for (const char* name : others) {
     const QImage img = Load(folder, name);
     if (img.isNull()) continue;
