@@ -157,7 +157,9 @@ void PrintStepTable(DocReport& report) {
   Korva& k = report.k;
   ProgramState& p = k.program;
   SelectProgramBounds(k, false);
-  if (p.ProgramPointer > p.area.AreaLastStep) p.ProgramPointer = p.area.AreaLastStep;
+  // An empty area (no step read yet) leaves the pointer where it is.
+  if (p.ProgramPointer > p.area.AreaLastStep && p.area.AreaLastStep >= p.area.AreaFirstStep)
+    p.ProgramPointer = p.area.AreaLastStep;
 
   // The mnemonics answer from the table without leaving an operand prompt half-counted.
   const PendingArgument pending = k.instructions.pending;

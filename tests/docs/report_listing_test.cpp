@@ -267,6 +267,14 @@ TEST_F(ReportListingTest, PointerBeyondTheAreaMovesToItsLastStep) {
     PrintStepTable(report);
     EXPECT_EQ(k.program.ProgramPointer, c.after) << c.pointer;
   }
+
+  // No step read: no table, and the pointer does not go below the area.
+  k.program.area.UserLastStep = -1;
+  k.program.ProgramPointer = 0;
+  DocReport empty(k, true, false);
+  PrintStepTable(empty);
+  EXPECT_EQ(empty.text, "");
+  EXPECT_EQ(k.program.ProgramPointer, 0);
 }
 
 TEST_F(ReportListingTest, EnhancedStepTableDrawsItsFourColumns) {
