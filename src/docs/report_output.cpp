@@ -148,7 +148,9 @@ std::vector<std::string> WrapHelpTextLine(std::string_view line) {
     std::vector<char32_t> chars;
     std::size_t pos = 0;
     char32_t c = 0;
-    while (ends.size() < kColumn && NextUtf8Char(rest, pos, c)) {
+    // NextUtf8Char tells whether the character was well formed, not whether there was one.
+    while (ends.size() < kColumn && pos < rest.size()) {
+      NextUtf8Char(rest, pos, c);
       ends.push_back(pos);
       chars.push_back(c);
     }
