@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/korva.h"
+#include "docs/report_lines.h"
 #include "docs/report_output.h"
 #include "docs/report_sections.h"
 #include "support/fake_host.h"
@@ -18,20 +19,10 @@ namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Blanks;
+using testing::ReportTextLines;
 using testing::WriteFile;
 
-std::vector<std::string> TextLines(const DocReport& report) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t end = report.text.find("\r\n"); end != std::string::npos; end = report.text.find("\r\n", from)) {
-    lines.push_back(report.text.substr(from, end - from));
-    from = end + 2;
-  }
-  EXPECT_EQ(from, report.text.size()) << "every line ends with CR LF";
-  return lines;
-}
-
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 const std::string kFiveBoxBorder =
     Blanks(20) + "+------------+ +------------+ +------------+ +------------+ +------------+";
@@ -71,7 +62,7 @@ TEST_F(ReportHeaderTest, TitleIsCentredWithHalvesToEvenThenTwoBlankLines) {
     Help(c.title + "   \r\n");
     DocReport report(k, true, false);
     PrintHeaderAndCard(report);
-    const std::vector<std::string> lines = TextLines(report);
+    const std::vector<std::string> lines = ReportTextLines(report);
     EXPECT_EQ(lines, (std::vector<std::string>{Blanks(c.blanks) + c.title, " ", " "})) << c.title;
     EXPECT_EQ(report.DocTitle, c.title);
     EXPECT_EQ(report.DocLineOnPage, 3);
@@ -102,7 +93,7 @@ TEST_F(ReportHeaderTest, ClassicLabelRowsAreBoxesOrABannerBetweenBorders) {
     Help("T\r\n" + c.line + "\r\n");
     DocReport report(k, true, false);
     PrintHeaderAndCard(report);
-    const std::vector<std::string> lines = TextLines(report);
+    const std::vector<std::string> lines = ReportTextLines(report);
     const std::string& border = c.banner ? kBannerBorder : kFiveBoxBorder;
     ASSERT_EQ(lines.size(), 6u) << c.line;
     EXPECT_EQ(lines[3], border) << c.line;
@@ -117,7 +108,7 @@ TEST_F(ReportHeaderTest, HelpTextIsIndentedAndCutIntoItsColumn) {
   Help("T\r\nA#\r\nB#\r\n" + word + "\r\n\r\nPress A to start   \r\n");
   DocReport report(k, true, false);
   PrintHeaderAndCard(report);
-  const std::vector<std::string> lines = TextLines(report);
+  const std::vector<std::string> lines = ReportTextLines(report);
   const std::vector<std::string> text(lines.begin() + 9, lines.end());
   EXPECT_EQ(text, (std::vector<std::string>{Blanks(18) + std::string(49, 'x'), Blanks(18) + std::string(49, 'x'),
                                             Blanks(18) + std::string(22, 'x'), Blanks(18),
@@ -133,7 +124,7 @@ TEST_F(ReportHeaderTest, HundredHelpLinesEndTheFirstPageAfterItsFiftyNinthCounte
   DocReport report(k, true, false);
   report.DocProgramPath = k.shell.ProgramFilePath;
   PrintHeaderAndCard(report);
-  const std::vector<std::string> lines = TextLines(report);
+  const std::vector<std::string> lines = ReportTextLines(report);
   // Title and labels count 9, so text line 50 is the 59th: four blank lines pad the page
   // to its 63rd, then the footer and the form feed.
   ASSERT_GT(lines.size(), 70u);

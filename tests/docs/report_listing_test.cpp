@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/korva.h"
+#include "docs/report_lines.h"
 #include "docs/report_output.h"
 #include "docs/report_sections.h"
 #include "instructions/mnemonic_table.h"
@@ -20,20 +21,10 @@ namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Blanks;
+using testing::ReportTextLines;
 using testing::WriteFile;
 
-std::vector<std::string> TextLines(const DocReport& report) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t end = report.text.find("\r\n"); end != std::string::npos; end = report.text.find("\r\n", from)) {
-    lines.push_back(report.text.substr(from, end - from));
-    from = end + 2;
-  }
-  EXPECT_EQ(from, report.text.size()) << "every line ends with CR LF";
-  return lines;
-}
-
-std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 const std::string kSourceBorder = Blanks(7) + "+" + std::string(68, '-') + "+";
 const std::string kStepBorder = Blanks(7) + "+----------------+----------------+----------------+----------------+";
@@ -52,7 +43,7 @@ class ReportListingTest : public ::testing::Test {
     WriteFile(path, source);
     report.DocProgramPath = path.string();
     PrintSourceListing(report);
-    return TextLines(report);
+    return ReportTextLines(report);
   }
   // Steps first..last of "1/X", the area's last step set.
   void FillSteps(int first, int last) {
@@ -196,7 +187,7 @@ TEST_F(ReportListingTest, StepTableOfThreeHundredStepsOverTwoPages) {
   FindLastUsedStep(k);
   DocReport report(k, true, false);
   PrintStepTable(report);
-  const std::vector<std::string> lines = TextLines(report);
+  const std::vector<std::string> lines = ReportTextLines(report);
   // Each page: three blank lines, the border, 51 rows, the border, eight blank lines, the
   // footer and the form feed.
   ASSERT_EQ(lines.size(), 2u * 66u);
@@ -226,7 +217,7 @@ TEST_F(ReportListingTest, AShortTableIsFilledWithEmptyRows) {
   FindLastUsedStep(k);
   DocReport report(k, true, false);
   PrintStepTable(report);
-  const std::vector<std::string> lines = TextLines(report);
+  const std::vector<std::string> lines = ReportTextLines(report);
   ASSERT_EQ(lines.size(), 66u);
   const std::vector<std::string> rows = PageRows(lines, 0);
   EXPECT_EQ(rows[9], StepRow({Entry(9)}));
@@ -241,7 +232,7 @@ TEST_F(ReportListingTest, ModuleProgramOfAThousandStepsOverFivePages) {
   k.program.ProgramPointer = 1500;
   DocReport report(k, true, false);
   PrintStepTable(report);
-  const std::vector<std::string> lines = TextLines(report);
+  const std::vector<std::string> lines = ReportTextLines(report);
   ASSERT_EQ(lines.size(), 5u * 66u);
   EXPECT_EQ(PageRows(lines, 0)[0], StepRow({Entry(0), Entry(51), Entry(102), Entry(153)}));
   // The fifth page holds the last 184 entries: 816..999.
