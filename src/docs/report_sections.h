@@ -17,9 +17,11 @@ class DocReport;
 // the last page.
 void PrintHeaderAndCard(DocReport& report);
 // The card of the enhanced layout for numcard (0 five labels in both rows, 1 a banner in
-// the top row, 2 in the bottom row, 3 in both) and the ten label slots (A..E, A'..E'):
-// a picture file drawn from the generic card, "" when it cannot be made.
-std::string DrawReportCard(DocReport& report, int numcard, const std::array<std::string, 10>& slots);
+// the top row, 2 in the bottom row, 3 in both) and the ten label slots (A..E, A'..E'),
+// composed on the printed page below the title: the generic card picture, the covers
+// that join a banner row's boxes, the title and the labels. False when the generic card
+// cannot be had.
+bool DrawReportCard(DocReport& report, int numcard, const std::array<std::string, 10>& slots);
 
 // The program's source text (.t58 and .rpn programs), framed 68 characters wide.
 void PrintSourceListing(DocReport& report);
