@@ -37,13 +37,6 @@ struct TableColumns {
 };
 constexpr std::array<TableColumns, 3> kColumns{{{1500, 4080, 0}, {4800, 7400, 5670}, {8100, 10700, 8830}}};
 
-// A step number in three digits; module steps 1000..1999 lose their first digit.
-std::string Address(int step) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%03d", step % 1000);
-  return text;
-}
-
 struct Tables {
   std::array<std::vector<std::string>, 3> lines;
   std::array<std::string, 3> borders;
@@ -77,7 +70,7 @@ std::vector<std::string> LabelLines(DocReport& report, const std::string& border
     ++s;
     const std::string code = FixedText(Code(k, s), 2);
     if (code[0] == '0' && IsAsciiDigit(code[1])) continue;
-    lines.push_back(side + "    " + Address(s) + " " + code + " " + FixedText(Mnemonic(k, s), 3) + "   " + side + " ");
+    lines.push_back(side + "    " + ReportStepAddress(s) + " " + code + " " + FixedText(Mnemonic(k, s), 3) + "   " + side + " ");
   }
   if (lines.size() > 3) lines.push_back(border);
   return lines;
@@ -145,7 +138,7 @@ std::vector<std::string> RegisterLines(DocReport& report, const std::string& bor
       reg.assign(reg.size(), ' ');
     }
     previous = &use.reg;
-    lines.push_back(side + " " + reg + " " + side + " " + Address(use.step) + " " + FixedText(Code(k, use.step), 2) + " " +
+    lines.push_back(side + " " + reg + " " + side + " " + ReportStepAddress(use.step) + " " + FixedText(Code(k, use.step), 2) + " " +
                     FixedText(Mnemonic(k, use.step), 3) + " " + side + " ");
   }
   lines.push_back(border);
@@ -178,6 +171,12 @@ void BlankLines(DocReport& report, int count) {
 }
 
 }  // namespace
+
+std::string ReportStepAddress(int step) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03d", step % 1000);
+  return text;
+}
 
 void PrintLabelsAndRegisterUse(DocReport& report) {
   const std::string blank(kCellWidth, ' ');

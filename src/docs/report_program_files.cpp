@@ -23,13 +23,6 @@ namespace korva {
 
 namespace {
 
-// A step number in three digits; module steps 1000..1999 lose their first digit.
-std::string Address(int step) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%03d", step % 1000);
-  return text;
-}
-
 std::string PaddedTo(std::string text, std::size_t width) {
   const std::size_t length = CharCount(text);
   if (length < width) text.append(width - length, ' ');
@@ -118,7 +111,7 @@ void PrintSubPrograms(DocReport& report) {
     }
 
     const std::string name = CharCount(sub.file) > 14 ? FileNameFromPath(sub.file) : sub.file;
-    const std::string address = Address(s);
+    const std::string address = ReportStepAddress(s);
     if (!report.enhanced) {
       report.Imprime(PaddedTo(PaddedTo("       | " + address + " | " + name, 30) + "| " + sub.title, 76) + "| ");
       report.Imprime(kSubProgramRule);

@@ -28,6 +28,10 @@ void PrintSourceListing(DocReport& report);
 // Program memory as a table of steps, 51 rows by four columns a page.
 void PrintStepTable(DocReport& report);
 
+// A step's address in the report's tables: three digits, module steps 1000..1999 without
+// their first digit.
+std::string ReportStepAddress(int step);
+
 // The labels, the branches and the register use side by side. Nothing, and no page ended,
 // when the program has none of them.
 void PrintLabelsAndRegisterUse(DocReport& report);
