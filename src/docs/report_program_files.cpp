@@ -49,14 +49,16 @@ struct SubProgram {
 // base + NN, the chained file (and NN 00 of either, the family's main program) from the
 // base less its own number; then the types lst, t59, t58 in turn until one exists.
 SubProgram FindSubProgram(const DocReport& report, bool chained, const std::string& number) {
-  const SiblingName name = SiblingNameOf(report.DocProgramPath).value_or(SiblingName{});
-  const std::string stem = SiblingProgramStem(name, number, chained || Trim(number) == "00");
+  // A program without a file has no siblings: the row names the number alone.
+  const std::optional<SiblingName> name = SiblingNameOf(report.DocProgramPath);
+  const std::string stem = SiblingProgramStem(name.value_or(SiblingName{}), number, chained || Trim(number) == "00");
   SubProgram found;
-  std::optional<std::string> type = name.type;
+  std::optional<std::string> type;
+  if (name) type = name->type;
   while (type && !FileExists(stem + "." + *type)) type = NextSiblingType(*type);
   found.file = stem + "." + type.value_or("???");
-  if (const std::optional<ProgramHelp> help = ReadProgramHelpFile(ExistingFilePath(stem + ".hlp")))
-    found.title = FirstChars(Trim(help->title), 45);
+  const std::optional<ProgramHelp> help = name ? ReadProgramHelpFile(ExistingFilePath(stem + ".hlp")) : std::nullopt;
+  if (help) found.title = FirstChars(Trim(help->title), 45);
   return found;
 }
 

@@ -109,6 +109,7 @@ TEST_F(ReportProgramFilesTest, TheSubProgramFileIsSoughtDownTheTypesAsTheLoaders
       {"demo01.t59", "LDP", "00", {"demo.t59"}, "demo.t59"},
       {"game01.t59", "LDP", "02", {"game02.t59", "game0102.t59"}, "game02.t59"},  // as LDP chains
       {"game01.t59", "LPG", "02", {"game02.t59", "game0102.t59"}, "game0102.t59"},
+      {"", "LPG", "02", {"02.t59"}, "02.???"},  // a program without a file has no siblings
   };
   for (const Case& c : cases) {
     fs::remove_all(progs);
@@ -117,7 +118,7 @@ TEST_F(ReportProgramFilesTest, TheSubProgramFileIsSoughtDownTheTypesAsTheLoaders
     ClearProgramSteps(k, 0, 999);
     LoadCall(0, c.instruction, c.number);
     DocReport report(k, true, false);
-    report.DocProgramPath = Path(c.program);
+    report.DocProgramPath = c.program[0] != '\0' ? Path(c.program) : "";
     PrintSubPrograms(report);
     const std::vector<std::string> lines = Lines(report.text);
     ASSERT_GT(lines.size(), 5u) << c.program;
