@@ -13,10 +13,12 @@
 #include "docs/report_sections.h"
 #include "program/program_memory.h"
 #include "support/fake_host.h"
+#include "support/test_files.h"
 
 namespace korva {
 namespace {
 
+using testing::CrLfLines;
 using testing::FakeHost;
 
 // A row of the three tables as it is written.
@@ -28,18 +30,6 @@ const std::string kLabelBorder = "+-----------------+ ";
 const std::string kBranchBorder = "+-----+-----------+ ";
 const std::string kRegisterBorder = "+----+------------+ ";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find("\r\n", pos);
-    lines.push_back(text.substr(pos, end - pos));
-    if (end == std::string::npos) break;
-    pos = end + 2;
-  }
-  return lines;
-}
-
 class ReportLabelTablesTest : public ::testing::Test {
  protected:
   // Stores steps (step, code, mnemonic) and makes the used area reach the last of them.
@@ -50,7 +40,7 @@ class ReportLabelTablesTest : public ::testing::Test {
   // The non-blank cells table t (0 labels, 1 branches, 2 registers) wrote, top to bottom.
   static std::vector<std::string> Cells(const std::string& text, int t) {
     std::vector<std::string> cells;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : CrLfLines(text)) {
       const std::size_t at = 10 + 23 * static_cast<std::size_t>(t);
       if (line.size() < at + 20 || line.find("Page ") != std::string::npos) continue;
       const std::string cell = line.substr(at, 20);
@@ -70,7 +60,7 @@ TEST_F(ReportLabelTablesTest, LabelsBranchesAndRegisterGroupsSideBySideOnOnePage
   DocReport report(k, true, false);
   PrintLabelsAndRegisterUse(report);
 
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   const std::vector<std::string> expected{
       " ", " ", " ", " ",
       Row(kLabelBorder, kBranchBorder, kRegisterBorder),
@@ -167,7 +157,7 @@ TEST_F(ReportLabelTablesTest, LongTablesGoOnOverPagesWithTheirBordersRepeated) {
     DocReport report(k, true, false);
     PrintLabelsAndRegisterUse(report);
     EXPECT_EQ(report.DocPageNumber, c.pages) << c.labels;
-    const std::vector<std::string> lines = Lines(report.text);
+    const std::vector<std::string> lines = CrLfLines(report.text);
     ASSERT_EQ(lines.size(), 65u * static_cast<std::size_t>(c.pages)) << c.labels;
     if (c.labels == 52) {
       EXPECT_EQ(lines[59], Row(kLabelBorder, kBlankCell, kBlankCell));  // row 55, the last

@@ -18,19 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConfigTest;
+using testing::CrLfLines;
 using testing::WriteFile;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find("\r\n", pos);
-    lines.push_back(text.substr(pos, end - pos));
-    if (end == std::string::npos) break;
-    pos = end + 2;
-  }
-  return lines;
-}
 
 // The middle of each frame ImprLig draws (three outlines one twip apart), with its pen.
 std::vector<std::vector<int>> Frames(const PrintedPage& page) {
@@ -72,7 +61,7 @@ TEST_F(ReportProgramFilesTest, ASubProgramRowShowsItsStepFileAndHelpTitle) {
   report.DocProgramPath = Path("demo.lst");
   PrintSubPrograms(report);
 
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   const std::string rule = "       +-----+----------------+---------------------------------------------+";
   const std::vector<std::string> expected{
       " ",
@@ -120,7 +109,7 @@ TEST_F(ReportProgramFilesTest, TheSubProgramFileIsSoughtDownTheTypesAsTheLoaders
     DocReport report(k, true, false);
     report.DocProgramPath = c.program[0] != '\0' ? Path(c.program) : "";
     PrintSubPrograms(report);
-    const std::vector<std::string> lines = Lines(report.text);
+    const std::vector<std::string> lines = CrLfLines(report.text);
     ASSERT_GT(lines.size(), 5u) << c.program;
     EXPECT_EQ(lines[5].substr(0, 30), "       | 000 | " + FixedText(c.shown, 15)) << c.program << " " << c.number;
     // No help file: the title is empty.
@@ -140,7 +129,7 @@ TEST_F(ReportProgramFilesTest, SubProgramRowsGoOnOnANewPageWithoutTheHeading) {
   DocReport report(k, true, false);
   report.DocProgramPath = Path("demo.t59");
   PrintSubPrograms(report);
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   ASSERT_EQ(lines.size(), 45u + 65);
   EXPECT_EQ(report.DocPageNumber, 2);
   EXPECT_EQ(lines[5 + 2 * 18].substr(0, 30), "       | 036 | demo19.???     ");
@@ -225,7 +214,7 @@ TEST_F(ReportProgramFilesTest, FourBlocksFillOnePageInTwoBands) {
   report.DocProgramPath = Path("demo.t59");
   PrintRegisterTables(report, ReportRegisterFiles(report));
 
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   ASSERT_EQ(lines.size(), 58u);
   EXPECT_EQ(report.DocLineOnPage, 58);
   EXPECT_EQ(report.DocPageNumber, 0);  // the caller ends the page
@@ -275,7 +264,7 @@ TEST_F(ReportProgramFilesTest, ValuesCaptionsAndTheirWidths) {
 
     DocReport report(k, true, false);
     PrintRegisterTables(report, {Path(c.name)});
-    const std::vector<std::string> lines = Lines(report.text);
+    const std::vector<std::string> lines = CrLfLines(report.text);
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[1].substr(7, 24), "|Reg|" + c.caption + "| ") << c.name;
     if (c.caption.find("demo_02") != std::string::npos && !table->values.empty()) {
@@ -286,7 +275,7 @@ TEST_F(ReportProgramFilesTest, ValuesCaptionsAndTheirWidths) {
   DocReport report(k, true, false);
   WriteFile(progs / "demo_02.wri", "1.5#2#-3e-5#\r\n");
   PrintRegisterTables(report, {Path("demo_02.wri")});
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   EXPECT_EQ(lines[3].substr(7, 24), "| 25| 1.5             | ");
   EXPECT_EQ(lines[4].substr(7, 24), "| 26| 2               | ");
   EXPECT_EQ(lines[5].substr(7, 24), "| 27| -3e-5           | ");
@@ -304,7 +293,7 @@ TEST_F(ReportProgramFilesTest, SevenBlocksTakeASecondPage) {
   report.DocProgramPath = Path("demo.t59");
   ASSERT_EQ(ReportRegisterFiles(report), files);
   PrintRegisterTables(report, files);
-  const std::vector<std::string> lines = Lines(report.text);
+  const std::vector<std::string> lines = CrLfLines(report.text);
   EXPECT_EQ(report.DocPageNumber, 1);
   EXPECT_EQ(report.DocLineOnPage, 2 + 29);
   ASSERT_EQ(lines.size(), 65u + 2 + 29);
@@ -322,7 +311,7 @@ TEST_F(ReportProgramFilesTest, AFileThatCannotBeReadEndsTheSection) {
   for (const std::string& bad : {Path("demo_02.wri"), Path("demo_ab.wri")}) {
     DocReport report(k, true, false);
     PrintRegisterTables(report, {Path("demo_01.wri"), bad, Path("demo_03.wri")});
-    const std::vector<std::string> lines = Lines(report.text);
+    const std::vector<std::string> lines = CrLfLines(report.text);
     ASSERT_EQ(lines.size(), 29u) << bad;
     EXPECT_EQ(lines[1], "       |Reg|     demo_01     | " + std::string(48, ' '));
     EXPECT_EQ(report.DocPageNumber, 0);
