@@ -44,27 +44,6 @@ std::optional<int> WholeNumber(std::string_view number) {
   return value;
 }
 
-// The current program file cut into the base and type its siblings are named from: the
-// trimmed path less its last four characters (the point and a three-letter type), and
-// the type as it stands. Nothing when no program file is current.
-struct SiblingName {
-  std::string base;
-  std::string type;
-};
-std::optional<SiblingName> CurrentSiblingName(const Korva& k) {
-  const std::string path = Trim(k.shell.ProgramFilePath);
-  if (path.size() < 4) return std::nullopt;
-  return SiblingName{path.substr(0, path.size() - 4), path.substr(path.size() - 3)};
-}
-
-// The type tried after `type` when its file could not be read: lst, t59, t58, then none.
-std::optional<std::string> NextSiblingType(std::string_view type) {
-  const std::string lower = FoldCase(type);
-  if (lower == "lst") return "t59";
-  if (lower == "t59") return "t58";
-  return std::nullopt;
-}
-
 // The module area emptied (steps 1000..2000), before any load.
 void ClearModuleArea(Korva& k) { ClearProgramSteps(k, kModuleFirstStep, kModuleLastStep + 1); }
 
@@ -187,6 +166,30 @@ bool ReadSiblingIntoModuleArea(Korva& k, const std::string& path, const std::str
 
 }  // namespace
 
+std::optional<SiblingName> SiblingNameOf(std::string_view programPath) {
+  const std::string path = Trim(programPath);
+  if (path.size() < 4) return std::nullopt;
+  return SiblingName{path.substr(0, path.size() - 4), path.substr(path.size() - 3)};
+}
+
+std::string SiblingProgramStem(const SiblingName& name, std::string_view number, bool chained) {
+  std::string nn = TwoDigitNumber(number);
+  if (!chained) return name.base + nn;
+  if (nn == "00") nn.clear();
+  // game01 chains to game02: the number the current file's name ends with is not the base.
+  std::string base = name.base;
+  if (base.size() >= 2 && IsAsciiDigit(base[base.size() - 1]) && IsAsciiDigit(base[base.size() - 2]))
+    base.resize(base.size() - 2);
+  return base + nn;
+}
+
+std::optional<std::string> NextSiblingType(std::string_view type) {
+  const std::string lower = FoldCase(type);
+  if (lower == "lst") return "t59";
+  if (lower == "t59") return "t58";
+  return std::nullopt;
+}
+
 std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
   const std::string nn = TwoDigitNumber(number);
   const std::string& code = k.program.call.LoadedModuleCode;
@@ -220,36 +223,32 @@ void LoadPluggedModuleProgram(Korva& k, std::string_view number) {
 void LoadSiblingProgramAsLibrary(Korva& k, std::string_view number) {
   ClearModuleArea(k);
   const std::string nn = TwoDigitNumber(number);
-  const std::optional<SiblingName> name = CurrentSiblingName(k);
+  const std::optional<SiblingName> name = SiblingNameOf(k.shell.ProgramFilePath);
   if (!name) {
     FailLoad(k);
     return;
   }
+  const std::string stem = SiblingProgramStem(*name, nn, false);
   std::optional<std::string> type = name->type;
   while (type) {
-    if (ReadSiblingIntoModuleArea(k, name->base + nn + "." + *type, nn, *type)) return;
+    if (ReadSiblingIntoModuleArea(k, stem + "." + *type, nn, *type)) return;
     type = NextSiblingType(*type);
   }
   FailLoad(k);
 }
 
 void LoadChainedProgramFile(Korva& k, std::string_view number) {
-  std::string nn = TwoDigitNumber(number);
-  if (nn == "00") nn.clear();
-  const std::optional<SiblingName> name = CurrentSiblingName(k);
+  const std::optional<SiblingName> name = SiblingNameOf(k.shell.ProgramFilePath);
   if (!name) {
     FailLoad(k);
     return;
   }
-  // game01 chains to game02: the number the current file's name ends with is not the base.
-  std::string base = name->base;
-  if (base.size() >= 2 && IsAsciiDigit(base[base.size() - 1]) && IsAsciiDigit(base[base.size() - 2]))
-    base.resize(base.size() - 2);
+  const std::string stem = SiblingProgramStem(*name, number, true);
   // User memory is replaced only by a file that was read whole: a missing or unreadable
   // file leaves the program as it was.
   std::optional<std::string> type = name->type;
   while (type) {
-    const std::string found = ExistingFilePath(base + nn + "." + *type);
+    const std::string found = ExistingFilePath(stem + "." + *type);
     if (!found.empty() && OpenProgramFile(k, found)) {
       k.machine.run.ProgramRunning = false;
       LoadRegisterBlocksWithProgram(k, found);

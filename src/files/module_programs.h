@@ -4,12 +4,30 @@
 // memory (LDP); and OP 09, which makes the library program the user's.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace korva {
 
 class Korva;
+
+// A program file cut into the base and type its siblings are named from: the trimmed path
+// less its last four characters (the point and a three-letter type), and the type as it
+// stands. Nothing for a path shorter than that.
+struct SiblingName {
+  std::string base;
+  std::string type;
+};
+std::optional<SiblingName> SiblingNameOf(std::string_view programPath);
+// The path of sibling `number` (two digits; one digit gets a "0" in front) without its
+// point and type: the library sibling is base + NN; the chained file (chained) is named
+// from the base less the two digits it ends with, and number 00 is that base itself, the
+// main program of a numbered family ("game01" chains to "game02", and 00 to "game").
+std::string SiblingProgramStem(const SiblingName& name, std::string_view number, bool chained);
+// The type tried after `type` when its file could not be read: lst, then t59, then t58,
+// then none (any other type has none after it).
+std::optional<std::string> NextSiblingType(std::string_view type);
 
 // <ModuleFolder>/<code>[/<NN>]/<code>-<NN>.t59 of the plugged module, NN in two digits.
 std::string ModuleProgramFilePath(const Korva& k, std::string_view number);

@@ -32,6 +32,17 @@ inline std::string ReadFile(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The lines of a text whose lines end with CR LF (a last line without one counts too).
+inline std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = text.find("\r\n", pos);
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
 // A zip archive made from (member name, content) pairs.
 inline void MakeZip(const fs::path& p, const std::vector<std::pair<std::string, std::string>>& members) {
   int err = 0;
