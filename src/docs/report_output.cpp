@@ -148,7 +148,9 @@ std::vector<std::string> WrapHelpTextLine(std::string_view line) {
     std::vector<char32_t> chars;
     std::size_t pos = 0;
     char32_t c = 0;
-    while (ends.size() < kColumn && NextUtf8Char(rest, pos, c)) {
+    // A malformed byte counts as one character.
+    while (ends.size() < kColumn && pos < rest.size()) {
+      NextUtf8Char(rest, pos, c);
       ends.push_back(pos);
       chars.push_back(c);
     }
