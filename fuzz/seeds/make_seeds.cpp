@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
       {"fuzz_ti_file", {TiSeed(800, "\x4c\x0b\x2a\x05\xd0"), TiSeed(1600, "\x4c\x0b\x64\x7d\xc8\x5b")}},
       {"fuzz_m59_file", {M59Seed(), M59Seed().substr(0, M59Seed().find("@@"))}},
       {"fuzz_register_bank", {"1.5#2,5#-3E-07#1e+99#\r\n", "0.3333333333333#tail\r\n4#\n", "1##2#"}},
+      {"fuzz_program_sheet",
+       {std::string("Demo\r\nSin#Cos#\r\nBanner#\r\nPress A to start, then B - the long line wraps at fifty\r\n") + '\0' +
+            "0#1,5#abc#\r\n",
+        std::string("T\n|a|b|c|d|e\n\xA4x\xA4\n") + std::string(120, 'x') + "\n" + std::string(60, '-') + "\n"}},
       {"fuzz_mnemonic", {"\x10STO", "\x11X<->T", "\x02" "1H", std::string("\x00INV SBR", 8), "\xFF" "05", "\x01~TEXT"}},
       // The first byte picks the type: 0 .t58, 1 .soa, 2 .rpn, 3 .t59, 4 .prg, 5 .lst; 0x85 is
       // a listing loaded in APPEND mode.

@@ -79,20 +79,30 @@ bool WriteRegisterBank(Korva& k, const std::string& programPath, RegisterBankKin
   return WriteFileWhole(RegisterBankFilePath(k, programPath, kind, n), line);
 }
 
-bool ReadRegisterBank(Korva& k, const std::string& programPath, RegisterBankKind kind, int n) {
-  if (!InRange(kind, n)) return false;
+std::optional<std::vector<RegisterBankValue>> ReadRegisterBankValues(const Korva& k, const std::string& programPath,
+                                                                      RegisterBankKind kind, int n) {
+  if (!InRange(kind, n)) return std::nullopt;
   const std::string path = ExistingFilePath(RegisterBankFilePath(k, programPath, kind, n));
-  if (path.empty()) return false;
+  if (path.empty()) return std::nullopt;
   const std::optional<std::string> bytes = ReadWholeFile(path, kMaxBankFileBytes);
-  if (!bytes) return false;
+  if (!bytes) return std::nullopt;
   const std::vector<int> registers = BankRegisters(kind, n);
   const std::vector<std::string_view> texts = ValueTexts(*bytes);
+  std::vector<RegisterBankValue> values;
+  for (std::size_t i = 0; i < texts.size() && i < registers.size(); ++i)
+    values.push_back({registers[i], std::string(texts[i])});
+  return values;
+}
+
+bool ReadRegisterBank(Korva& k, const std::string& programPath, RegisterBankKind kind, int n) {
+  const std::optional<std::vector<RegisterBankValue>> values = ReadRegisterBankValues(k, programPath, kind, n);
+  if (!values) return false;
   try {
-    for (std::size_t i = 0; i < texts.size() && i < registers.size(); ++i) {
-      const std::string text = NormalizeDecimalSeparator(k, std::string(texts[i]));
+    for (const RegisterBankValue& value : *values) {
+      const std::string text = NormalizeDecimalSeparator(k, value.text);
       const std::optional<double> v = ParseLocaleNumber(text, k.shell.DecimalSeparator);
       if (!v) break;
-      WriteRegister(k, registers[i], *v);
+      WriteRegister(k, value.reg, *v);
     }
   } catch (const CalculatorError&) {
     // A value without a register image, or a register beyond the memory: the reading

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -26,6 +28,19 @@ inline constexpr int kRegisterBlocks = 40;
 // to the first "." of the file name) + "_" + n in two digits + ".w59" or ".wri". Without a
 // program (an empty path) the base is <data folder>/Korva.
 std::string RegisterBankFilePath(const Korva& k, const std::string& programPath, RegisterBankKind kind, int n);
+
+// One value of a bank file as it stands (the text before its "#"), with the register it
+// belongs to.
+struct RegisterBankValue {
+  int reg = 0;
+  std::string text;
+};
+// The values of the file of bank or block n in the writer's order, with their registers:
+// every text before a "#", on every line (what follows a line's last "#" is no value), at
+// most as many as the bank holds. nullopt when n is out of range or the file is missing or
+// unreadable.
+std::optional<std::vector<RegisterBankValue>> ReadRegisterBankValues(const Korva& k, const std::string& programPath,
+                                                                      RegisterBankKind kind, int n);
 
 // Writes bank 1..4 or block 1..40 to its file whole. False when n is out of range, a
 // register cannot be read (an offset beyond the memory) or the file cannot be written.

@@ -16,6 +16,7 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,6 +127,12 @@ LocalDateTime QtHost::LocalNow() {
   const QDate d = now.date();
   const QTime t = now.time();
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+// The abbreviation the user's locale gives the month, as dates are printed.
+std::string QtHost::ShortMonthName(int month) {
+  if (month < 1 || month > 12) return "";
+  return FromQString(QLocale().monthName(month, QLocale::ShortFormat));
 }
 
 double QtHost::Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }

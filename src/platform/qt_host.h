@@ -47,6 +47,7 @@ class QtHost final : public QObject, public Host {
   void SleepMs(int ms) override;
   std::int64_t NowMs() override;
   LocalDateTime LocalNow() override;
+  std::string ShortMonthName(int month) override;
   double Random() override;
   void StartTimer(TimerId id, int intervalMs) override;
   void StopTimer(TimerId id) override;
