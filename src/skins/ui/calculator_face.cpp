@@ -256,6 +256,9 @@ void CalculatorFace::ConnectCardView() {
     });
     faceLabels_.push_back(label);
   }
+  // The reader tab stays in front of the card: a collapsed tab may stand over its last
+  // column.
+  if (auto* tab = picture1_->findChild<FaceControlView*>(QStringLiteral("carte2"), Qt::FindDirectChildrenOnly)) tab->raise();
 }
 
 // The card picture shows while the core shows it and has one; the labels' pointers say
@@ -269,9 +272,12 @@ void CalculatorFace::UpdateCardView() {
   const Qt::CursorShape card = CursorOf(k_.keyboard.CardPointer);
   if (cardView_->cursor().shape() != card) cardView_->setCursor(card);
   for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
-    const Qt::CursorShape shape =
-        UserKeyLabelActive(k_, static_cast<int>(i) + 10) ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
-    if (faceLabels_[i]->cursor().shape() != shape) faceLabels_[i]->setCursor(shape);
+    FaceControlView* label = faceLabels_[i];
+    const bool active = UserKeyLabelActive(k_, static_cast<int>(i) + 10);
+    const Qt::CursorShape shape = active ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+    if (label->cursor().shape() != shape) label->setCursor(shape);
+    // A label without a text lets the pointer through to the card or the face behind it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, !active);
   }
 }
 

@@ -75,7 +75,9 @@ class CardView : public QObject {
     QVERIFY(title->isVisible());
     QVERIFY(cardView->isVisible());
     QCOMPARE(sin->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(view("LabelEti12")->cursor().shape(), Qt::ForbiddenCursor);  // no text: no key
+    // A label without a text is no key: the pointer goes through it to the card.
+    QVERIFY(view("LabelEti12")->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(!sin->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     // The card shows in its colour and a label's text in the user-key label colour.
     const QImage window = shown.window->grab().toImage();
@@ -100,7 +102,7 @@ class CardView : public QObject {
     QTest::mouseClick(sin, Qt::LeftButton);
     QCOMPARE(k.keyboard.KeyCode, std::string("16"));
     k.keyboard.KeyCode = "none";
-    QTest::mouseClick(view("LabelEti12"), Qt::LeftButton);  // no text: nothing
+    QTest::mouseClick(cardView, Qt::LeftButton, Qt::NoModifier, korva::TwipsPoint(2380, 445));  // C': no text
     QCOMPARE(k.keyboard.KeyCode, std::string("none"));
     QTest::mouseClick(cardView, Qt::LeftButton, Qt::NoModifier, korva::TwipsPoint(975, 330));
     QCOMPARE(k.keyboard.KeyCode, std::string("17"));
