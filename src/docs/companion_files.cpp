@@ -82,7 +82,7 @@ void LayOutRow(SkinsState& s, const HelpLabelRow& row, bool second) {
     c.Height = second ? 23 : 24;
     if (second) c.Left = 5;
     l[face].Caption = row.labels[0];
-    l[face].Width = 4200;
+    l[face].Width = kFaceTitleLabelWidth;
     return;
   }
   // Undo an earlier banner.
@@ -95,12 +95,12 @@ void LayOutRow(SkinsState& s, const HelpLabelRow& row, bool second) {
     FaceControl& c = l[card + i];
     c.Caption = row.labels[i];
     c.Alignment = 2;  // centred; the strip clips a label wider than its column
-    c.Width = 81;
-    c.Left = i == 0 ? 2 : l[second ? card + i - 5 : card + i + 5].Left;
+    c.Width = kStripLabelWidth;
+    c.Left = i == 0 ? kStripLabelLefts[0] : l[second ? card + i - 5 : card + i + 5].Left;
     FaceControl& f = l[face + i];
     f.Caption = row.labels[i];
     f.Alignment = 2;
-    f.Width = 800;
+    f.Width = kFaceLabelWidth;
     f.Left = l[second ? face + i - 5 : face + i + 5].Left;
   }
 }

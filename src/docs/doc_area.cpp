@@ -20,13 +20,6 @@ namespace korva {
 namespace {
 
 constexpr std::array<std::string_view, 3> kPictureKinds = {"png", "jpg", "gif"};
-constexpr int kTallTop = 140;
-constexpr int kTallHeight = 7710;
-constexpr int kCardTextTop = 1350;
-constexpr int kCardTextHeight = 5400;
-constexpr int kCardButtonsTop = 1380;
-constexpr int kTallButtonsTop = 170;
-constexpr int kOffWindow = -2000;
 
 void Touch(Korva& k) {
   k.changes.Touch(View::Panels);
@@ -69,6 +62,14 @@ void SetDocTops(Korva& k, int textTop, int buttonsTop) {
   k.skins.TexteHlp.Top = textTop;
   k.docs.Picture21.Top = buttonsTop;
   k.shell.layout.Picture51.Top = buttonsTop;
+}
+
+// The document buttons in their row under the text, the page view over the text.
+void FollowText(Korva& k) {
+  DocsState& d = k.docs;
+  for (Control* button : {&d.Picture52, &d.Picture54, &d.Picture59}) PlaceButtonRow(k, *button);
+  d.ImageHlp.Top = k.skins.TexteHlp.Top;
+  d.ImageHlp.Height = k.skins.TexteHlp.Height;
 }
 
 void RecolourReader(Korva& k) { AutoColourCardReader(k); }
@@ -187,11 +188,29 @@ void ResetProgramDocPanel(Korva& k) {
     edit.Visible = false;
   } else if (FileExists(HelpGeneratorPath(k)) && edit.Tag != "N") {
     edit.Left = kEditButtonOfferLeft;
-    edit.Top = kTallButtonsTop;
+    edit.Top = kTallDocButtonsTop;
     edit.Visible = true;
   } else {
     edit.Visible = false;
   }
+  Touch(k);
+}
+
+int CardTextHeight(const Korva& k) { return Tall(k) ? kCardTextHeight680 : kCardTextHeight600; }
+
+void UseTallDocLayout(Korva& k) {
+  k.skins.Etiq.Top = kLabelStripOffWindowTop;
+  SetDocTops(k, kTallTextTop, kTallDocButtonsTop);
+  k.skins.TexteHlp.Height = kTallTextHeight;
+  FollowText(k);
+  Touch(k);
+}
+
+void UseCardDocLayout(Korva& k, int textHeight) {
+  k.skins.Etiq.Top = kLabelStripTop;
+  SetDocTops(k, kDocTextTop, kDocButtonsTop);
+  k.skins.TexteHlp.Height = textHeight;
+  FollowText(k);
   Touch(k);
 }
 
@@ -206,13 +225,9 @@ void ShowCardLabelsOnCalculator(Korva& k, bool show) {
   if (show) {
     FaceLabelsVisible(k, true);
     if (Tall(k) && s.CardLabelsOnCalculator) {
-      s.Etiq.Top = kOffWindow;
-      SetDocTops(k, kTallTop, kTallButtonsTop);
-      s.TexteHlp.Height = kTallHeight;
+      UseTallDocLayout(k);
     } else {
-      s.Etiq.Top = 140;
-      SetDocTops(k, kCardTextTop, kCardButtonsTop);
-      s.TexteHlp.Height = kCardTextHeight;
+      UseCardDocLayout(k, kCardTextHeight600);
       s.Etiq.Visible = s.TexteHlp.Visible;
     }
     const bool strip = !d.CardStripPicture.empty() && s.LabelEti[10].Visible && d.ShowCardPicture && d.ProgramHelpLoaded;
@@ -225,14 +240,11 @@ void ShowCardLabelsOnCalculator(Korva& k, bool show) {
     d.CardStripPictureVisible = false;
     d.ImgCard2.Visible = false;
     RecolourReader(k);
-    s.Etiq.Top = 140;
-    SetDocTops(k, kCardTextTop, kCardButtonsTop);
-    s.TexteHlp.Height = Tall(k) ? 6500 : kCardTextHeight;
+    UseCardDocLayout(k, CardTextHeight(k));
     if (d.ProgramHelpLoaded) s.Etiq.Visible = true;
     Control& edit = k.shell.layout.Picture51;
-    if (edit.Tag.empty() && !d.ProgramHelpLoaded) edit.Top = kTallButtonsTop;
+    if (edit.Tag.empty() && !d.ProgramHelpLoaded) edit.Top = kTallDocButtonsTop;
   }
-  for (Control* button : {&d.Picture52, &d.Picture54, &d.Picture59}) PlaceButtonRow(k, *button);
   Touch(k);
 }
 
@@ -270,7 +282,7 @@ void ToggleProgramCard(Korva& k) {
     }
     TestPictureButton(k);
   } else {
-    s.Etiq.Top = kOffWindow;
+    s.Etiq.Top = kLabelStripOffWindowTop;
     CloseDocumentationView(k);
     ShowCardLabelsOnCalculator(k, true);
   }
@@ -300,8 +312,8 @@ void HelpButtonClick(Korva& k) {
     if (d.ProgramHelpLoaded) {
       CallHook(k.hooks.CloseSidePanels, k, 1);
       LoadProgramHelpAndLabels(k);
-      s.TexteHlp.Height = kTallHeight;
-      SetDocTops(k, kTallTop, kTallButtonsTop);
+      s.TexteHlp.Height = kTallTextHeight;
+      SetDocTops(k, kTallTextTop, kTallDocButtonsTop);
       if (!HelpTextBlank(k)) s.TexteHlp.Visible = d.Picture21.Visible = true;
     }
   } else if (s.Etiq.Visible) {
@@ -440,7 +452,7 @@ void DocumentationEditButtonClick(Korva& k) {
 
 void HelpTextMouseDown(Korva& k, int button) {
   if (button != kLeftButton) return;
-  const int top = k.shell.ScreenHeightMode == ScreenHeight::H600 || k.skins.Etiq.Visible ? kCardButtonsTop : kTallButtonsTop;
+  const int top = k.shell.ScreenHeightMode == ScreenHeight::H600 || k.skins.Etiq.Visible ? kDocButtonsTop : kTallDocButtonsTop;
   DocsState& d = k.docs;
   Control& edit = k.shell.layout.Picture51;
   d.Picture21.Top = edit.Top = top;

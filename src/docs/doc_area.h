@@ -24,6 +24,17 @@ void ResetProgramDocPanel(Korva& k);
 // card's place) at height 680 with the labels on the face, else the card layout.
 void ShowCardLabelsOnCalculator(Korva& k, bool show);
 
+// The side area's layouts. The tall one puts the help text in the label strip's place (the
+// strip off the window): the taller window with the labels on the face. The card one puts
+// the strip at the top and the text, textHeight high, under it. Both put the close and edit
+// buttons beside the text's top, the document buttons in their row under it and the page
+// view over it.
+void UseTallDocLayout(Korva& k);
+void UseCardDocLayout(Korva& k, int textHeight);
+// The help text's height in the card layout for the window's height (the taller window
+// gives it the room the taller face adds).
+int CardTextHeight(const Korva& k);
+
 // The skin's display reaches down into the card's band: no card on the calculator.
 bool NoRoomForCardOnFace(const Korva& k);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/control.h"
+#include "skins/skins_state.h"
 
 namespace korva {
 
@@ -22,6 +23,19 @@ inline constexpr int kEditButtonOfferLeft = 5120;
 inline constexpr int kCardToolbarLeft = 11580;
 inline constexpr int kCardToolbarTop = 190;
 inline constexpr int kCardToolbarStep = 310;
+// The side area's two layouts (twips): the card layout, the label strip Etiq above the help
+// text TexteHlp and the close and edit buttons beside the text's top; the tall layout,
+// the text in the strip's place while the labels are on the face at the taller height.
+inline constexpr int kLabelStripTop = 140;
+inline constexpr int kLabelStripOffWindowTop = -2000;
+inline constexpr int kDocTextTop = 1350;
+inline constexpr int kCardTextHeight600 = 5400;
+inline constexpr int kCardTextHeight680 = 6500;
+inline constexpr int kDocButtonsTop = 1380;
+inline constexpr int kTallTextTop = 140;
+inline constexpr int kTallTextHeight = 7710;
+inline constexpr int kTallDocButtonsTop = 170;
+
 // The background colour of the window in the classic look (&HFFC0C0).
 inline constexpr std::uint32_t kClassicBackground = 16761024;
 
@@ -53,8 +67,8 @@ struct DocsState {
   // The page view laid over the help text, and the local file it shows ("" none).
   Control ImageHlp = Placed(0, 0, 0, 0, false);
   std::string ImageHlpFile;
-  // The card strip picture's place on the face (the skin's card band above the user keys).
-  Control ImgCard2 = Placed(240, 1230, 6300, 1185, false);
+  // The card strip picture's place on the face: the card in the slot above the user keys.
+  Control ImgCard2 = Placed(kFaceCardLeft, kFaceCardTop, kFaceCardWidth, kFaceCardHeight, false);
 
   // The card toolbar's own buttons: grid colour, label colour, card parameters (its reset
   // and strip colour are the background toolbar's Picture44 and Picture45, k.shell.menus).

@@ -210,7 +210,19 @@ void PointAtKeyboard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
   k.host.ProcessEvents();
 }
 
+namespace {
+
+// A press on the keyboard or the card closes the skin chooser strip over the face.
+void CloseSkinStrip(Korva& k) {
+  if (!k.skins.Picture35.Visible) return;
+  k.skins.Picture35.Visible = false;
+  k.changes.Touch(View::Face);
+}
+
+}  // namespace
+
 void PressKeyboardAt(Korva& k, int button, int shift, int x, int y) {
+  CloseSkinStrip(k);
   PointAtKeyboard(k, button, shift, x, y);
   PressWithLayer(k, (button & kRightButton) != 0 ? 2 : static_cast<int>(k.keyboard.ShiftState));
 }
@@ -256,6 +268,7 @@ void PointAtCard(Korva& k, int /*button*/, int /*shift*/, int x, int y) {
 }
 
 void PressCardAt(Korva& k, int button, int shift, int x, int y) {
+  CloseSkinStrip(k);
   PointAtCard(k, button, shift, x, y);
   if (k.keyboard.KeyColumn >= 0) PressWithLayer(k, k.keyboard.CardBandShift);
 }

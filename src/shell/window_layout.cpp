@@ -5,6 +5,7 @@
 #include "config/language.h"
 #include "core/korva.h"
 #include "docs/companion_files.h"
+#include "docs/doc_area.h"
 #include "shell/side_panels.h"
 #include "shell/special_parameters_command.h"
 #include "skins/card_reader.h"
@@ -149,18 +150,15 @@ void ApplyScreenHeight(Korva& k) {
   s.Picture1.Height = h.Picture1Height;
   s.Picture1c.Top = h.Picture1cTop;
   s.Panneau.Top = h.PanneauTop;
-  const bool labelsOnFace = tall && s.CardLabelsOnCalculator;
-  if (!labelsOnFace) {
-    s.Etiq.Top = 140;
-    s.TexteHlp.Top = kTexteHlpTop;
-    s.TexteHlp.Height = h.TexteHlpHeight;
-    s.Etiq.Visible = s.TexteHlp.Visible;
+  // With the labels on the taller face the text takes the strip's place; the strip keeps
+  // its visibility there.
+  if (tall && s.CardLabelsOnCalculator) {
+    UseTallDocLayout(k);
   } else {
-    s.Etiq.Top = -2000;
-    s.TexteHlp.Top = 140;
-    s.TexteHlp.Height = h.TexteHlpHeight + kTexteHlpTop - 140;
+    UseCardDocLayout(k, CardTextHeight(k));
+    s.Etiq.Visible = s.TexteHlp.Visible;
   }
-  l.Picture51.Top = tall ? 170 : 1380;
+  l.Picture51.Top = tall ? kTallDocButtonsTop : kDocButtonsTop;
   s.Module.Top = h.ModuleTop;
   CentreConfigOnModule(s);
   l.Sound.Top = h.SoundTop;

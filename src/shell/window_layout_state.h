@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/control.h"
+#include "docs/docs_state.h"
 #include "skins/skins_state.h"
 
 namespace korva {
@@ -45,7 +46,6 @@ struct HeightLayoutTable {
   int Picture1Height;    // the upper body
   int Picture1cTop;      // the keyboard inside it
   int PanneauTop;        // the parameters panel
-  int TexteHlpHeight;    // the documentation text (Top 1350)
   int ModuleTop;         // the library module slot
   int SoundTop;          // the speaker icon
   int PrinterTop;        // the printer bar; the paper rises from it
@@ -54,18 +54,18 @@ struct HeightLayoutTable {
 
 // What the taller screen adds below the display.
 inline constexpr int kTallScreenExtra = 1100;
-inline constexpr int kTexteHlpTop = 1350;
+// The documentation text grows by as much in the card layout.
+static_assert(kCardTextHeight680 - kCardTextHeight600 == kTallScreenExtra);
 inline constexpr int kPrinterTop600 = 6860;
 
 inline constexpr HeightLayoutTable kHeight600{
-    9000, kPicture1Height, kPicture1cTop, 1100, 5400, 7050, 7980, kPrinterTop600, 5520,
+    9000, kPicture1Height, kPicture1cTop, 1100, 7050, 7980, kPrinterTop600, 5520,
 };
 inline constexpr HeightLayoutTable kHeight680{
     9000 + kTallScreenExtra,
     kPicture1Height + kTallScreenExtra,
     kPicture1cTop + kTallScreenExtra + 15,
     1500,
-    5400 + kTallScreenExtra,
     7050 + kTallScreenExtra,
     7980 + kTallScreenExtra,
     kPrinterTop600 + kTallScreenExtra,

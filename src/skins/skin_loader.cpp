@@ -346,6 +346,7 @@ void ApplySkinLayout(Korva& k, const SkinIni& ini) {
   s.CardLabelsOnCalculator = !IsNoValue(ini.Text("Card", "Present"));
   ApplyCardReader(k, ini);
   CentreConfigOnModule(s);
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, s.CardLabelsOnCalculator);
 }
 
 }  // namespace
@@ -440,6 +441,7 @@ void ResetSkinLayout(Korva& k) {
   s.HitZone = KeyHitZone::Single;
   SetBuiltInColours(s);
   ApplySkinIndicatorColours(k);
+  CallHook(k.hooks.ShowCardLabelsOnCalculator, k, s.CardLabelsOnCalculator);
   const bool rpn = IsRpn(k);
   s.Qsk[0].Selected = !rpn;
   s.Qsk[1].Selected = rpn;

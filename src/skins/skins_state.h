@@ -97,6 +97,28 @@ inline constexpr int kCardDrawerOutLeft = 4040;
 inline constexpr int kCardDrawerWidth = 5571;
 inline constexpr int kCardDrawerHeight = 1405;
 
+// The card shown on the face: the magnetic card in the slot above the user keys, in twips
+// of the upper body Picture1. The card picture has two bands of cells, A'..E' above A..E,
+// in five columns; the labels shown on the face stand in those cells, 800 twips wide, a
+// title across a row 4200, and the program's title above the bands.
+inline constexpr int kFaceCardLeft = 240;
+inline constexpr int kFaceCardTop = 1230;
+inline constexpr int kFaceCardWidth = 6300;
+inline constexpr int kFaceCardHeight = 1185;
+// The cells in the card's own coordinates: the bands' tops and height, the columns' centres.
+inline constexpr int kFaceCardUpperBandTop = 320;
+inline constexpr int kFaceCardLowerBandTop = 660;
+inline constexpr int kFaceCardBandHeight = 250;
+inline constexpr std::array<int, 5> kFaceCardColumnCentres{470, 1420, 2380, 3335, 4292};
+inline constexpr int kFaceLabelWidth = 800;
+inline constexpr int kFaceTitleLabelWidth = 4200;
+inline constexpr int kFaceCardTitleTop = 40;
+
+// The label strip Etiq's cells (pixels): five columns of 81 under the title row, the
+// second functions' row (labels 0..4) above the keys' row (labels 5..9).
+inline constexpr std::array<int, 5> kStripLabelLefts{2, 87, 171, 255, 339};
+inline constexpr int kStripLabelWidth = 81;
+
 // The skin chooser strip's top, and the favourites button's Tag in the favourites view.
 inline constexpr int kSkinStripTop = 540;
 inline constexpr std::string_view kFavouritesView = "FAV";
@@ -149,6 +171,45 @@ inline FaceControl Hidden() { return Placed<FaceControl>(0, 0, 0, 0, false); }
 inline FaceControl ButtonCaption(FaceControl c) {
   c.Alignment = 2;
   c.FontBold = true;
+  return c;
+}
+
+// The user-key labels at their design places: 0..4 and 5..9 on the label strip (shown
+// while the strip is), 10..14 and 15..19 in the cells of the card on the face (shown only
+// while the labels are on the face).
+inline std::array<FaceControl, 20> UserKeyLabels() {
+  std::array<FaceControl, 20> labels{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    FaceControl& second = labels[i];
+    FaceControl& primary = labels[i + 5];
+    second = Placed<FaceControl>(kStripLabelLefts[i], 29, kStripLabelWidth, 24);
+    primary = Placed<FaceControl>(kStripLabelLefts[i], 55, kStripLabelWidth, 23);
+    const int left = kFaceCardLeft + kFaceCardColumnCentres[i] - kFaceLabelWidth / 2;
+    FaceControl& faceSecond = labels[i + 10];
+    FaceControl& facePrimary = labels[i + 15];
+    faceSecond = Placed<FaceControl>(left, kFaceCardTop + kFaceCardUpperBandTop, kFaceLabelWidth, kFaceCardBandHeight, false);
+    facePrimary = Placed<FaceControl>(left, kFaceCardTop + kFaceCardLowerBandTop, kFaceLabelWidth, kFaceCardBandHeight, false);
+    for (FaceControl* face : {&faceSecond, &facePrimary}) {
+      face->ForeColor = kBuiltInUserKeyLabelColour;
+      face->Alignment = 2;
+      face->FontBold = true;
+      face->FontName = "Arial";
+    }
+    for (FaceControl* strip : {&second, &primary}) strip->Alignment = 2;
+  }
+  return labels;
+}
+
+// The program's title on the face, above the card's bands, across its five columns.
+inline FaceControl FaceTitleLabel() {
+  const int left = kFaceCardLeft + kFaceCardColumnCentres[0] - kFaceLabelWidth / 2;
+  const int right = kFaceCardLeft + kFaceCardColumnCentres[4] + kFaceLabelWidth / 2;
+  FaceControl c = Placed<FaceControl>(left, kFaceCardTop + kFaceCardTitleTop, right - left, kFaceCardBandHeight, false);
+  c.ForeColor = kBuiltInUserKeyLabelColour;
+  c.Alignment = 2;
+  c.FontBold = true;
+  c.FontName = "Arial";
+  c.FontSize = 9.0;
   return c;
 }
 
@@ -257,12 +318,8 @@ struct SkinsState : SkinsSaved {
     return c;
   }();
   FaceControl LabelPrg = skins_design::Hidden();
-  FaceControl LabelPrg2 = skins_design::Hidden();
-  std::array<FaceControl, 20> LabelEti = [] {
-    std::array<FaceControl, 20> labels{};
-    labels.fill(skins_design::Hidden());
-    return labels;
-  }();
+  FaceControl LabelPrg2 = skins_design::FaceTitleLabel();
+  std::array<FaceControl, 20> LabelEti = skins_design::UserKeyLabels();
   // Library module slot.
   FaceControl Module = Placed<FaceControl>(4650, 150, 480, 480);
   FaceControl Config2 = Placed<FaceControl>(4770, 270, 240, 240);

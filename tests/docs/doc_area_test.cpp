@@ -11,6 +11,7 @@
 #include "core/korva.h"
 #include "docs/companion_files.h"
 #include "docs/doc_area.h"
+#include "keyboard/key_position.h"
 #include "shell/window_commands.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
@@ -194,6 +195,46 @@ TEST_F(DocAreaTest, LabelsOnTheFaceFollowTheCardLabelsAndChooseTheLayout) {
   EXPECT_EQ(k.skins.TexteHlp.Height, 6500);
   EXPECT_EQ(k.docs.Picture21.Top, 1380);
   EXPECT_TRUE(k.skins.Etiq.Visible);
+}
+
+// The labels on the face stand in the cells of the card shown behind them: a click on the
+// card where a label stands presses that label's key.
+TEST_F(DocAreaTest, TheLabelsOnTheFaceStandInTheCardsCells) {
+  Companion("hlp", "Game\r\nSin#Cos#Tan#Log#Exp#\r\nA1#B1#C1#D1#E1#\r\n");
+  LoadProgramHelpAndLabels(k);
+  ShowCardLabelsOnCalculator(k, true);
+  const Control& card = k.docs.ImgCard2;
+  const SkinsState& s = k.skins;
+  for (int i = 10; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    const FaceControl& label = s.LabelEti[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(label.Visible);
+    EXPECT_EQ(label.Width, 800);
+    EXPECT_EQ(label.ForeColor, s.UserKeyLabelColour);
+    // Both rows share the columns, the A'..E' row above the A..E row.
+    const FaceControl& sameKey = s.LabelEti[static_cast<std::size_t>(i < 15 ? i + 5 : i - 5)];
+    EXPECT_EQ(label.Left, sameKey.Left);
+    EXPECT_EQ(i < 15, label.Top < sameKey.Top);
+    // The label's middle on the card is its key's cell.
+    PointAtCard(k, 0, 0, label.Left + label.Width / 2 - card.Left, label.Top + label.Height / 2 - card.Top);
+    EXPECT_EQ(k.keyboard.KeyColumn, (i - 10) % 5);
+    EXPECT_EQ(k.keyboard.CardBandShift, i < 15 ? 2 : 0);
+  }
+  // The title above the cells, across the row.
+  EXPECT_TRUE(s.LabelPrg2.Visible);
+  EXPECT_EQ(s.LabelPrg2.Caption, "Game");
+  EXPECT_LT(s.LabelPrg2.Top + s.LabelPrg2.Height, s.LabelEti[10].Top + 1);
+  EXPECT_EQ(s.LabelPrg2.Left, s.LabelEti[10].Left);
+  EXPECT_EQ(s.LabelPrg2.Left + s.LabelPrg2.Width, s.LabelEti[14].Left + s.LabelEti[14].Width);
+
+  // A title across the row takes its width from the row's first cell, and gives it back.
+  Companion("hlp", "Game\r\nAcross the row|\r\nA1#B1#C1#D1#E1#\r\n");
+  LoadProgramHelpAndLabels(k);
+  EXPECT_EQ(s.LabelEti[10].Width, 4200);
+  EXPECT_EQ(s.LabelEti[10].Left, s.LabelEti[15].Left);
+  Companion("hlp", "Game\r\nSin#Cos#\r\n#####\r\n");
+  LoadProgramHelpAndLabels(k);
+  EXPECT_EQ(s.LabelEti[10].Width, 800);
 }
 
 TEST_F(DocAreaTest, AltBangMovesTheLabelsBetweenTheFaceAndTheCard) {

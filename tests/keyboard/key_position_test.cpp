@@ -336,8 +336,10 @@ TEST_F(KeyboardTest, CardAndLabelClicksPressTheirUserKey) {
   k.skins.LabelEti[17].Caption = "Total";
   k.skins.LabelEti[3].Caption = "Sum";
 
+  k.skins.Picture35.Visible = true;  // the skin chooser strip closes at a press
   PressCardAt(k, kLeftButton, 0, 1400, 450);
   EXPECT_EQ(k.keyboard.KeyCode, "17");
+  EXPECT_FALSE(k.skins.Picture35.Visible);
   PressCardAt(k, kLeftButton, 0, 2400, 800);
   EXPECT_EQ(k.keyboard.KeyCode, "13");
   k.keyboard.KeyCode = "none";

@@ -79,6 +79,41 @@ TEST_F(WindowLayoutTest, EachHeightPlacesTheLowParts) {
   EXPECT_EQ(k.program.listing.Prog.Height, 5520);
 }
 
+// The documentation side: the taller window gives the text more room under the label
+// strip, or, with the labels on the face, the strip's place.
+TEST_F(WindowLayoutTest, EachHeightLaysOutTheDocumentationSide) {
+  const struct {
+    bool tall, labelsOnFace, stripShownBefore;
+    int stripTop, textTop, textHeight, closeTop, editTop;
+    bool stripShown;
+  } cases[] = {
+      {false, true, true, 140, 1350, 5400, 1380, 1380, false},  // the strip follows the hidden text
+      {true, false, true, 140, 1350, 6500, 1380, 170, false},
+      {true, true, true, -2000, 140, 7710, 170, 170, true},  // the strip's visibility stays
+      {true, true, false, -2000, 140, 7710, 170, 170, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tall << c.labelsOnFace << c.stripShownBefore);
+    SkinsState& s = k.skins;
+    s.CardLabelsOnCalculator = c.labelsOnFace;
+    s.TexteHlp.Visible = false;
+    s.Etiq.Visible = c.stripShownBefore;
+    k.shell.ScreenHeightMode = c.tall ? ScreenHeight::H680 : ScreenHeight::H600;
+    k.shell.layout.AppliedScreenHeight.reset();
+    ApplyScreenHeight(k);
+    EXPECT_EQ(s.Etiq.Top, c.stripTop);
+    EXPECT_EQ(s.TexteHlp.Top, c.textTop);
+    EXPECT_EQ(s.TexteHlp.Height, c.textHeight);
+    EXPECT_EQ(k.docs.Picture21.Top, c.closeTop);
+    EXPECT_EQ(k.shell.layout.Picture51.Top, c.editTop);
+    EXPECT_EQ(s.Etiq.Visible, c.stripShown);
+    // The document buttons stand in their row under the text, the page view over it.
+    EXPECT_EQ(k.docs.Picture52.Top, c.textTop + c.textHeight - 340);
+    EXPECT_EQ(k.docs.ImageHlp.Top, c.textTop);
+    EXPECT_EQ(k.docs.ImageHlp.Height, c.textHeight);
+  }
+}
+
 TEST_F(WindowLayoutTest, PrintedPaperKeepsItsPlaceOverThePrinter) {
   k.printer.paper.Tape.Lines = {"", "     1.5"};
   k.printer.paper.Tape.Top = 6000;

@@ -261,6 +261,43 @@ TEST_F(SkinLoaderTest, OddWords) {
   }
 }
 
+// The program's labels go on the face or off it with the skin: a skin with settings says
+// so with [Card] Present, the built-in skin follows the setting; a skin without settings
+// leaves them as they are.
+TEST_F(SkinLoaderTest, TheSkinPutsTheProgramsLabelsOnTheFaceOrTakesThemOff) {
+  MakeSkin("Card");
+  MakeSkin("Bare");
+  struct Case {
+    const char* skin;
+    const char* ini;  // nullptr: no settings file
+    bool setting;     // CardLabelsOnCalculator before
+    bool shownBefore;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Card", "[Card]\r\nPresent=N\r\n", true, true, false},
+      {"Card", "[Card]\r\nPresent=O\r\n", false, false, true},
+      {"Card", "[Cadre]\r\nTop=480\r\n", false, false, true},  // an absent key shows them
+      {"", nullptr, true, false, true},
+      {"", nullptr, false, true, false},
+      {"Bare", nullptr, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "'" << c.skin << "' " << (c.ini ? c.ini : "no settings"));
+    if (c.ini) WriteIni(c.skin, c.ini);
+    SkinsState& s = k.skins;
+    for (std::size_t i = 0; i < 10; ++i) s.LabelEti[i].Caption = "L" + std::to_string(i);
+    for (std::size_t i = 10; i < 20; ++i) s.LabelEti[i].Visible = c.shownBefore;
+    s.LabelPrg2.Visible = c.shownBefore;
+    s.CardLabelsOnCalculator = c.setting;
+    s.SkinName = c.skin;
+    ApplySkin(k);
+    EXPECT_EQ(s.LabelPrg2.Visible, c.shown);
+    EXPECT_EQ(s.LabelEti[10].Visible, c.shown);
+    EXPECT_EQ(s.LabelEti[19].Visible, c.shown);
+  }
+}
+
 TEST_F(SkinLoaderTest, CollapsedReaderTabPlacesTheHelpIcon) {
   MakeSkin("Tab");
   WriteIni("Tab", "[Reader]\r\nLeft=4000\r\n");

@@ -250,7 +250,7 @@ void DocAreaView::Sync() {
       label->setGeometry(left, top, width, c.Height > 0 ? c.Height : 23);
       label->setAlignment(c.Alignment == 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
       label->setStyleSheet(css);
-      label->setVisible(!c.Caption.empty());
+      label->setVisible(c.Visible && !c.Caption.empty());  // a key hidden by OP 43 hides its labels
     }
   }
 }

@@ -73,6 +73,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   });
 
   ConnectModuleSlot();
+  ConnectCardView();
 
   Add(FaceViewKind::PictureBox, s.Picture20, "Picture20", window_);
   Add(FaceViewKind::PictureBox, s.Etiq, "Etiq", window_);
@@ -226,6 +227,60 @@ void CalculatorFace::UpdateModuleSlot() {
   label10_.Height = std::max(label10_.Height, static_cast<int>(std::lround(lines * label10_.FontSize * 20.0 * 1.25)));
 }
 
+void CalculatorFace::ConnectCardView() {
+  SkinsState& s = k_.skins;
+  // Over the keyboard's top edge and in front of the display's block.
+  cardView_ = Add(FaceViewKind::Image, imgCard2_, "ImgCard2", picture1_);
+  // ImgCard2.MouseMove and ImgCard2.MouseDown: the card's cells are its user keys.
+  connect(cardView_, &FaceControlView::pointerMoved, this,
+          [this](QPoint twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+            PointAtCard(k_, ButtonCode(buttons), ShiftCode(modifiers), twips.x(), twips.y());
+            AfterPointer(false);
+          });
+  connect(cardView_, &FaceControlView::pointerPressed, this,
+          [this](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+            PressCardAt(k_, ButtonCode(button), ShiftCode(modifiers), twips.x(), twips.y());
+            AfterPointer(true);
+          });
+  Add(FaceViewKind::Label, s.LabelPrg2, "LabelPrg2", picture1_);
+  for (std::size_t i = 10; i < s.LabelEti.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const std::string name = "LabelEti" + std::to_string(i);
+    FaceControlView* label = Add(FaceViewKind::Label, s.LabelEti[i], name.c_str(), picture1_);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // LabelEti.Click: an active label presses its key.
+    connect(label, &FaceControlView::pointerPressed, this, [this, index](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+      if (button != Qt::LeftButton) return;
+      PressUserKeyLabel(k_, index);
+      AfterPointer(true);
+    });
+    faceLabels_.push_back(label);
+  }
+  // The reader tab stays in front of the card: a collapsed tab may stand over its last
+  // column.
+  if (auto* tab = picture1_->findChild<FaceControlView*>(QStringLiteral("carte2"), Qt::FindDirectChildrenOnly)) tab->raise();
+}
+
+// The card picture shows while the core shows it and has one; the labels' pointers say
+// whether a click presses a key.
+void CalculatorFace::UpdateCardView() {
+  const DocsState& d = k_.docs;
+  imgCard2_ = FaceControl{};
+  static_cast<Control&>(imgCard2_) = d.ImgCard2;
+  imgCard2_.Picture = d.CardStripPicture;
+  imgCard2_.Visible = d.ImgCard2.Visible && !d.CardStripPicture.empty();
+  const Qt::CursorShape card = CursorOf(k_.keyboard.CardPointer);
+  if (cardView_->cursor().shape() != card) cardView_->setCursor(card);
+  for (std::size_t i = 0; i < faceLabels_.size(); ++i) {
+    FaceControlView* label = faceLabels_[i];
+    const bool active = UserKeyLabelActive(k_, static_cast<int>(i) + 10);
+    const Qt::CursorShape shape = active ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+    if (label->cursor().shape() != shape) label->setCursor(shape);
+    // A label without a text lets the pointer through to the card or the face behind it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, !active);
+  }
+}
+
 void CalculatorFace::ConnectKeyPath() {
   // The keyboard picture, and the covers over its user-key labels, whose points are the
   // keyboard's points shifted by the cover's place.
@@ -316,6 +371,7 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Visible = true;
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
   UpdateModuleSlot();
+  UpdateCardView();
   for (FaceControlView* view : views_) view->Sync();
   keyboardOverlay_->Sync();
   SyncDataBox();

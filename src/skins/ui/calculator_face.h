@@ -40,6 +40,8 @@ class CalculatorFace : public QObject {
   void SyncDisplay();
 
   FaceControlView* upperBody() const { return picture1_; }
+  // ImgCard2: the card strip picture on the face.
+  FaceControlView* cardPicture() const { return cardView_; }
   FaceControlView* keyboard() const { return picture1c_; }
   FaceControlView* cardDrawer() const { return carte_; }
   QCheckBox* dataBox() const { return check1_; }
@@ -58,6 +60,11 @@ class CalculatorFace : public QObject {
   void ConnectCardButtons();
   void ConnectModuleSlot();
   void UpdateModuleSlot();
+  // The card view: the card strip picture ImgCard2 in the slot above the user keys, the
+  // program's title LabelPrg2 and its key labels LabelEti(10..19) over it; the labels and
+  // the card's cells press their user key.
+  void ConnectCardView();
+  void UpdateCardView();
   // Check1 follows the data box: place, caption, tick, colours.
   void SyncDataBox();
   void AfterPointer(bool pressed);
@@ -70,6 +77,9 @@ class CalculatorFace : public QObject {
   FaceControl module_;              // the slot picture Module as shown
   FaceControl config2_;             // its parameters button Config2 as shown
   FaceControl label10_;             // the vertical module label Label10 as shown
+  FaceControl imgCard2_;            // the card strip picture ImgCard2 as shown
+  FaceControlView* cardView_ = nullptr;
+  std::vector<FaceControlView*> faceLabels_;  // LabelEti(10..19)
   double printerScale_ = 1.0;
   std::vector<FaceControlView*> views_;
   FaceControlView* picture1_ = nullptr;
