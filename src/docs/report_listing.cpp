@@ -52,14 +52,6 @@ std::string SourceLine(const DocReport& report, const std::string& text) {
   return std::string(kMargin) + side + FixedText(text, kSourceWidth) + side;
 }
 
-// The frame round the page's text: drawn (enhanced) or a border line (classic).
-void CloseEnhancedSourcePage(DocReport& report) {
-  report.SetPenWidth(4);
-  report.ImprLig(1070, 600, 11140, 15401);
-  report.PrintDirect(" ");
-  report.DocLineOnPage = 62;
-}
-
 void WriteSourceLine(DocReport& report, const std::string& text) {
   report.Imprime(SourceLine(report, text));
   ++report.DocLineOnPage;
@@ -132,7 +124,7 @@ void PrintSourceListing(DocReport& report) {
       WriteSourceLine(report, CutSourceLine(rest, left));
       if (report.DocLineOnPage > kSourcePageLimit) {
         if (report.enhanced) {
-          CloseEnhancedSourcePage(report);
+          report.FrameFullPage();
         } else {
           report.Imprime(kSourceBorder);
           ++report.DocLineOnPage;
@@ -144,7 +136,7 @@ void PrintSourceListing(DocReport& report) {
   }
   if (report.DocLineOnPage == 0) return;
   if (report.enhanced) {
-    CloseEnhancedSourcePage(report);
+    report.FrameFullPage();
   } else {
     while (report.DocLineOnPage <= kSourcePageLimit + 1) WriteSourceLine(report, "");
     report.Imprime(kSourceBorder);

@@ -126,6 +126,13 @@ void DocReport::EndPage() {
   DocLineOnPage = 0;
 }
 
+void DocReport::FrameFullPage() {
+  SetPenWidth(4);
+  ImprLig(kReportContentLeft, kReportContentTop, kReportContentRight, kReportContentBottom);
+  PrintDirect(" ");
+  DocLineOnPage = 62;
+}
+
 void DocReport::NewPrinterPage() {
   printed.pages.emplace_back();
   currentX = 0;

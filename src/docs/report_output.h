@@ -27,6 +27,11 @@ class Korva;
 inline constexpr int kReportPageLines = 63;
 // The footer's line on the printed page.
 inline constexpr int kReportFooterY = 15760;
+// The enhanced layout's content area on the printed page, in twips.
+inline constexpr int kReportContentLeft = 1070;
+inline constexpr int kReportContentRight = 11140;
+inline constexpr int kReportContentTop = 600;
+inline constexpr int kReportContentBottom = 15401;
 // The grey of the enhanced layout's title bands (0xBBGGRR).
 inline constexpr std::uint32_t kReportBandColour = 0xEEEEEE;
 
@@ -88,6 +93,10 @@ class DocReport {
   bool PaintPicture(const std::string& path, int x, int y, int widthTwips = 0, int heightTwips = 0);
   void SetFont(double newPoints, bool newBold);
   void SetPenWidth(int width) { penWidth = width; }
+  // The enhanced layout's frame round a page of text that a section filled to its end: pen
+  // width 4, the content area's frame, a blank line on the printer, and the page counted as
+  // full (62 lines) so that EndPage adds only its last blank line.
+  void FrameFullPage();
   // Dossier.EndPage: pads the page to 63 lines, writes the footer (with the enhanced
   // layout's logo and frame), then a form feed line (text file) or a new page (printer);
   // DocLineOnPage := 0.

@@ -35,10 +35,6 @@ constexpr std::string_view kSubProgramRule =
     "       +-----+----------------+---------------------------------------------+";
 // A page of rows ends once its count passes this.
 constexpr int kLastSubProgramLine = 61;
-constexpr int kContentLeft = 1070;
-constexpr int kContentRight = 11140;
-constexpr int kContentTop = 600;
-constexpr int kContentBottom = 15401;
 
 struct SubProgram {
   std::string file;   // the path with the type found, or ".???" when there is none
@@ -74,9 +70,9 @@ void SubProgramHeading(DocReport& report) {
     report.PrintDirect(std::string(7, ' '));
     const int x = report.currentX;
     const int y = report.currentY;
-    report.FillBox(kContentLeft, kContentTop, kContentRight, 1080, kReportBandColour);
+    report.FillBox(kReportContentLeft, kReportContentTop, kReportContentRight, 1080, kReportBandColour);
     report.SetPenWidth(4);
-    report.ImprLig(kContentLeft, 1080, kContentRight, 1080);
+    report.ImprLig(kReportContentLeft, 1080, kReportContentRight, 1080);
     report.currentX = x;
     report.currentY = y;
     report.PrintDirect(std::string(32, ' ') + "S U B - P R O G R A M S");
@@ -104,10 +100,7 @@ void PrintSubPrograms(DocReport& report) {
     // Each row takes three lines of the count: one before it, then its two lines.
     if (++report.DocLineOnPage > kLastSubProgramLine) {
       if (report.enhanced) {
-        report.SetPenWidth(4);
-        report.ImprLig(kContentLeft, kContentTop, kContentRight, kContentBottom);
-        report.PrintDirect(" ");
-        report.DocLineOnPage = 62;
+        report.FrameFullPage();
       }
       report.EndPage();
     }
@@ -122,7 +115,7 @@ void PrintSubPrograms(DocReport& report) {
       report.Imprime(std::string(8, ' ') + PaddedTo(address + "  " + name, 19) + sub.title);
       report.Imprime(" ");
       y = report.currentY;
-      report.ImprLig(kContentLeft, y - 90, kContentRight, y - 90);
+      report.ImprLig(kReportContentLeft, y - 90, kReportContentRight, y - 90);
       report.currentX = x;
       report.currentY = y + 20;
     }
@@ -132,7 +125,7 @@ void PrintSubPrograms(DocReport& report) {
   if (!wrote) return;
   if (report.enhanced) {
     report.SetPenWidth(4);
-    report.ImprLig(kContentLeft, kContentTop, kContentRight, y - 85);
+    report.ImprLig(kReportContentLeft, kReportContentTop, kReportContentRight, y - 85);
     report.ImprLig(1725, 1080, 1725, y - 85);
     report.ImprLig(3755, 1080, 3755, y - 85);
     report.PrintDirect(" ");
