@@ -556,10 +556,7 @@ bool QtHost::PrintDocument(const PrintedDocument& document) {
   if (!name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name)) printer.setPrinterName(name);
   printer.setDocName(ToQString(document.jobTitle));
   QPrintDialog dialog(&printer, window_);
-  ++insideCore_;
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  --insideCore_;
-  if (!accepted) return false;
+  if (RunModal(dialog) != QDialog::Accepted) return false;
   return PaintPrintedDocument(printer, document);
 }
 
