@@ -160,16 +160,9 @@ std::optional<RegisterTable> ReadRegisterTable(const std::string& path) {
   table.caption = DecodeText(name);
   table.block = (name[name.size() - 2] - '0') * 10 + (name[name.size() - 1] - '0');
   const std::string text = DecodeText(*bytes);
-  // Each line trimmed, and every piece of it closed by "#" one value.
-  std::size_t pos = 0;
-  while (pos < text.size() && table.values.size() < kRegisterTableValues) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = Trim(std::string_view(text).substr(pos, end - pos));
-    for (std::size_t from = 0, hash = line.find('#');
-         hash != std::string::npos && table.values.size() < kRegisterTableValues; from = hash + 1, hash = line.find('#', from))
-      table.values.push_back(line.substr(from, hash - from));
-    pos = end + 1;
+  for (std::string_view value : RegisterFileValueTexts(text)) {
+    if (table.values.size() == kRegisterTableValues) break;
+    table.values.emplace_back(value);
   }
   return table;
 }

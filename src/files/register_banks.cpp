@@ -41,20 +41,6 @@ std::vector<int> BankRegisters(RegisterBankKind kind, int n) {
 
 // The value texts of a bank file: on each line, every text before a "#"; what follows a
 // line's last "#" is no value.
-std::vector<std::string_view> ValueTexts(std::string_view bytes) {
-  std::vector<std::string_view> values;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = bytes.substr(pos, end - pos);
-    for (std::size_t from = 0, hash = line.find('#'); hash != std::string_view::npos;
-         from = hash + 1, hash = line.find('#', from))
-      values.push_back(line.substr(from, hash - from));
-    pos = end + 1;
-  }
-  return values;
-}
 
 }  // namespace
 
@@ -79,6 +65,21 @@ bool WriteRegisterBank(Korva& k, const std::string& programPath, RegisterBankKin
   return WriteFileWhole(RegisterBankFilePath(k, programPath, kind, n), line);
 }
 
+std::vector<std::string_view> RegisterFileValueTexts(std::string_view bytes) {
+  std::vector<std::string_view> values;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = TrimView(bytes.substr(pos, end - pos));
+    for (std::size_t from = 0, hash = line.find('#'); hash != std::string_view::npos;
+         from = hash + 1, hash = line.find('#', from))
+      values.push_back(line.substr(from, hash - from));
+    pos = end + 1;
+  }
+  return values;
+}
+
 std::optional<std::vector<RegisterBankValue>> ReadRegisterBankValues(const Korva& k, const std::string& programPath,
                                                                       RegisterBankKind kind, int n) {
   if (!InRange(kind, n)) return std::nullopt;
@@ -87,7 +88,7 @@ std::optional<std::vector<RegisterBankValue>> ReadRegisterBankValues(const Korva
   const std::optional<std::string> bytes = ReadWholeFile(path, kMaxBankFileBytes);
   if (!bytes) return std::nullopt;
   const std::vector<int> registers = BankRegisters(kind, n);
-  const std::vector<std::string_view> texts = ValueTexts(*bytes);
+  const std::vector<std::string_view> texts = RegisterFileValueTexts(*bytes);
   std::vector<RegisterBankValue> values;
   for (std::size_t i = 0; i < texts.size() && i < registers.size(); ++i)
     values.push_back({registers[i], std::string(texts[i])});

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -28,6 +29,10 @@ inline constexpr int kRegisterBlocks = 40;
 // to the first "." of the file name) + "_" + n in two digits + ".w59" or ".wri". Without a
 // program (an empty path) the base is <data folder>/Korva.
 std::string RegisterBankFilePath(const Korva& k, const std::string& programPath, RegisterBankKind kind, int n);
+
+// The value texts of a register file's bytes: on every line, trimmed, each text closed by a
+// "#" (what follows a line's last "#" is no value).
+std::vector<std::string_view> RegisterFileValueTexts(std::string_view bytes);
 
 // One value of a bank file as it stands (the text before its "#"), with the register it
 // belongs to.
