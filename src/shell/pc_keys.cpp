@@ -224,7 +224,10 @@ void FormKeyDown(Korva& k, PcKeyStroke stroke) {
   if (KeysTakenByEditor(k)) return;
 
   const int mask = Mask(stroke.modifiers);
-  if (mask == kAlt && RunCommandOfKey(k, AltCommands(), stroke.key)) return;
+  // "!" and "?" take Shift on many keyboards: with Shift they are still ALT ! and ALT ?
+  // (the SHIFT ALT commands have no such keys).
+  const bool shiftedSign = stroke.key == PcKey::Exclamation || stroke.key == PcKey::Question;
+  if ((mask == kAlt || (shiftedSign && mask == (kShift | kAlt))) && RunCommandOfKey(k, AltCommands(), stroke.key)) return;
   if (mask == (kShift | kAlt)) {
     if (stroke.key == PcKey::I) ClearInv(k);
     RunCommandOfKey(k, ShiftAltCommands(), stroke.key);

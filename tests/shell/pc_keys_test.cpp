@@ -321,6 +321,14 @@ TEST_F(PcKeysTest, AltAndShiftAltRunTheWindowCommands) {
   EXPECT_EQ(Inv(), "");
   EXPECT_EQ(host.specialParametersShown, 1);
 
+  // ALT ? is the same with the Shift that types "?" on many keyboards (the narrow window
+  // shows the About window).
+  k.shell.WidthMode = WindowWidth::CalculatorOnly;
+  Key(PcKey::Question, kAltOnly);
+  Key(PcKey::Question, kShiftAlt);
+  EXPECT_EQ(host.aboutWindowsShown, 2);
+  k.shell.WidthMode = WindowWidth::Full;
+
   // The menus do not open in learn mode.
   Keys("LRN");
   Key(PcKey::F1, kAltOnly);

@@ -236,6 +236,8 @@ void DocAreaView::Sync() {
   for (std::size_t i = 0; i < 3; ++i) options_[2 * i + (yes[i] ? 0 : 1)]->setChecked(true);
 
   if (etiq_) {
+    // The card comes to the front when it shows, over the listing's tab beside it.
+    if (s.Etiq.Visible) etiq_->raise();
     const QString css = QStringLiteral("color: %1; background: transparent;").arg(CssColour(s.Etiq.ForeColor));
     labelPrg_->setText(ToQString(s.LabelPrg.Caption));
     labelPrg_->setGeometry(0, 2, 420, 24);
