@@ -135,11 +135,15 @@ void CardRow(DocReport& report, const std::array<std::string, 10>& slots, std::s
   }
 }
 
-// The row's four box separators covered, so that its five boxes read as one.
+// The row's four box separators covered, so that its five boxes read as one. Each cover
+// reaches one pixel of the card picture (15 twips) past its separator on both sides: a
+// printer or a PDF viewer that smooths the enlarged picture spreads the separator's colour
+// that far.
 void CoverSeparators(DocReport& report, int top, int bottom) {
   constexpr std::array<std::array<int, 2>, 4> kSeparators = {{{1260, 1275}, {2520, 2535}, {3780, 3810}, {5055, 5070}}};
+  constexpr int kBleed = 15;
   for (const auto& [left, right] : kSeparators)
-    report.FillBox(kCardX + left, kCardY + top, kCardX + right, kCardY + bottom, kCardCoverColour);
+    report.FillBox(kCardX + left - kBleed, kCardY + top, kCardX + right + kBleed, kCardY + bottom, kCardCoverColour);
 }
 
 }  // namespace

@@ -182,14 +182,15 @@ TEST_F(ReportCardTest, BannerAboveFiveLabelsOnTheGenericCard) {
   EXPECT_EQ(pictures[0].x2, 6300);
   EXPECT_EQ(pictures[0].y2, 1185);
 
-  // The top row's four separators covered; the bottom row keeps its boxes.
+  // The top row's four separators covered, a picture pixel wider on each side; the bottom
+  // row keeps its boxes.
   std::vector<std::array<int, 4>> covers;
   for (const PrintedItem& box : Items(PrintedItem::Kind::FilledBox, report)) {
     EXPECT_EQ(box.colour, 0x101010u);
     covers.push_back({box.x, box.y, box.x2, box.y2});
   }
   EXPECT_EQ(covers, (std::vector<std::array<int, 4>>{
-                        {4260, 2020, 4275, 2380}, {5520, 2020, 5535, 2380}, {6780, 2020, 6810, 2380}, {8055, 2020, 8070, 2380}}));
+                        {4245, 2020, 4290, 2380}, {5505, 2020, 5550, 2380}, {6765, 2020, 6825, 2380}, {8040, 2020, 8085, 2380}}));
 
   // The printed title first, then the card's texts: the title, the banner centred across
   // the card, the five labels of the bottom row, short ones centred in their boxes.
