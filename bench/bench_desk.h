@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/time_zone.h"
 #include "config/environment.h"
 
 namespace korva::bench {
@@ -17,6 +18,7 @@ namespace korva::bench {
 class Desk {
  public:
   Desk() {
+    ReadLocalTimeZoneOnce();  // as the program does at its start
     namespace fs = std::filesystem;
     std::string templ = (fs::temp_directory_path() / "korva-start-bench-XXXXXX").string();
     if (!::mkdtemp(templ.data())) return;

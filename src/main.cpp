@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time_zone.h"
 #include "config/environment.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
@@ -25,6 +26,7 @@ std::vector<std::string> Arguments(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korva::ReadLocalTimeZoneOnce();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korva"));
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time_zone.h"
 #include "bench_desk.h"
 #include "bench_programs.h"
 #include "machine/registers.h"
@@ -159,6 +160,7 @@ bool ReportStart() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korva::ReadLocalTimeZoneOnce();  // as the program does
   QApplication app(argc, argv);
   const int counting = argc > 1 ? std::atoi(argv[1]) : 0;
   const int summation = argc > 2 ? std::atoi(argv[2]) : 0;
