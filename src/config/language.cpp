@@ -130,6 +130,12 @@ std::string LanguageLineOr(Korva& k, int line, const std::string& builtIn) {
   return text.empty() ? builtIn : text;
 }
 
+void TakeLanguageLine(const std::vector<std::string>& lines, int line, std::string& caption, std::string_view suffix) {
+  if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return;
+  const std::string& text = lines[static_cast<std::size_t>(line) - 1];
+  if (!text.empty()) caption = text + std::string(suffix);
+}
+
 void TakeLanguageLines(LanguageCaptions& captions, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) TakeLine(captions, static_cast<int>(i) + 1, lines[i]);
 }

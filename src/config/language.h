@@ -33,6 +33,11 @@ std::string ReadLanguageLine(Korva& k, int line);
 // there (no file, a shorter file, an empty line).
 std::string LanguageLineOr(Korva& k, int line, const std::string& builtIn);
 
+// Line `line` (from 1) of a language file's lines, with `suffix`, into `caption` when the
+// file has that line and it is not empty; otherwise the caption keeps its built-in text.
+void TakeLanguageLine(const std::vector<std::string>& lines, int line, std::string& caption,
+                      std::string_view suffix = {});
+
 // Gives each line of a language file that names a caption of the main window to that
 // caption; lines that name none are skipped, and captions the lines do not reach keep
 // what they had.

@@ -15,10 +15,6 @@
 namespace korva {
 namespace {
 
-// The paper font sizes a label can show; any other size is the key's default.
-constexpr double kSmallestPaperFont = 1;
-constexpr double kLargestPaperFont = 1000;
-
 // Where the reader's open and save buttons stand without and with the "with the data" box.
 constexpr int kCardButtonsTop = 660;
 constexpr int kCardButtonsTopWithData = 550;
@@ -94,7 +90,7 @@ void LoadPaper(Korva& k, const SettingsReader& r) {
   PaperFont& paper = k.printer.paper.Tape.Font;
   paper.Name = r.Text("PC100", "Font");
   const SettingValue size = r.Read("PC100", "Size");
-  paper.Size = size.number >= kSmallestPaperFont && size.number <= kLargestPaperFont
+  paper.Size = PaperFontSizeShown(size.number)
                    ? size.number
                    : ParseLocaleNumber(FindSettingKey("PC100", "Size")->defaultValue, '.').value_or(12);
   paper.TextColor = r.Read("PC100", "TextColor").AsColour();

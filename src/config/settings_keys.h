@@ -53,6 +53,10 @@ struct SettingKey {
   ReadingRule rule;
 };
 
+// The paper font sizes a label can show ([PC100] Size); any other size is the key's
+// default.
+constexpr bool PaperFontSizeShown(double points) { return points >= 1 && points <= 1000; }
+
 // Every key of the store, section by section.
 std::span<const SettingKey> SettingKeys();
 // The catalogue row of a key (section and key in any letter case), or nullptr.

@@ -37,10 +37,7 @@ SpecialParametersCaptions ReadCaptions(Korva& k) {
   SpecialParametersCaptions c;
   const std::optional<std::vector<std::string>> lines = ReadLanguageFile(k);
   if (!lines) return c;
-  auto take = [&](int line, std::string& caption) {
-    const std::size_t index = static_cast<std::size_t>(line - 1);
-    if (index < lines->size() && !(*lines)[index].empty()) caption = (*lines)[index];
-  };
+  auto take = [&](int line, std::string& caption) { TakeLanguageLine(*lines, line, caption); };
   take(34, c.Yes);
   take(35, c.No);
   take(175, c.Title);

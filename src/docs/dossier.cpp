@@ -62,8 +62,7 @@ DossierCaptions ReadCaptions(Korva& k) {
   const std::optional<std::vector<std::string>> lines = ReadLanguageFile(k);
   if (!lines) return c;
   auto take = [&](int line, std::string& target, std::string_view suffix = {}) {
-    const auto index = static_cast<std::size_t>(line - 1);
-    if (index < lines->size() && !(*lines)[index].empty()) target = (*lines)[index] + std::string(suffix);
+    TakeLanguageLine(*lines, line, target, suffix);
   };
   take(46, c.Titre);
   take(47, c.Label1);

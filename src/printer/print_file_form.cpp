@@ -30,10 +30,7 @@ PrintFileFormCaptions ReadCaptions(Korva& k) {
   const std::array<std::string*, 8> targets{&c.title,        &c.fileName, &c.folder, &c.newFolder,
                                             &c.deleteFolder, &c.proceed,  &c.create, &c.remove};
   constexpr std::size_t kFirstLine = 37;
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const std::size_t index = kFirstLine - 1 + i;
-    if (index < lines->size() && !(*lines)[index].empty()) *targets[i] = (*lines)[index];
-  }
+  for (std::size_t i = 0; i < targets.size(); ++i) TakeLanguageLine(*lines, static_cast<int>(kFirstLine + i), *targets[i]);
   return c;
 }
 

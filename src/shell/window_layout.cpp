@@ -283,8 +283,15 @@ ShiftAltMenu PrepareShiftAltMenu(Korva& k) {
   if (Blocked(k)) return menu;
   WindowLayout& l = Layout(k);
   const SkinsState& s = k.skins;
+  // The language file read once for the whole menu.
+  const std::vector<std::string> lines = ReadLanguageFile(k).value_or(std::vector<std::string>{});
+  auto text = [&](int line, const char* builtIn) {
+    std::string caption = builtIn;
+    TakeLanguageLine(lines, line, caption);
+    return caption;
+  };
   auto pick = [&](bool first, int lineA, const char* a, int lineB, const char* b) {
-    return first ? LanguageLineOr(k, lineA, a) : LanguageLineOr(k, lineB, b);
+    return first ? text(lineA, a) : text(lineB, b);
   };
   l.ViewAllChecked = EveryPartShown(k);
   auto add = [&](int index, std::string caption, bool enabled = true, bool checked = false) {
@@ -314,12 +321,12 @@ ShiftAltMenu PrepareShiftAltMenu(Korva& k) {
   add(7, pick(s.carte.Visible, 171, "SHIFT ALT R - Hide the card reader", 170, "SHIFT ALT R - Show the card reader"));
   add(8, pick(!l.PanelSwitchedOff, 173, "SHIFT ALT P - Hide the parameters panel", 172,
               "SHIFT ALT P - Show the parameters panel"));
-  add(9, LanguageLineOr(k, 174, "SHIFT ALT X - View all"), true, l.ViewAllChecked);
+  add(9, text(174, "SHIFT ALT X - View all"), true, l.ViewAllChecked);
   separator(10);
   // The documentation generator comes with the program documentation.
-  add(11, LanguageLineOr(k, 203, "SHIFT ALT G - Hide/show the help generator button"), false, !l.DocEditButtonOff);
+  add(11, text(203, "SHIFT ALT G - Hide/show the help generator button"), false, !l.DocEditButtonOff);
   separator(12);
-  add(13, LanguageLineOr(k, 160, "SHIFT ALT I - Special parameters"));
+  add(13, text(160, "SHIFT ALT I - Special parameters"));
   switch (k.shell.WidthMode) {
     case WindowWidth::Full: menu.X = 6500; break;
     case WindowWidth::Medium: menu.X = 4200; break;

@@ -180,12 +180,14 @@ SkinGallery OpenSkinGallery(Korva& k) {
   g.backgroundColour = k.skins.ImgFond.BackColor;
 
   SkinGalleryCaptions& c = g.captions;
-  c.title = LanguageLineOr(k, kTitleLine, c.title);
-  c.favouritesWord = LanguageLineOr(k, kFavouritesWordLine, c.favouritesWord);
-  c.themeSkins = LanguageLineOr(k, kThemeSkinsLine, c.themeSkins);
-  c.skinLabel = LanguageLineOr(k, kSkinLabelLine, c.skinLabel);
-  c.add = LanguageLineOr(k, kAddLine, c.add);
-  c.remove = LanguageLineOr(k, kRemoveLine, c.remove);
+  if (const std::optional<std::vector<std::string>> lines = ReadLanguageFile(k)) {
+    TakeLanguageLine(*lines, kTitleLine, c.title);
+    TakeLanguageLine(*lines, kFavouritesWordLine, c.favouritesWord);
+    TakeLanguageLine(*lines, kThemeSkinsLine, c.themeSkins);
+    TakeLanguageLine(*lines, kSkinLabelLine, c.skinLabel);
+    TakeLanguageLine(*lines, kAddLine, c.add);
+    TakeLanguageLine(*lines, kRemoveLine, c.remove);
+  }
 
   PlacePreview(g);
 

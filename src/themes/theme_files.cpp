@@ -18,9 +18,6 @@
 namespace korva {
 namespace {
 
-// The paper sizes a label can show; any other size keeps the reset 12 points.
-constexpr double kSmallestPaperFont = 1;
-constexpr double kLargestPaperFont = 1000;
 // Where the paper-advance button stands in the printer, on the left and on the right.
 constexpr int kAdvanceButtonLeftSide = 330;
 constexpr int kAdvanceButtonRightSide = 4300;
@@ -146,7 +143,8 @@ std::optional<ThemeLook> ReadThemeLook(Korva& k, const std::string& path) {
   const std::string& font = pc100["Font"];
   if (!font.empty() && IsPlainFileName(font + ".ttf")) paper.Name = font;
   const SettingValue size = ByRule(k, "PC100", "Size", pc100["Size"]);
-  if (!size.isDefault && size.number >= kSmallestPaperFont && size.number <= kLargestPaperFont)
+  // Any other size keeps the reset 12 points.
+  if (!size.isDefault && PaperFontSizeShown(size.number))
     paper.Size = size.number;
   paper.TextColor = ByRule(k, "PC100", "TextColor", pc100["TextColor"]).AsColour();
   paper.PaperColor = ByRule(k, "PC100", "PaperColor", pc100["PaperColor"]).AsColour();
