@@ -22,11 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-void WritePicture(const fs::path& path, int width, int height, Qt::GlobalColor colour) {
-  korva::testing::WriteColourPicture(path, width, height, colour);
-}
-}  // namespace
+using korva::testing::WriteColourPicture;
 
 using korva::SkinEditorWindow;
 
@@ -40,10 +36,10 @@ class SkinEditorWindowTest : public QObject {
     for (const char* d : {"data/Skins", "data/Fonts/Blue"}) fs::create_directories(Root() / d);
     calculator_->config.ResourceFolders[korva::kSkins] = Skins().string();
     calculator_->config.ResourceFolders[korva::kFonts] = (Root() / "data/Fonts").string();
-    WritePicture(Skins() / "amber1.bmp", 354, 132, Qt::yellow);
-    WritePicture(Skins() / "amber2.bmp", 354, 440, Qt::darkYellow);
-    WritePicture(Skins() / "amber5.bmp", 354, 440, Qt::darkGray);
-    WritePicture(Root() / "data/Fonts/Blue/D0.bmp", 12, 24, Qt::blue);
+    WriteColourPicture(Skins() / "amber1.bmp", 354, 132, Qt::yellow);
+    WriteColourPicture(Skins() / "amber2.bmp", 354, 440, Qt::darkYellow);
+    WriteColourPicture(Skins() / "amber5.bmp", 354, 440, Qt::darkGray);
+    WriteColourPicture(Root() / "data/Fonts/Blue/D0.bmp", 12, 24, Qt::blue);
     korva::testing::WriteFile(Skins() / "amber.ini", "[Display]\nHeight=600\n[Reader]\nLeft=4000\n");
     korva::testing::WriteFile(Skins() / "amber5.ini", "[Cadre]\nInoperant=03,\n");
   }

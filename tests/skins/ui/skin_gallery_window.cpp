@@ -22,11 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-void WritePicture(const fs::path& path, int width, int height, Qt::GlobalColor colour) {
-  korva::testing::WriteColourPicture(path, width, height, colour);
-}
-}  // namespace
+using korva::testing::WriteColourPicture;
 
 using korva::SkinGalleryWindow;
 
@@ -39,10 +35,10 @@ class SkinGalleryWindowTest : public QObject {
     korva::testing::PlaceCalculatorUnder(*calculator_, Root());
     for (const char* d : {"data/Skins"}) fs::create_directories(Root() / d);
     calculator_->config.ResourceFolders[korva::kSkins] = Skins().string();
-    WritePicture(Skins() / "amber1.bmp", 67, 32, Qt::yellow);
-    WritePicture(Skins() / "amber2.bmp", 67, 118, Qt::darkYellow);
-    WritePicture(Skins() / "blue1.bmp", 67, 32, Qt::blue);
-    WritePicture(Skins() / "blue2.bmp", 67, 118, Qt::darkBlue);
+    WriteColourPicture(Skins() / "amber1.bmp", 67, 32, Qt::yellow);
+    WriteColourPicture(Skins() / "amber2.bmp", 67, 118, Qt::darkYellow);
+    WriteColourPicture(Skins() / "blue1.bmp", 67, 32, Qt::blue);
+    WriteColourPicture(Skins() / "blue2.bmp", 67, 118, Qt::darkBlue);
     korva::testing::WriteFile(Skins() / "cracked1.bmp", "not a picture");
     korva::testing::WriteFile(Skins() / "cracked2.bmp", "not a picture");
     calculator_->skins.SkinName = "blue";
@@ -87,8 +83,8 @@ class SkinGalleryWindowTest : public QObject {
   }
 
   void theThemeBoxAndTheCloseButton() {
-    WritePicture(Skins() / "oakth1.bmp", 67, 32, Qt::green);
-    WritePicture(Skins() / "oakth2.bmp", 67, 118, Qt::darkGreen);
+    WriteColourPicture(Skins() / "oakth1.bmp", 67, 32, Qt::green);
+    WriteColourPicture(Skins() / "oakth2.bmp", 67, 118, Qt::darkGreen);
     SkinGalleryWindow window(*calculator_, nullptr);
     QCOMPARE(window.thumbnailCount(), 3);
     window.themeSkinsBox()->click();
