@@ -17,6 +17,7 @@
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
+#include "support/window_test_folders.h"
 
 using korva::SpecialParametersDialog;
 
@@ -26,11 +27,7 @@ class SpecialParametersFormTest : public QObject {
   void init() {
     folder_ = std::make_unique<korva::testing::TempFolder>();
     calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ConfigState& c = calculator_->config;
-    c.DataFolder = (folder_->path() / "data").string();
-    c.env.ProgramFolder = (folder_->path() / "program").string();
-    c.env.UserConfigFolder = (folder_->path() / "config").string();
-    c.env.SystemTempFolder = folder_->path().string();
+    korva::testing::PlaceCalculatorUnder(*calculator_, folder_->path());
     korva::testing::WriteFile(folder_->path() / "data" / "korva.ini", "[Parametres]\r\nStartLst=Overlay\r\n");
     korva::InitResourceFolders(*calculator_);
     calculator_->shell.TempoMs = 400;

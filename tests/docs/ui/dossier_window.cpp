@@ -15,6 +15,7 @@
 #include "docs/ui/dossier_window.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
+#include "support/window_test_folders.h"
 
 using korva::DossierWindow;
 
@@ -24,11 +25,7 @@ class DossierWindowTest : public QObject {
   void init() {
     folder_ = std::make_unique<korva::testing::TempFolder>();
     calculator_ = std::make_unique<korva::Korva>(host_);
-    korva::ConfigState& c = calculator_->config;
-    c.DataFolder = (folder_->path() / "data").string();
-    c.env.ProgramFolder = (folder_->path() / "program").string();
-    c.env.UserConfigFolder = (folder_->path() / "config").string();
-    c.env.SystemTempFolder = folder_->path().string();
+    korva::testing::PlaceCalculatorUnder(*calculator_, folder_->path());
     korva::testing::WriteFile(folder_->path() / "data" / "korva.ini", "[Parametres]\r\nAutoLoad=1\r\n");
     korva::testing::WriteFile(folder_->path() / "progs" / "demo.infos", "[Documentation]\r\nProgrammeur=Ann\r\n");
     calculator_->shell.ProgramFilePath = (folder_->path() / "progs" / "demo.t59").string();
