@@ -1,0 +1,45 @@
+// The special parameters form's store moves: the input is korva.ini in the data folder
+// and, after its first NUL byte, the conventions file RAVuvo.ini. The form opens on that
+// store and OK moves it to the config folder's ini file, into the key store (the
+// conventions with it) and back to the data folder. Every step reads the store it left
+// behind; nothing is written outside the data and config folders.
+#include <string>
+
+#include "config/settings_store.h"
+#include "config/special_parameters.h"
+#include "config/store_transfer.h"
+#include "fuzz_support.h"
+
+using namespace korva;
+using namespace korva::fuzzing;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = AsText(data, size);
+  const std::size_t nul = bytes.find('\0');
+  Sandbox box;
+  Korva& k = box.k;
+  korva::testing::WriteFile(box.Data() / "korva.ini", std::string(bytes.substr(0, nul)));
+  if (nul != std::string_view::npos) korva::testing::WriteFile(box.Data() / "RAVuvo.ini", std::string(bytes.substr(nul + 1)));
+
+  for (const StoreOption to : {StoreOption::ConfigFolderIni, StoreOption::Register, StoreOption::LocalIni}) {
+    SpecialParametersForm form = OpenSpecialParameters(k);
+    form.Option1 = to;
+    AcceptSpecialParameters(k, form);
+    (void)ReadConfigValue(k, GetConfigStore(k), "Parametres", "StartLst");
+  }
+
+  const fs::path dataFolder = box.Data();
+  const fs::path configFolder = box.folders.root / "config";
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(box.folders.root, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (ec) break;
+    if (it->is_directory()) continue;
+    const auto under = [&](const fs::path& folder) {
+      const auto rel = it->path().lexically_relative(folder);
+      return !rel.empty() && *rel.begin() != "..";
+    };
+    Require(under(dataFolder) || under(configFolder) || under(box.Program()));
+  }
+  return 0;
+}
