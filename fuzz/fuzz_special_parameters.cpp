@@ -1,8 +1,9 @@
-// The special parameters form's store moves: the input is korva.ini in the data folder
-// and, after its first NUL byte, the conventions file RAVuvo.ini. The form opens on that
-// store and OK moves it to the config folder's ini file, into the key store (the
-// conventions with it) and back to the data folder. Every step reads the store it left
-// behind; nothing is written outside the data and config folders.
+// The special parameters form's store moves: the first byte picks where OK moves the store
+// (the config folder's ini file, or the key store with the conventions), the rest is
+// korva.ini in the data folder and, after its first NUL byte, the conventions file
+// RAVuvo.ini. The form opens on that store, OK moves it, and a second OK moves it back to
+// the data folder. Every step reads the store it left behind; nothing is written outside
+// the data and config folders.
 #include <string>
 
 #include "config/settings_store.h"
@@ -14,14 +15,16 @@ using namespace korva;
 using namespace korva::fuzzing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes = AsText(data, size);
+  if (size == 0) return 0;
+  const StoreOption there = data[0] % 2 ? StoreOption::Register : StoreOption::ConfigFolderIni;
+  const std::string_view bytes = AsText(data + 1, size - 1);
   const std::size_t nul = bytes.find('\0');
   Sandbox box;
   Korva& k = box.k;
   korva::testing::WriteFile(box.Data() / "korva.ini", std::string(bytes.substr(0, nul)));
   if (nul != std::string_view::npos) korva::testing::WriteFile(box.Data() / "RAVuvo.ini", std::string(bytes.substr(nul + 1)));
 
-  for (const StoreOption to : {StoreOption::ConfigFolderIni, StoreOption::Register, StoreOption::LocalIni}) {
+  for (const StoreOption to : {there, StoreOption::LocalIni}) {
     SpecialParametersForm form = OpenSpecialParameters(k);
     form.Option1 = to;
     AcceptSpecialParameters(k, form);

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ClickEverything(k, c);
     }
     ChooseThemesFolder(c, (box.Data() / "missing").string());
-    Require(c.files.empty());
+    RequireListed(c);
   }
   return 0;
 }

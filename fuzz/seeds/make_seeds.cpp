@@ -192,11 +192,12 @@ int main(int argc, char** argv) {
        {"[Verbs]\r\nV20=X/T\r\nV32=X:T\r\nV77=GE\r\n[Synonyms]\r\nV32=X/T,X:T,XT\r\nV77=GE,X>=T\r\n",
         "[Synonyms]\r\nV20=,,,\r\nV94=+/-,CHS\r\n[Verbs]\r\nV94=CHS\r\nV94=NEG\r\n", "[Verbs]\nV45=\xE9\xE9\xE9\xE9\n[Synonyms]\nV45=" +
             std::string(60, 'Y') + "\n"}},
-      // korva.ini, then after a NUL the conventions file.
+      // The first byte picks where the store moves; korva.ini, then after a NUL the
+      // conventions file.
       {"fuzz_special_parameters",
-       {std::string("[Parametres]\r\nStartLst=Append\r\nPause=500\r\n[Special]\r\nTempo=250\r\nTempDir=Local\r\n") + '\0' +
+       {std::string("\x01[Parametres]\r\nStartLst=Append\r\nPause=500\r\n[Special]\r\nTempo=250\r\nTempDir=Local\r\n") + '\0' +
             "[Verbs]\r\nV32=X:T\r\n",
-        "[Parametres]\r\nStartLst=\r\n[Names]\r\nSkins=\\..\\..\\Skins\r\n", std::string("\0[Synonyms]\r\nV32=A,B\r\n", 22)}},
+        "\x02[Parametres]\r\nStartLst=\r\n[Names]\r\nSkins=\\..\\..\\Skins\r\n", std::string("\x01\0[Synonyms]\r\nV32=A,B\r\n", 23)}},
       {"fuzz_favourites_strip", {"alpha\r\nbeta\r\n", "zRPN\r\n", "beta\r\nalpha\r\nALPHA\r\n\r\n../x\r\n"}},
       {"fuzz_themes_chooser",
        {"Dark.thm\r\nLightRPN.thm\r\nwall.bmp\r\nlogo.ico\r\nAmber.THM\r\n", "zz.thm\n1.bmp\n\xE9t\xE9.thm\n.hidden.ico\n",
