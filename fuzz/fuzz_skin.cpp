@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Sandbox box;
   const fs::path img = box.Program() / "korva.img";
   if (!fs::exists(img)) korva::testing::MakeZip(img, korva::testing::BuiltInMembers());
+  // The built-in pictures are unpacked once for the whole run, beside the archive, as a
+  // later start finds them: unpacking them again for every input would test nothing new.
+  box.k.config.TempFolder = (box.Program() / "TempDir").string();
   const fs::path skins = box.Data() / "Skins";
   korva::testing::WriteFile(skins / "Fz1.bmp", korva::testing::Bmp(10, 11));
   korva::testing::WriteFile(skins / "Fz2.bmp", korva::testing::Bmp(12, 13));

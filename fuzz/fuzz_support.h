@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,12 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // each input that writes there, so that no input sees what an earlier one left.
 struct Folders {
   Folders() {
-    std::string templ = (fs::temp_directory_path() / "korva-fuzz-XXXXXX").string();
+    // In memory where the system has a memory file system: every whole-file write flushes
+    // its file, which on a disk costs more than the reader under test.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
+                                                                                               : fs::temp_directory_path();
+    std::string templ = (base / "korva-fuzz-XXXXXX").string();
     root = ::mkdtemp(templ.data());
   }
   ~Folders() {

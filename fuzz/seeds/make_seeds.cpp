@@ -167,6 +167,60 @@ int main(int argc, char** argv) {
       {"fuzz_continuous_memory",
        {ContinuousMemorySeed(false), ContinuousMemorySeed(true), ContinuousMemorySeed(false).substr(0, 200),
         ContinuousMemorySeed(true).substr(0, ContinuousMemorySeed(true).find('\n') + 1)}},
+      {"fuzz_favourites", {"alpha\r\nbeta\r\n", "Zeta\r\nAlpha\r\nZeta\r\n", " spaced \r\n\r\n../evil\r\nC:\\x\\y\r\n\xE9t\xE9\n"}},
+      {"fuzz_skin_gallery", {"alpha\r\nbeta\r\n", "zRPN\r\nOAKTH\r\nmissing\r\n", "\r\n\r\n  beta  \r\nbeta\r\n"}},
+      {"fuzz_program_list",
+       {"Maths\x1f\x1f\r\nSquare root\x1f/home/a/sqrt.t59\x1f\r\nGame\x1f/home/a/game.t58\x1f\r\n",
+        "Old#C:\\Progs\\old.t59#\r\nno separator\r\n#\r\nCaf\xE9#/x/caf\xE9.t59\n"}},
+      // The first byte picks the layout: 0 classic to the text file, 1 classic, 2 enhanced.
+      {"fuzz_report_listing",
+       {std::string(1, '\0') + "SQUARE ROOT\r\nSin#Cos#\r\n// the entry\r\nLBL A X2 R/S\r\n",
+        std::string("\x02" "T\r\nA#B#C#D#E#\r\n") + std::string(150, 'w') + "\r\n// " + std::string(90, 'c') + "\r\n",
+        std::string("\x01\r\n\r\n   \r\n")}},
+      {"fuzz_report_register_table", {"1.5#2#-3e-5#1E99#\r\n", "0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#\r\n", "abc#\r\n#\n"}},
+      // A skin's settings file, then after a NUL its cover's list.
+      {"fuzz_skin_editor",
+       {std::string("[Parametres]\r\nDiodes=Verts\r\nMode=AOS\r\nCouleur=255\r\n[Affichage]\r\nTop=420\r\nLeft=960\r\n") + '\0' +
+            "[Cadre]\r\nInoperant=00,11,45\r\n",
+        "[Parametres]\r\nCouleur=-1\r\nTop=99999999999\r\n", std::string("\0[Cadre]\r\nInoperant=9,ab,,99\r\n", 30)}},
+      // A theme file, then after a NUL the program's association file.
+      {"fuzz_theme",
+       {std::string("[Theme]\r\nImage=Nightth\r\nFond=3813420\r\nLblCoul1=15111770\r\n[Boutons]\r\nPositAdv=R\r\n"
+                    "[PC100]\r\nFont=Courier\r\nSize=12\r\nBold=Oui\r\n") + '\0' + "Dark.thm\r\ncover.bmp\r\n",
+        "[Theme]\r\nFond=-5\r\n[PC100]\r\nSize=999\r\nFont=../../x\r\n", std::string("\0=\r\n#\r\n", 6)}},
+      {"fuzz_aos_conventions",
+       {"[Verbs]\r\nV20=X/T\r\nV32=X:T\r\nV77=GE\r\n[Synonyms]\r\nV32=X/T,X:T,XT\r\nV77=GE,X>=T\r\n",
+        "[Synonyms]\r\nV20=,,,\r\nV94=+/-,CHS\r\n[Verbs]\r\nV94=CHS\r\nV94=NEG\r\n", "[Verbs]\nV45=\xE9\xE9\xE9\xE9\n[Synonyms]\nV45=" +
+            std::string(60, 'Y') + "\n"}},
+      // The first byte picks where the store moves; korva.ini, then after a NUL the
+      // conventions file.
+      {"fuzz_special_parameters",
+       {std::string("\x01[Parametres]\r\nStartLst=Append\r\nPause=500\r\n[Special]\r\nTempo=250\r\nTempDir=Local\r\n") + '\0' +
+            "[Verbs]\r\nV32=X:T\r\n",
+        "\x02[Parametres]\r\nStartLst=\r\n[Names]\r\nSkins=\\..\\..\\Skins\r\n", std::string("\x01\0[Synonyms]\r\nV32=A,B\r\n", 23)}},
+      {"fuzz_favourites_strip", {"alpha\r\nbeta\r\n", "zRPN\r\n", "beta\r\nalpha\r\nALPHA\r\n\r\n../x\r\n"}},
+      {"fuzz_themes_chooser",
+       {"Dark.thm\r\nLightRPN.thm\r\nwall.bmp\r\nlogo.ico\r\nAmber.THM\r\n", "zz.thm\n1.bmp\n\xE9t\xE9.thm\n.hidden.ico\n",
+        "a.thm\r\n..\r\n.\r\nsub/x.thm\r\n"}},
+      // The print file's folder, its name, then names typed for a new folder.
+      {"fuzz_print_file_form",
+       {"tapes\r\nday1.prt\r\nnew\r\n  spaced  \r\n", "\r\nkorva.lst\r\n..\r\n../out\r\n/abs\r\n.\r\n", "a/b\r\nlong.name.txt\r\nx\r\nx\r\n"}},
+      {"fuzz_statistics_file",
+       {"Year\tSales\r\n1978\t10\r\n1979\t12,5\r\n1980\t14\r\n", "x\t1\t2\t3\r\ny\t4\t5\t6\r\n", "1\r\n2\r\n3\r\n", "head\r\n\r\n"}},
+      // Block files cut at NUL bytes: block 1, block 2 ...
+      {"fuzz_register_blocks",
+       {"1.5#2#3#\r\n", std::string("0#1#2#3#4#5#6#7#8#9#10#11#12#13#14#15#16#17#18#19#20#21#22#23#24#25#\r\n") + '\0' + "-1E-99#x#\r\n",
+        std::string("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" "9.9999999E99#", 52)}},
+      // The first byte picks the chained file's type: .lst, .t59, .t58.
+      {"fuzz_chained_program",
+       {std::string(1, '\0') + "000 76 LBL\r\n001 11 A\r\n002 85 +\r\n003 01 1\r\n004 95 =\r\n005 91 R/S\r\n",
+        std::string("\x01" "LBL A 1 + 2 = R/S\r\nGTO A\r\n"), std::string("\x02" "LBL A STO 01 RTN\r\n"),
+        std::string("\x01" "LBL A Pgm 02 SBR A LDP 03 R/S\r\n")}},
+      // The first byte picks the type: .bmp, .ico, .png, .jpg, .gif.
+      {"fuzz_picture_reader",
+       {std::string(1, '\0') + Bmp(4, 3), std::string(1, '\x01') + Ico(16), std::string(1, '\0') + Bmp(4, 3).substr(0, 40),
+        std::string("\x02\x89PNG\r\n\x1A\n", 9) + std::string(16, '\0'), std::string("\x03\xFF\xD8\xFF\xE0", 5),
+        std::string("\x04GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)}},
       {"fuzz_keys",
        {KeyBytes("LRN LBL A x2 INV SBR LRN 3 A"), KeyBytes("LRN LBL A GTO A LRN A"),
         KeyBytes("1 / 0 = STO 0 2 R/S 2nd 2nd INV CLR"), KeyBytes("9 9 9 9 9 9 9 9 9 9 + . 5 = EE INV EE")}},
