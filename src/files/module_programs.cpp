@@ -190,12 +190,18 @@ std::optional<std::string> NextSiblingType(std::string_view type) {
   return std::nullopt;
 }
 
-std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
+std::string FindModuleProgramFile(const Korva& k, std::string_view number, std::string_view ending) {
   const std::string nn = TwoDigitNumber(number);
   const std::string& code = k.program.call.LoadedModuleCode;
   std::string folder = JoinPath(k.files.ModuleFolder, code);
   if (k.files.ModuleSubfolders) folder = JoinPath(folder, nn);
-  return JoinPath(folder, code + "-" + nn + ".t59");
+  const std::string path = JoinPath(folder, code + "-" + nn + std::string(ending));
+  const std::string found = ExistingFilePath(path);
+  return found.empty() ? path : found;
+}
+
+std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
+  return FindModuleProgramFile(k, number, ".t59");
 }
 
 void LoadPluggedModuleProgram(Korva& k, std::string_view number) {

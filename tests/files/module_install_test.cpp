@@ -69,7 +69,8 @@ TEST_F(ModuleInstallTest, OnlyModuleProgramFilesArriveAndTheCatalogueListsTheirM
   EXPECT_EQ(testing::ReadFile(data / "PGM/MU/MU-01.t59"), "mu1");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(Setting("Sous-Repertoire"), "Non");
-  EXPECT_EQ(Setting("Repertoire"), (data / "pgm").string());
+  // The folder the installation made, in the letter case it has.
+  EXPECT_EQ(Setting("Repertoire"), (data / "PGM").string());
   // No ML arrived: the first module that did is plugged.
   EXPECT_EQ(Setting("Chargé"), "LE");
   EXPECT_EQ(Catalogue(), Entries({"07 LE Leisure Module", "10 MU Math Utilities"}));
@@ -129,9 +130,9 @@ TEST_F(ModuleInstallTest, AMissingModuleFolderIsInstalledUnderTheDataFolderOnce)
   InstallModulePrograms(k);
   EXPECT_TRUE(fs::exists(data / "PGM/MU/MU-01.t59"));
   EXPECT_FALSE(fs::exists(root / "gone"));
-  EXPECT_EQ(Setting("Repertoire"), (data / "pgm").string());
+  EXPECT_EQ(Setting("Repertoire"), (data / "PGM").string());
 
-  // The folder just written ("pgm", installed as "PGM") counts as there from now on.
+  // The folder just written counts as there from now on.
   k.files.ModuleFolder = Setting("Repertoire");
   WriteConfigValue(k, "Modules", "Module1", "12 XY Mine", GetConfigStore(k));
   InstallModulePrograms(k);
