@@ -327,15 +327,18 @@ std::vector<DecodedStep> DecodeImage(Korva& k, const ProgramImage& image, Forms 
 // A listing: one step a line, "sss cc MNE // comment"; the code in columns 5 and 6, the
 // mnemonic from column 8. With [Parametres] StartLst APPEND the memory is kept and the first
 // line's number says where loading starts; otherwise loading starts at step 0.
-void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view text) {
-  const std::string store = GetConfigStore(k);
-  const SettingValue mode = ReadSetting(k, store, "Parametres", "StartLst");
-  if (mode.isDefault) WriteConfigValue(k, "Parametres", "StartLst", "Overlay", store);
+void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view text, ListingLoad load) {
+  bool append = false;
+  if (load == ListingLoad::IntoUserMemory) {
+    const std::string store = GetConfigStore(k);
+    const SettingValue mode = ReadSetting(k, store, "Parametres", "StartLst");
+    if (mode.isDefault) WriteConfigValue(k, "Parametres", "StartLst", "Overlay", store);
+    append = mode.text == "Append";
+  }
   const std::vector<std::string_view> lines = SplitLines(text);
 
   // With APPEND the memory is kept: the image carries the program's steps before the start
   // and, once the lines are loaded, those after them.
-  const bool append = mode.text == "Append";
   const ProgramMemory& m = k.program.memory;
   const auto memoryStep = [&m](int s) {
     const auto i = static_cast<std::size_t>(s);
@@ -509,7 +512,8 @@ std::vector<std::string> ListingLines(Korva& k, const ProgramImage& image) {
 
 }  // namespace
 
-std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type) {
+std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type,
+                                                ListingLoad load) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   const std::string text = DecodeText(*bytes);
@@ -527,7 +531,7 @@ std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& pat
       ReadKeywordFile(k, builder, report, text);
       break;
     case ProgramFileType::Lst:
-      ReadListing(k, builder, report, text);
+      ReadListing(k, builder, report, text, load);
       break;
     case ProgramFileType::Rpn: {
       // An RPN program may be written in the RPN forms ("DWN", "[E]"): they read as their
