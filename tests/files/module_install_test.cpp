@@ -10,7 +10,9 @@
 
 #include "config/config_fixture.h"
 #include "config/settings_store.h"
+#include "docs/companion_files.h"
 #include "files/module_install.h"
+#include "files/module_programs.h"
 
 namespace korva {
 namespace {
@@ -195,6 +197,16 @@ TEST_F(ModuleInstallTest, TheShippedArchiveInstallsOurOwnModules) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(Setting("Chargé"), "LE");
   EXPECT_EQ(Catalogue(), Entries({"07 LE Leisure Module", "10 MU Math Utilities"}));
+
+  // A program of the installed tree runs with its help, title and key labels.
+  k.files.ModuleFolder = Setting("Repertoire");
+  k.program.call.LoadedModuleCode = "MU";
+  LoadPluggedModuleProgram(k, "2");
+  ASSERT_TRUE(k.machine.run.InModuleProgram);
+  LoadProgramHelpAndLabels(k);
+  EXPECT_EQ(k.skins.LabelPrg.Caption, "MU-02 GCD and LCM");
+  EXPECT_EQ(k.skins.LabelEti[2].Caption, "GCD");
+  EXPECT_NE(k.docs.HelpText.find("Example: 84 A 36 B C gives 12"), std::string::npos);
 }
 
 }  // namespace
