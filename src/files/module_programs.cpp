@@ -152,7 +152,8 @@ bool ReadSiblingIntoModuleArea(Korva& k, const std::string& path, const std::str
     if (!pieces) return false;
     last = WriteModulePieces(k, *pieces);
   } else if (upper == "T58" || upper == "RPN" || upper == "LST") {
-    const std::optional<ProgramImage> image = ReadTextProgramFile(k, found, ProgramFileTypeOf(found), ListingLoad::Alone);
+    const std::optional<ProgramImage> image =
+        ReadTextProgramFile(k, found, ProgramFileTypeOf(found), ListingLoad::Alone);
     if (!image) return false;
     last = WriteImageSteps(k, *image);
   } else {

@@ -406,7 +406,9 @@ TEST_F(TextProgramFilesTest, StartLstAppendKeepsTheStepsAfterTheLoadedLines) {
 // SBR is no branch of the line-break rules: its label or address stays on the line.
 TEST_F(TextProgramFilesTest, ASubroutineCallDoesNotEndTheLine) {
   ProgramImage image;
-  for (const char* c : {"76", "11", "71", "12", "71", "01", "23", "61", "13", "99", "92"}) image.steps.push_back({c, "", ""});
+  // LBL A SBR B SBR 123 GTO C PRT RTN
+  for (const char* c : {"76", "11", "71", "12", "71", "01", "23", "61", "13", "99", "92"})
+    image.steps.push_back({c, "", ""});
   const std::string lines = "LBL A SBR B SBR 01 23 GTO C\r\nPRT RTN\r\n";
   for (const char* name : {"s.t58", "s.soa", "s.rpn"}) EXPECT_EQ(Written(name, image), lines) << name;
 }

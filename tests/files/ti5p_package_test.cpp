@@ -287,7 +287,8 @@ TEST_F(Ti5pImportTest, ExistingCompanionFilesAreKeptWithoutAQuestion) {
 
 // The help file made from the package is written in Windows-1252, as every help file is.
 TEST_F(Ti5pImportTest, TheHelpFileMadeFromThePageIsWindows1252) {
-  const std::string page = "<TITLE>Caf\xC3\xA9</TITLE>\n<BODY>\n<!--card Caf\xC3\xA9 -->\n\xC3\xA0 la carte<BR>\n</BODY>\n";
+  const std::string page =
+      "<TITLE>Caf\xC3\xA9</TITLE>\n<BODY>\n<!--card Caf\xC3\xA9 -->\n\xC3\xA0 la carte<BR>\n</BODY>\n";
   MakeZip(package, {{"prog00", prog}, {"help00", page}});
   ASSERT_TRUE(OpenProgramFile(k, package));
   EXPECT_EQ(ReadFile(Progs("pack.hlp")), "Caf\xE9\r\n\xE0 la carte\r\n");
