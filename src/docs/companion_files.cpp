@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "core/korva.h"
 #include "docs/doc_area.h"
+#include "files/module_programs.h"
 #include "files/program_files.h"
 #include "skins/card_reader.h"
 
@@ -27,18 +28,16 @@ std::string_view SeparatorOf(std::string_view line) {
   return "#";
 }
 
-// The module program's file: <folder>/<code>/[<NN>/]<code>-<NN>, the language's variant
-// first for the documents.
+// The module program's file, found as the module loader finds the program; the language's
+// variant first for the documents.
 std::string ModuleDocFile(const Korva& k, std::string_view kind) {
-  const std::string& code = k.program.call.LoadedModuleCode;
   const std::string& number = k.program.call.LoadedProgramNumber;
-  std::string path = JoinPath(k.files.ModuleFolder, code);
-  if (k.files.ModuleSubfolders) path = JoinPath(path, number);
-  path = JoinPath(path, code + "-" + number);
   const std::string ext = "." + std::string(kind);
-  if (kind == "t59") return path + ext;
-  const std::string variant = path + k.config.LanguageCode + ext;
-  return FileExists(variant) ? variant : path + ext;
+  if (kind != "t59") {
+    const std::string variant = FindModuleProgramFile(k, number, k.config.LanguageCode + ext);
+    if (FileExists(variant)) return variant;
+  }
+  return FindModuleProgramFile(k, number, ext);
 }
 
 bool KnownKind(std::string_view kind) {

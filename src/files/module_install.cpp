@@ -110,7 +110,8 @@ void InstallModulePrograms(Korva& k) {
 
   std::vector<IniWrite> writes = {
       {"Modules", "Sous-Repertoire", "Non"},
-      {"Modules", "Repertoire", defaultFolder},
+      // The folder the files were unpacked into, as it is spelled on disk.
+      {"Modules", "Repertoire", JoinPath(data, kInstalledFolder)},
       {"Modules", "Chargé", plugged->code},
   };
   for (int i = 0; i < kCatalogueEntries; ++i) {

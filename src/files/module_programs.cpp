@@ -152,7 +152,8 @@ bool ReadSiblingIntoModuleArea(Korva& k, const std::string& path, const std::str
     if (!pieces) return false;
     last = WriteModulePieces(k, *pieces);
   } else if (upper == "T58" || upper == "RPN" || upper == "LST") {
-    const std::optional<ProgramImage> image = ReadTextProgramFile(k, found, ProgramFileTypeOf(found));
+    const std::optional<ProgramImage> image =
+        ReadTextProgramFile(k, found, ProgramFileTypeOf(found), ListingLoad::Alone);
     if (!image) return false;
     last = WriteImageSteps(k, *image);
   } else {
@@ -190,12 +191,18 @@ std::optional<std::string> NextSiblingType(std::string_view type) {
   return std::nullopt;
 }
 
-std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
+std::string FindModuleProgramFile(const Korva& k, std::string_view number, std::string_view ending) {
   const std::string nn = TwoDigitNumber(number);
   const std::string& code = k.program.call.LoadedModuleCode;
   std::string folder = JoinPath(k.files.ModuleFolder, code);
   if (k.files.ModuleSubfolders) folder = JoinPath(folder, nn);
-  return JoinPath(folder, code + "-" + nn + ".t59");
+  const std::string path = JoinPath(folder, code + "-" + nn + std::string(ending));
+  const std::string found = ExistingFilePath(path);
+  return found.empty() ? path : found;
+}
+
+std::string ModuleProgramFilePath(const Korva& k, std::string_view number) {
+  return FindModuleProgramFile(k, number, ".t59");
 }
 
 void LoadPluggedModuleProgram(Korva& k, std::string_view number) {

@@ -29,7 +29,12 @@ std::string SiblingProgramStem(const SiblingName& name, std::string_view number,
 // then none (any other type has none after it).
 std::optional<std::string> NextSiblingType(std::string_view type);
 
-// <ModuleFolder>/<code>[/<NN>]/<code>-<NN>.t59 of the plugged module, NN in two digits.
+// A file of program `number` of the plugged module, NN in two digits:
+// <ModuleFolder>/<code>[/<NN>]/<code>-<NN><ending> (ending ".t59", ".hlp", "EN.pdf" ...),
+// as it stands on disk with its names in any letter case; the path as built when there is
+// no such file. The one rule for every file of a module: its program, help and pictures.
+std::string FindModuleProgramFile(const Korva& k, std::string_view number, std::string_view ending);
+// The program file of program `number` of the plugged module (ending ".t59").
 std::string ModuleProgramFilePath(const Korva& k, std::string_view number);
 // Program `number` of the plugged module into the module area; 0 copies user memory there.
 // A failure leaves the library program and signals the calculator error.

@@ -64,6 +64,10 @@ constexpr FilterEntry kProgramTypes[] = {kT58, kLst, kT59, kTiEmulator, kPrg, kT
 // One entry a type, in both lists; the two .ti entries differ by the header written.
 constexpr FilterEntry kOpenTypes[] = {kT58, kLst, kT59, kTiEmulator, kTiPocket, kPrg, kTi5p, kSoa};
 
+// The open list's entries of the two .ti headers, as k.files.FileDialogFilterIndex numbers them.
+constexpr int kTiEmulatorIndex = 5;
+constexpr int kPocketPcIndex = 6;
+
 bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
 
 FileDialogFilter Filter(const Korva& k, const FilterEntry& e) {
@@ -85,13 +89,24 @@ std::string DialogFolder(const Korva& k) {
   return k.config.ResourceFolders[kPrograms];
 }
 
+// The save list's entry (from 1) of "TI59 Pocket PC": in RPN mode the types follow the .rpn
+// entry.
+int PocketPcSaveEntry(const Korva& k) {
+  int place = Rpn(k) ? 1 : 0;
+  for (const FilterEntry& e : kOpenTypes) {
+    ++place;
+    if (std::string_view(e.english) == kTiPocket.english) break;
+  }
+  return place;
+}
+
 // The save dialog proposes the current file's name and selects the entry of its type.
 int SaveEntryFor(const Korva& k, const std::vector<FileDialogFilter>& filters, std::string_view path) {
   const std::size_t dot = path.find('.', FileNameStart(path));
   if (dot == std::string_view::npos) return 1;
   const std::string ext = LowerCase(path.substr(path.rfind('.')));
   // The two .ti entries: the one the file was read with.
-  const bool pocket = ext == ".ti" && k.files.FileDialogFilterIndex != 5;
+  const bool pocket = ext == ".ti" && k.files.FileDialogFilterIndex != kTiEmulatorIndex;
   for (std::size_t i = 0; i < filters.size(); ++i) {
     const FileDialogFilter& f = filters[i];
     if (f.patterns.size() != 1 || f.patterns[0] != "*" + ext) continue;
@@ -245,7 +260,13 @@ bool OpenProgramFile(Korva& k, const std::string& path) {
   std::optional<ProgramImage> image;
   switch (type) {
     case ProgramFileType::Ti5p: image = ImportTi5p(k, path); break;
-    case ProgramFileType::Ti: image = ReadTiProgramFile(k, path); break;
+    case ProgramFileType::Ti: {
+      TiHeader header = TiHeader::Emulator;
+      image = ReadTiProgramFile(k, path, &header);
+      // The next save dialog offers the header the file has.
+      if (image) k.files.FileDialogFilterIndex = header == TiHeader::PocketPc ? kPocketPcIndex : kTiEmulatorIndex;
+      break;
+    }
     case ProgramFileType::M59: image = ReadM59File(k, path); break;
     default: image = ReadTextProgramFile(k, path, type); break;
   }
@@ -333,8 +354,9 @@ bool SaveProgramFile(Korva& k, const std::string& path, int filterEntry) {
       break;
     case ProgramFileType::Ti5p: written = ExportTi5p(k, path); break;
     case ProgramFileType::Ti:
-      // The writer takes the header by the entry: 6 the 800-byte one, else 1600 bytes.
-      written = WriteTiProgramFile(k, path, CurrentProgramImage(k));
+      // "TI59 Pocket PC" writes the 800-byte header, every other entry the 1600-byte one.
+      written = WriteTiProgramFile(k, path, CurrentProgramImage(k),
+                                   filterEntry == PocketPcSaveEntry(k) ? TiHeader::PocketPc : TiHeader::Emulator);
       break;
     default:
       if (type == ProgramFileType::Rpn) k.files.FileDialogFilterIndex = 1;

@@ -22,7 +22,11 @@ ProgramFileType ProgramFileTypeOf(std::string_view path);
 
 // The text formats: .t58, .soa, .rpn, .t59 (and any other extension), .prg (SIM59
 // keywords) and .lst. The reader writes its report error.lst in the data folder.
-std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type);
+// A listing read into user memory follows [Parametres] StartLst (APPEND keeps the program in
+// memory); a library load reads its steps alone, from the first.
+enum class ListingLoad { IntoUserMemory, Alone };
+std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type,
+                                                ListingLoad load = ListingLoad::IntoUserMemory);
 bool WriteTextProgramFile(Korva& k, const std::string& path, ProgramFileType type, const ProgramImage& image);
 // A library program file (.t59) as the module loaders read it: fields end at a comma or a
 // line end, each cut at every single blank, so that two blanks in a row give an empty

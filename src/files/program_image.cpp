@@ -12,13 +12,26 @@
 
 namespace korva {
 
+namespace {
+
+// The last step a program read from a text file may end at.
+constexpr int kLastReadProgramStep = 989;
+
+}  // namespace
+
 ProgramImage CurrentProgramImage(const Korva& k, bool withRegisters) {
   ProgramImage image;
   const ProgramMemory& m = k.program.memory;
-  const int last = std::min(k.program.area.UserLastStep, kModuleFirstStep - 1);
-  for (int s = 0; s <= last; ++s) {
+  const ProgramArea& area = k.program.area;
+  // The program being worked on: the library program while one is current (written from
+  // step 0, as OP 09 would make it the user's), else user memory.
+  const bool module = k.machine.run.InModuleProgram;
+  const int first = module ? kModuleFirstStep : 0;
+  const int last =
+      module ? std::min(area.ModuleLastStep, kModuleLastStep) : std::min(area.UserLastStep, kModuleFirstStep - 1);
+  for (int s = first; s <= last; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    ProgramImage::Step step{m.StepCodes[i], "", m.StepComments[i]};
+    ProgramImage::Step step{m.StepCodes[i], "", s < kModuleFirstStep ? m.StepComments[i] : ""};
     if (!m.StepMnemonics[i].empty() && m.StepMnemonics[i][0] == '~') step.mnemonic = m.StepMnemonics[i];
     image.steps.push_back(std::move(step));
   }
@@ -52,7 +65,8 @@ void ApplyProgramImage(Korva& k, const ProgramImage& image) {
     SetStepComment(k, s, step.comment);
     last = s;
   }
-  p.area.UserLastStep = std::max(last, 0);
+  if (image.endsWithinUserSteps) last = std::min({last, kLastReadProgramStep, p.partition.LastProgramStep});
+  p.area.UserLastStep = last;
   if (image.registers) {
     // Whole registers: a file that keeps their images gives back what a value cannot say.
     const std::vector<DataRegister>& r = *image.registers;

@@ -33,14 +33,19 @@ struct ProgramImage {
   std::optional<Partition> partition;
   // The entry mode the file's type brings (a .rpn is RPN), when it brings one.
   std::optional<EntryMode> entryMode;
+  // The program ends at step 989 at most and within the partition (a text file's): steps
+  // the file holds past that fill memory but are no part of the program.
+  bool endsWithinUserSteps = false;
 };
 
-// The user program (steps 0..UserLastStep, with their comments) and, with registers, the
-// partition's data registers.
+// The program being worked on: the library program while one is current, else the user
+// program (steps 0..UserLastStep, with their comments); with registers, the partition's
+// data registers.
 ProgramImage CurrentProgramImage(const Korva& k, bool withRegisters = false);
 
 // Puts the image into the calculator in one go: user memory cleared and written, the
 // mnemonics made again from the codes, the registers, partition and entry mode it holds.
+// The user program ends at the image's last step (-1: no program).
 void ApplyProgramImage(Korva& k, const ProgramImage& image);
 
 }  // namespace korva

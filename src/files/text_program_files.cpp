@@ -261,6 +261,7 @@ struct DecodedStep {
   // The operand the step's instruction takes; None for a text step and for a step that is
   // itself an operand.
   Operand operand = Operand::None;
+  bool call = false;  // SBR: its label or address does not end a line
 };
 
 enum class Forms {
@@ -312,8 +313,10 @@ std::vector<DecodedStep> DecodeImage(Korva& k, const ProgramImage& image, Forms 
       memory.StepMnemonics[s] = d.mnemonic;
       // An operand comes back as its own code text; an instruction as its mnemonic.
       const int instruction = CodeOfKey(code);
-      if (instruction != kNoCode && TrimView(d.mnemonic) != TrimView(code))
+      if (instruction != kNoCode && TrimView(d.mnemonic) != TrimView(code)) {
         d.operand = InstructionOf(instruction).operand;
+        d.call = InstructionOf(instruction).family == Family::Call;
+      }
     }
     if (walk) walk->EnterStep(step);
     decoded.push_back(std::move(d));
@@ -324,22 +327,28 @@ std::vector<DecodedStep> DecodeImage(Korva& k, const ProgramImage& image, Forms 
 // A listing: one step a line, "sss cc MNE // comment"; the code in columns 5 and 6, the
 // mnemonic from column 8. With [Parametres] StartLst APPEND the memory is kept and the first
 // line's number says where loading starts; otherwise loading starts at step 0.
-void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view text) {
-  const std::string store = GetConfigStore(k);
-  const SettingValue mode = ReadSetting(k, store, "Parametres", "StartLst");
-  if (mode.isDefault) WriteConfigValue(k, "Parametres", "StartLst", "Overlay", store);
+void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view text, ListingLoad load) {
+  bool append = false;
+  if (load == ListingLoad::IntoUserMemory) {
+    const std::string store = GetConfigStore(k);
+    const SettingValue mode = ReadSetting(k, store, "Parametres", "StartLst");
+    if (mode.isDefault) WriteConfigValue(k, "Parametres", "StartLst", "Overlay", store);
+    append = mode.text == "Append";
+  }
   const std::vector<std::string_view> lines = SplitLines(text);
 
-  if (mode.text == "Append" && !lines.empty()) {
+  // With APPEND the memory is kept: the image carries the program's steps before the start
+  // and, once the lines are loaded, those after them.
+  const ProgramMemory& m = k.program.memory;
+  const auto memoryStep = [&m](int s) {
+    const auto i = static_cast<std::size_t>(s);
+    const bool isText = m.StepMnemonics[i].front() == '~';
+    return ProgramImage::Step{StepCodeColumn(m.StepCodes[i]), isText ? m.StepMnemonics[i] : "", m.StepComments[i]};
+  };
+  if (append && !lines.empty()) {
     if (const std::optional<int> number = SmallNumber(Chars(lines.front(), 0, 3))) {
-      // The steps before the start stay as memory holds them: the image carries them.
       const int start = std::min(*number, kAreaLastStep + 1);
-      const ProgramMemory& m = k.program.memory;
-      for (int s = 0; s < start; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        const bool isText = m.StepMnemonics[i].front() == '~';
-        b.image.steps.push_back({StepCodeColumn(m.StepCodes[i]), isText ? m.StepMnemonics[i] : "", m.StepComments[i]});
-      }
+      for (int s = 0; s < start; ++s) b.image.steps.push_back(memoryStep(s));
     }
   }
   const int firstLoaded = b.NextStep();
@@ -355,6 +364,10 @@ void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view
     const std::size_t marker = line.find("//");
     if (marker != std::string_view::npos) b.image.steps.back().comment = Trim(line.substr(marker + 2));
     stepLines.push_back(line);
+  }
+  if (append) {
+    const int programEnd = std::min(k.program.area.UserLastStep, kAreaLastStep);
+    for (int s = b.NextStep(); s <= programEnd; ++s) b.image.steps.push_back(memoryStep(s));
   }
 
   // The mnemonic a line shows is only checked: the one made from the code stands. Listings
@@ -396,8 +409,8 @@ bool IsLabelCode(std::string_view code) {
   return !v || *v > 9;
 }
 
-// A jump or test whose operand is a label or an address (GTO, SBR, the tests).
-bool IsBranch(const DecodedStep& d) { return d.operand == Operand::Address; }
+// A jump or test whose operand is a label or an address (GTO, the tests), SBR apart.
+bool IsBranch(const DecodedStep& d) { return d.operand == Operand::Address && !d.call; }
 // A test that reads a flag or register before its address (IFF, DSZ, CAS, CA*).
 bool IsTestAndBranch(const DecodedStep& d) {
   return d.operand == Operand::FlagAddress || d.operand == Operand::RegisterAddress;
@@ -499,7 +512,8 @@ std::vector<std::string> ListingLines(Korva& k, const ProgramImage& image) {
 
 }  // namespace
 
-std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type) {
+std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& path, ProgramFileType type,
+                                                ListingLoad load) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   const std::string text = DecodeText(*bytes);
@@ -517,7 +531,7 @@ std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& pat
       ReadKeywordFile(k, builder, report, text);
       break;
     case ProgramFileType::Lst:
-      ReadListing(k, builder, report, text);
+      ReadListing(k, builder, report, text, load);
       break;
     case ProgramFileType::Rpn: {
       // An RPN program may be written in the RPN forms ("DWN", "[E]"): they read as their
@@ -534,6 +548,7 @@ std::optional<ProgramImage> ReadTextProgramFile(Korva& k, const std::string& pat
   report.Finish();
   textReport.ReportOpen = reportWasOpen;
   builder.image.entryMode = type == ProgramFileType::Rpn ? EntryMode::Rpn : EntryMode::Aos;
+  builder.image.endsWithinUserSteps = true;
   return std::move(builder.image);
 }
 

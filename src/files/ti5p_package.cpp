@@ -168,16 +168,7 @@ std::optional<std::string> CardPicture(Korva& k) {
 
 // Writes the file when nothing is at path (a companion file the user has is kept).
 void LeaveBeside(const std::string& path, std::string_view bytes) {
-  if (!PathExists(path)) WriteFileWhole(path, bytes);
-}
-
-bool AskReplaceCompanions(Korva& k, const std::vector<std::string>& existing) {
-  const bool french = UpperAscii(k.config.LanguageCode) == "FR";
-  std::string names;
-  for (const std::string& path : existing) names += "\n" + FileNameFromPath(path);
-  const std::string text = french ? "Ces fichiers existent déjà :" + names + "\nLes remplacer par la carte et l'aide du paquet ?"
-                                  : "These files exist already:" + names + "\nReplace them with the package's card and help?";
-  return k.host.Ask(text, "Korva", false) == Answer::Yes;
+  if (!PathExists(path)) WriteFileWhole(path, bytes);  // a failure leaves it out
 }
 
 }  // namespace
@@ -298,30 +289,17 @@ std::optional<ProgramImage> ImportTi5p(Korva& k, const std::string& path) {
   const std::string png = base + ".png";
   const std::string htm = base + ".htm";
   const std::string hlp = base + ".hlp";
-  std::optional<std::string> page = members->help;
-  std::optional<std::string> hlpBytes;
-  if (page) hlpBytes = HelpFileFromTi5pPage(*page);
+  const std::optional<std::string>& page = members->help;
 
-  // A file that holds what the package would write is no question (the package opened again).
-  const auto differs = [](const std::string& target, const std::optional<std::string>& bytes) {
-    return bytes && PathExists(target) && ReadWholeFile(target, kTi5pMaxCardBytes) != bytes;
-  };
-  std::vector<std::string> existing;
-  if (differs(png, members->card)) existing.push_back(png);
-  if (differs(htm, page)) existing.push_back(htm);
-  if (differs(hlp, hlpBytes)) existing.push_back(hlp);
-  const bool replace = !existing.empty() && AskReplaceCompanions(k, existing);
-
-  const auto place = [replace](const std::string& target, const std::string& bytes) {
-    if (replace || !PathExists(target)) WriteFileWhole(target, bytes);  // a failure leaves it out
-  };
-  if (members->card) place(png, *members->card);
-  if (page) place(htm, *page);
-  // The help file follows the page that stays beside the program.
-  if (!replace && !PathExists(hlp) && PathExists(htm)) {
-    if (std::optional<std::string> kept = ReadWholeFile(htm, kTi5pMaxHelpBytes)) hlpBytes = HelpFileFromTi5pPage(*kept);
+  // The user's own companion files are kept: only the missing ones are made.
+  if (members->card) LeaveBeside(png, *members->card);
+  if (page) LeaveBeside(htm, *page);
+  // A missing help file is made from the page that stays beside the program, in the code
+  // page of every help file.
+  if (!PathExists(hlp)) {
+    const std::optional<std::string> source = PathExists(htm) ? ReadWholeFile(htm, kTi5pMaxHelpBytes) : page;
+    if (source) LeaveBeside(hlp, TextFileBytes(HelpFileFromTi5pPage(*source)));
   }
-  if (hlpBytes) place(hlp, *hlpBytes);
   return image;
 }
 

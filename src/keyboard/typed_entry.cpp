@@ -37,7 +37,7 @@ bool PanelTakesTyping(const Korva& k) {
   // The panel slides between its open and closed places; a panel never placed is closed.
   const bool panelOpen = panel.Visible && panel.Left >= k.shell.PanelOpenLeft && panel.Left < kPanelOpenBelowLeft;
   return k.program.trace.MessTrace.Visible || k.program.listing.ProgCom.Visible || k.program.trace.Params.Visible ||
-         k.host.IsPanelShown("Params2") || k.program.listing.Fcher.Visible || panelOpen;
+         k.files.modules.Params2.Visible || k.program.listing.Fcher.Visible || panelOpen;
 }
 
 // The key a typed character stands for by itself: the digits, the point, the signs and

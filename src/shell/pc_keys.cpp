@@ -34,7 +34,6 @@ int Mask(PcKeyModifiers m) { return (m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0
 // Panels the window owns that the core keeps no state of yet: the window answers for them.
 // The side panel counts as shown while it is slid open.
 constexpr std::string_view kSidePanelOpen = "Panneau";
-constexpr std::string_view kModuleParameters = "Params2";
 constexpr std::string_view kSkinChooser = "Picture35";
 
 // The name of a key in the ALT and SHIFT ALT tables ("A", "F4", "?"), empty for keys that
@@ -71,7 +70,7 @@ bool KeysTakenByEditor(const Korva& k) { return RegisterEditOpen(k) || k.host.Is
 // The panels during which the PC keys press no calculator key.
 bool CalculatorKeysSuspended(const Korva& k) {
   return k.program.trace.MessTrace.Visible || k.program.listing.ProgCom.Visible || k.program.trace.Params.Visible ||
-         k.host.IsPanelShown(kModuleParameters) || SidePanelOpen(k);
+         k.files.modules.Params2.Visible || SidePanelOpen(k);
 }
 
 // The guards of the key path for the keys that reach the calculator without it: nothing

@@ -115,6 +115,30 @@ TEST_F(CompanionFilesTest, ModuleProgramsTakeTheLanguageVariantWhenItExists) {
   EXPECT_EQ(FindProgramDocFile(k, "hlp"), (root / "Mods" / "ML" / "ML-01").string() + ".hlp");
 }
 
+// A module's files are found as the module loader finds its program: the folder, the
+// module's folder and the file in any letter case (an installed tree is written "PGM/MU/
+// MU-01.hlp" while the settings may say "pgm").
+TEST_F(CompanionFilesTest, AModulesFilesAreFoundInAnyLetterCaseAsItsProgramIs) {
+  k.machine.run.InModuleProgram = true;
+  k.files.ModuleFolder = (root / "pgm").string();
+  k.program.call.LoadedModuleCode = "MU";
+  k.program.call.LoadedProgramNumber = "01";
+  k.config.LanguageCode = "EN";
+  const fs::path folder = root / "PGM" / "mu";
+  WriteFile(folder / "MU-01.T59", "LBL A RTN");
+  WriteFile(folder / "mu-01.hlp", "MU-01 Prime test\r\nN ?#####\r\n#####\r\nKey n.\r\n");
+  WriteFile(folder / "MU-01.BMP", "BM");
+  WriteFile(folder / "Mu-01en.PDF", "%PDF");
+  EXPECT_EQ(FindProgramDocFile(k, "t59"), (folder / "MU-01.T59").string());
+  EXPECT_EQ(FindProgramDocFile(k, "hlp"), (folder / "mu-01.hlp").string());
+  EXPECT_EQ(FindProgramDocFile(k, "bmp"), (folder / "MU-01.BMP").string());
+  EXPECT_EQ(FindProgramDocFile(k, "pdf"), (folder / "Mu-01en.PDF").string());
+  LoadProgramHelpAndLabels(k);
+  EXPECT_EQ(k.skins.LabelPrg.Caption, "MU-01 Prime test");
+  EXPECT_EQ(k.skins.LabelEti[0].Caption, "N ?");
+  EXPECT_EQ(k.docs.HelpText, "Key n.\r\n");
+}
+
 TEST_F(CompanionFilesTest, HelpAndLabelsLoadOntoTheStripAndAMissingFileEmptiesThem) {
   k.shell.ProgramFilePath = (root / "a.d" / "Game.t59").string();
   WriteFile(root / "a.d" / "Game.hlp", "Game\r\nSin#Cos#\r\nWhole row|\r\nPress A  \r\n");

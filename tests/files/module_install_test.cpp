@@ -10,7 +10,9 @@
 
 #include "config/config_fixture.h"
 #include "config/settings_store.h"
+#include "docs/companion_files.h"
 #include "files/module_install.h"
+#include "files/module_programs.h"
 
 namespace korva {
 namespace {
@@ -69,7 +71,8 @@ TEST_F(ModuleInstallTest, OnlyModuleProgramFilesArriveAndTheCatalogueListsTheirM
   EXPECT_EQ(testing::ReadFile(data / "PGM/MU/MU-01.t59"), "mu1");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(Setting("Sous-Repertoire"), "Non");
-  EXPECT_EQ(Setting("Repertoire"), (data / "pgm").string());
+  // The folder the installation made, in the letter case it has.
+  EXPECT_EQ(Setting("Repertoire"), (data / "PGM").string());
   // No ML arrived: the first module that did is plugged.
   EXPECT_EQ(Setting("Chargé"), "LE");
   EXPECT_EQ(Catalogue(), Entries({"07 LE Leisure Module", "10 MU Math Utilities"}));
@@ -129,9 +132,9 @@ TEST_F(ModuleInstallTest, AMissingModuleFolderIsInstalledUnderTheDataFolderOnce)
   InstallModulePrograms(k);
   EXPECT_TRUE(fs::exists(data / "PGM/MU/MU-01.t59"));
   EXPECT_FALSE(fs::exists(root / "gone"));
-  EXPECT_EQ(Setting("Repertoire"), (data / "pgm").string());
+  EXPECT_EQ(Setting("Repertoire"), (data / "PGM").string());
 
-  // The folder just written ("pgm", installed as "PGM") counts as there from now on.
+  // The folder just written counts as there from now on.
   k.files.ModuleFolder = Setting("Repertoire");
   WriteConfigValue(k, "Modules", "Module1", "12 XY Mine", GetConfigStore(k));
   InstallModulePrograms(k);
@@ -194,6 +197,16 @@ TEST_F(ModuleInstallTest, TheShippedArchiveInstallsOurOwnModules) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(Setting("Chargé"), "LE");
   EXPECT_EQ(Catalogue(), Entries({"07 LE Leisure Module", "10 MU Math Utilities"}));
+
+  // A program of the installed tree runs with its help, title and key labels.
+  k.files.ModuleFolder = Setting("Repertoire");
+  k.program.call.LoadedModuleCode = "MU";
+  LoadPluggedModuleProgram(k, "2");
+  ASSERT_TRUE(k.machine.run.InModuleProgram);
+  LoadProgramHelpAndLabels(k);
+  EXPECT_EQ(k.skins.LabelPrg.Caption, "MU-02 GCD and LCM");
+  EXPECT_EQ(k.skins.LabelEti[2].Caption, "GCD");
+  EXPECT_NE(k.docs.HelpText.find("Example: 84 A 36 B C gives 12"), std::string::npos);
 }
 
 }  // namespace

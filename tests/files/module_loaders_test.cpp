@@ -186,6 +186,22 @@ TEST_F(ModuleLoadersTest, LpgTriesTheListingThenT59ThenT58) {
   EXPECT_FALSE(InModule());
 }
 
+// A listing used as a library is its own steps from step 1000: user memory never joins it,
+// whatever StartLst says of listings opened into user memory.
+TEST_F(ModuleLoadersTest, ALibraryListingIsReadAloneEvenWithStartLstAppend) {
+  fs::create_directories(root.path() / "config");
+  k.config.env.ProgramFolder = root.path().string();
+  k.config.env.UserConfigFolder = (root.path() / "config").string();
+  testing::WriteFile(root.path() / "config" / "korva.ini", "[Parametres]\r\nStartLst=APPEND\r\n");
+  UserProgram();
+  k.shell.ProgramFilePath = Programs("game.lst");
+  WriteProgram("game01.lst", "005 76 LBL\r\n006 13 C\r\n");
+  Keys("LPG 01");
+  ASSERT_TRUE(InModule());
+  EXPECT_EQ(Codes(1000, 1002), (std::vector<std::string>{"76", "13", "0"}));
+  EXPECT_EQ(k.program.area.ModuleLastStep, 1001);
+}
+
 TEST_F(ModuleLoadersTest, LpgWithoutAProgramFileIsTheCalculatorError) {
   k.shell.ProgramFilePath.clear();
   Keys("LPG 01");

@@ -1,19 +1,21 @@
-// The programs of our own library modules MU and LE (modules/PGM/<code>): each reads cleanly,
-// its help file names the keys the program really has, and each gives the known answers when
-// run from its user keys.
+// The programs of our own library modules MU and LE (modules/PGM/<code>), loaded as PGM loads
+// them: each reads cleanly, its help file names the keys the program really has, its help's
+// examples give the results they show, and each gives the known answers when run from its
+// user keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/text_codec.h"
 #include "docs/companion_files.h"
-#include "files/program_formats.h"
-#include "files/program_image.h"
+#include "files/module_programs.h"
 #include "program/program_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_files.h"
@@ -51,16 +53,24 @@ std::vector<std::pair<const char*, int>> AllPrograms() {
 
 class ModuleProgramsTest : public testing::ProgramTest {
  protected:
-  ModuleProgramsTest() { k.config.DataFolder = data.path().string(); }
-
-  std::optional<ProgramImage> Read(const char* code, int number) {
-    const std::string path = (kModulesFolder / code / ProgramName(code, number, "t59")).string();
-    return ReadTextProgramFile(k, path, ProgramFileTypeOf(path));
+  ModuleProgramsTest() {
+    k.config.DataFolder = data.path().string();
+    k.files.ModuleFolder = kModulesFolder.string();
   }
-  void Load(const char* code, int number) {
-    const std::optional<ProgramImage> image = Read(code, number);
-    ASSERT_TRUE(image.has_value());
-    ApplyProgramImage(k, *image);
+
+  // The program as PGM loads it into the module area; its codes, step 1000 first.
+  std::vector<std::string> Load(const char* code, int number) {
+    k.program.call.LoadedModuleCode = code;
+    k.instructions.mnemonics.textReport.ProgramTextError = false;
+    LoadPluggedModuleProgram(k, std::to_string(number));
+    EXPECT_TRUE(k.machine.run.InModuleProgram);
+    std::vector<std::string> codes;
+    for (int s = kModuleFirstStep; s <= k.program.area.ModuleLastStep; ++s)
+      codes.push_back(Trim(k.program.memory.StepCodes[static_cast<std::size_t>(s)]));
+    return codes;
+  }
+  ProgramHelp Help(const char* code, int number) const {
+    return ParseProgramHelp(testing::ReadFile(kModulesFolder / code / ProgramName(code, number, "hlp")));
   }
   fs::path ReportPath() const { return data.path() / "error.lst"; }
 
@@ -81,17 +91,18 @@ TEST_F(ModuleProgramsTest, EachProgramReadsCleanlyAndItsHelpLabelsItsKeys) {
   const std::array<std::string, 5> keyCodes = {"11", "12", "13", "14", "15"};  // A..E
   for (const auto& [code, number] : AllPrograms()) {
     SCOPED_TRACE(ProgramName(code, number, "t59"));
-    const std::optional<ProgramImage> image = Read(code, number);
-    ASSERT_TRUE(image.has_value());
+    const std::vector<std::string> steps = Load(code, number);
     EXPECT_FALSE(fs::exists(ReportPath())) << testing::ReadFile(ReportPath());
     EXPECT_FALSE(k.instructions.mnemonics.textReport.ProgramTextError);
-    ASSERT_FALSE(image->steps.empty());
-    EXPECT_LE(image->steps.size(), 480u);  // fits the user memory of the smallest partition we expect
+    ASSERT_FALSE(steps.empty());
+    EXPECT_LE(steps.size(), 480u);  // fits the user memory of the smallest partition we expect
+    // A program starts with its first label: nothing (a note, a stray word) before it.
+    EXPECT_EQ(steps[0], "76");
 
     std::array<bool, 5> labelled{};
-    for (std::size_t s = 0; s + 1 < image->steps.size(); ++s) {
-      if (image->steps[s].code != "76") continue;
-      const auto key = std::find(keyCodes.begin(), keyCodes.end(), image->steps[s + 1].code);
+    for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
+      if (steps[s] != "76") continue;
+      const auto key = std::find(keyCodes.begin(), keyCodes.end(), steps[s + 1]);
       if (key != keyCodes.end()) labelled[static_cast<std::size_t>(key - keyCodes.begin())] = true;
     }
 
@@ -164,6 +175,67 @@ TEST_F(ModuleProgramsTest, ProgramsGiveTheKnownResults) {
       Keys(stop.keys);
       EXPECT_FALSE(k.machine.run.ProgramRunning);
       EXPECT_NEAR(X(), stop.x, 1e-9);
+    }
+  }
+}
+
+// The help's examples, "Example: 84 A 36 B C gives 12, then D gives 252.": the keys from a
+// cleared display, then x when the program stops. Every key the help labels is in one.
+struct Example {
+  std::string keys;
+  double x = 0;
+};
+std::vector<std::vector<Example>> ExamplesOf(const std::string& helpText) {
+  std::vector<std::vector<Example>> examples;
+  std::size_t from = 0;
+  while (from < helpText.size()) {
+    std::size_t end = helpText.find("\r\n", from);
+    if (end == std::string::npos) end = helpText.size();
+    std::string line = helpText.substr(from, end - from);
+    from = end + 2;
+    constexpr std::string_view kHead = "Example: ";
+    if (!line.starts_with(kHead)) continue;
+    line = line.substr(kHead.size());
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    std::vector<Example>& run = examples.emplace_back();
+    for (std::size_t at = 0; at <= line.size();) {
+      std::size_t next = line.find(", then ", at);
+      if (next == std::string::npos) next = line.size();
+      const std::string part = line.substr(at, next - at);
+      const std::size_t gives = part.find(" gives ");
+      EXPECT_NE(gives, std::string::npos) << part;
+      if (gives == std::string::npos) break;
+      run.push_back({part.substr(0, gives), std::stod(part.substr(gives + 7))});
+      at = next + 7;
+    }
+  }
+  return examples;
+}
+
+TEST_F(ModuleProgramsTest, EachHelpsExamplesGiveTheirResultsAndRunEveryLabelledKey) {
+  const char* keyNames[] = {"A", "B", "C", "D", "E"};
+  for (const auto& [code, number] : AllPrograms()) {
+    SCOPED_TRACE(ProgramName(code, number, "t59"));
+    const ProgramHelp help = Help(code, number);
+    const std::vector<std::vector<Example>> examples = ExamplesOf(help.text);
+    ASSERT_FALSE(examples.empty());
+    std::array<bool, 5> run{};
+    for (const std::vector<Example>& example : examples) {
+      ClearKey(k);
+      Load(code, number);
+      Keys("CLR");
+      for (const Example& stop : example) {
+        SCOPED_TRACE(stop.keys);
+        Keys(stop.keys);
+        EXPECT_FALSE(k.machine.run.ProgramRunning);
+        EXPECT_NEAR(X(), stop.x, 1e-9);
+        std::istringstream keys(stop.keys);
+        for (std::string key; keys >> key;)
+          for (std::size_t i = 0; i < 5; ++i) run[i] = run[i] || key == keyNames[i];
+      }
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (!help.keys.labels[i].empty()) EXPECT_TRUE(run[i]) << "no example runs " << keyNames[i];
     }
   }
 }

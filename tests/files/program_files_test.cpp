@@ -3,6 +3,7 @@
 // choices, and a save that fails keeping the old file and name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -261,6 +262,96 @@ TEST_F(ProgramFilesTest, SaveDialogProposesTheNameUpToItsFirstDotAndSelectsItsTy
   }
   // Cancel keeps the program file.
   EXPECT_EQ(k.shell.ProgramFilePath, d + "/g.xyz");
+}
+
+// The two .ti entries differ by their header; a file read back tells which it has, and the
+// next save dialog offers that entry again.
+TEST_F(ProgramFilesTest, ATiSaveWritesTheHeaderOfItsEntryAndTheNextDialogOffersIt) {
+  struct Case {
+    EntryMode mode;
+    int entry;  // the save list's entry chosen
+    std::size_t header;
+    int offeredAfterReopening;  // in the AOS list the save leaves
+  };
+  const Case cases[] = {
+      {EntryMode::Aos, 5, 800, 5},
+      {EntryMode::Aos, 4, 1600, 4},
+      {EntryMode::Rpn, 6, 800, 5},  // the .rpn entry comes first
+      {EntryMode::Rpn, 5, 1600, 4},
+  };
+  KeyInProgram();
+  k.skins.ModeAuto = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    SwitchEntryModeOfFile(k, c.mode);
+    const std::string path = (root / "g.ti").string();
+    host.fileChoices.push_back(FileDialogChoice{path, c.entry});
+    SaveProgramDialog(k);
+    const std::string bytes = ReadFile(path);
+    ASSERT_EQ(bytes.size(), c.header + 1000);
+    EXPECT_EQ(bytes.find_first_not_of('\0'), c.header);
+    EXPECT_EQ(bytes.substr(c.header, 3), "\x4c\x0b\x5b");  // LBL A RTN
+    EXPECT_EQ(bytes.find_first_not_of('\0', c.header + 3), std::string::npos);
+
+    k.files.FileDialogFilterIndex = 1;
+    ASSERT_TRUE(OpenProgramFile(k, path));
+    EXPECT_EQ(k.program.memory.StepCodes[2], "91");
+    EXPECT_EQ(k.program.area.UserLastStep, 2);
+    host.saveDialogs.clear();
+    SaveProgramDialog(k);  // cancelled
+    ASSERT_EQ(host.saveDialogs.size(), 1u);
+    EXPECT_EQ(host.saveDialogs[0].selectedFilter, c.offeredAfterReopening);
+  }
+}
+
+// A text file read ends the program at step 989 at most, and within the partition; a file
+// with no steps leaves no program, and saving that writes none.
+TEST_F(ProgramFilesTest, AReadProgramEndsWithinTheUserStepsAndAnEmptyOneSavesNoStep) {
+  std::string big;
+  for (int i = 0; i < 1200; ++i) big += "PRT ";
+  WriteFile(root / "big.t59", big);
+  struct Case {
+    bool op17Auto;
+    int lastProgramStep;
+    int userLastStep;
+  };
+  const Case cases[] = {
+      {false, 989, 989},
+      {false, 479, 479},
+      {true, 479, 989},  // a .t59 is a TI-59's program in the whole memory
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastProgramStep);
+    k.files.Op17Auto = c.op17Auto;
+    k.program.partition.LastProgramStep = c.lastProgramStep;
+    ASSERT_TRUE(OpenProgramFile(k, (root / "big.t59").string()));
+    EXPECT_EQ(k.program.area.UserLastStep, c.userLastStep);
+    ASSERT_TRUE(SaveProgramFile(k, (root / "copy.lst").string(), 2));
+    const std::string copy = ReadFile(root / "copy.lst");
+    EXPECT_EQ(static_cast<int>(std::count(copy.begin(), copy.end(), '\n')), c.userLastStep + 1);
+  }
+
+  k.files.Op17Auto = false;
+  WriteFile(root / "empty.t59", "");
+  ASSERT_TRUE(OpenProgramFile(k, (root / "empty.t59").string()));
+  EXPECT_EQ(k.program.area.UserLastStep, -1);
+  for (const char* name : {"none.t59", "none.t58", "none.lst"}) {
+    ASSERT_TRUE(SaveProgramFile(k, (root / name).string(), 3));
+    EXPECT_EQ(ReadFile(root / name), "") << name;
+  }
+}
+
+// While a library-module program is current, its area is the program saved.
+TEST_F(ProgramFilesTest, SavingDuringAModuleProgramSavesTheModuleProgram) {
+  KeyInProgram();
+  int step = 1000;
+  for (const char* code : {"76", "12", "65", "92"}) SetStep(k, step++, code, "");  // LBL B * RTN
+  k.program.area.ModuleLastStep = 1003;
+  k.machine.run.InModuleProgram = true;
+  ASSERT_TRUE(SaveProgramFile(k, (root / "m.lst").string(), 2));
+  EXPECT_EQ(ReadFile(root / "m.lst"), "000 76 LBL\r\n001 12 B\r\n002 65 *\r\n003 92 RTN\r\n");
+  ASSERT_TRUE(SaveProgramFile(k, (root / "m.ti").string(), 4));
+  EXPECT_EQ(ReadFile(root / "m.ti").substr(1600, 5), std::string("\x4c\x0c\x41\x5c\0", 5));
 }
 
 TEST_F(ProgramFilesTest, AFailedSaveKeepsTheOldFileAndName) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/text_codec.h"
 #include "core/korva.h"
+#include "files/program_files.h"
 #include "files/program_formats.h"
 #include "instructions/mnemonic_table.h"
 #include "program/program_memory.h"
@@ -379,6 +381,36 @@ TEST_F(TextProgramFilesTest, StartLstAppendLoadsAtTheFirstLinesStepAndKeepsTheSt
   }
   // An empty setting is written back as Overlay.
   EXPECT_NE(ReadFile(root / "config" / "korva.ini").find("StartLst=Overlay"), std::string::npos);
+}
+
+// APPEND loads the listing's lines over the program in memory: what lies after them stays,
+// runs and is saved with the rest.
+TEST_F(TextProgramFilesTest, StartLstAppendKeepsTheStepsAfterTheLoadedLines) {
+  SetStartLst("APPEND");
+  // LBL A 1 + 2 = RTN, with a comment after the loaded step.
+  const std::vector<std::string> program = {"76", "11", "01", "85", "02", "95", "92"};
+  for (std::size_t s = 0; s < program.size(); ++s) SetStep(k, static_cast<int>(s), program[s], "");
+  SetStepComment(k, 5, "the sum");
+  k.program.area.UserLastStep = 6;
+  WriteFile(root / "patch.lst", "004 07 7\r\n");
+  ASSERT_TRUE(OpenProgramFile(k, PathOf("patch.lst")));
+  std::vector<std::string> codes;
+  for (int s = 0; s < 8; ++s) codes.push_back(Trim(k.program.memory.StepCodes[static_cast<std::size_t>(s)]));
+  EXPECT_EQ(codes, (std::vector<std::string>{"76", "11", "01", "85", "07", "95", "92", "0"}));
+  EXPECT_EQ(k.program.memory.StepComments[5], "the sum");
+  EXPECT_EQ(k.program.area.UserLastStep, 6);
+  ASSERT_TRUE(SaveProgramFile(k, PathOf("whole.t59"), 3));
+  EXPECT_EQ(ReadFile(root / "whole.t59"), " LBL A 1 + 7 = RTN\r\n");
+}
+
+// SBR is no branch of the line-break rules: its label or address stays on the line.
+TEST_F(TextProgramFilesTest, ASubroutineCallDoesNotEndTheLine) {
+  ProgramImage image;
+  // LBL A SBR B SBR 123 GTO C PRT RTN
+  for (const char* c : {"76", "11", "71", "12", "71", "01", "23", "61", "13", "99", "92"})
+    image.steps.push_back({c, "", ""});
+  const std::string lines = "LBL A SBR B SBR 01 23 GTO C\r\nPRT RTN\r\n";
+  for (const char* name : {"s.t58", "s.soa", "s.rpn"}) EXPECT_EQ(Written(name, image), lines) << name;
 }
 
 }  // namespace

@@ -262,34 +262,37 @@ TEST_F(Ti5pImportTest, APackageThatDoesNotReadLeavesMemoryAsItWas) {
   EXPECT_EQ(Tree(root / "progs"), (std::set<std::string>{"pack.ti5p"}));
 }
 
-TEST_F(Ti5pImportTest, ExistingCompanionFilesAreReplacedOnlyWhenTheUserSaysSo) {
+// The user's own companion files stay as they are, without a question; only the missing
+// ones are made from the package.
+TEST_F(Ti5pImportTest, ExistingCompanionFilesAreKeptWithoutAQuestion) {
   const std::string page = "<TITLE>New</TITLE>\n<BODY>\n<!--card New -->\nText<BR>\n</BODY>\n";
   MakeZip(package, {{"prog00", prog}, {"card00", kPngSignature + "new"}, {"help00", page}});
-  for (const Answer answer : {Answer::No, Answer::Yes}) {
-    WriteFile(Progs("pack.png"), "my card");
-    WriteFile(Progs("pack.hlp"), "my help");
-    fs::remove(Progs("pack.htm"));
-    host.messages.clear();
-    host.answers = {answer};
-    KeyIn({"91", "42"});
-    ASSERT_TRUE(OpenProgramFile(k, package));
-    EXPECT_EQ(Codes(), (std::vector<std::string>{"76", "11"}));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].find("pack.png"), std::string::npos);
-    // The missing page is left beside the program either way.
-    EXPECT_EQ(ReadFile(Progs("pack.htm")), page);
-    if (answer == Answer::No) {
-      EXPECT_EQ(ReadFile(Progs("pack.png")), "my card");
-      EXPECT_EQ(ReadFile(Progs("pack.hlp")), "my help");
-    } else {
-      EXPECT_EQ(ReadFile(Progs("pack.png")), kPngSignature + "new");
-      EXPECT_EQ(ReadFile(Progs("pack.hlp")), "New\r\nText\r\n");
-    }
-  }
-  // Opened again, the files hold what the package brings: no question.
-  host.messages.clear();
+  WriteFile(Progs("pack.png"), "my card");
+  WriteFile(Progs("pack.hlp"), "my help");
+  KeyIn({"91", "42"});
   ASSERT_TRUE(OpenProgramFile(k, package));
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"76", "11"}));
   EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ReadFile(Progs("pack.png")), "my card");
+  EXPECT_EQ(ReadFile(Progs("pack.hlp")), "my help");
+  EXPECT_EQ(ReadFile(Progs("pack.htm")), page);  // the missing page is left beside the program
+
+  // A help file that is missing is made from the page beside the program, the one kept.
+  fs::remove(Progs("pack.hlp"));
+  WriteFile(Progs("pack.htm"), "<TITLE>Mine</TITLE>\n<BODY>\nMy text<BR>\n</BODY>\n");
+  ASSERT_TRUE(OpenProgramFile(k, package));
+  EXPECT_EQ(ReadFile(Progs("pack.hlp")), "Mine\r\n#####\r\n#####\r\nMy text\r\n");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The help file made from the package is written in Windows-1252, as every help file is.
+TEST_F(Ti5pImportTest, TheHelpFileMadeFromThePageIsWindows1252) {
+  const std::string page =
+      "<TITLE>Caf\xC3\xA9</TITLE>\n<BODY>\n<!--card Caf\xC3\xA9 -->\n\xC3\xA0 la carte<BR>\n</BODY>\n";
+  MakeZip(package, {{"prog00", prog}, {"help00", page}});
+  ASSERT_TRUE(OpenProgramFile(k, package));
+  EXPECT_EQ(ReadFile(Progs("pack.hlp")), "Caf\xE9\r\n\xE0 la carte\r\n");
+  EXPECT_EQ(k.skins.LabelPrg.Caption, "Caf\xC3\xA9");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,9 +45,21 @@ PcKey KeyOf(int key, bool alt) {
   }
 }
 
+// A text box: a line or text editor, a spin box, or a combo box the user types into; it
+// gets the keys it is given.
 bool IsTextBox(const QObject* o) {
+  if (const auto* combo = qobject_cast<const QComboBox*>(o)) return combo->isEditable();
   return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
          qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+}
+
+// A text field: a text box that is not read-only. What is typed there is the field's.
+bool IsTextField(const QObject* o) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(o)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(o)) return !text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(o)) return !plain->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(o)) return !spin->isReadOnly();
+  return IsTextBox(o);
 }
 
 bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
@@ -109,9 +122,11 @@ bool PcKeyEvents::eventFilter(QObject* watched, QEvent* event) {
   if (key.isAutoRepeat() && (stroke.key == PcKey::Ctrl || stroke.key == PcKey::AltGr)) return !inTextBox;
 
   FormKeyDown(k_, stroke);
+  // While a text field has the focus, what is typed is the field's: the calculator takes no
+  // character of it.
   if (enter)
     AEnterClick(k_);
-  else if (typed >= 0)
+  else if (typed >= 0 && !IsTextField(widget) && !(focus && IsTextField(focus)))
     FormKeyPress(k_, typed);
   if (afterKey_) afterKey_();
   return !inTextBox;

@@ -1,8 +1,15 @@
 // The PC keys reach the calculator from Qt key events, whichever control has the focus:
 // F1 is A, Shift+F1 A'', the arrows step in learn mode, Ctrl is INV and AltGr 2nd.
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QtTest>
+
+#include <vector>
 
 #include <string>
 
@@ -92,6 +99,65 @@ class PcKeyEventsTest : public QObject {
     QCOMPARE(typed(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), -1);
     QCOMPARE(typed(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("€")), 0x80);
     QCOMPARE(typed(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ж")), -1);
+  }
+
+  // Every text field of the panels the window holds: what is typed there is the field's, in
+  // calculator mode and in learn mode; the calculator keys nothing from it.
+  void everyTextFieldOfTheWindowKeepsItsCharacters() {
+    const auto editable = [](QWidget* w) {
+      if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->isEditable();
+      if (auto* line = qobject_cast<QLineEdit*>(w)) return !line->isReadOnly();
+      if (auto* text = qobject_cast<QTextEdit*>(w)) return !text->isReadOnly();
+      if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return !plain->isReadOnly();
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+      return false;
+    };
+    std::vector<QWidget*> fields;
+    for (QWidget* w : window().findChildren<QWidget*>()) {
+      // An editable combo box's line is typed into through the box.
+      if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+      if (editable(w) && w->focusPolicy() != Qt::NoFocus) fields.push_back(w);
+    }
+    QVERIFY(fields.size() >= 4);  // the module parameters' folder, number, code and title at least
+    for (const bool learn : {false, true}) {
+      if (learn) ClickFaceKeys(window(), "LRN");
+      QCOMPARE(k().keyboard.LrnMode, learn);
+      for (QWidget* field : fields) {
+        const QString name = field->objectName();
+        // The field's panel shown, on its page.
+        std::vector<QWidget*> shown;
+        for (QWidget* w = field; w && w != &window(); w = w->parentWidget()) {
+          if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget())) pages->setCurrentWidget(w);
+          if (w->isHidden()) {
+            w->show();
+            shown.push_back(w);
+          }
+        }
+        field->setFocus();
+        const double x = k().machine.XRegister;
+        const std::string prompt = k().machine.display.Indicateur3.Caption;
+        const int pointer = k().program.ProgramPointer;
+        const std::string step = k().program.memory.StepCodes[0];
+        QTest::keyClick(field, Qt::Key_9, Qt::NoModifier);
+        QTest::keyClick(field, Qt::Key_S, Qt::NoModifier);
+        QVERIFY2(k().machine.XRegister == x, qPrintable(name));
+        QVERIFY2(k().machine.display.Indicateur3.Caption == prompt, qPrintable(name));
+        QVERIFY2(k().program.ProgramPointer == pointer, qPrintable(name));
+        QVERIFY2(k().program.memory.StepCodes[0] == step, qPrintable(name));
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->hide();
+      }
+    }
+  }
+
+  // A text box the user cannot type into, the help page, is no text field: the digits key
+  // the calculator.
+  void aReadOnlyTextBoxLetsTheCharactersThrough() {
+    auto* page = new QTextEdit(&window());
+    page->setReadOnly(true);
+    page->show();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_7, Qt::NoModifier);
+    QCOMPARE(k().machine.XRegister, 7.0);
   }
 
   void aTextBoxKeepsItsCharacters() {
