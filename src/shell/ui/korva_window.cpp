@@ -274,7 +274,8 @@ void KorvaWindow::Frame() {
   } else if (Moved(View::Pointer)) {
     face_->SyncFace(false);
   }
-  if (Moved(View::Display)) face_->SyncDisplay();
+  // The lamps and the FIX figure stand on the keyboard: a layout that moves it moves them.
+  if (Moved(View::Display) || Moved(View::Face)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
   // A running program is followed by the register panel once a frame, and its end too.
   if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
