@@ -289,8 +289,9 @@ void KorvaWindow::Frame() {
   // After the printer, which raises its buttons: the open parameters panel lies over them.
   if (Moved(View::Face) || Moved(View::Panels) || Moved(View::Paper)) parameters_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) docArea_->Sync();
+  // After the card, which its toolbar's reset and strip-colour buttons lie over.
+  if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();
