@@ -140,6 +140,13 @@ class DocAreaWindow : public QObject {
     QVERIFY(OnTop(&window(), Widget("Params3")));
     QVERIFY(!Widget("TexteHlp")->isVisible());
     for (const char* name : toolbar) QVERIFY2(!Widget(name)->isVisible(), name);
+    // "Non" for the program picture, then OK: the choice is taken and the panel closes.
+    QVERIFY(k.docs.ShowProgramPicture);
+    QTest::mouseClick(Widget("Option10_1"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    QTest::mouseClick(Button("Picture55"), Qt::LeftButton);
+    QTest::qWait(30);
+    QVERIFY(!k.docs.ShowProgramPicture);
+    QVERIFY(!Widget("Params3")->isVisible());
   }
 
   // ALT D over the help text: the documentation window opens (the side panels give way)
