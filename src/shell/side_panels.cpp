@@ -2,6 +2,7 @@
 
 #include "config/panel_colours.h"
 #include "core/korva.h"
+#include "docs/card_colours.h"
 #include "docs/doc_area.h"
 #include "files/module_catalogue.h"
 #include "printer/plotting.h"
@@ -41,10 +42,15 @@ void CloseSidePanels(Korva& k, int mode) {
   }
   k.shell.PopupMenuOpen = false;
 
-  // Of the panels that always close, the documentation's, the skin strip's, the
-  // card-parameter, printer-theme and colour buttons and the register-range chooser come
-  // with later parts of the window.
-  face.TexteHlp.Visible = false;
+  // The documentation view goes whole (the text with its close button, the page view and
+  // the document buttons), with the card's toolbar and parameters and the background's
+  // toolbar. The skin strip's, the printer-theme buttons and the register-range chooser
+  // come with later parts of the window.
+  CloseDocumentationView(k);
+  HideCardToolbar(k);
+  k.docs.Params3.Visible = false;
+  PopupMenusState& menus = k.shell.menus;
+  menus.Picture44.Visible = menus.Picture45.Visible = menus.Picture48.Visible = false;
   HidePlotterStrip(k);
   registers.Picture27.Visible = false;
   HidePanelToolButtons(k);

@@ -81,7 +81,14 @@ void LoadDisplayDigitSet(Korva& k) {
   d.D[11].Glyph = LetterGlyph(0);
   // Redraw x in the new glyphs; in RPN the redraw must not lift the stack.
   if (k.machine.CalcMode == EntryMode::Rpn && !k.machine.run.InModuleProgram) k.machine.ParenLevelOrNoLift = 1;
+  // The redraw leaves the point after a whole number to the key that ends an entry, as
+  // every result does; the number keeps the point it showed.
+  const bool point = d.Virgule.Visible;
   DisplayNumber(k, k.machine.XRegister);
+  if (point && !d.Virgule.Visible) {
+    d.Virgule.Visible = true;
+    k.changes.Touch(View::Display);
+  }
   k.host.ProcessEvents();
 }
 

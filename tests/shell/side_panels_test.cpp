@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/korva.h"
 #include "shell/side_panels.h"
@@ -23,7 +24,16 @@ class SidePanelsTest : public ::testing::Test {
                        &l.PicProg, &l.Fcher, &k.program.trace.Params, static_cast<Control*>(&k.skins.Etiq),
                        static_cast<Control*>(&k.skins.TexteHlp)})
       c->Visible = true;
+    for (Control* c : DocumentationControls()) c->Visible = true;
     k.shell.PopupMenuOpen = true;
+  }
+  // The documentation view with its buttons, the card's toolbar and parameters panel, and
+  // the background toolbar: none may stay behind when the side panels give way.
+  std::vector<Control*> DocumentationControls() {
+    DocsState& d = k.docs;
+    PopupMenusState& m = k.shell.menus;
+    return {&d.Picture21, &d.ImageHlp, &d.Picture52, &d.Picture54, &d.Picture59, &d.Picture46,
+            &d.Picture47, &d.Picture53, &d.Params3,  &m.Picture44, &m.Picture45, &m.Picture48};
   }
 
   testing::FakeHost host;
@@ -68,6 +78,7 @@ TEST_F(SidePanelsTest, EachModeKeepsWhatItsCallerNeeds) {
     for (const Control* always : std::initializer_list<const Control*>{&r.Picture27, &r.RegSai, &r.RegVal, &l.Fcher, &k.program.trace.Params,
                                   static_cast<const Control*>(&k.skins.TexteHlp)})
       EXPECT_FALSE(always->Visible);
+    for (const Control* always : DocumentationControls()) EXPECT_FALSE(always->Visible);
     EXPECT_FALSE(k.shell.PopupMenuOpen);
     EXPECT_EQ(host.eventsProcessed, events + 1);
     EXPECT_NE(k.changes.Of(View::Panels), panels);

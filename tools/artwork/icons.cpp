@@ -4,7 +4,8 @@
 // "advance.ico". Each icon holds a 32 x 32 picture first (the size the window shows) and a
 // 64 x 64 one for high-density screens, drawn from the same geometry, with transparency.
 // The same mark, 24 x 24 on white, is "doclogo.bmp", the logo in the footer of the enhanced
-// documentation report.
+// documentation report; from 16 x 16 to 256 x 256 it is "korva.ico", the program's icon for
+// its windows, the task bar and the tray (a theme may change "tilogo.ico", never this one).
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -227,6 +228,9 @@ void DrawButtonPictures(Output& out) {
   p.drawImage(0, 0, RenderIcon(Logo, 24));
   p.end();
   out.SaveBmp(logo, "doclogo.bmp");
+  std::vector<QImage> sizes;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes.push_back(RenderIcon(Logo, size));
+  out.SaveBytes(IcoFile(sizes), "korva.ico");
 }
 
 }  // namespace art

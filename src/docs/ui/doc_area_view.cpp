@@ -187,6 +187,9 @@ void DocAreaView::ConnectStrip() {
 void DocAreaView::Sync() {
   const SkinsState& s = k_.skins;
   const DocsState& d = k_.docs;
+  // The card comes to the front when it shows, over the listing's tab beside it; first, so
+  // that its toolbar and the card-parameters panel, raised below, lie over it.
+  if (etiq_ && s.Etiq.Visible) etiq_->raise();
   Control text = s.TexteHlp;
   if (text.Width == 0) text.Width = kTextWidth;
   PlaceWidget(texteHlp_, text);
@@ -236,8 +239,6 @@ void DocAreaView::Sync() {
   for (std::size_t i = 0; i < 3; ++i) options_[2 * i + (yes[i] ? 0 : 1)]->setChecked(true);
 
   if (etiq_) {
-    // The card comes to the front when it shows, over the listing's tab beside it.
-    if (s.Etiq.Visible) etiq_->raise();
     const QString css = QStringLiteral("color: %1; background: transparent;").arg(CssColour(s.Etiq.ForeColor));
     labelPrg_->setText(ToQString(s.LabelPrg.Caption));
     labelPrg_->setGeometry(0, 2, 420, 24);

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
+#include "config/paths.h"
 #include "config/ui/colour_page.h"
 #include "config/ui/parameters_panel_widget.h"
 #include "files/ui/modules_panel_widget.h"
@@ -39,6 +41,19 @@
 #include "skins/ui/skin_strip_widget.h"
 
 namespace korva {
+
+namespace {
+
+constexpr const char* kProgramIconMember = "korva.ico";
+
+// The program's own mark, every size of it, from the archive; none when it cannot be read.
+QIcon ProgramIcon(Korva& k) {
+  if (k.config.TempFolder.empty()) return {};
+  ExtractPackagedResources(k, kProgramIconMember);
+  return QIcon(QString::fromStdString(k.config.TempFolder + "/" + kProgramIconMember));
+}
+
+}  // namespace
 
 KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     : QWidget(parent), calculator_(calculator), host_(host) {
@@ -86,6 +101,8 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   });
   ConnectBackground();
   host_.SetPopupMenuHandler([this](PopupMenuKind kind) { PopupMenu(kind); });
+  // The window, its secondary windows and the tray show the program's mark.
+  if (const QIcon icon = ProgramIcon(calculator_); !icon.isNull()) setWindowIcon(icon);
   SetUpTray();
   PlaceOnScreen();
   connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
@@ -274,7 +291,8 @@ void KorvaWindow::Frame() {
   } else if (Moved(View::Pointer)) {
     face_->SyncFace(false);
   }
-  if (Moved(View::Display)) face_->SyncDisplay();
+  // The lamps and the FIX figure stand on the keyboard: a layout that moves it moves them.
+  if (Moved(View::Display) || Moved(View::Face)) face_->SyncDisplay();
   if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
   // A running program is followed by the register panel once a frame, and its end too.
   if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
@@ -288,8 +306,9 @@ void KorvaWindow::Frame() {
   // After the printer, which raises its buttons: the open parameters panel lies over them.
   if (Moved(View::Face) || Moved(View::Panels) || Moved(View::Paper)) parameters_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) colourTools_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) docArea_->Sync();
+  // After the card, which its toolbar's reset and strip-colour buttons lie over.
+  if (Moved(View::Face) || Moved(View::Panels)) backgroundTools_->Sync();
   if (Moved(View::Face)) {
     speaker_->Sync();
     logo_->Sync();

@@ -1,4 +1,7 @@
 // The main window opens offscreen with its title and design size, and closes cleanly.
+#include <QIcon>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/qt_host.h"
@@ -19,6 +22,31 @@ class WindowSmoke : public QObject {
     QCOMPARE(window.objectName(), QStringLiteral("Korva"));
     QCOMPARE(window.size(), korva::TwipsSize(13380, 9000));
     QVERIFY(window.close());
+  }
+
+  // The window shows the program's own mark, from the archive, in every size a desktop
+  // asks for (the tray takes the window's icon).
+  void theWindowShowsTheProgramMark() {
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    korva::QtHost host;
+    korva::Korva calculator(host);
+    calculator.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
+    calculator.config.TempFolder = temp.path().toStdString();
+    korva::KorvaWindow window(calculator, host);
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    for (int size : {16, 24, 32, 48, 256}) QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // The red LED letter on its dark tile.
+    const QImage mark = icon.pixmap(QSize(32, 32)).toImage();
+    int red = 0;
+    for (int y = 0; y < mark.height(); ++y)
+      for (int x = 0; x < mark.width(); ++x) {
+        const QColor c = mark.pixelColor(x, y);
+        red += c.alpha() > 200 && c.red() > 200 && c.green() < 120;
+      }
+    QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    if (window.tray()) QCOMPARE(window.tray()->icon().cacheKey(), icon.cacheKey());
   }
 
   // /I minimises the window at start, never hides it: with no tray there would be no way
