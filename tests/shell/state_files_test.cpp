@@ -149,7 +149,10 @@ class StateFilesTest : public testing::ConfigTest {
 TEST_F(StateFilesTest, AFileThatCannotBeReadIsKeptAsideAndTold) {
   for (const StateFile& file : Files())
     for (const Damage& damage : Damages()) StartOnADamagedFile(file, damage);
-  // Root reads a file of mode 000: that case runs as a user whom the mode binds.
+}
+
+// Root reads a file of mode 000: this case runs as a user whom the mode binds.
+TEST_F(StateFilesTest, AnUnreadableFileIsKeptAsideAndTold) {
   testing::AsUnprivilegedUser(root, [&] {
     for (const StateFile& file : Files()) StartOnADamagedFile(file, Unreadable());
   });
