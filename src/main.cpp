@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     }
     quitSignals.SetWindow(nullptr);
   }
-  korva::FormUnload(calculator);
+  // After a quit signal (a logout, a shutdown) nothing may wait for an answer.
+  korva::FormUnload(calculator, quitSignals.Requested() ? korva::ExitCause::QuitSignal : korva::ExitCause::User);
   return rc;
 }

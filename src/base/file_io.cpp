@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,6 +50,64 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Reads an open file to its end; nullopt on a read error or past maxBytes (tooLarge set).
+std::optional<std::string> ReadOpenFile(int fd, std::size_t maxBytes, bool& tooLarge) {
+  tooLarge = false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+  std::string data;
+  data.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+    if (data.size() > maxBytes) {
+      tooLarge = true;
+      return std::nullopt;
+    }
+  }
+  return data;
+}
+
+// The temporary name of a write of `base`: "." + base + ".tmp-" + process id + "-" + stamp.
+constexpr std::string_view kTempInfix = ".tmp-";
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes the temporary files of `base` whose writer is gone: a process that no longer
+// runs, or this one (which writes one file at a time, so a file of its own is left from a
+// run that had the same process id). Another program's files never have our names.
+void RemoveStaleTempFiles(const std::string& folder, const std::string& base) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = "." + base + std::string(kTempInfix);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
+      continue;
+    long long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0 || pid > 0x7fffffff) continue;
+    const bool gone = pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    if (gone) (void)::unlinkat(::dirfd(dir), e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 std::string ParentOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -65,30 +126,65 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
   if (path.empty()) return std::nullopt;
   const int fd = OpenRegularForRead(path);
   if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-    if (data.size() > maxBytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-  }
+  bool tooLarge = false;
+  std::optional<std::string> data = ReadOpenFile(fd, maxBytes, tooLarge);
   ::close(fd);
   return data;
+}
+
+StateFileRead ReadStateFile(const std::string& path, std::size_t maxBytes) {
+  StateFileRead r;
+  struct stat st {};
+  // What cannot even be looked at (a folder on the way closed to us) cannot be written
+  // either: that write says so.
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0) return r;
+  r.present = true;
+  if (S_ISLNK(st.st_mode)) {
+    r.problem = StateFileProblem::Link;
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.problem = StateFileProblem::NotAFile;
+    return r;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    r.problem = errno == ELOOP ? StateFileProblem::Link : StateFileProblem::Unreadable;
+    return r;
+  }
+  struct stat opened {};
+  bool tooLarge = false;
+  std::optional<std::string> data;
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) data = ReadOpenFile(fd, maxBytes, tooLarge);
+  ::close(fd);
+  if (!data) {
+    r.problem = tooLarge ? StateFileProblem::TooLarge : StateFileProblem::Unreadable;
+    return r;
+  }
+  r.bytes = std::move(*data);
+  return r;
+}
+
+std::string KeepFileAside(const std::string& path) {
+  if (path.empty()) return {};
+  constexpr int kMostCopies = 1000;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return {};
+    // A file system without the rename that refuses to replace: a second name (which link
+    // never puts over another), then the first goes.
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();  // a folder: no second name
+  }
+  return {};
 }
 
 bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
@@ -102,6 +198,7 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability 
 
   const std::string folder = ParentOf(target);
   const std::string base = NameOf(target);
+  RemoveStaleTempFiles(folder, base);
   // The name only has to be free: the process id and the clock make a clash rare, and
   // O_EXCL makes it harmless.
   const auto stamp = static_cast<unsigned long long>(
@@ -109,14 +206,16 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability 
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-    temp = JoinPath(folder, "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+    temp = JoinPath(folder, "." + base + std::string(kTempInfix) + std::to_string(::getpid()) + "-" +
                                 std::to_string(stamp + static_cast<unsigned>(attempt)));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
-  if (ok && exists) (void)::fchmod(fd, st.st_mode & 07777);  // keeping the mode is best effort
+  // The mode is kept (best effort), but never one that shuts its owner out: a file made
+  // unreadable must not make every later one unreadable too.
+  if (ok && exists) (void)::fchmod(fd, (st.st_mode & 0777) | S_IRUSR | S_IWUSR);
   // The data reaches the disk before the name points at it, and the folder's new entry
   // after: a power loss leaves the old file or the new one, never a broken one.
   const bool durable = durability == Durability::Durable;

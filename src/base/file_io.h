@@ -15,6 +15,29 @@ inline constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
 // or larger than maxBytes. Never blocks on a FIFO or device.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
+// A file the program keeps its own state in (the continuous memory, the settings, the key
+// store): what is at its name, read without following a link. The writer replaces a link
+// with a file, so what a reader took from behind one would be gone after the next write.
+enum class StateFileProblem : unsigned char {
+  None,
+  Unreadable,     // it cannot be opened or read
+  TooLarge,       // over the reader's limit
+  Link,           // a symbolic link (followed by nothing of ours)
+  NotAFile,       // a folder, a FIFO, a device
+  NotUnderstood,  // read, but its reader cannot make sense of it (said by the reader)
+};
+struct StateFileRead {
+  bool present = false;  // something is at the name
+  StateFileProblem problem = StateFileProblem::None;
+  std::string bytes;     // when present without a problem
+};
+StateFileRead ReadStateFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
+// Moves what is at `path` (a file, a link, a folder) aside to "<path>.corrupt", else the
+// first free one of "<path>.corrupt-2", "-3", ...: an earlier copy is never replaced. The
+// new path, or "" when nothing could be moved.
+std::string KeepFileAside(const std::string& path);
+
 // How far a whole write goes before it returns.
 enum class Durability {
   // Flushed to the disk before the rename, and the folder after it: a power loss leaves the
@@ -26,9 +49,10 @@ enum class Durability {
 };
 
 // Writes the bytes whole: a temporary file beside the target, then a rename over it. An
-// existing target keeps its permissions; a symbolic link at the target is replaced by the
-// file, never written through. The folder must exist. False on any failure (the target is then as
-// it was).
+// existing target keeps its permissions, its owner always able to read and write it; a
+// symbolic link at the target is replaced by the file, never written through. Temporary
+// files of this target that an earlier write left behind (its program ended mid-write) are
+// removed. The folder must exist. False on any failure (the target is then as it was).
 bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability = Durability::Durable);
 
 // Copies a file whole (temporary file, then rename). False on any failure.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "config/language_state.h"
 #include "config/panel_colours_state.h"
 #include "config/parameters_panel_state.h"
@@ -70,6 +71,14 @@ struct WindowStartPlace {
   bool operator==(const WindowStartPlace&) const = default;
 };
 
+// A state file that was there but could not be read or understood, and where it was moved
+// (config/kept_files.h); copy is "" when it could not be moved.
+struct KeptAsideFile {
+  std::string path;
+  std::string copy;
+  StateFileProblem problem = StateFileProblem::None;
+};
+
 // What the settings keep of the config subsystem (SaveConfigState, config/config_saved.h).
 struct ConfigSaved {
   // [Special] TempDir.
@@ -123,6 +132,12 @@ struct ConfigState : ConfigSaved {
 
   // A settings write has failed and the user has been told (once a run).
   bool WriteFailureReported = false;
+  // While set (the exit), a failed settings write is only noted: the exit reports it once
+  // everything is saved. FailedWritePath: the file the last failed write could not reach.
+  bool HoldWriteReports = false;
+  std::string FailedWritePath;
+  // The state files kept aside during this start, for its one notice.
+  std::vector<KeptAsideFile> KeptAside;
   // The pages of the parameters panel.
   ParametersPanelPages panel;
 };

@@ -7,6 +7,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/kept_files.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -134,7 +135,11 @@ bool PathNeedsQuotes(std::string_view path) {
 KeyStore KeyStore::Parse(std::string_view bytes) {
   KeyStore store;
   store.preamble_.clear();
-  const std::string text = DecodeText(bytes);
+  std::string text = DecodeText(bytes);
+  // Every byte-order mark at the start, not only the one the decoding takes: the writer
+  // writes none, so a second one left in the first line would hide a header now and show
+  // it after the next rewrite.
+  while (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::size_t pos = 0;
   Key* current = nullptr;  // the key whose values the next lines are; none after a bad header
   std::size_t sink = 0;    // one past the index of the key whose lines follow; 0 for the preamble
@@ -360,9 +365,10 @@ bool EditStore(Korva& k, Edit edit) {
   if (PathExists(path)) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes || bytes->find('\0') != std::string::npos) {
-      // Not our text any more: keep it aside for the user rather than write over it, and
-      // start a fresh store.
-      if (std::rename(path.c_str(), (path + ".corrupt").c_str()) != 0) return false;
+      // Not our text any more: keep it aside for the user rather than write over it (never
+      // over a copy kept before), and start a fresh store.
+      if (!KeepStateFileAside(k, path, bytes ? StateFileProblem::NotUnderstood : StateFileProblem::Unreadable))
+        return false;
     } else {
       store = KeyStore::Parse(*bytes);
     }

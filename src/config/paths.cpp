@@ -38,10 +38,12 @@ bool IsUnpackedKind(std::string_view fileName) {
   return ext == "bmp" || ext == "ico" || ext == "ini" || ext == "exe" || ext == "mdl";
 }
 
-// A temporary folder kept from run to run may hold what an older archive unpacked. A full
-// unpacking notes the archive in the folder (size and modification time); when the note
-// names another archive, the skips below do not stand and the whole archive is unpacked
-// again (only the files that changed are written).
+// A temporary folder kept from run to run may hold what an older archive unpacked, or
+// part of an unpacking that was cut short (the program killed during its first start). A
+// full unpacking notes the archive in the folder (size and modification time) once every
+// member is there; without that note, or when it names another archive, the skips below do
+// not stand and the whole archive is unpacked again (only the files that changed are
+// written).
 constexpr const char* kUnpackedFromName = ".unpacked-from";
 
 std::string ArchiveIdentity(const std::string& archive) {
@@ -49,11 +51,6 @@ std::string ArchiveIdentity(const std::string& archive) {
   if (::stat(archive.c_str(), &st) != 0) return {};
   return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
          std::to_string(st.st_mtim.tv_nsec);
-}
-
-bool UnpackedFromAnotherArchive(const std::string& folder, const std::string& identity) {
-  const auto noted = ReadWholeFile(JoinPath(folder, kUnpackedFromName));
-  return noted && *noted != identity;
 }
 
 int CountUnpackedFiles(const std::string& folder) {
@@ -201,11 +198,13 @@ namespace {
 
 // Unpacks into `folder` the member named (any letter case, by path or by bare name), or
 // when none is named every member that `all` takes. Absolute names, names climbing out with
-// "..", link members and folders on the way that are links are all refused.
-void UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
+// "..", link members and folders on the way that are links are all refused. True when
+// every member taken is in the folder.
+bool UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
                    ArchiveMembers all = ArchiveMembers::ResourceKinds) {
   bool found = false;
-  UnpackArchiveMembers(archive, folder, [&](const std::string& rel) -> std::optional<std::string> {
+  std::size_t taken = 0;
+  const auto place = [&](const std::string& rel) -> std::optional<std::string> {
     if (!member) {
       if (all == ArchiveMembers::Everything) return rel;
       for (const InstalledArchiveFolder& f : kInstalledArchiveFolders)
@@ -220,7 +219,13 @@ void UnpackArchive(const std::string& archive, const std::string& folder, const 
     if (!byPath && !byName) return std::nullopt;
     found = true;
     return *member;
-  });
+  };
+  const std::size_t written = UnpackArchiveMembers(archive, folder, [&](const std::string& rel) {
+                                std::optional<std::string> target = place(rel);
+                                if (target) ++taken;
+                                return target;
+                              }).size();
+  return written == taken;
 }
 
 }  // namespace
@@ -316,17 +321,23 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
 
   const std::string archive = ResourceArchivePath(k);
   const std::string identity = ArchiveIdentity(archive);
-  if (UnpackedFromAnotherArchive(c.TempFolder, identity)) {
+  const std::string note = JoinPath(c.TempFolder, kUnpackedFromName);
+  const std::optional<std::string> noted = ReadWholeFile(note);
+  if (noted && *noted != identity) {
     member.reset();  // the files of another archive are there: all of it is brought up to date
   } else if (all) {
-    if (CountUnpackedFiles(c.TempFolder) > kUnpackedEnough) return;
+    // Without the note the last full unpacking was cut short, however many files it left.
+    if (noted && CountUnpackedFiles(c.TempFolder) > kUnpackedEnough) return;
   } else if (FileExists(JoinPath(c.TempFolder, *member))) {
     return;
   }
   if (local) ::mkdir(c.TempFolder.c_str(), 0777);
   k.host.ProcessEvents();
-  UnpackArchive(archive, c.TempFolder, member);
-  if (!member && !identity.empty()) WriteFileWhole(JoinPath(c.TempFolder, kUnpackedFromName), identity);
+  // The note goes first and comes back only once every member is there: a full unpacking
+  // that is cut short is taken up again at the next start.
+  if (!member) ::unlink(note.c_str());
+  const bool whole = UnpackArchive(archive, c.TempFolder, member);
+  if (!member && whole && !identity.empty()) WriteFileWhole(note, identity);
   k.host.ProcessEvents();
 }
 

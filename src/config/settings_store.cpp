@@ -125,12 +125,17 @@ namespace {
 // A settings write that fails (a read-only folder, a full disk) would lose the user's
 // changes unseen: say so, once a run, rather than at every change.
 void ReportFailedWrite(Korva& k, const std::string& path) {
-  if (k.config.WriteFailureReported) return;
+  k.config.FailedWritePath = path;
+  if (k.config.WriteFailureReported || k.config.HoldWriteReports) return;
   k.config.WriteFailureReported = true;
-  k.host.ShowMessage("Écriture impossible dans " + path + " : les réglages changés ne seront pas gardés !", "Korva");
+  k.host.ShowMessage(FailedWriteText(path), "Korva");
 }
 
 }  // namespace
+
+std::string FailedWriteText(const std::string& path) {
+  return "Écriture impossible dans " + path + " : les réglages changés ne seront pas gardés !";
+}
 
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key, const std::string& value,
                              const std::string& file) {

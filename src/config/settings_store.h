@@ -23,9 +23,12 @@ std::string ReadConfigValue(Korva& k, const std::string& file, const std::string
 std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, const std::string& section,
                                           const std::vector<std::string>& keys);
 // ... file last here. Returns "1"/"0" after a file write, "" after a key-store write. The
-// first write of a run that fails, to a file or to the key store, is reported to the user.
+// first write of a run that fails, to a file or to the key store, is reported to the user
+// (FailedWriteText), unless k.config.HoldWriteReports holds the report for the exit.
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
+// What the user is told when the settings could not be written to `path`.
+std::string FailedWriteText(const std::string& path);
 // Many writes, as WriteConfigValue makes each, with the store found and its file read and
 // written once. False when the store could not be written (reported as WriteConfigValue does).
 bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,11 @@ class Host {
   // The same with the warning icon, for something the user asked for that could not be had.
   virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
   virtual Answer Ask(const std::string& text, const std::string& title, bool withCancel) = 0;
+  // A report for the session's log (the program's standard error, which the desktop
+  // keeps): for what must be said when no box may wait for the user.
+  virtual void WriteLog(const std::string& text) {
+    std::fputs(("Korva: " + text + "\n").c_str(), stderr);
+  }
 
   // The open and save dialogs; nullopt when the user cancels. The save dialog asks before
   // it lets an existing file be chosen. A host without dialogs cancels.

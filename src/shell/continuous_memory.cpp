@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/kept_files.h"
 #include "core/korva.h"
 #include "instructions/step_space.h"
 #include "keyboard/keyboard_saved.h"
@@ -171,28 +172,25 @@ class Reader {
  public:
   explicit Reader(Korva& k) : k_(k) {}
 
-  // The line's values; lines after the tenth are not read.
+  // The line's values; lines after the tenth are not read. False when a line that is there
+  // does not read; a text that ends before its tenth line is no damage.
   bool Read(const std::vector<std::string_view>& lines) {
-    auto line = [&](std::size_t n) -> std::optional<std::string_view> {
-      if (n > lines.size()) return std::nullopt;
-      return lines[n - 1];
-    };
     // Blanks after a line's last separator are no field. Those before its first field are
     // kept: a number reads without them, and a first text field (a print register, the
     // module code) keeps its own.
-    auto trimmed = [&](std::size_t n) { return TrimRight(*line(n)); };
-    if (!line(1) || !MachineLine(trimmed(1))) return false;
-    if (!line(2)) return false;
-    Codes(*line(2));
-    if (!line(3)) return false;
-    Mnemonics(*line(3));
-    if (!line(4) || !Comments(trimmed(4))) return false;
-    if (!line(5) || !Registers(trimmed(5))) return false;
-    if (!line(6) || !Hir(trimmed(6))) return false;
-    if (!line(7) || !PrintRegisters(trimmed(7))) return false;
-    if (!line(8) || !Module(trimmed(8))) return false;
-    if (!line(9) || !Flags(trimmed(9))) return false;
-    return line(10) && Pause(trimmed(10));
+    auto trimmed = [&](std::size_t n) { return TrimRight(lines[n - 1]); };
+    using Line = bool (Reader::*)(std::string_view);
+    static constexpr Line kLines[] = {&Reader::MachineLine, &Reader::Codes,          &Reader::Mnemonics,
+                                      &Reader::Comments,    &Reader::Registers,      &Reader::Hir,
+                                      &Reader::PrintRegisters, &Reader::Module,      &Reader::Flags,
+                                      &Reader::Pause};
+    for (std::size_t n = 1; n <= std::size(kLines); ++n) {
+      if (n > lines.size()) return true;
+      // The packed lines are taken as read: their fields are counted from the first character.
+      const std::string line = n == 2 || n == 3 ? std::string(lines[n - 1]) : trimmed(n);
+      if (!(this->*kLines[n - 1])(line)) return false;
+    }
+    return true;
   }
 
   // Draws what was restored: lamps and display, listing and register panel, title.
@@ -271,13 +269,15 @@ class Reader {
   }
 
   // The packed lines: the fields are counted from the line's first character.
-  void Codes(std::string_view line) {
+  bool Codes(std::string_view line) {
     std::size_t pos = 0;
     for (int s = 0; s <= *userLastStep_; ++s) SetStepCode(k_, s, TakeChars(line, pos, kCodeWidth));
+    return true;
   }
-  void Mnemonics(std::string_view line) {
+  bool Mnemonics(std::string_view line) {
     std::size_t pos = 0;
     for (int s = 0; s <= *userLastStep_; ++s) SetStepMnemonic(k_, s, TakeChars(line, pos, kMnemonicWidth));
+    return true;
   }
 
   bool Comments(std::string_view line) {
@@ -435,30 +435,32 @@ std::string ContinuousMemoryText(const Korva& k) {
   return out;
 }
 
-void RestoreContinuousMemory(Korva& k, std::string_view text) {
+bool RestoreContinuousMemory(Korva& k, std::string_view text) {
   Reader reader(k);
-  reader.Read(SplitLines(text));
+  const bool understood = reader.Read(SplitLines(text));
   reader.Apply();
+  return understood;
 }
 
 void ReadContinuousMemory(Korva& k) {
-  const std::optional<std::string> bytes = ReadWholeFile(ContinuousMemoryPath(k));
-  if (!bytes) return;
-  RestoreContinuousMemory(k, DecodeText(*bytes));
+  const std::string path = ContinuousMemoryPath(k);
+  const StateFileRead file = ReadStateFile(path);
+  if (!file.present) return;
+  if (file.problem != StateFileProblem::None) {
+    KeepStateFileAside(k, path, file.problem);
+    return;
+  }
+  // What reads before the damage stays; the file itself is kept for the user, since the
+  // exit would write over what the restore could not take.
+  if (!RestoreContinuousMemory(k, DecodeText(file.bytes))) KeepStateFileAside(k, path, StateFileProblem::NotUnderstood);
 }
 
 bool WriteContinuousMemory(Korva& k) {
   program_links::LeaveModuleProgram(k);
   SelectProgramBounds(k, false);
-  const std::string path = ContinuousMemoryPath(k);
   // Written as UTF-8: a comment or a path may hold any character. The reader also takes a
   // Windows-1252 file.
-  if (WriteFileWhole(path, ContinuousMemoryText(k))) return true;
-  k.host.ShowMessage("La mémoire continue n'a pas pu être enregistrée :\n" + path +
-                         "\nLe programme et les registres de cette session ne seront pas retrouvés au prochain "
-                         "démarrage ; les réglages sont enregistrés.",
-                     "Korva");
-  return false;
+  return WriteFileWhole(ContinuousMemoryPath(k), ContinuousMemoryText(k));
 }
 
 }  // namespace korva

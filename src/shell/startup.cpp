@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/kept_files.h"
 #include "config/load_configuration.h"
 #include "config/save_configuration.h"
 #include "config/paths.h"
@@ -179,14 +180,55 @@ void ApplyCommandLine(Korva& k, const CommandLine& cl) {
   }
   k.shell.StartMinimised = cl.StartMinimised;
   if (cl.ProgramFile.empty()) return;
-  // The file given replaces what the continuous memory restored.
+  // The file given replaces what the continuous memory restored once it is read (the open
+  // then names it in the title); one that cannot be read leaves the restored program, its
+  // path and the title as they were.
+  const std::string restored = k.shell.ProgramFilePath;
   k.shell.ProgramFilePath = cl.ProgramFile;
-  if (FileExists(cl.ProgramFile)) OpenProgramByExtension(k);
-  RebuildMainWindowTitle(k);
-  if (!FileExists(cl.ProgramFile)) {
-    k.shell.ProgramFilePath.clear();
-    SetMainWindowTitle(k, "");
+  if (FileExists(cl.ProgramFile) && OpenProgramByExtension(k)) return;
+  k.shell.ProgramFilePath = restored;
+}
+
+// An exit by a quit signal leaves what it could not save here for the next start: in the
+// data folder, or when that cannot be written in the per-user config folder.
+constexpr char kExitReportName[] = "korva-exit-report.txt";
+
+std::vector<std::string> ExitReportPaths(const Korva& k) {
+  std::vector<std::string> paths;
+  for (const std::string* folder : {&k.config.DataFolder, &k.config.env.UserConfigFolder})
+    if (!folder->empty()) paths.push_back(JoinPath(*folder, kExitReportName));
+  return paths;
+}
+
+void LeaveExitReport(Korva& k, const std::string& report) {
+  k.host.WriteLog(report);
+  for (const std::string& path : ExitReportPaths(k))
+    if (WriteFileWhole(path, TextFileBytes(report))) return;
+}
+
+// The report the last exit left, taken once: its files are removed.
+std::string TakeExitReport(const Korva& k) {
+  std::string report;
+  for (const std::string& path : ExitReportPaths(k)) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) continue;
+    report += DecodeText(*bytes) + "\n";
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
   }
+  return report;
+}
+
+// What the exit could not save, in the words the user reads: "" when everything was saved.
+std::string ExitReport(const Korva& k, bool memorySaved, const std::string& settingsNotWritten) {
+  std::string report;
+  if (!memorySaved) {
+    report = "La mémoire continue n'a pas pu être enregistrée :\n" + ContinuousMemoryPath(k) +
+             "\nLe programme et les registres de cette session ne seront pas retrouvés au prochain démarrage" +
+             (settingsNotWritten.empty() ? " ; les réglages sont enregistrés." : ".");
+  }
+  if (!settingsNotWritten.empty()) report += (report.empty() ? "" : "\n\n") + FailedWriteText(settingsNotWritten);
+  return report;
 }
 
 }  // namespace
@@ -227,6 +269,10 @@ std::vector<std::string> ListLanguageCodes(const Korva& k) {
 
 void StartUp(Korva& k) {
   ChooseDataFolder(k);
+  const std::string lastExit = TakeExitReport(k);
+  // Before anything reads a setting: a settings file that cannot be read is kept aside and
+  // the start goes on from the defaults.
+  KeepUnreadableSettingsAside(k);
   ResolveTempFolder(k);
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
@@ -271,6 +317,13 @@ void StartUp(Korva& k) {
   // The program's documentation and key labels, and the plugged module's name on the slot.
   LoadProgramHelpAndLabels(k);
   ShowPluggedModuleLabel(k);
+
+  // Said once, when the start is done: what the last exit could not save, and the files
+  // that could not be read and are kept aside.
+  std::string notice;
+  if (!lastExit.empty()) notice = "À sa dernière fermeture, Korva n'a pas pu tout enregistrer :\n" + lastExit;
+  if (const std::string kept = KeptAsideNotice(k); !kept.empty()) notice += (notice.empty() ? "" : "\n") + kept;
+  if (!notice.empty()) k.host.ShowWarning(notice, "Korva");
 }
 
 void FormLoad(Korva& k, const std::vector<std::string>& args) {
@@ -302,11 +355,25 @@ void FormActivate(Korva& k) {
   AutoColourCardReader(k);
 }
 
-void FormUnload(Korva& k) {
-  WriteContinuousMemory(k);
+void FormUnload(Korva& k, ExitCause cause) {
+  // Everything is saved before anything is said: a box waits for the user, and at a logout
+  // the session may end before anyone answers it.
+  ConfigState& c = k.config;
+  c.HoldWriteReports = true;
+  c.FailedWritePath.clear();
+  const bool memorySaved = WriteContinuousMemory(k);
   SaveConfiguration(k);
   CompactIniFile(k);
+  c.HoldWriteReports = false;
   RemovePrivateTempFolder(k);
+
+  const std::string report = ExitReport(k, memorySaved, c.FailedWritePath);
+  if (report.empty()) return;
+  if (cause == ExitCause::QuitSignal) {
+    LeaveExitReport(k, report);
+  } else {
+    k.host.ShowMessage(report, "Korva");
+  }
 }
 
 ShellSaved SaveShellState(const Korva& k) { return k.shell; }

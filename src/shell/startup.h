@@ -36,12 +36,20 @@ std::vector<std::string> ListLanguageCodes(const Korva& k);
 // the layouts and the power-on clear. The environment (k.config.env) must be set first.
 void FormLoad(Korva& k, const std::vector<std::string>& args);
 // The start-up routine proper: folders, resources, cleared memory, defaults, settings,
-// language, skins, the continuous memory, the module folder and the title.
+// language, skins, the continuous memory, the module folder and the title. It ends by
+// telling, in one box, what the last exit by a quit signal could not save and which files
+// were kept aside because they could not be read (config/kept_files.h).
 void StartUp(Korva& k);
 // The main window's Activate: what needs a shown window. Runs every time it becomes active.
 void FormActivate(Korva& k);
-// The main window's Unload: what must happen before the program ends.
-void FormUnload(Korva& k);
+// How the program was asked to end: by the user (the close box, a menu, ALT F4), or by a
+// quit signal (a logout, a shutdown, `kill`), when no one may be there to answer a box.
+enum class ExitCause { User, QuitSignal };
+// The main window's Unload: what must happen before the program ends. Everything is saved
+// first (the continuous memory, then the settings); only then is what could not be saved
+// reported: in a box after an exit by the user; after a quit signal in the log, and again
+// in a box at the next start.
+void FormUnload(Korva& k, ExitCause cause = ExitCause::User);
 
 // What the shell keeps, for the continuous memory, and putting it back.
 ShellSaved SaveShellState(const Korva& k);

@@ -57,12 +57,15 @@ bool AddFavourite(const std::string& path, std::string_view name, bool createIfM
     if (!createIfMissing || path.empty() || PathExists(path)) return false;
     lines.emplace();
   }
+  // Anywhere in the list, not only before the place it sorts to: a list edited by hand
+  // may hold it further down.
+  if (std::any_of(lines->begin(), lines->end(), [&](const std::string& line) { return Trim(line) == wanted; }))
+    return true;
   const std::string key = LowerCase(wanted);
   std::vector<std::string> out;
   bool pending = true;
   for (const std::string& line : *lines) {
     const std::string trimmed = Trim(line);
-    if (pending && trimmed == wanted) pending = false;
     if (pending && LowerCase(trimmed) > key) {
       out.push_back(wanted);
       pending = false;

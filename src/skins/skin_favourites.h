@@ -28,8 +28,9 @@ std::optional<std::vector<std::string>> ReadFavouritesList(const std::string& pa
 
 // Puts `name` into the list before the first line whose lower-cased, trimmed name sorts
 // after it, unless the list holds it already (exact, trimmed); the other lines stay as they
-// are. A missing list becomes a list of `name` alone when createIfMissing, else nothing is
-// written. False when the list was not written (or `name` is no bare skin name).
+// are; a list that holds it is not written. A missing list becomes a list of `name` alone
+// when createIfMissing, else nothing is written. False when the list does not hold `name`
+// afterwards (it could not be read or written, or `name` is no bare skin name).
 bool AddFavourite(const std::string& path, std::string_view name, bool createIfMissing);
 // Takes every line that names `name` (exact, trimmed) out of the list. False when the list
 // is missing or could not be written.

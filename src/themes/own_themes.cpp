@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/kept_files.h"
 #include "config/paths.h"
 #include "core/korva.h"
 #include "skins/skin_values.h"
@@ -22,7 +23,12 @@ void InstallOwnThemes(Korva& k) {
       if (!member.starts_with(p.prefix)) return std::nullopt;
       const std::string name = member.substr(p.prefix.size());
       // Files of the folder itself only, and never one the folder has already.
-      if (!IsPlainFileName(name) || FileExists(JoinPath(folder, name))) return std::nullopt;
+      const std::string there = JoinPath(folder, name);
+      if (!IsPlainFileName(name) || FileExists(there)) return std::nullopt;
+      // The user's own copy that can no longer be read is kept aside, never written over;
+      // ours then takes its place.
+      const StateFileRead old = ReadStateFile(there);
+      if (old.present && !KeepStateFileAside(k, there, old.problem)) return std::nullopt;
       return name;
     });
   }

@@ -76,6 +76,19 @@ TEST(KeyStoreText, AValueOfAKeyWithARefusedHeaderUnderItReadsBack) {
   }
 }
 
+// An editor that put a second byte-order mark before the first key: the key reads from the
+// first reading on, and a rewrite keeps what the file means.
+TEST(KeyStoreText, ByteOrderMarksAtTheStartHideNoKey) {
+  for (const std::string marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+    SCOPED_TRACE(marks.size() / 3);
+    const KeyStore store = KeyStore::Parse(marks + "[Parametres]\n\"Pause\"=\"500\"\n");
+    EXPECT_EQ(store.Query("Parametres", "Pause"), "500");
+    const std::string rewritten = store.Serialize();
+    EXPECT_EQ(KeyStore::Parse(rewritten).Query("Parametres", "Pause"), "500");
+    EXPECT_EQ(KeyStore::Parse(rewritten).Serialize(), rewritten);
+  }
+}
+
 TEST(KeyStoreText, ANewStoreStartsWithItsHeading) {
   KeyStore store;
   ASSERT_TRUE(store.Set("A\\B", "x", "1"));

@@ -333,11 +333,36 @@ TEST_F(ArchiveTest, FullUnpackingIsSkippedAboveTwoHundredSeventeenFiles) {
   MakeZip(Img(), {{"fresh.bmp", "new"}});
   for (int files : {217, 218}) {
     fs::remove_all(Tmp());
+    // A whole unpacking of this archive was done; files were added since, or taken away.
+    ExtractPackagedResources(k, "*");
+    fs::remove(Tmp() / "fresh.bmp");
     for (int i = 0; i < files; ++i) WriteFile(Tmp() / ("g" + std::to_string(i) + (i % 2 ? ".ico" : ".BMP")), "");
     WriteFile(Tmp() / "notes.txt", "");  // not counted
     ExtractPackagedResources(k, "*");
     EXPECT_EQ(fs::exists(Tmp() / "fresh.bmp"), files == 217) << files;
   }
+}
+
+// A first start killed while it unpacked left many files but not all; one member that could
+// not be written leaves the unpacking unfinished as well. The next full unpacking finishes
+// it, however many files are there.
+TEST_F(ArchiveTest, AnUnpackingCutShortIsFinishedNextTime) {
+  std::vector<std::pair<std::string, std::string>> members;
+  for (int i = 0; i < 230; ++i) members.emplace_back("g" + std::to_string(i) + ".bmp", "picture");
+  members.emplace_back("last.bmp", "last");
+  MakeZip(Img(), members);
+  for (int i = 0; i < 220; ++i) WriteFile(Tmp() / ("g" + std::to_string(i) + ".bmp"), "picture");
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(ReadFile(Tmp() / "g229.bmp"), "picture");
+  EXPECT_EQ(ReadFile(Tmp() / "last.bmp"), "last");
+
+  fs::remove_all(Tmp());
+  fs::create_directories(Tmp() / "last.bmp");  // in the way of its member, for root too
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(ReadFile(Tmp() / "g229.bmp"), "picture");
+  fs::remove(Tmp() / "last.bmp");
+  ExtractPackagedResources(k, "*");
+  EXPECT_EQ(ReadFile(Tmp() / "last.bmp"), "last");
 }
 
 TEST_F(ArchiveTest, MissingOrBrokenArchiveLeavesNothingAndModeWindowsUsesThePrivateFolder) {

@@ -2,6 +2,7 @@
 // at the next start, and what a damaged file restores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -291,11 +292,17 @@ TEST_F(ContinuousMemoryTest, ADamagedFileRestoresWhatComesBeforeTheDamage) {
       {"200000 registers", withLine(5, hugeRegisters), All},
       {"line 2 twice as long", withLine(2, lines[1] + lines[1]), All},
   };
+  // A text that only ends early is understood as far as it goes; in any other, a line that
+  // is there does not read, and the start keeps the file aside.
+  const std::vector<std::string> understood = {"empty",       "line 1 alone",          "three lines",
+                                               "nine lines",  "whole",                 "LF line ends",
+                                               "lines after the tenth", "200000 registers", "line 2 twice as long"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::FakeHost h;
     Korva k(h);
-    RestoreContinuousMemory(k, c.text);
+    EXPECT_EQ(RestoreContinuousMemory(k, c.text),
+              std::find(understood.begin(), understood.end(), c.name) != understood.end());
     for (std::size_t i = 0; i < restored.size(); ++i)
       EXPECT_EQ(restored[i](k), static_cast<int>(i) < c.firstNotRestored) << "item " << i;
   }
@@ -384,6 +391,9 @@ TEST_F(ContinuousMemoryFileTest, AnOlderFileReads) {
   EXPECT_EQ(ReadRegister(k, 58), -0.25);  // 58 + 2 wraps to register 0
   EXPECT_EQ(k.machine.HirRegisters[1], 1.5);
   EXPECT_EQ(k.program.PauseMs, 300);
+  // Read whole: nothing is kept aside as damaged.
+  EXPECT_TRUE(k.config.KeptAside.empty());
+  EXPECT_TRUE(fs::exists(data / "Korva.Mem"));
 }
 
 TEST_F(ContinuousMemoryFileTest, NoFileRestoresNothing) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "config/config_fixture.h"
 #include "config/environment.h"
 #include "config/paths.h"
@@ -251,6 +252,37 @@ TEST_F(StartUpTest, AProgramFileFromTheCommandLine) {
   EXPECT_EQ(missing.shell.ProgramFilePath, "");
   EXPECT_FALSE(missing.notBuilt.Called("ReadTextProgramFile"));
   EXPECT_EQ(missing.shell.WindowTitle.find(".t59"), std::string::npos) << missing.shell.WindowTitle;
+}
+
+// A program file on the command line that is there but cannot be read as a program leaves
+// the program the continuous memory restored, and the title names that one only.
+TEST_F(StartUpTest, AProgramFileThatCannotBeReadStaysOutOfTheTitle) {
+  const std::string kept = (program / "kept.t59").string();
+  testing::WriteFile(kept, "");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"broken.ti5p", "PK\x03\x04 not a package"},
+      {"huge.t59", std::string(kMaxTextFileBytes + 1, ' ')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = program / c.name;
+    testing::WriteFile(file, c.bytes);
+    for (const bool restored : {false, true}) {
+      testing::FakeHost h;
+      Korva started{h};
+      started.config.env = k.config.env;
+      fs::remove(program / "Korva.Mem");
+      if (restored) testing::WriteFile(program / "Korva.Mem", PartitionedMemory(kept));
+      FormLoad(started, {file.string()});
+      EXPECT_EQ(started.shell.WindowTitle.find(c.name), std::string::npos) << started.shell.WindowTitle;
+      EXPECT_EQ(started.shell.ProgramFilePath, restored ? kept : "");
+      EXPECT_EQ(started.shell.WindowTitle.find("[kept.t59]") != std::string::npos, restored)
+          << started.shell.WindowTitle;
+    }
+  }
 }
 
 // The width and height of the settings and of the command line come back at start.

@@ -56,6 +56,8 @@ TEST_F(SkinFavouritesTest, AddKeepsTheListSortedWithoutDuplicates) {
       {"", "solo", "solo\r\n"},
       // A list edited by hand in another order: the name goes before the first line after it.
       {"mike\r\nalpha\r\n", "kilo", "kilo\r\nmike\r\nalpha\r\n"},
+      // ... and one that it holds below a line that sorts after it is not added again.
+      {"Zeta\r\nAlpha\r\n", "Alpha", "Zeta\r\nAlpha\r\n"},
   };
   for (const Case& c : cases) {
     Write(List(), c.before);

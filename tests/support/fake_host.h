@@ -67,6 +67,7 @@ class FakeHost : public Host {
   void ShowMessage(const std::string& text, const std::string& title) override {
     messages.push_back(title + ": " + text);
   }
+  void WriteLog(const std::string& text) override { logs.push_back(text); }
   void ShowWarning(const std::string& text, const std::string& title) override {
     messages.push_back(title + " (warning): " + text);
   }
@@ -248,6 +249,8 @@ class FakeHost : public Host {
   bool hourglass = false;
   std::string clipboard;
   std::vector<std::string> messages;
+  // What was written to the log (WriteLog).
+  std::vector<std::string> logs;
   struct Started {
     std::string program;
     std::vector<std::string> args;

@@ -4,6 +4,7 @@
 
 #include "themes/theme_files.h"
 
+#include "support/unprivileged.h"
 #include "themes/themes_fixture.h"
 
 namespace korva::testing {
@@ -30,6 +31,28 @@ TEST_F(OwnThemesTest, MissingShippedThemesArePutInTheirFoldersAndNoneIsWrittenOv
   EXPECT_FALSE(fs::exists(themes / "other.bmp"));
   EXPECT_TRUE(fs::exists(skins / "Own1.bmp"));
   EXPECT_EQ(ReadFile(skins / "Own.ini"), "my settings");
+}
+
+// A copy of the user's that can no longer be read is kept aside, never written over, and
+// noted for the start's notice; the shipped file then takes its place.
+TEST_F(OwnThemesTest, AnUnreadableCopyOfTheUsersIsKeptAside) {
+  MakeZip(program / "korva.img", {{"Themes/Dark.thm", "[Theme]\r\nFond=1\r\n"}, {"Skins/Own.ini", "[Parametres]\r\n"}});
+  fs::create_symlink(root / "nowhere", skins / "Own.ini");
+  InstallOwnThemes(k);
+  EXPECT_EQ(ReadFile(skins / "Own.ini"), "[Parametres]\r\n");
+  EXPECT_EQ(fs::read_symlink(skins / "Own.ini.corrupt"), root / "nowhere");
+  ASSERT_EQ(k.config.KeptAside.size(), 1u);
+  EXPECT_EQ(k.config.KeptAside[0].copy, (skins / "Own.ini.corrupt").string());
+
+  fs::remove(themes / "Dark.thm");
+  WriteFile(themes / "Dark.thm", "my own dark");
+  fs::permissions(themes / "Dark.thm", fs::perms::none);
+  AsUnprivilegedUser(root, [&] {
+    InstallOwnThemes(k);
+    EXPECT_EQ(ReadFile(themes / "Dark.thm"), "[Theme]\r\nFond=1\r\n");
+    fs::permissions(themes / "Dark.thm.corrupt", fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(themes / "Dark.thm.corrupt"), "my own dark");
+  });
 }
 
 // The themes of korva.img, once installed, load with their own skin and printer picture.

@@ -287,14 +287,16 @@ bool AosConventionsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && type == QEvent::MouseMove) SetLabelBorders(-1);
   // Cache: the title band moves the window.
   if (watched == cache_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-      dragOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+    // Taken as a mouse event only once its type says it is one: the band gets paint, enter
+    // and resize events too.
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
+    if (type == QEvent::MouseButtonPress && mouse()->button() == Qt::LeftButton) {
+      dragOffset_ = mouse()->globalPosition().toPoint() - frameGeometry().topLeft();
       dragging_ = true;
       return true;
     }
     if (type == QEvent::MouseMove && dragging_) {
-      move(mouse->globalPosition().toPoint() - dragOffset_);
+      move(mouse()->globalPosition().toPoint() - dragOffset_);
       return true;
     }
     if (type == QEvent::MouseButtonRelease) dragging_ = false;

@@ -38,6 +38,7 @@ class AosConventionsDialog : public QDialog {
   QPushButton* editorOkButton() const { return editorOk_; }
   QPushButton* editorCancelButton() const { return editorCancel_; }
   QPushButton* closeBox() const { return close_; }
+  QFrame* titleBand() const { return cache_; }
 
   // NoConv(index) clicked: the synonym editor of its code opens.
   void OpenEditor(int index);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -76,6 +77,32 @@ class AosConventionsDialogTest : public QObject {
     QCOMPARE(dialog.verbList(i)->currentText(), QStringLiteral("X=T"));
     QCOMPARE(dialog.verbList(i)->count(), 1);
     QVERIFY(korva::testing::ReadFile(Conventions()).find("V67=X=T\r\n") != std::string::npos);
+  }
+
+  // The title band moves the window while the left button is held; the band's other events
+  // (leave, enter, paint) are no mouse events and move nothing.
+  void theTitleBandMovesTheWindow() {
+    AosConventionsDialog dialog(*calculator_, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QFrame* band = dialog.titleBand();
+    const QPoint at = band->mapToGlobal(QPoint(5, 5));
+    const QPoint before = dialog.pos();
+    auto send = [band](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+      QMouseEvent e(type, band->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(band, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(band, &leave);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(at));
+    QCoreApplication::sendEvent(band, &enter);
+    QCOMPARE(dialog.pos(), before);
+    send(QEvent::MouseMove, at + QPoint(30, 20), Qt::LeftButton);
+    QCOMPARE(dialog.pos(), before + QPoint(30, 20));
+    send(QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::NoButton);
+    send(QEvent::MouseMove, at + QPoint(60, 60), Qt::NoButton);
+    QCOMPARE(dialog.pos(), before + QPoint(30, 20));
   }
 
   void rpnModeDisablesTheLockedCodes() {
