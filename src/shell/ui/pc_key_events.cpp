@@ -108,10 +108,13 @@ bool PcKeyEvents::eventFilter(QObject* watched, QEvent* event) {
   // A held Ctrl or AltGr is one press: each press switches INV or 2nd.
   if (key.isAutoRepeat() && (stroke.key == PcKey::Ctrl || stroke.key == PcKey::AltGr)) return !inTextBox;
 
+  // In the alphanumeric mode Esc is INV, given on its way down: its character is not typed
+  // as well, or it would cancel what the INV left (the branch prompt of GTO).
+  const bool alphaKeyDown = k_.keyboard.AlphaMode && stroke.key == PcKey::Esc;
   FormKeyDown(k_, stroke);
   if (enter)
     AEnterClick(k_);
-  else if (typed >= 0)
+  else if (typed >= 0 && !alphaKeyDown)
     FormKeyPress(k_, typed);
   if (afterKey_) afterKey_();
   return !inTextBox;
