@@ -42,10 +42,13 @@ void CloseSidePanels(Korva& k, int mode) {
   k.shell.PopupMenuOpen = false;
 
   // Of the panels that always close, the documentation's, the skin strip's, the
-  // card-parameter, printer-theme and colour buttons and the register-range chooser come
-  // with later parts of the window.
+  // card-parameter and colour buttons and the register-range chooser come with later parts
+  // of the window.
   face.TexteHlp.Visible = false;
   HidePlotterStrip(k);
+  // The printer's paper-theme and font buttons.
+  if (k.printer.paper.PrinterToolButtonsVisible) k.changes.Touch(View::Face);
+  k.printer.paper.PrinterToolButtonsVisible = false;
   registers.Picture27.Visible = false;
   HidePanelToolButtons(k);
   registers.RegSai.Visible = false;

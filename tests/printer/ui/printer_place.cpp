@@ -172,6 +172,14 @@ class PrinterPlaceTest : public QObject {
     shown.window->Frame();
     QVERIFY(view->paperTheme()->isHidden());
     k.keyboard.LrnMode = false;
+
+    // A printout closes the side panels, and the two buttons with them.
+    QTest::mouseClick(printer, Qt::LeftButton, Qt::NoModifier, body);
+    shown.window->Frame();
+    QVERIFY(view->paperFont()->isVisible());
+    korva::PrintDisplayValue(k);
+    shown.window->Frame();
+    QVERIFY(view->paperTheme()->isHidden() && view->paperFont()->isHidden());
   }
 
   // With the advance button on the right, ADV takes STOP's place and STOP goes to the left:
