@@ -290,9 +290,13 @@ void LoadConfiguration(Korva& k) {
   Guarded([&] { LoadCardAndProgramOptions(k, r); });
   Guarded([&] {
     PrintFileSettings& printFile = k.printer.paper.PrintFile;
+    const PrintFileSettings before = printFile;
     printFile.EraseLogOnCut = r.Flag("FicPrt", "EffaceFic");
     printFile.PrinterFileFolder = r.Text("FicPrt", "RepFic");
     printFile.PrinterFileName = r.Text("FicPrt", "NomFic");
+    // Another print file: a failure to write it is news again.
+    if (printFile.PrinterFileFolder != before.PrinterFileFolder || printFile.PrinterFileName != before.PrinterFileName)
+      k.printer.paper.FileFailure = {};
   });
   Guarded([&] {
     k.program.ExtendedLrn = r.Flag("Parametres", "LRNétendu");

@@ -46,6 +46,11 @@ struct Hooks {
   // The TRACE switch turned on with the keyboard trace: the printer makes the print file
   // exist and readies the paper (printer/paper.h, PrepareKeyboardTrace).
   Call PrepareKeyboardTrace = nullptr;
+  // A traced step's line goes on the paper tape (printer/paper.h, PrintTraceLineOnPaper).
+  void (*PrintTraceLineOnPaper)(Korva&, std::string_view line) = nullptr;
+  // A run ended: the printer tells of a print file it could not write meanwhile
+  // (printer/paper.h, TellPrintFileFailure).
+  Call TellPrintFileFailure = nullptr;
   // The settings show the card reader: the skins lay out its slot and tab
   // (skins/card_reader.h, LayoutCardReaderSlot).
   Call LayoutCardReaderSlot = nullptr;

@@ -180,6 +180,8 @@ void OpSignum(Korva& k) {
     m.display.Virgule.Visible = false;
     k.changes.Touch(View::Display);
   }
+  // Painted before the wait, or the dark phase would never be seen.
+  k.host.ProcessEvents();
   k.host.SleepMs(k.shell.TempoMs / 2);
 }
 

@@ -6,6 +6,7 @@
 // and two columns to the left, which gives the letters a raised look.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,126 +23,152 @@ constexpr int kBannerLineMs = 500;
 constexpr std::size_t kGlyphRows = 7;
 constexpr std::size_t kMaxGlyphColumns = 13;
 constexpr std::size_t kPaperColumns = 20;
-// 0-based paper column of the bottom row's dot; row k from the bottom sits 2k further.
-constexpr std::size_t kBottomDotColumn = 5;
+// Paper column (1-based) of a glyph's bottom dot; row k from the bottom sits 2k further.
+constexpr std::size_t kBottomDotColumn = 6;
 constexpr std::size_t kShadowShift = 2;
 
-// One character of the banner font, drawn as it reads: top row first, '#' a dot.
-struct BannerGlyph {
+// One character of the banner font: its dot columns in printing order, in hexadecimal, bit
+// k of a column the dot of row k counted from the bottom.
+struct BannerGlyphText {
   std::string_view code;
-  std::array<std::string_view, kGlyphRows> rows;
+  std::string_view columns;
 };
 
 // clang-format off
-constexpr BannerGlyph kBannerFont[] = {
-    {"00", {"...", "...", "...", "...", "...", "...", "..."}},
-    {"01", {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
-    {"02", {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"}},
-    {"03", {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-    {"04", {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
-    {"05", {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-    {"06", {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-    {"07", {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
-    {"10", {"#####", "....#", "...#.", "..#..", "..#..", ".#...", ".#..."}},
-    {"11", {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
-    {"12", {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
-    {"13", {"..#..", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"}},
-    {"14", {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
-    {"15", {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
-    {"16", {"###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."}},
-    {"17", {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {"20", {"....", "....", "....", "####", "....", "....", "...."}},
-    {"21", {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
-    {"22", {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
-    {"23", {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {"24", {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
-    {"25", {"..###", "...#.", "...#.", "...#.", "#..#.", "#..#.", ".##.."}},
-    {"26", {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
-    {"27", {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-    {"30", {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {"31", {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
-    {"32", {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {"33", {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
-    {"34", {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
-    {"35", {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-    {"36", {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {"37", {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {"40", {"..", "..", "..", "..", "..", "##", "##"}},
-    {"41", {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {"42", {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
-    {"43", {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
-    {"44", {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
-    {"45", {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
-    {"46", {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-    {"47", {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
-    {"50", {".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-    {"51", {".....", "..#..", "#.#.#", ".###.", "#.#.#", "..#..", "....."}},
-    {"52", {"..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."}},
-    {"53", {".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".####"}},
-    {"64", {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
-    {"67", {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."}},
-    {"71", {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
-    {"73", {"#", "#", "#", "#", "#", ".", "#"}},
+constexpr BannerGlyphText kBannerGlyphFont[] = {
+    {"00", "00 00 00"},  // space
+    {"01", "3E 45 49 51 61 3E"},  // "0"
+    {"02", "21 7F 7F 01"},  // "1"
+    {"03", "23 45 49 49 49 31"},  // "2"
+    {"04", "22 41 49 49 49 36"},  // "3"
+    {"05", "08 18 28 48 7F 08"},  // "4"
+    {"06", "72 51 51 51 51 4E"},  // "5"
+    {"07", "3E 49 49 49 49 26"},  // "6"
+    {"10", "40 41 42 44 48 70"},  // "7"
+    {"11", "36 49 49 49 49 36"},  // "8"
+    {"12", "30 49 4A 4C 48 30"},  // "9"
+    {"13", "07 0F 1C 34 64 64 34 1C 0F 07"},  // "A"
+    {"14", "7F 49 49 49 49 79 37 06"},  // "B"
+    {"15", "1C 3E 63 41 41 41 41 63 22"},  // "C"
+    {"16", "7F 7F 41 41 41 41 63 3E 1C"},  // "D"
+    {"17", "7F 7F 49 49 49 49 49 41"},  // "E"
+    {"20", "08 08 08 08 08"},  // "-"
+    {"21", "7F 7F 48 48 48 48 48 40"},  // "F"
+    {"22", "1C 3E 63 41 41 41 45 45 45 67 26"},  // "G"
+    {"23", "7F 7F 08 08 08 08 08 08 7F 7F"},  // "H"
+    {"24", "7F 7F"},  // "I"
+    {"25", "02 03 01 01 01 7F 7E"},  // "J"
+    {"26", "7F 7F 08 1C 36 63 41"},  // "K"
+    {"27", "7F 7F 01 01 01 01 01 01"},  // "L"
+    {"30", "7F 7F 40 60 30 18 0C 18 30 60 40 7F 7F"},  // "M"
+    {"31", "7F 7F 40 60 30 18 0C 06 03 7F 7F"},  // "N"
+    {"32", "1C 3E 63 41 41 41 41 41 63 3E 1C"},  // "O"
+    {"33", "7F 7F 48 48 48 48 78 30"},  // "P"
+    {"34", "1C 3E 63 41 41 41 45 45 63 3E 1D 01"},  // "Q"
+    {"35", "7F 7F 48 48 48 4C 7E 33 01"},  // "R"
+    {"36", "39 79 49 49 49 49 49 4F 4E"},  // "S"
+    {"37", "40 40 40 40 7F 7F 40 40 40 40"},  // "T"
+    {"40", "03 03"},  // "."
+    {"41", "7E 7F 01 01 01 01 01 7F 7E"},  // "U"
+    {"42", "70 78 0C 06 03 03 06 0C 78 70"},  // "V"
+    {"43", "7F 7F 02 06 0C 18 0C 06 02 7F 7F"},  // "W"
+    {"44", "41 63 36 1C 08 1C 36 63 41"},  // "X"
+    {"45", "40 60 30 1F 1F 30 60 40"},  // "Y"
+    {"46", "41 43 47 4D 59 71 61 41"},  // "Z"
+    {"47", "04 04 04 04 1F 04 04 04 04"},  // "+"
+    {"50", "22 36 1C 08 1C 36 22"},  // "x"
+    {"51", "22 36 1C 7F 1C 36 22"},  // "*"
+    {"52", "39 79 49 6D 7F 49 49 4F 4E"},  // "$"
+    {"53", "3E 41 59 55 45 39"},  // "@"
+    {"64", "12 12 12 12 12"},  // "="
+    {"67", "12 12 3F 3F 12 12 12 12 3F 3F 12 12"},  // "#"
+    {"71", "30 70 45 4D 78 30"},  // "?"
+    {"73", "7D 7D"},  // "!"
 };
 // clang-format on
 
-constexpr bool WellDrawn(const BannerGlyph& g) {
-  const std::size_t width = g.rows[0].size();
-  if (g.code.size() != 2 || width == 0 || width > kMaxGlyphColumns) return false;
-  for (const std::string_view row : g.rows) {
-    if (row.size() != width) return false;
-    for (const char c : row)
-      if (c != '#' && c != '.') return false;
-  }
-  return true;
+// The "+" stands one paper column to the right of the others.
+constexpr std::string_view kShiftedGlyph = "47";
+
+// Shadow marks that the rule gives but the font leaves out: in the glyph of `code`, line
+// `line` (1 the glyph's opening blank line) has no "\" at paper column `column`.
+struct MissingShadow {
+  std::string_view code;
+  std::size_t line;
+  std::size_t column;
+};
+constexpr MissingShadow kMissingShadows[] = {{"16", 8, 14}, {"52", 5, 8}, {"52", 5, 14}};
+
+struct BannerGlyph {
+  std::string_view code;
+  std::array<std::uint8_t, kMaxGlyphColumns> columns{};
+  std::size_t width = 0;
+  std::size_t bottomColumn = kBottomDotColumn;
+};
+
+constexpr int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
-constexpr bool FontWellDrawn() {
-  for (std::size_t i = 0; i < std::size(kBannerFont); ++i) {
-    if (!WellDrawn(kBannerFont[i])) return false;
+// The glyph of a font line; a width of 0 when the line is not two hexadecimal digits per
+// column, blank-separated, each of 7 bits.
+constexpr BannerGlyph ReadGlyph(const BannerGlyphText& t) {
+  BannerGlyph g;
+  g.code = t.code;
+  if (t.code == kShiftedGlyph) g.bottomColumn = kBottomDotColumn + 1;
+  for (std::size_t at = 0; at < t.columns.size(); at += 3) {
+    if (at + 2 > t.columns.size() || g.width == kMaxGlyphColumns) return {};
+    if (at + 2 < t.columns.size() && t.columns[at + 2] != ' ') return {};
+    const int high = HexDigit(t.columns[at]);
+    const int low = HexDigit(t.columns[at + 1]);
+    if (high < 0 || low < 0 || high > 7) return {};
+    g.columns[g.width++] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  return g;
+}
+
+constexpr bool FontWellFormed() {
+  for (std::size_t i = 0; i < std::size(kBannerGlyphFont); ++i) {
+    if (kBannerGlyphFont[i].code.size() != 2 || ReadGlyph(kBannerGlyphFont[i]).width < 2) return false;
     for (std::size_t j = 0; j < i; ++j)
-      if (kBannerFont[i].code == kBannerFont[j].code) return false;
+      if (kBannerGlyphFont[i].code == kBannerGlyphFont[j].code) return false;
   }
   return true;
 }
 
-static_assert(std::size(kBannerFont) == 48);
-static_assert(FontWellDrawn());
+static_assert(std::size(kBannerGlyphFont) == 48);
+static_assert(FontWellFormed());
 
-const BannerGlyph* FindGlyph(std::string_view code) {
-  for (const BannerGlyph& g : kBannerFont)
+const BannerGlyphText* FindGlyph(std::string_view code) {
+  for (const BannerGlyphText& g : kBannerGlyphFont)
     if (g.code == code) return &g;
   return nullptr;
 }
 
-// Dot column `column` of a glyph, bit k the dot of row k counted from the bottom; past
-// either edge there is none.
-unsigned DotColumn(const BannerGlyph& g, std::ptrdiff_t column) {
-  const auto width = static_cast<std::ptrdiff_t>(g.rows[0].size());
-  if (column < 0 || column >= width) return 0;
-  unsigned bits = 0;
-  for (std::size_t k = 0; k < kGlyphRows; ++k)
-    if (g.rows[kGlyphRows - 1 - k][static_cast<std::size_t>(column)] == '#') bits |= 1u << k;
-  return bits;
+// Dot column `column` of a glyph, counted from 1; past either edge there is none.
+unsigned DotColumn(const BannerGlyph& g, std::size_t column) {
+  return column >= 1 && column <= g.width ? g.columns[column - 1] : 0u;
 }
 
 // Marks `mark` on `line` at the paper column of every dot in `bits`, shifted left by `shift`.
-void Mark(std::string& line, unsigned bits, std::size_t shift, char mark) {
+void Mark(std::string& line, const BannerGlyph& g, unsigned bits, std::size_t shift, char mark) {
   for (std::size_t k = 0; k < kGlyphRows; ++k)
-    if (bits & (1u << k)) line[kBottomDotColumn + 2 * k - shift] = mark;
+    if (bits & (1u << k)) line[g.bottomColumn - 1 + 2 * k - shift] = mark;
 }
 
-// The glyph's lines: a blank line, one line per dot column holding its dots and the
-// shadows of the next one, the shadows of the first column on a line of their own before
-// it, and a closing blank line.
+// The glyph's N + 3 lines: a blank line, then for i = 0 to N the shadows of dot column i + 1
+// with the dots of column i over them, and a closing blank line.
 void PrintBannerGlyph(Printout& p, const BannerGlyph& g) {
-  const auto width = static_cast<std::ptrdiff_t>(g.rows[0].size());
   const std::string blank(kPaperColumns, ' ');
   p.Line(blank, kBannerLineMs);
-  for (std::ptrdiff_t column = -1; column < width; ++column) {
+  for (std::size_t i = 0; i <= g.width; ++i) {
     std::string line = blank;
-    Mark(line, DotColumn(g, column + 1), kShadowShift, '\\');
-    Mark(line, DotColumn(g, column), 0, '*');
+    Mark(line, g, DotColumn(g, i + 1), kShadowShift, '\\');
+    for (const MissingShadow& m : kMissingShadows)
+      if (m.code == g.code && m.line == i + 2 && line[m.column - 1] == '\\') line[m.column - 1] = ' ';
+    Mark(line, g, DotColumn(g, i), 0, '*');
     p.Line(line, kBannerLineMs);
   }
   p.Line(blank, kBannerLineMs);
@@ -158,7 +185,7 @@ void OpPrint3DBanner(Korva& k) {
     const std::string& reg = k.printer.PrintRegisters[r];
     if (reg == kClearedPrintRegister) continue;
     for (std::size_t at = 0; at + 2 <= reg.size() && at < 10; at += 2) {
-      if (const BannerGlyph* g = FindGlyph(std::string_view(reg).substr(at, 2))) PrintBannerGlyph(p, *g);
+      if (const BannerGlyphText* g = FindGlyph(std::string_view(reg).substr(at, 2))) PrintBannerGlyph(p, ReadGlyph(*g));
       if (k.program.call.PrintStopFlag) return;
       k.host.ProcessEvents();
     }

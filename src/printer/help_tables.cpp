@@ -154,7 +154,7 @@ std::string OpLine(std::string_view text) { return "|" + FixedText(text, 18) + "
 void PrintHelpTable(Korva& k, const std::vector<std::string>& lines) {
   Printout p(k, PrintoutKind::Stoppable);
   for (const std::string& line : lines) {
-    if (!p.Line(line, line, k.shell.TempoMs, k.printer.paper.Tape.LineHeight, BlankLine::FeedsPaper)) return;
+    if (!p.Line(line, line, k.shell.TempoMs, BlankLine::FeedsPaper)) return;
   }
 }
 

@@ -38,15 +38,11 @@ bool HasNonBlank(std::string_view line) {
 // The bytes of a printed line, ended by CR LF.
 std::string LineBytes(std::string_view line) { return TextFileBytes(line) + "\r\n"; }
 
-// A print file that could not be opened or written: told once in the printout that held
-// the channel; the lines still reach the paper.
+// A print file that could not be opened or written: the lines still reach the paper, and
+// the user is told once, when the printout or the run is over (TellPrintFileFailure).
 void ReportPrintFileFailure(Korva& k) {
-  PrinterChannel& c = k.printer.paper.Channel;
-  if (c.FailureReported) return;
-  c.FailureReported = true;
-  k.host.ShowWarning("Le fichier d'impression ne peut pas être écrit :\n" + PrintFilePath(k) +
-                         "\nL'impression continue sur le papier seulement.",
-                     "Korva");
+  PrintFileFailure& f = k.printer.paper.FileFailure;
+  if (!f.Told) f.Pending = true;
 }
 
 void WriteToChannel(Korva& k, std::string_view line) {
@@ -60,13 +56,14 @@ void WriteToChannel(Korva& k, std::string_view line) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0) ReportPrintFileFailure(k);
 }
 
-// One line on the paper: it grows until its top passes the scroll limit, then keeps its
-// size and place and drops its oldest line.
-void AddLineToPaper(Korva& k, std::string_view line, int lineHeight) {
+// One line on the paper, one line of its font tall (the window measures it): the paper
+// grows until its top passes the scroll limit, then keeps its size and place and drops its
+// oldest line.
+void AddLineToPaper(Korva& k, std::string_view line) {
   PaperTape& t = Tape(k);
   if (t.Top > kPaperScrollLimitTop) {
-    t.Height += lineHeight;
-    t.Top -= lineHeight;
+    t.Height += t.LineHeight;
+    t.Top -= t.LineHeight;
   } else if (!t.Lines.empty()) {
     t.Lines.pop_front();
   }
@@ -74,15 +71,16 @@ void AddLineToPaper(Korva& k, std::string_view line, int lineHeight) {
   k.changes.Touch(View::Paper);
 }
 
-// Characters 2 to 21 of a trace text, padded with blanks to the paper's 20 columns.
-std::string TraceLineOnPaper(std::string_view text) {
+// The characters of a text from its `skip`+1-th on, cut or padded with blanks to the
+// paper's 20 columns.
+std::string PaperColumns(std::string_view text, std::size_t skip) {
   std::string line;
   std::size_t pos = 0;
   std::size_t count = 0;
   char32_t c = 0;
   std::size_t index = 0;
   while (count < 20 && pos < text.size() && NextUtf8Char(text, pos, c)) {
-    if (index++ == 0) continue;
+    if (index++ < skip) continue;
     AppendUtf8(line, c);
     ++count;
   }
@@ -139,15 +137,12 @@ void ClosePrinterChannel(Korva& k) {
 
 bool PrinterChannelOpen(const Korva& k) { return k.printer.paper.Channel.File != nullptr; }
 
-void AppendPaperLine(Korva& k, std::string_view line, int delayMs) {
-  AppendPaperLine(k, line, line, delayMs, Tape(k).LineHeight);
-}
+void AppendPaperLine(Korva& k, std::string_view line, int delayMs) { AppendPaperLine(k, line, line, delayMs); }
 
-void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
-                     BlankLine blank) {
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, BlankLine blank) {
   WriteToChannel(k, fileLine);
   PlayEventSound(k, kSoundPrinter);
-  if (blank == BlankLine::FeedsPaper || HasNonBlank(paperLine)) AddLineToPaper(k, paperLine, lineHeight);
+  if (blank == BlankLine::FeedsPaper || HasNonBlank(paperLine)) AddLineToPaper(k, paperLine);
   k.host.SleepMs(delayMs);
   // A printout that can be stopped lets the user's STOP and R/S in (the key path takes no
   // other key meanwhile); any other only repaints.
@@ -158,6 +153,25 @@ void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paper
   }
 }
 
+void PrintTraceLineOnPaper(Korva& k, std::string_view line) {
+  ReadyPaper(k);
+  PlayEventSound(k, kSoundPrinter);
+  const std::string columns = PaperColumns(line, 0);
+  if (HasNonBlank(columns)) AddLineToPaper(k, columns);
+}
+
+void TellPrintFileFailure(Korva& k) {
+  PrintFileFailure& f = k.printer.paper.FileFailure;
+  if (!f.Pending || k.machine.run.ProgramRunning) return;
+  f.Pending = false;
+  f.Told = true;
+  k.host.ShowWarning("Le fichier d'impression ne peut pas être écrit :\n" + PrintFilePath(k) +
+                         "\nL'impression continue sur le papier seulement.",
+                     "Korva");
+}
+
+void PrintFileSettingChanged(Korva& k) { k.printer.paper.FileFailure = {}; }
+
 void CloseSidePanelsForPrinting(Korva& k) {
   CallHook(k.hooks.CloseSidePanels, k, 2);
 }
@@ -165,33 +179,33 @@ void CloseSidePanelsForPrinting(Korva& k) {
 void PrintPaperLine(Korva& k, std::string_view text) {
   if (k.keyboard.LrnMode && !k.config.trace.TraceInLrn) return;
   ReadyPaper(k);
-  const std::string line = TraceLineOnPaper(text);
-  k.printer.paper.Channel.FailureReported = false;
+  const std::string line = PaperColumns(text, 1);
   OpenPrinterChannel(k);
   AppendPaperLine(k, line, 100);
   ClosePrinterChannel(k);
   k.host.SleepMs(static_cast<int>(std::lround(k.shell.TempoMs / 5.0)));
   k.host.ProcessEvents();
   k.machine.TraceLine.clear();
+  TellPrintFileFailure(k);
 }
 
-// ADV: one empty line into the print file and one line break on the paper, 240 twips
-// whatever the font, past the scroll limit too; the paper is not readied.
+// ADV: one empty line into the print file and one line break on the paper, one line of the
+// paper's font, past the scroll limit too; the paper is not readied.
 void PaperAdvanceKey(Korva& k) {
   ClearInv(k);
   CloseSidePanelsForPrinting(k);
-  k.printer.paper.Channel.FailureReported = false;
   OpenPrinterChannel(k);
   WriteToChannel(k, "");
   ClosePrinterChannel(k);
   PlayEventSound(k, kSoundPrinter);
   PaperTape& t = Tape(k);
   t.Lines.emplace_back();
-  t.Height += kAdvanceLineHeight;
-  t.Top -= kAdvanceLineHeight;
+  t.Height += t.LineHeight;
+  t.Top -= t.LineHeight;
   k.changes.Touch(View::Paper);
   k.host.SleepMs(k.shell.TempoMs);
   k.host.ProcessEvents();
+  TellPrintFileFailure(k);
 }
 
 void PaperStopClick(Korva& k) {
@@ -219,16 +233,19 @@ void PaperCutClick(Korva& k) {
 
 void PrinterAreaClick(Korva& k) {
   if (k.keyboard.LrnMode) return;
+  // The background toolbar gives way to the printer's buttons.
+  PopupMenusState& menus = k.shell.menus;
+  menus.Picture44.Visible = menus.Picture45.Visible = menus.Picture48.Visible = false;
   k.printer.paper.PrinterToolButtonsVisible = !k.printer.paper.PrinterToolButtonsVisible;
   k.changes.Touch(View::Face);
 }
 
 void PrepareKeyboardTrace(Korva& k) {
   CloseSidePanelsForPrinting(k);
-  k.printer.paper.Channel.FailureReported = false;
   OpenPrinterChannel(k);
   ClosePrinterChannel(k);
   ReadyPaper(k);
+  TellPrintFileFailure(k);
 }
 
 }  // namespace korva

@@ -21,8 +21,6 @@ int PrinterTopForLayout(const Korva& k);
 inline constexpr int kPaperEmptyHeight = 395;
 // Past this top a new line no longer makes the paper taller: its oldest line drops.
 inline constexpr int kPaperScrollLimitTop = -300;
-// The fixed line height of ADV and of printed values, whatever the paper's font.
-inline constexpr int kAdvanceLineHeight = 240;
 
 // The paper in its ready position (one empty line), its alignment kept.
 void ResetPaperTape(Korva& k);
@@ -37,11 +35,17 @@ std::string PaperText(const Korva& k);
 // The print file: PrinterFileFolder followed by PrinterFileName.
 std::string PrintFilePath(const Korva& k);
 // Opens the print file for append as the printer channel (creating it when missing),
-// closing the channel first when it was left open. A file that cannot be opened is
-// reported once for the printout; printing goes on on paper.
+// closing the channel first when it was left open. A print file that cannot be opened or
+// written does not stop the printing, which goes on on paper; the user is told once
+// (TellPrintFileFailure).
 void OpenPrinterChannel(Korva& k);
 void ClosePrinterChannel(Korva& k);
 bool PrinterChannelOpen(const Korva& k);
+// Tells the user, once, that the print file could not be written: at the end of the
+// printout, or at the end of the run that printed, never in the middle of either. After
+// that nothing is told again until the print-file setting changes (PrintFileSettingChanged).
+void TellPrintFileFailure(Korva& k);
+void PrintFileSettingChanged(Korva& k);
 
 // One line of a printout: written to the printer channel unchanged (trailing blanks too)
 // with CR LF, the printer's sound, then shown on the paper unless it is all blanks, and a
@@ -50,9 +54,12 @@ void AppendPaperLine(Korva& k, std::string_view line, int delayMs);
 // Whether a blank line moves the paper: only the printed help tables feed it.
 enum class BlankLine { FileOnly, FeedsPaper };
 // The same for a line whose file text and paper text differ (a printed value: its file
-// line is indented, its paper line ends in two blanks), the paper line `lineHeight` tall.
-void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
+// line is indented, its paper line ends in two blanks).
+void AppendPaperLine(Korva& k, std::string_view fileLine, std::string_view paperLine, int delayMs,
                      BlankLine blank = BlankLine::FileOnly);
+// One line of the run's trace: on the paper only, with the printer's sound (its wait is the
+// trace's own). The paper is readied first.
+void PrintTraceLineOnPaper(Korva& k, std::string_view line);
 
 // The side panels give way to the paper before a printout.
 void CloseSidePanelsForPrinting(Korva& k);

@@ -12,6 +12,7 @@
 #include "core/korva.h"
 #include "machine/child_windows.h"
 #include "machine/calculator_error.h"
+#include "printer/paper.h"
 
 namespace korva {
 namespace {
@@ -88,6 +89,7 @@ void AcceptPrintFileForm(Korva& k, const PrintFileForm& form) {
   settings.PrinterFileFolder = form.folder;
   if (settings.PrinterFileFolder.empty() || settings.PrinterFileFolder.back() != '/')
     settings.PrinterFileFolder += '/';
+  PrintFileSettingChanged(k);
 }
 
 bool CreatePrintFileFolder(const std::string& parent, std::string_view name) {

@@ -18,10 +18,10 @@ void RedisplayX(Korva& k) {
 }
 
 // Prints one value and waits TempoMs, a printout that STOP and R/S may end: the file gets
-// its indented text, the paper its own, one fixed line tall.
+// its indented text, the paper its own.
 void PrintValueLine(Korva& k, const PrintedValue& value) {
   Printout p(k, PrintoutKind::Stoppable);
-  p.Line(value.file, value.paper, k.shell.TempoMs, kAdvanceLineHeight);
+  p.Line(value.file, value.paper, k.shell.TempoMs);
 }
 
 }  // namespace

@@ -65,15 +65,20 @@ struct PrinterChannelCloser {
 // The print file while a printout holds it open for append.
 struct PrinterChannel {
   std::unique_ptr<std::FILE, PrinterChannelCloser> File;
-  // A write to the print file failed during the printout that holds the channel, and the
-  // user has been told; the next printout tells again.
-  bool FailureReported = false;
+};
+
+// A print file that could not be opened or written. The user is told once, when the
+// printout or the run is over, then no more until the print-file setting changes.
+struct PrintFileFailure {
+  bool Pending = false;  // a failure not told yet
+  bool Told = false;
 };
 
 struct PaperState {
   PaperTape Tape;
   PrintFileSettings PrintFile;
   PrinterChannel Channel;
+  PrintFileFailure FileFailure;
   // Picture2 clicked: the printer's paper-theme and font buttons (Image4, Polices) shown.
   bool PrinterToolButtonsVisible = false;
 };

@@ -27,9 +27,8 @@ class Printout {
   // Prints one paper line (at most 20 characters) and waits delayMs, letting events run.
   // False once a stoppable printout has been stopped (STOP, R/S): the caller prints no more.
   bool Line(std::string_view line, int delayMs);
-  // A line whose file text and paper text differ, the paper line `lineHeight` tall.
-  bool Line(std::string_view fileLine, std::string_view paperLine, int delayMs, int lineHeight,
-            BlankLine blank = BlankLine::FileOnly);
+  // A line whose file text and paper text differ.
+  bool Line(std::string_view fileLine, std::string_view paperLine, int delayMs, BlankLine blank = BlankLine::FileOnly);
 
  private:
   Korva& k_;

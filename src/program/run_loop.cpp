@@ -870,6 +870,7 @@ void RunProgram(Korva& k, RunStart start) {
   k.changes.Touch(View::Display);
   Runner runner(k);
   runner.Run(start);
+  if (!k.machine.run.ProgramRunning) CallHook(k.hooks.TellPrintFileFailure, k);
 }
 
 }  // namespace korva

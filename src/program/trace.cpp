@@ -223,8 +223,8 @@ void TraceStep(Korva& k, const std::string& stepText, const std::string& instruc
 
   if (!s.TraceFileOnly) {
     ++t.TraceLineCount;
-    // The printer's entry point prints from the text's second character.
-    if (k.hooks.PrintPaperLine) k.hooks.PrintPaperLine(k, " " + stepColumn + "  " + instructionColumn);
+    // On the paper only: the print file keeps what the program prints.
+    CallHook(k.hooks.PrintTraceLineOnPaper, k, std::string_view(stepColumn + "  " + instructionColumn));
     k.host.SleepMs(k.shell.TempoMs / 2);
     k.host.ProcessEvents();
   }

@@ -32,6 +32,9 @@ Korva::Korva(Host& h) : host(h) {
   hooks.PrintPaperLine = PrintPaperLine;
   // The TRACE switch's printer side.
   hooks.PrepareKeyboardTrace = PrepareKeyboardTrace;
+  // The run's trace on paper, and the print file's failure told once a run is over.
+  hooks.PrintTraceLineOnPaper = PrintTraceLineOnPaper;
+  hooks.TellPrintFileFailure = TellPrintFileFailure;
   // The settings' card reader shown again.
   hooks.LayoutCardReaderSlot = LayoutCardReaderSlot;
   // A program file opened or saved: the reader, the skin of the entry mode, the help.

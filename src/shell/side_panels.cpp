@@ -44,14 +44,17 @@ void CloseSidePanels(Korva& k, int mode) {
 
   // The documentation view goes whole (the text with its close button, the page view and
   // the document buttons), with the card's toolbar and parameters and the background's
-  // toolbar. The skin strip's, the printer-theme buttons and the register-range chooser
-  // come with later parts of the window.
+  // toolbar. The skin strip's and the register-range chooser come with later parts of the
+  // window.
   CloseDocumentationView(k);
   HideCardToolbar(k);
   k.docs.Params3.Visible = false;
   PopupMenusState& menus = k.shell.menus;
   menus.Picture44.Visible = menus.Picture45.Visible = menus.Picture48.Visible = false;
   HidePlotterStrip(k);
+  // The printer's paper-theme and font buttons.
+  if (k.printer.paper.PrinterToolButtonsVisible) k.changes.Touch(View::Face);
+  k.printer.paper.PrinterToolButtonsVisible = false;
   registers.Picture27.Visible = false;
   HidePanelToolButtons(k);
   registers.RegSai.Visible = false;

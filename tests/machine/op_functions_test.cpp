@@ -58,7 +58,15 @@ TEST(OpFunctions, SignumBlinksItsResultOffOnce) {
   Korva k(host);
   Keys(k, "42 +/-");
   host.sleeps.clear();
+  // The dark phase is painted before the wait begins.
+  bool paintedDark = false;
+  host.onProcessEvents = [&] {
+    paintedDark = host.sleeps.empty() && k.machine.display.D[9].Glyph == kBlankDigitGlyph &&
+                  !k.machine.display.Virgule.Visible;
+  };
   OpSignum(k);
+  host.onProcessEvents = nullptr;
+  EXPECT_TRUE(paintedDark);
   // While it waits: x is already the sign, the digits and the point dark, the minus drawn.
   EXPECT_EQ(k.machine.XRegister, -1);
   for (std::size_t i = 0; i <= 9; ++i) EXPECT_EQ(k.machine.display.D[i].Glyph, kBlankDigitGlyph) << i;

@@ -1,5 +1,6 @@
-// OP 58, the banner of the print registers, against its golden text (the print file's
-// lines), its stop after the glyph in progress and its cleared registers; and the pictures
+// OP 58, the banner of the print registers: glyphs against their rows drawn out from the
+// font by hand, a whole banner against its golden text (the print file's lines), its stop
+// after the glyph in progress and its cleared registers; and the pictures
 // of OP 99 (x = 58, 59, 104, 2512): their lengths, their 20 columns and that no stop ends
 // them.
 //
@@ -32,8 +33,102 @@ class BannerTest : public testing::PrintFileTest {
 };
 
 constexpr const char* kCleared = "0000000000";
-// The glyph of "I" (code 24): three dot columns, six lines.
-constexpr std::size_t kILines = 6;
+// The glyph of "I" (code 24): two dot columns, five lines.
+constexpr std::size_t kILines = 5;
+
+// Rows drawn out by hand from the font's dot columns, "." for a blank: a dot column's bit k
+// is a "*" at paper column 6 + 2k (7 + 2k for the "+"), and the next column's dots cast a
+// "\" one line earlier, two columns to the left.
+struct GlyphRows {
+  const char* code;
+  std::vector<std::string> rows;
+};
+
+const GlyphRows kGlyphs[] = {
+    // "I", 7F 7F.
+    {"24",
+     {"....................",
+      R"(...\.\.\.\.\.\.\....)",
+      R"(...\.*.*.*.*.*.*.*..)",
+      R"(.....*.*.*.*.*.*.*..)",
+      "...................."}},
+    // ".", 03 03.
+    {"40",
+     {"....................",
+      R"(...\.\..............)",
+      R"(...\.*.*............)",
+      R"(.....*.*............)",
+      "...................."}},
+    // "-", 08 08 08 08 08.
+    {"20",
+     {"....................",
+      R"(.........\..........)",
+      R"(.........\.*........)",
+      R"(.........\.*........)",
+      R"(.........\.*........)",
+      R"(.........\.*........)",
+      R"(...........*........)",
+      "...................."}},
+    // "+", 04 04 04 04 1F 04 04 04 04, one column further right.
+    {"47",
+     {"....................",
+      R"(........\...........)",
+      R"(........\.*.........)",
+      R"(........\.*.........)",
+      R"(........\.*.........)",
+      R"(....\.\.\.*.\.......)",
+      R"(......*.*.*.*.*.....)",
+      R"(........\.*.........)",
+      R"(........\.*.........)",
+      R"(........\.*.........)",
+      R"(..........*.........)",
+      "...................."}},
+    // "D", 7F 7F 41 41 41 41 63 3E 1C: line 8 without the shadow at column 14.
+    {"16",
+     {"....................",
+      R"(...\.\.\.\.\.\.\....)",
+      R"(...\.*.*.*.*.*.*.*..)",
+      R"(...\.*.*.*.*.*.*.*..)",
+      R"(...\.*.........\.*..)",
+      R"(...\.*.........\.*..)",
+      R"(...\.*.........\.*..)",
+      R"(...\.*.........\.*..)",
+      R"(.....*.*.\.\.\.*.*..)",
+      R"(.......*.*.*.*.*....)",
+      R"(.........*.*.*......)",
+      "...................."}},
+    // "$", 39 79 49 6D 7F 49 49 4F 4E: line 5 without the shadows at columns 8 and 14.
+    {"52",
+     {"....................",
+      R"(...\.....\.\.\......)",
+      R"(...\.*...\.*.*.*....)",
+      R"(...\.*...\.*.*.*.*..)",
+      R"(...\.*...\.*...\.*..)",
+      R"(...\.*.\.*.*.\.*.*..)",
+      R"(...\.*.*.*.*.*.*.*..)",
+      R"(...\.*...\.*...\.*..)",
+      R"(...\.*.\.\.*...\.*..)",
+      R"(.....*.*.*.*...\.*..)",
+      R"(.......*.*.*.....*..)",
+      "...................."}},
+};
+
+TEST_F(BannerTest, EachGlyphPrintsTheRowsOfItsDotColumns) {
+  for (const GlyphRows& g : kGlyphs) {
+    SCOPED_TRACE(g.code);
+    ForgetPrinted();
+    // 08 has no glyph: the register prints this one code.
+    SetRegisters((std::string(g.code) + "08080808").c_str(), kCleared, kCleared, kCleared);
+    Keys("CLR OP 5 8");
+    std::vector<std::string> expected;
+    for (std::string row : g.rows) {
+      for (char& c : row)
+        if (c == '.') c = ' ';
+      expected.push_back(row);
+    }
+    EXPECT_EQ(Printed(), expected);
+  }
+}
 
 // Register 1: three spaces, then "A" and "B" (the spaces print, they are no padding);
 // register 2: codes without a glyph, which leave no gap; register 3 cleared, left out;

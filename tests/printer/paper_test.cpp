@@ -2,7 +2,9 @@
 // stop flag, ADV, STOP, CUT and the TRACE switch, and a print file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "instructions/handlers.h"
 #include "instructions/op_handlers.h"
 #include "printer/paper.h"
+#include "printer/print_file_form.h"
 #include "printer/print_format.h"
 #include "printer/printout.h"
 #include "program/program_fixture.h"
@@ -67,14 +70,15 @@ TEST_F(PaperTest, ThePaperGrowsUntilTheScrollLimitThenDropsItsOldestLine) {
   EXPECT_EQ(Tape().Lines.back(), "LINE 40");
   EXPECT_EQ(Tape().Alignment, PaperAlignment::Right);
 
-  // ADV goes past the limit: always 240 twips more.
+  // ADV goes past the limit: always one line more.
   PaperAdvanceKey(k);
   EXPECT_EQ(Tape().Top, -570);
   EXPECT_EQ(Tape().Height, 395 + 34 * 240);
 }
 
 // PRT from the keys: the value's file text into the print file, its paper text on the
-// paper, one fixed line tall whatever the paper's font.
+// paper. PRT, ADV and every other line grow the paper by one line of its font as the window
+// measures it (here 315 twips), so that the newest line is never behind the printer.
 TEST_F(PaperTest, PrtPutsTheValueInTheFileAndOnThePaper) {
   k.printer.paper.Tape.LineHeight = 315;
   Keys("1 2 . 5 2nd +/-");
@@ -82,9 +86,15 @@ TEST_F(PaperTest, PrtPutsTheValueInTheFileAndOnThePaper) {
   EXPECT_EQ(PrintFileText(), value.file + "\r\n");
   ASSERT_FALSE(Tape().Lines.empty());
   EXPECT_EQ(Tape().Lines.back(), value.paper);
-  EXPECT_EQ(Tape().Height, 395 + 240);
+  EXPECT_EQ(Tape().Height, 395 + 315);
   EXPECT_EQ(k.machine.XRegister, 12.5);
   EXPECT_TRUE(k.program.call.PrintStopFlag);  // the printout is over
+
+  Keys("1 +/- EE 2 0 2nd +/-");  // the scientific form
+  PaperAdvanceKey(k);
+  Print({"LINE"});
+  EXPECT_EQ(Tape().Height, 395 + 4 * 315);
+  EXPECT_EQ(Tape().Top, PaperReadyTop(k) - 4 * 315);
 }
 
 TEST_F(PaperTest, APrintoutReadiesTheCutPaperAndKeepsARightAlignedOne) {
@@ -196,15 +206,79 @@ TEST_F(PaperTest, CutEmptiesThePrintFileOnlyWithEraseLogOnCut) {
   EXPECT_EQ(PaperText(k), "\nNEW\n");
 }
 
-TEST_F(PaperTest, APrintFileThatCannotBeWrittenIsReportedOncePerPrintoutAndThePaperGoesOn) {
+// A print file that cannot be written stops nothing: the paper goes on, and the user is
+// told once, when the run (or the printout) is over, then no more until the print-file
+// setting changes.
+TEST_F(PaperTest, APrintFileThatCannotBeWrittenIsToldOnceAfterTheRunAndThePaperGoesOn) {
   k.printer.paper.PrintFile.PrinterFileFolder = (dir_ / "gone").string() + "/";
-  Print({"1", "2", "3"});
+  Program("LBL A 1 2nd +/- 2 2nd +/- 3 2nd +/- R/S");
+  // Told while a run or a printout is under way.
+  bool toldMeanwhile = false;
+  host.onProcessEvents = [&] {
+    const bool busy = k.machine.run.ProgramRunning || PrinterChannelOpen(k) || !k.program.call.PrintStopFlag;
+    toldMeanwhile = toldMeanwhile || (busy && !host.messages.empty());
+  };
+  host.onPollRunInput = host.onProcessEvents;
+  Keys("A");
+  EXPECT_FALSE(toldMeanwhile);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].find("gone/korva.lst"), std::string::npos);
-  EXPECT_EQ(PaperText(k), "\n1\n2\n3\n");
-  Print({"4"});
-  EXPECT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(Tape().Lines.size(), 4u);  // the ready line and the three values
   EXPECT_FALSE(PrinterChannelOpen(k));
+
+  // Silence: another run, PRT, ADV, a printout, a keyboard-trace line.
+  Keys("A 4 2nd +/-");
+  PaperAdvanceKey(k);
+  Print({"5"});
+  PrintPaperLine(k, "*STO 05");
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(Tape().Lines.back(), "STO 05              ");
+
+  // Another print file chosen: its failure is told, after the printout.
+  PrintFileForm form;
+  form.folder = (dir_ / "gone too").string();
+  form.name = "korva";
+  form.extension = ".lst";
+  AcceptPrintFileForm(k, form);
+  toldMeanwhile = false;
+  host.messages.clear();
+  Print({"6", "7"});
+  EXPECT_FALSE(toldMeanwhile);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("gone too/korva.lst"), std::string::npos);
+  Print({"8"});
+  EXPECT_EQ(host.messages.size(), 1u);
+  host.onProcessEvents = nullptr;
+  host.onPollRunInput = nullptr;
+}
+
+// The run's trace goes on the paper and into the trace log, not into the print file, which
+// keeps what the program printed; each trace line on paper waits half the Tempo.
+TEST_F(PaperTest, TraceLinesGoOnThePaperButNotIntoThePrintFile) {
+  Program("LBL A 5 2nd +/- R/S");
+  k.config.DataFolder = dir_.string();
+  host.sleeps.clear();
+  Keys("A");
+  std::vector<int> untraced = host.sleeps;
+  fs::remove(PrintFile());
+  PaperCutClick(k);
+
+  k.machine.run.TraceOn = true;
+  host.sleeps.clear();
+  Keys("A");
+  EXPECT_EQ(PrintFileText(), PrtFixedLine(5, PrinterNumberModesOf(k)).file + "\r\n");
+  const std::vector<std::string> paper(Tape().Lines.begin(), Tape().Lines.end());
+  EXPECT_EQ(paper, (std::vector<std::string>{"", "002  5              ", "003  PRT            ",
+                                             PrtFixedLine(5, PrinterNumberModesOf(k)).paper,
+                                             "004  R/S            "}));
+  // The three trace lines add half a Tempo each to what the run waits, and nothing else.
+  std::vector<int> traced = host.sleeps;
+  std::sort(untraced.begin(), untraced.end());
+  std::sort(traced.begin(), traced.end());
+  std::vector<int> added;
+  std::set_difference(traced.begin(), traced.end(), untraced.begin(), untraced.end(), std::back_inserter(added));
+  EXPECT_EQ(added, (std::vector<int>{250, 250, 250}));
+  EXPECT_EQ(traced.size(), untraced.size() + 3);
 }
 
 TEST_F(PaperTest, AnErrorInsideAPrintoutClosesTheChannelAndLowersTheFlag) {

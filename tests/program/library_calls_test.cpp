@@ -150,7 +150,7 @@ TEST_F(LibraryCallsTest, TheCallsOfTheCopiedStepsPushTheirReturnSteps) {
 TEST_F(LibraryCallsTest, LpgCallsALabelOfASiblingAndTracesItOnTheLpgStep) {
   library.programs[{'P', 1}] = "LBL C LPG 03 E'' + 1 = RTN";
   library.programs[{'S', 3}] = "LBL E'' 7 RTN";
-  k.hooks.PrintPaperLine = [](Korva& c, std::string_view line) {
+  k.hooks.PrintTraceLineOnPaper = [](Korva& c, std::string_view line) {
     static_cast<testing::FakeHost&>(c.host).messages.push_back(std::string(line));
   };
   k.config.trace.TraceModulePrograms = true;
@@ -165,7 +165,7 @@ TEST_F(LibraryCallsTest, LpgCallsALabelOfASiblingAndTracesItOnTheLpgStep) {
   // resolved; then the sibling's own steps.
   std::vector<std::string> lines;
   for (const std::string& m : host.messages) lines.push_back(m.substr(0, m.find_last_not_of(' ') + 1));
-  const std::vector<std::string> expected = {" MU01 002  LPG 03", " SP01 002  E''", " SP03 000  LBL"};
+  const std::vector<std::string> expected = {"MU01 002  LPG 03", "SP01 002  E''", "SP03 000  LBL"};
   const auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end());
   EXPECT_NE(at, lines.end()) << ::testing::PrintToString(lines);
 }

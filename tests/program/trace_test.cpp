@@ -37,7 +37,7 @@ class TraceTest : public testing::ProgramTest {
     k.config.env.UserConfigFolder = (root / "config").string();
     k.config.DataFolder = root.string();
     // Paper lines land in the host's messages, so that a test reads them in order.
-    k.hooks.PrintPaperLine = [](Korva& c, std::string_view line) {
+    k.hooks.PrintTraceLineOnPaper = [](Korva& c, std::string_view line) {
       static_cast<testing::FakeHost&>(c.host).messages.push_back("paper:" + std::string(line));
     };
   }
@@ -108,9 +108,8 @@ TEST_F(TraceTest, ATracedRunWritesTheHeaderAndOneLinePerStepWithXAndTBeforeIt) {
             "007\t1         \t9\t0\t\r\n"
             "008\t=         \t1\t0\t\r\n"
             "009\tR/S       \t10\t0\t\r\n");
-  // The paper gets the step and the instruction (from its second character on), and each
-  // line costs half the Tempo.
-  EXPECT_EQ(Paper().front(), " 002  3         ");
+  // The paper gets the step and the instruction, and each line costs half the Tempo.
+  EXPECT_EQ(Paper().front(), "002  3         ");
   EXPECT_EQ(Paper().size(), 7u);
   EXPECT_EQ(k.program.trace.TraceLineCount, 7);
   EXPECT_EQ(std::count(host.sleeps.begin(), host.sleeps.end(), 250), 7);

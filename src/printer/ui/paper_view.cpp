@@ -5,24 +5,41 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "printer/paper.h"
+#include "printer/ui/print_file_form.h"
+#include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "themes/themes_chooser.h"
 
 namespace korva {
 
 namespace {
 
 // The paper leaves the printer through its slot, 880 twips right of the printer's left
-// edge; the buttons stand in the wells at both ends of the printer, ADV on the left.
+// edge; the buttons stand in the wells at both ends of the printer, ADV on the left unless
+// the user put it on the right, where STOP gives it its place and takes ADV's.
 constexpr int kPaperWidth = 3100;
 constexpr int kButtonWidth = 480;
 constexpr int kButtonHeight = 380;
+constexpr int kLeftWellLeft = 330;
 constexpr int kRightWellLeft = 4300;
 constexpr int kUpperButtonTop = 340;
 constexpr int kLowerButtonTop = 800;
+// The paper-theme and font buttons, side by side at the right end of the printer's name
+// plate, below the roller.
+constexpr int kToolButtonSize = 300;
+constexpr int kPaperThemeLeft = 3450;
+constexpr int kPaperFontLeft = 3750;
+constexpr int kToolButtonTop = 1180;
+// The newest line ends this far above the paper's bottom edge, whatever the font: as on a
+// readied paper, whose one empty line of Courier 12 (240 twips) leaves 155 of its 395 behind
+// the printer. So every printed line stands above the printer's edge.
+constexpr int kPaperBelowNewestLine = kPaperEmptyHeight - 240;
 
 }  // namespace
 
@@ -88,12 +105,19 @@ void PaperLabel::paintEvent(QPaintEvent*) {
   p.scale(scale_, scale_);
   p.setFont(PaperQFont(t.Font));
   p.setPen(ToQColor(t.Font.TextColor));
+  // The lines stand on the paper's bottom, the newest lowest, each one line of the font (the
+  // measure the paper grows by): a paper grown while another font was set still shows its
+  // newest lines above the printer.
   const double lineHeight = TwipsToPxF(t.LineHeight);
+  const double newestBottom = height() / scale_ - TwipsToPxF(kPaperBelowNewestLine);
   const Qt::Alignment align =
       (t.Alignment == PaperAlignment::Right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
   // Each line keeps its blanks: the paper is 20 columns of a fixed-pitch font.
-  for (qsizetype i = 0; i < lines_.size(); ++i) {
-    const QRectF row(2, i * lineHeight, width() / scale_ - 4, lineHeight);
+  const qsizetype count = lines_.size();
+  for (qsizetype i = 0; i < count; ++i) {
+    const double top = newestBottom - static_cast<double>(count - i) * lineHeight;
+    if (top + lineHeight < 0) continue;
+    const QRectF row(2, top, width() / scale_ - 4, lineHeight);
     p.drawText(row, static_cast<int>(align), lines_[i]);
   }
 }
@@ -118,6 +142,25 @@ PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<
   // I_Cut: the paper is cut.
   connect(cut_, &QPushButton::clicked, this, [this] {
     PaperCutClick(k_);
+    Told();
+  });
+  // Image4: the themes chooser on the printer picture and the paper colours; Polices: the
+  // paper's font. Either hides both.
+  theme_ = SmallButton("Image4", QStringLiteral("\u25A6"), window);
+  font_ = SmallButton("Polices", QStringLiteral("A"), window);
+  for (QPushButton* b : {theme_, font_}) {
+    MarkPictureButton(b);
+    b->hide();
+  }
+  connect(theme_, &QPushButton::clicked, this, [this] {
+    FlashPressedPictureButton(k_.host);
+    PrinterPaperButtonClick(k_);
+    Told();
+  });
+  connect(font_, &QPushButton::clicked, this, [this, window] {
+    FlashPressedPictureButton(k_.host);
+    ChoosePaperFont(k_, window);
+    k_.printer.paper.PrinterToolButtonsVisible = false;
     Told();
   });
   Sync();
@@ -162,9 +205,18 @@ void PaperView::Sync() {
     if (b->isHidden()) b->show();
     b->raise();
   };
-  place_button(adv_, k_.shell.layout.AdvanceButtonLeftInPrinter, kUpperButtonTop);
-  place_button(stop_, kRightWellLeft, kUpperButtonTop);
+  const int advanceLeft = k_.shell.layout.AdvanceButtonLeftInPrinter;
+  const bool advanceOnTheRight = std::abs(advanceLeft - kRightWellLeft) < kButtonWidth;
+  place_button(adv_, advanceLeft, kUpperButtonTop);
+  place_button(stop_, advanceOnTheRight ? kLeftWellLeft : kRightWellLeft, kUpperButtonTop);
   place_button(cut_, kRightWellLeft, kLowerButtonTop);
+  const bool tools = k_.printer.paper.PrinterToolButtonsVisible;
+  for (const auto& [b, left] : {std::pair{theme_, kPaperThemeLeft}, std::pair{font_, kPaperFontLeft}}) {
+    const QRect r(origin + QPoint(px(left), px(kToolButtonTop)), QSize(px(kToolButtonSize), px(kToolButtonSize)));
+    if (b->geometry() != r) b->setGeometry(r);
+    if (b->isHidden() == tools) b->setVisible(tools);
+    if (tools) b->raise();
+  }
   // Their pictures, or their captions while a picture cannot be shown.
   const ButtonPictures& pictures = k_.themes.pictures;
   ShowButtonPicture(adv_, pictures.I_Adv, QStringLiteral("ADV"));

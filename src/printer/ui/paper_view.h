@@ -1,6 +1,7 @@
 // The printer's paper and buttons in the main window: the paper PC100 rising out of the
-// printer picture line by line, and the ADV, STOP and CUT buttons on the printer. They show
-// the core's paper (k.printer.paper) and hand the clicks to the core (printer/paper.h).
+// printer picture line by line, the ADV, STOP and CUT buttons on the printer, and the
+// paper-theme and font buttons that a click on the printer shows. They show the core's
+// paper (k.printer.paper) and hand the clicks to the core (printer/paper.h).
 #pragma once
 
 #include <QFont>
@@ -60,6 +61,8 @@ class PaperView : public QObject {
   QPushButton* advance() const { return adv_; }
   QPushButton* stop() const { return stop_; }
   QPushButton* cut() const { return cut_; }
+  QPushButton* paperTheme() const { return theme_; }
+  QPushButton* paperFont() const { return font_; }
 
  private:
   void ApplyFont();
@@ -72,6 +75,8 @@ class PaperView : public QObject {
   QPushButton* adv_ = nullptr;   // I_Adv
   QPushButton* stop_ = nullptr;  // I_Stop
   QPushButton* cut_ = nullptr;   // I_Cut
+  QPushButton* theme_ = nullptr;  // Image4
+  QPushButton* font_ = nullptr;   // Polices
   QString fontKey_;
   double buttonScale_ = 1.0;  // the scale the buttons' text is styled for
 };

@@ -121,12 +121,15 @@ bool PcKeyEvents::eventFilter(QObject* watched, QEvent* event) {
   // A held Ctrl or AltGr is one press: each press switches INV or 2nd.
   if (key.isAutoRepeat() && (stroke.key == PcKey::Ctrl || stroke.key == PcKey::AltGr)) return !inTextBox;
 
+  // In the alphanumeric mode Esc is INV, given on its way down: its character is not typed
+  // as well, or it would cancel what the INV left (the branch prompt of GTO).
+  const bool alphaKeyDown = k_.keyboard.AlphaMode && stroke.key == PcKey::Esc;
   FormKeyDown(k_, stroke);
   // While a text field has the focus, what is typed is the field's: the calculator takes no
   // character of it.
   if (enter)
     AEnterClick(k_);
-  else if (typed >= 0 && !IsTextField(widget) && !(focus && IsTextField(focus)))
+  else if (typed >= 0 && !alphaKeyDown && !IsTextField(widget) && !(focus && IsTextField(focus)))
     FormKeyPress(k_, typed);
   if (afterKey_) afterKey_();
   return !inTextBox;

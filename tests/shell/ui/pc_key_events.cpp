@@ -9,10 +9,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <string>
 #include <vector>
 
-#include <string>
-
+#include "machine/display_text.h"
 #include "program/ui/program_listing_panel.h"
 #include "shell/pc_keys.h"
 #include "shell/ui/pc_key_events.h"
@@ -158,6 +158,20 @@ class PcKeyEventsTest : public QObject {
     page->setFocus();
     QTest::keyClick(page, Qt::Key_7, Qt::NoModifier);
     QCOMPARE(k().machine.XRegister, 7.0);
+  }
+
+  // In the alphanumeric mode one Esc is one INV: after GTO it ends the mode and leaves the
+  // branch waiting for its address.
+  void escInTheAlphaModeIsOneInv() {
+    ClickFaceKeys(window(), "LRN 1 2 3 4 5 6 LRN GTO 2nd 2nd INV");
+    QVERIFY(k().keyboard.AlphaMode);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    QVERIFY(!k().keyboard.AlphaMode);
+    QCOMPARE(k().machine.display.Indicateur3.Caption, std::string("GTO ___"));
+    ClickFaceKeys(window(), "0 0 3 LRN");
+    QVERIFY(k().keyboard.LrnMode);
+    QCOMPARE(k().program.ProgramPointer, 3);
+    QCOMPARE(QString::fromStdString(korva::DisplayText(k())), QStringLiteral("003 04"));
   }
 
   void aTextBoxKeepsItsCharacters() {
