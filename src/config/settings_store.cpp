@@ -12,6 +12,7 @@
 #include "base/file_io.h"
 #include "config/ini_file.h"
 #include "config/key_store.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "base/text_codec.h"
 #include "core/korva.h"
@@ -127,7 +128,10 @@ namespace {
 void ReportFailedWrite(Korva& k, const std::string& path) {
   if (k.config.WriteFailureReported) return;
   k.config.WriteFailureReported = true;
-  k.host.ShowMessage("Écriture impossible dans " + path + " : les réglages changés ne seront pas gardés !", "Korva");
+  k.host.ShowMessage(OurText(k, "Écriture impossible dans ", "Cannot write to ") + path +
+                         OurText(k, " : les réglages changés ne seront pas gardés !",
+                                 ": the changed settings will not be kept!"),
+                     "Korva");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "config/sounds.h"
 #include "core/korva.h"
@@ -64,7 +65,7 @@ constexpr FilterEntry kProgramTypes[] = {kT58, kLst, kT59, kTiEmulator, kPrg, kT
 // One entry a type, in both lists; the two .ti entries differ by the header written.
 constexpr FilterEntry kOpenTypes[] = {kT58, kLst, kT59, kTiEmulator, kTiPocket, kPrg, kTi5p, kSoa};
 
-bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
+bool French(const Korva& k) { return LanguageIsFrench(k); }
 
 FileDialogFilter Filter(const Korva& k, const FilterEntry& e) {
   return {French(k) && e.french ? e.french : e.english, {e.pattern}};

@@ -12,6 +12,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "core/korva.h"
 #include "files/program_files.h"
@@ -172,7 +173,7 @@ void LeaveBeside(const std::string& path, std::string_view bytes) {
 }
 
 bool AskReplaceCompanions(Korva& k, const std::vector<std::string>& existing) {
-  const bool french = UpperAscii(k.config.LanguageCode) == "FR";
+  const bool french = LanguageIsFrench(k);
   std::string names;
   for (const std::string& path : existing) names += "\n" + FileNameFromPath(path);
   const std::string text = french ? "Ces fichiers existent déjà :" + names + "\nLes remplacer par la carte et l'aide du paquet ?"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "instructions/handlers.h"
@@ -44,8 +45,10 @@ void ReportPrintFileFailure(Korva& k) {
   PrinterChannel& c = k.printer.paper.Channel;
   if (c.FailureReported) return;
   c.FailureReported = true;
-  k.host.ShowWarning("Le fichier d'impression ne peut pas être écrit :\n" + PrintFilePath(k) +
-                         "\nL'impression continue sur le papier seulement.",
+  k.host.ShowWarning(OurText(k, "Le fichier d'impression ne peut pas être écrit :\n", "The print file cannot be written:\n") +
+                         PrintFilePath(k) +
+                         OurText(k, "\nL'impression continue sur le papier seulement.",
+                                 "\nPrinting goes on on the paper only."),
                      "Korva");
 }
 

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "instructions/step_space.h"
 #include "keyboard/keyboard_saved.h"
@@ -454,9 +455,14 @@ bool WriteContinuousMemory(Korva& k) {
   // Written as UTF-8: a comment or a path may hold any character. The reader also takes a
   // Windows-1252 file.
   if (WriteFileWhole(path, ContinuousMemoryText(k))) return true;
-  k.host.ShowMessage("La mémoire continue n'a pas pu être enregistrée :\n" + path +
-                         "\nLe programme et les registres de cette session ne seront pas retrouvés au prochain "
-                         "démarrage ; les réglages sont enregistrés.",
+  k.host.ShowMessage(OurText(k, "La mémoire continue n'a pas pu être enregistrée :\n",
+                             "The continuous memory could not be written:\n") +
+                         path +
+                         OurText(k,
+                                 "\nLe programme et les registres de cette session ne seront pas retrouvés au "
+                                 "prochain démarrage ; les réglages sont enregistrés.",
+                                 "\nThe program and the registers of this session will not be there at the next "
+                                 "start; the settings are written."),
                      "Korva");
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/load_configuration.h"
 #include "config/save_configuration.h"
 #include "config/paths.h"
@@ -231,8 +232,11 @@ void StartUp(Korva& k) {
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
   if (!ResourceArchiveOpens(archive))
-    k.host.ShowMessage((FileExists(archive) ? "Ressources illisibles : " : "Ressources introuvables : ") + archive +
-                           "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+    k.host.ShowMessage((FileExists(archive) ? OurText(k, "Ressources illisibles : ", "Unreadable resources: ")
+                                            : OurText(k, "Ressources introuvables : ", "Resources not found: ")) +
+                           archive +
+                           OurText(k, "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+                                   "\nKorva starts without the pictures, sounds and files they hold."),
                        "Korva");
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);

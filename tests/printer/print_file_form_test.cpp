@@ -111,6 +111,20 @@ TEST_F(PrintFileFormTest, TheTitleNamesThePrintFile) {
   EXPECT_EQ(c.remove, "Remove");
 }
 
+// A fresh start has no language: the built-in texts are French, so the French file beside
+// the program speaks, and the form's English built-in captions give way to its lines.
+TEST_F(PrintFileFormTest, WithNoLanguageTheFormIsFrench) {
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "resources" / "korvaFR.lan", program / "korvaFR.lan");
+  k.config.LanguageCode = "";
+  Choose(tree.string() + "/", "out.txt");
+  const PrintFileFormCaptions c = OpenPrintFileForm(k).captions;
+  EXPECT_EQ(c.title, "Gestion fichier OUT.TXT");
+  EXPECT_EQ(c.fileName, "Nom du fichier :");
+  EXPECT_EQ(c.folder, "Répertoire :");
+  EXPECT_EQ(c.create, "Créer");
+  EXPECT_EQ(c.remove, "Supprimer");
+}
+
 TEST_F(PrintFileFormTest, TheOpenButtonShowsOnlyForAnExistingFile) {
   PrintFileForm form = OpenPrintFileForm(k);
   EXPECT_EQ(ExistingChosenPrintFile(form), "");
