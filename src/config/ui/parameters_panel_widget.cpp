@@ -78,15 +78,6 @@ QLabel* NewLangLabel(const LangLabel& l, QWidget* parent) {
   return label;
 }
 
-void SetTextIfChanged(QLabel* w, const std::string& text) {
-  const QString q = ToQString(text);
-  if (w->text() != q) w->setText(q);
-}
-void SetTextIfChanged(QAbstractButton* w, const std::string& text) {
-  const QString q = ToQString(text);
-  if (w->text() != q) w->setText(q);
-}
-
 std::array<bool*, 7> PairsOf(ParametersPanelPages& p) {
   return {&p.OptMaj, &p.OptLst, &p.OptCom, &p.OptAcc, &p.OptEtd, &p.Opt17, &p.OptReg};
 }
@@ -327,23 +318,23 @@ bool ParametersPanelWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ParametersPanelWidget::ShowCaptions() {
-  auto lang = [&](QLabel* label, const LangLabel& l) { SetTextIfChanged(label, LangCaption(k_, l.lang, l.caption)); };
+  auto lang = [&](QLabel* label, const LangLabel& l) { ShowCaption(label, LangCaption(k_, l.lang, l.caption)); };
   for (std::size_t i = 0; i < pageTitles_.size(); ++i) lang(pageTitles_[i], kPageTitles[i]);
   lang(pauseLabel_, kPauseLabel);
   lang(lineWidthLabel_, kLineWidthLabel);
   lang(languageLabel_, kLanguageLabel);
   for (std::size_t i = 0; i < questions_.size(); ++i) {
     const Question& q = kPairQuestions[i];
-    SetTextIfChanged(questions_[i], q.french ? OurText(k_, q.french, q.english)
+    ShowCaption(questions_[i], q.french ? OurText(k_, q.french, q.english)
                                              : LangCaption(k_, kCutQuestionLang, kCutQuestion));
-    SetTextIfChanged(yes_[i], YesCaption(k_));
-    SetTextIfChanged(no_[i], NoCaption(k_));
+    ShowCaption(yes_[i], YesCaption(k_));
+    ShowCaption(no_[i], NoCaption(k_));
   }
   const LanguageCaptions& c = k_.config.language;
-  SetTextIfChanged(check2_, c.Check2.value_or("Thèmes autochargés :"));
-  SetTextIfChanged(skAper_, c.SkAper.value_or("Aperçu des skins"));
-  SetTextIfChanged(modAuto_, OurText(k_, "Skin selon le mode", "Skin by entry mode"));
-  SetTextIfChanged(labAuto_, OurText(k_, "Étiquettes sur la calculatrice", "Labels on the calculator"));
+  ShowCaption(check2_, c.Check2.value_or("Thèmes autochargés :"));
+  ShowCaption(skAper_, c.SkAper.value_or("Aperçu des skins"));
+  ShowCaption(modAuto_, OurText(k_, "Skin selon le mode", "Skin by entry mode"));
+  ShowCaption(labAuto_, OurText(k_, "Étiquettes sur la calculatrice", "Labels on the calculator"));
   lang(skinLabel_, kSkinLabel);
   lang(screenLabel_, kScreenLabel);
   lang(modeLabel_, kModeLabel);

@@ -98,15 +98,6 @@ constexpr const char* kStartStepCaption = "Trace à partir du pas :";
 constexpr int kStopMnemonicLang = 51;
 constexpr const char* kStopMnemonicCaption = "Trace :";
 
-void SetTextIfChanged(QLabel* w, const std::string& text) {
-  const QString q = ToQString(text);
-  if (w->text() != q) w->setText(q);
-}
-void SetTextIfChanged(QAbstractButton* w, const std::string& text) {
-  const QString q = ToQString(text);
-  if (w->text() != q) w->setText(q);
-}
-
 }  // namespace
 
 TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
@@ -247,14 +238,14 @@ void TracePanels::Told() { k_.changes.TouchAll(); }
 
 void TracePanels::SyncCaptions() {
   lang4_->setText(ToQString(k_.program.trace.Params.Caption));
-  SetTextIfChanged(startLabel_, LangCaption(k_, kStartStepLang, kStartStepCaption));
-  SetTextIfChanged(stopLabel_, LangCaption(k_, kStopMnemonicLang, kStopMnemonicCaption));
+  ShowCaption(startLabel_, LangCaption(k_, kStartStepLang, kStartStepCaption));
+  ShowCaption(stopLabel_, LangCaption(k_, kStopMnemonicLang, kStopMnemonicCaption));
   for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
-    SetTextIfChanged(optionLabels_[i], LangCaption(k_, kOptionRows[i].lang, kOptionRows[i].label));
-    SetTextIfChanged(options_[i][0], YesCaption(k_));
-    SetTextIfChanged(options_[i][1], NoCaption(k_));
+    ShowCaption(optionLabels_[i], LangCaption(k_, kOptionRows[i].lang, kOptionRows[i].label));
+    ShowCaption(options_[i][0], YesCaption(k_));
+    ShowCaption(options_[i][1], NoCaption(k_));
   }
-  SetTextIfChanged(close_, OurText(k_, "Fermer", "Close"));
+  ShowCaption(close_, OurText(k_, "Fermer", "Close"));
 }
 
 void TracePanels::SyncParams() {
