@@ -162,7 +162,7 @@ TEST_F(PrintFileFormTest, DeleteAsksNamingTheFolderAndItsFiles) {
   EXPECT_FALSE(DeletePrintFileFolder(k, form, old.string()));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].find(old.string()), std::string::npos);
-  EXPECT_NE(host.messages[0].find("2 files"), std::string::npos);
+  EXPECT_NE(host.messages[0].find("2 fichiers"), std::string::npos);  // no language: French
   EXPECT_TRUE(fs::exists(old / "a.lst"));
 
   host.answers = {Answer::Yes};
@@ -184,7 +184,7 @@ TEST_F(PrintFileFormTest, DeleteKeepsAFolderWithASubfolderAndNeverFollowsLinks) 
 
   host.answers = {Answer::Yes};
   EXPECT_TRUE(DeletePrintFileFolder(k, OpenPrintFileForm(k), old.string()));
-  EXPECT_NE(host.messages.back().find("3 files"), std::string::npos);  // a.lst and the two links
+  EXPECT_NE(host.messages.back().find("3 fichiers"), std::string::npos);  // a.lst and the two links
   EXPECT_FALSE(fs::exists(old / "a.lst"));
   EXPECT_TRUE(fs::exists(old / "sub" / "inner.lst"));
   EXPECT_TRUE(fs::exists(kept / "precious.txt"));
