@@ -18,6 +18,7 @@ class Korva;
 // The built-in captions are French: a language code that is empty (a fresh start) or that
 // cannot name a file counts as "FR", both for the file read and for every choice between
 // French and other texts.
+//
 // The code as it counts: LanguageCode trimmed, or "FR" when it is empty or unusable.
 std::string EffectiveLanguageCode(const Korva& k);
 // Whether the texts are to be French: the code that counts is "FR" (in any letter case).
@@ -36,7 +37,7 @@ std::string OurText(const Korva& k, std::string_view french, std::string_view en
 std::string LanguageFileName(std::string_view code);
 // The language file of the code that counts: the one in the program folder (a user's own file
 // there wins), else the one packed into korva.img, unpacked into the temporary folder.
-// "" when there is none (or the code could name a path outside the folder).
+// "" when there is none.
 std::string LanguageFilePath(Korva& k);
 // The lines of a language file's bytes, line ends (CR LF, LF or CR) removed.
 std::vector<std::string> LanguageFileLines(std::string_view bytes);

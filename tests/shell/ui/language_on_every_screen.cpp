@@ -84,6 +84,12 @@ constexpr Named kNamed[] = {
     {"Lang65", 149, "", ""}, {"Lang61", 150, "", " :"}, {"Lang62", 151, "", " :"}, {"Lang63", 152, "", " :"},
 };
 
+// The colour page's swatches and digit-set list say their lines as tool tips.
+constexpr Named kTipped[] = {
+    {"Picture24", 66, "", ""}, {"Picture31", 67, "", ""}, {"Picture37", 69, "", ""},
+    {"Picture38", 71, "", ""}, {"Combo8", 64, "", ""},
+};
+
 QString TextOf(const QWidget* w) {
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -148,6 +154,11 @@ class LanguageOnEveryScreen : public QObject {
           QString::fromStdString(n.prefix + lines[static_cast<std::size_t>(n.line - 1)] + n.suffix);
       for (const QWidget* w : found)
         if (TextOf(w) != want) wrong << QString::fromLatin1(n.objectName) + ": \"" + TextOf(w) + "\", not \"" + want + "\"";
+    }
+    for (const Named& n : kTipped) {
+      const auto* w = shown_.window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
+      const QString want = QString::fromStdString(lines[static_cast<std::size_t>(n.line - 1)]);
+      if (!w || w->toolTip() != want) wrong << QString::fromLatin1(n.objectName) + ": tool tip is not \"" + want + "\"";
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
