@@ -240,7 +240,9 @@ bool WriteParametersPage(Korva& k) {
   // The store tells of its first failure of a run; a later one is told here, so that no
   // OK is lost unseen.
   if (toldBefore)
-    k.host.ShowWarning(OurText(k, "Les paramètres n'ont pas pu être enregistrés : ils restent affichés dans le panneau.",
+    k.host.ShowWarning(OurText(k,
+                               "Les paramètres n'ont pas pu être enregistrés : ils restent affichés dans le "
+                               "panneau.",
                                "The settings could not be written: they stay shown in the panel."),
                        "Korva");
   return false;

@@ -45,7 +45,8 @@ void ReportPrintFileFailure(Korva& k) {
   PrinterChannel& c = k.printer.paper.Channel;
   if (c.FailureReported) return;
   c.FailureReported = true;
-  k.host.ShowWarning(OurText(k, "Le fichier d'impression ne peut pas être écrit :\n", "The print file cannot be written:\n") +
+  k.host.ShowWarning(OurText(k, "Le fichier d'impression ne peut pas être écrit :\n",
+                             "The print file cannot be written:\n") +
                          PrintFilePath(k) +
                          OurText(k, "\nL'impression continue sur le papier seulement.",
                                  "\nPrinting goes on on the paper only."),

@@ -299,7 +299,8 @@ void SaveThemeAsDialog(Korva& k) {
     if (SaveThemeFile(k, choice->path)) {
       k.themes.ThemeName = choice->path;
     } else {
-      k.host.ShowWarning(OurText(k, "Le thème n'a pas pu être enregistré dans ", "The theme could not be written to ") +
+      k.host.ShowWarning(OurText(k, "Le thème n'a pas pu être enregistré dans ",
+                                 "The theme could not be written to ") +
                              choice->path + " !",
                          "Korva");
     }

@@ -153,7 +153,8 @@ class LanguageOnEveryScreen : public QObject {
       const QString want =
           QString::fromStdString(n.prefix + lines[static_cast<std::size_t>(n.line - 1)] + n.suffix);
       for (const QWidget* w : found)
-        if (TextOf(w) != want) wrong << QString::fromLatin1(n.objectName) + ": \"" + TextOf(w) + "\", not \"" + want + "\"";
+        if (TextOf(w) != want)
+          wrong << QString::fromLatin1(n.objectName) + ": \"" + TextOf(w) + "\", not \"" + want + "\"";
     }
     for (const Named& n : kTipped) {
       const auto* w = shown_.window->findChild<QWidget*>(QString::fromLatin1(n.objectName));
