@@ -11,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "core/korva.h"
 
@@ -96,7 +97,7 @@ fs::path Resolved(const fs::path& p) {
   return ec ? abs.lexically_normal() : canonical;
 }
 
-bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
+bool French(const Korva& k) { return LanguageIsFrench(k); }
 
 void Warn(Korva& k, const std::string& french, const std::string& english) {
   k.host.ShowWarning(French(k) ? french : english, "Korva");

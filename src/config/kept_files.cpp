@@ -4,6 +4,7 @@
 
 #include "config/ini_file.h"
 #include "config/key_store.h"
+#include "config/language.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -11,16 +12,17 @@ namespace {
 
 constexpr char kIniName[] = "korva.ini";
 
-const char* ProblemText(StateFileProblem why) {
+std::string ProblemText(const Korva& k, StateFileProblem why) {
   switch (why) {
-    case StateFileProblem::TooLarge: return "trop grand pour être lu";
-    case StateFileProblem::Link: return "un lien symbolique, qui n'est pas suivi";
-    case StateFileProblem::NotAFile: return "pas un fichier";
-    case StateFileProblem::NotUnderstood: return "illisible : son contenu n'a pas de sens";
+    case StateFileProblem::TooLarge: return OurText(k, "trop grand pour être lu", "too large to be read");
+    case StateFileProblem::Link: return OurText(k, "un lien symbolique, qui n'est pas suivi", "a symbolic link, which is not followed");
+    case StateFileProblem::NotAFile: return OurText(k, "pas un fichier", "not a file");
+    case StateFileProblem::NotUnderstood:
+      return OurText(k, "illisible : son contenu n'a pas de sens", "unreadable: its contents make no sense");
     case StateFileProblem::None:
     case StateFileProblem::Unreadable: break;
   }
-  return "illisible";
+  return OurText(k, "illisible", "unreadable");
 }
 
 // The problem of a settings file, NotUnderstood included; None for a usable file or none.
@@ -61,9 +63,10 @@ void KeepUnreadableSettingsAside(Korva& k) {
 std::string KeptAsideNotice(const Korva& k) {
   std::string text;
   for (const KeptAsideFile& f : k.config.KeptAside) {
-    text += f.path + " est " + ProblemText(f.problem) + ".\n";
-    text += f.copy.empty() ? std::string("Il n'a pas pu être mis de côté.\n")
-                           : "Il est gardé sous " + f.copy + " ; Korva repart sans lui.\n";
+    text += f.path + OurText(k, " est ", " is ") + ProblemText(k, f.problem) + ".\n";
+    text += f.copy.empty() ? OurText(k, "Il n'a pas pu être mis de côté.\n", "It could not be kept aside.\n")
+                           : OurText(k, "Il est gardé sous ", "It is kept as ") + f.copy +
+                                 OurText(k, " ; Korva repart sans lui.\n", "; Korva starts without it.\n");
   }
   return text;
 }

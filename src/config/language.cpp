@@ -83,11 +83,32 @@ void TakeLine(LanguageCaptions& c, int n, const std::string& line) {
 
 }  // namespace
 
+std::string EffectiveLanguageCode(const Korva& k) {
+  std::string code = Trim(k.config.LanguageCode);
+  if (code.empty() || !IsPlainCode(code)) return "FR";
+  return code;
+}
+
+bool LanguageIsFrench(const Korva& k) { return UpperAscii(EffectiveLanguageCode(k)) == "FR"; }
+
+std::string LangCaption(const Korva& k, int n, std::string_view builtIn) {
+  const auto& lang = k.config.language.Lang;
+  if (n < 0 || static_cast<std::size_t>(n) >= lang.size()) return std::string(builtIn);
+  const auto& caption = lang[static_cast<std::size_t>(n)];
+  return caption ? *caption : std::string(builtIn);
+}
+
+std::string YesCaption(const Korva& k) { return k.config.language.Yes.value_or("Oui"); }
+std::string NoCaption(const Korva& k) { return k.config.language.No.value_or("Non"); }
+
+std::string OurText(const Korva& k, std::string_view french, std::string_view english) {
+  return std::string(LanguageIsFrench(k) ? french : english);
+}
+
 std::string LanguageFileName(std::string_view code) { return "korva" + std::string(code) + ".lan"; }
 
 std::string LanguageFilePath(Korva& k) {
-  const std::string& code = k.config.LanguageCode;
-  if (!IsPlainCode(code)) return "";
+  const std::string code = EffectiveLanguageCode(k);
   const std::string name = LanguageFileName(code);
   std::string path = FindExistingFile(JoinPath(k.config.env.ProgramFolder, name));
   if (!path.empty() || k.config.TempFolder.empty()) return path;

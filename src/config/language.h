@@ -15,11 +15,29 @@ namespace korva {
 
 class Korva;
 
+// The built-in captions are French: a language code that is empty (a fresh start) or that
+// cannot name a file counts as "FR", both for the file read and for every choice between
+// French and other texts.
+//
+// The code as it counts: LanguageCode trimmed, or "FR" when it is empty or unusable.
+std::string EffectiveLanguageCode(const Korva& k);
+// Whether the texts are to be French: the code that counts is "FR" (in any letter case).
+bool LanguageIsFrench(const Korva& k);
+
+// The caption of the main window's label Lang(n): what the language files gave it, else its
+// built-in text.
+std::string LangCaption(const Korva& k, int n, std::string_view builtIn);
+// The word for yes or no of the yes/no pairs: language line 34 or 35, else "Oui" or "Non".
+std::string YesCaption(const Korva& k);
+std::string NoCaption(const Korva& k);
+// A text of ours that no language line covers, in the language the texts are to be in.
+std::string OurText(const Korva& k, std::string_view french, std::string_view english);
+
 // The file name of a language: "korva" + code + ".lan".
 std::string LanguageFileName(std::string_view code);
-// The language file of LanguageCode: the one in the program folder (a user's own file
+// The language file of the code that counts: the one in the program folder (a user's own file
 // there wins), else the one packed into korva.img, unpacked into the temporary folder.
-// "" when there is none (or the code could name a path outside the folder).
+// "" when there is none.
 std::string LanguageFilePath(Korva& k);
 // The lines of a language file's bytes, line ends (CR LF, LF or CR) removed.
 std::vector<std::string> LanguageFileLines(std::string_view bytes);

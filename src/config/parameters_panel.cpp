@@ -8,6 +8,7 @@
 #include "base/guarded.h"
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/panel_colours.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
@@ -239,7 +240,10 @@ bool WriteParametersPage(Korva& k) {
   // The store tells of its first failure of a run; a later one is told here, so that no
   // OK is lost unseen.
   if (toldBefore)
-    k.host.ShowWarning("Les paramètres n'ont pas pu être enregistrés : ils restent affichés dans le panneau.",
+    k.host.ShowWarning(OurText(k,
+                               "Les paramètres n'ont pas pu être enregistrés : ils restent affichés dans le "
+                               "panneau.",
+                               "The settings could not be written: they stay shown in the panel."),
                        "Korva");
   return false;
 }

@@ -12,6 +12,7 @@
 #include "base/file_io.h"
 #include "config/ini_file.h"
 #include "config/key_store.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "base/text_codec.h"
 #include "core/korva.h"
@@ -128,13 +129,14 @@ void ReportFailedWrite(Korva& k, const std::string& path) {
   k.config.FailedWritePath = path;
   if (k.config.WriteFailureReported || k.config.HoldWriteReports) return;
   k.config.WriteFailureReported = true;
-  k.host.ShowMessage(FailedWriteText(path), "Korva");
+  k.host.ShowMessage(FailedWriteText(k, path), "Korva");
 }
 
 }  // namespace
 
-std::string FailedWriteText(const std::string& path) {
-  return "Écriture impossible dans " + path + " : les réglages changés ne seront pas gardés !";
+std::string FailedWriteText(const Korva& k, const std::string& path) {
+  return OurText(k, "Écriture impossible dans ", "Cannot write to ") + path +
+         OurText(k, " : les réglages changés ne seront pas gardés !", ": the changed settings will not be kept!");
 }
 
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key, const std::string& value,

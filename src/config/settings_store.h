@@ -28,7 +28,7 @@ std::vector<std::string> ReadConfigValues(Korva& k, const std::string& file, con
 std::string WriteConfigValue(Korva& k, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& file);
 // What the user is told when the settings could not be written to `path`.
-std::string FailedWriteText(const std::string& path);
+std::string FailedWriteText(const Korva& k, const std::string& path);
 // Many writes, as WriteConfigValue makes each, with the store found and its file read and
 // written once. False when the store could not be written (reported as WriteConfigValue does).
 bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std::string& file);

@@ -90,7 +90,7 @@ void RefreshTempFolder(Korva& k, const std::string& typed) {
   else c.TempFolder = JoinPath(c.DataFolder, "TempDir");
 }
 
-bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
+bool French(const Korva& k) { return LanguageIsFrench(k); }
 
 void WarnStoreKept(Korva& k, const std::string& where) {
   k.host.ShowWarning(French(k) ? "La configuration n'a pas pu être déplacée : elle reste dans " + where + "."

@@ -1,4 +1,5 @@
 #include "config/store_transfer.h"
+#include "config/language.h"
 #include "config/text_editor.h"
 
 #include <cstdio>
@@ -118,7 +119,8 @@ bool CopyIfThere(const std::string& from, const std::string& to) {
 void StartEditorOn(Korva& k, const std::string& program, const std::string& file) {
   if (file.empty()) return;
   if (!k.host.StartProgram(program, {file}))
-    k.host.ShowWarning("L'éditeur ne peut pas être lancé : " + program, "Korva");
+    k.host.ShowWarning(OurText(k, "L'éditeur ne peut pas être lancé : ", "The editor cannot be started: ") + program,
+                       "Korva");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/text_codec.h"
 #include "config/ini_file.h"
+#include "config/language.h"
 #include "config/settings_store.h"
 #include "config/panel_colours.h"
 #include "config/sounds.h"
@@ -144,7 +145,7 @@ int OptionOfNumber(const Korva& k, std::string_view number) {
   return -1;
 }
 
-bool IsFrenchUser(const Korva& k) { return UpperAscii(Trim(k.config.LanguageCode)) == "FR"; }
+bool IsFrenchUser(const Korva& k) { return LanguageIsFrench(k); }
 
 void WarnInputFormat(Korva& k) {
   const bool fr = IsFrenchUser(k);

@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "config/settings_store.h"
 #include "core/korva.h"
@@ -68,7 +69,7 @@ std::optional<std::string> InstalledName(const std::string& member) {
 }
 
 void WarnNothingInstalled(Korva& k) {
-  const bool french = UpperAscii(k.config.LanguageCode) == "FR";
+  const bool french = LanguageIsFrench(k);
   k.host.ShowWarning(french ? "Les modules n'ont pas pu être installés : pgm.zip manque ou est illisible."
                             : "The library modules could not be installed: pgm.zip is missing or unreadable.",
                      "Korva");

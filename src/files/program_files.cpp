@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "config/sounds.h"
 #include "core/korva.h"
@@ -68,7 +69,7 @@ constexpr FilterEntry kOpenTypes[] = {kT58, kLst, kT59, kTiEmulator, kTiPocket, 
 constexpr int kTiEmulatorIndex = 5;
 constexpr int kPocketPcIndex = 6;
 
-bool French(const Korva& k) { return UpperAscii(k.config.LanguageCode) == "FR"; }
+bool French(const Korva& k) { return LanguageIsFrench(k); }
 
 FileDialogFilter Filter(const Korva& k, const FilterEntry& e) {
   return {French(k) && e.french ? e.french : e.english, {e.pattern}};

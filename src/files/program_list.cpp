@@ -199,7 +199,8 @@ void EditProgramExternally(Korva& k) {
   const std::string editor = TextEditorInForce(k);
   if (!k.host.StartProgram(editor, {path})) {
     // Nothing was edited, so there is nothing to read again.
-    k.host.ShowWarning("L'éditeur ne peut pas être lancé : " + editor, "Korva");
+    k.host.ShowWarning(OurText(k, "L'éditeur ne peut pas être lancé : ", "The editor cannot be started: ") + editor,
+                       "Korva");
     return;
   }
   if (!k.files.AskReloadAfterEdit) return;

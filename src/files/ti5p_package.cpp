@@ -12,6 +12,7 @@
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "core/korva.h"
 #include "files/program_files.h"

@@ -15,6 +15,13 @@ namespace korva {
 inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string FromQString(const QString& s) { return s.toUtf8().toStdString(); }
 
+// A caption put on a label or a button only when it changed (no repaint otherwise).
+template <typename Captioned>
+inline void ShowCaption(Captioned* w, const std::string& text) {
+  const QString q = ToQString(text);
+  if (w->text() != q) w->setText(q);
+}
+
 // Moves and sizes the widget only when its place changed, and shows or hides it as the
 // control says.
 inline void PlaceWidget(QWidget* w, const Control& c) {

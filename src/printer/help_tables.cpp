@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "config/language.h"
 #include "instructions/instruction_table.h"
 #include "instructions/mnemonic_table.h"
 #include "instructions/mnemonic_to_code.h"
@@ -234,7 +235,7 @@ Lines Op50DocLines() {
 Lines PartitionTableLines(const Korva& k) {
   constexpr std::string_view kRule = "+----+-----+-----+ ";
   const std::string& model = k.program.partition.CalculatorModel;
-  Lines lines{std::string(kRule), k.config.LanguageCode == "FR" ? "|VAL.| PAS | REG | " : "|VAL.|STEPS| REG | ",
+  Lines lines{std::string(kRule), LanguageIsFrench(k) ? "|VAL.| PAS | REG | " : "|VAL.|STEPS| REG | ",
               std::string(kRule)};
   for (const PartitionRow& row : PartitionTableRows(model)) {
     lines.push_back("| " + RightAligned(row.x, 2) + " | " + RightAligned(row.lastStep, 3) + " | " +

@@ -22,7 +22,7 @@ std::vector<std::string> KeyCodesTableLines(const Korva& k);
 std::vector<std::string> OpCodesTableLines(int section);
 std::vector<std::string> Op43DocLines();
 std::vector<std::string> Op50DocLines();
-// The OP 17 table of the calculator model, headed in French when the language is "FR".
+// The OP 17 table of the calculator model, headed in French when the language counts as French.
 std::vector<std::string> PartitionTableLines(const Korva& k);
 
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "config/sounds.h"
 #include "core/korva.h"
 #include "instructions/handlers.h"
@@ -165,8 +166,9 @@ void TellPrintFileFailure(Korva& k) {
   if (!f.Pending || k.machine.run.ProgramRunning) return;
   f.Pending = false;
   f.Told = true;
-  k.host.ShowWarning("Le fichier d'impression ne peut pas être écrit :\n" + PrintFilePath(k) +
-                         "\nL'impression continue sur le papier seulement.",
+  k.host.ShowWarning(OurText(k, "Le fichier d'impression ne peut pas être écrit :\n", "The print file cannot be written:\n") +
+                         PrintFilePath(k) +
+                         OurText(k, "\nL'impression continue sur le papier seulement.", "\nPrinting goes on on the paper only."),
                      "Korva");
 }
 

@@ -115,8 +115,10 @@ bool DeletePrintFileFolder(Korva& k, const PrintFileForm& form, const std::strin
     const fs::file_status status = it->symlink_status(typeError);
     if (!typeError && status.type() != fs::file_type::directory) files.push_back(it->path());
   }
+  const std::string filesWord =
+      files.size() == 1 ? OurText(k, " fichier", " file") : OurText(k, " fichiers", " files");
   const std::string text = form.captions.deleteFolder + " " + highlighted + "\n" + std::to_string(files.size()) +
-                           (files.size() == 1 ? " file" : " files") + "\n" + form.captions.proceed;
+                           filesWord + "\n" + form.captions.proceed;
   if (k.host.Ask(text, form.captions.title, false) != Answer::Yes) return false;
   for (const fs::path& file : files) {
     std::error_code removeError;

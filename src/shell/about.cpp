@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "shell/build_settings.h"
 #include "shell/parameters_panel_commands.h"
@@ -9,20 +10,15 @@ namespace {
 
 constexpr std::uint32_t kNameRed = 0x0000FF;
 
-std::string CaptionOr(const Korva& k, std::size_t lang, const char* builtIn) {
-  const auto& caption = k.config.language.Lang[lang];
-  return caption ? *caption : builtIn;
-}
-
 }  // namespace
 
 AboutPageModel AboutPage(const Korva& k) {
   AboutPageModel m;
-  m.Lang12 = CaptionOr(k, 12, "A propos de Korva");
+  m.Lang12 = LangCaption(k, 12, "A propos de Korva");
   m.Label15 = "Korva";
-  m.Lang14 = CaptionOr(k, 14, "Émulateur des calculatrices programmables Texas Instruments TI-58, TI-58C et TI-59");
+  m.Lang14 = LangCaption(k, 14, "Émulateur des calculatrices programmables Texas Instruments TI-58, TI-58C et TI-59");
   m.Label18 = "Version " + std::string(VersionDate());
-  m.CheckUpd = "Check for update...";
+  m.CheckUpd = OurText(k, "Rechercher une mise à jour...", "Check for update...");
   // The page wears the theme's panel colours, which the documentation text carries.
   m.BackColor = k.skins.TexteHlp.BackColor;
   m.TextColor = k.skins.TexteHlp.ForeColor;

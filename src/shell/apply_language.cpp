@@ -29,6 +29,8 @@ void ShowLanguageCaptions(Korva& k) {
   Put(c.Lang[24], k.program.listing.ProgCom.Caption);
   Put(c.Lang[29], k.program.registerPanel.FlagsCaption);
   Put(c.Check1, k.skins.Check1.Caption);
+  Put(c.Cde_Ouvrir, k.skins.Cde_Ouvrir.Caption);
+  Put(c.Cde_Enreg, k.skins.Cde_Enreg.Caption);
   ModulesPanel& modules = k.files.modules;
   Put(c.Lang[2], modules.Lang2);
   Put(c.Lang[8], modules.Lang8);
@@ -51,7 +53,7 @@ void ApplyLanguageFile(Korva& k) {
   const auto lines = ReadLanguageFile(k);
   if (!lines) return;
   TakeLanguageLines(k.config.language, *lines);
-  if (UpperAscii(k.config.LanguageCode) != "FR") k.config.language.OtherLanguagePictures = true;
+  if (!LanguageIsFrench(k)) k.config.language.OtherLanguagePictures = true;
   ShowLanguageCaptions(k);
 }
 

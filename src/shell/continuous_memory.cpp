@@ -10,6 +10,7 @@
 #include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "config/kept_files.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "instructions/step_space.h"
 #include "keyboard/keyboard_saved.h"

@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/text_codec.h"
 #include "config/kept_files.h"
+#include "config/language.h"
 #include "config/load_configuration.h"
 #include "config/save_configuration.h"
 #include "config/paths.h"
@@ -223,11 +224,15 @@ std::string TakeExitReport(const Korva& k) {
 std::string ExitReport(const Korva& k, bool memorySaved, const std::string& settingsNotWritten) {
   std::string report;
   if (!memorySaved) {
-    report = "La mémoire continue n'a pas pu être enregistrée :\n" + ContinuousMemoryPath(k) +
-             "\nLe programme et les registres de cette session ne seront pas retrouvés au prochain démarrage" +
-             (settingsNotWritten.empty() ? " ; les réglages sont enregistrés." : ".");
+    report = OurText(k, "La mémoire continue n'a pas pu être enregistrée :\n",
+                     "The continuous memory could not be written:\n") +
+             ContinuousMemoryPath(k) +
+             OurText(k, "\nLe programme et les registres de cette session ne seront pas retrouvés au prochain démarrage",
+                     "\nThe program and the registers of this session will not be there at the next start") +
+             (settingsNotWritten.empty() ? OurText(k, " ; les réglages sont enregistrés.", "; the settings are written.")
+                                         : std::string("."));
   }
-  if (!settingsNotWritten.empty()) report += (report.empty() ? "" : "\n\n") + FailedWriteText(settingsNotWritten);
+  if (!settingsNotWritten.empty()) report += (report.empty() ? "" : "\n\n") + FailedWriteText(k, settingsNotWritten);
   return report;
 }
 
@@ -277,8 +282,11 @@ void StartUp(Korva& k) {
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
   if (!ResourceArchiveOpens(archive))
-    k.host.ShowMessage((FileExists(archive) ? "Ressources illisibles : " : "Ressources introuvables : ") + archive +
-                           "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+    k.host.ShowMessage((FileExists(archive) ? OurText(k, "Ressources illisibles : ", "Unreadable resources: ")
+                                            : OurText(k, "Ressources introuvables : ", "Resources not found: ")) +
+                           archive +
+                           OurText(k, "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
+                                   "\nKorva starts without the pictures, sounds and files they hold."),
                        "Korva");
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
@@ -321,7 +329,9 @@ void StartUp(Korva& k) {
   // Said once, when the start is done: what the last exit could not save, and the files
   // that could not be read and are kept aside.
   std::string notice;
-  if (!lastExit.empty()) notice = "À sa dernière fermeture, Korva n'a pas pu tout enregistrer :\n" + lastExit;
+  if (!lastExit.empty()) notice = OurText(k, "À sa dernière fermeture, Korva n'a pas pu tout enregistrer :\n",
+                                          "When it last closed, Korva could not save everything:\n") +
+                                  lastExit;
   if (const std::string kept = KeptAsideNotice(k); !kept.empty()) notice += (notice.empty() ? "" : "\n") + kept;
   if (!notice.empty()) k.host.ShowWarning(notice, "Korva");
 }

@@ -1,13 +1,14 @@
 #include "shell/web_pages.h"
 
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "shell/build_settings.h"
 
 namespace korva {
 namespace {
 
-void ShowWebPageFailure(Korva& k) { k.host.ShowWarning(WebPageFailureText(k.config.LanguageCode), "Korva"); }
+void ShowWebPageFailure(Korva& k) { k.host.ShowWarning(WebPageFailureText(EffectiveLanguageCode(k)), "Korva"); }
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void CheckForUpdate(Korva& k, std::string_view host) {
     if (k.host.HasDefaultBrowser()) ShowWebPageFailure(k);
     return;
   }
-  OpenWebPage(k, UpdateCheckUrl(host, VersionDate(), k.config.LanguageCode));
+  OpenWebPage(k, UpdateCheckUrl(host, VersionDate(), EffectiveLanguageCode(k)));
 }
 
 void CheckUpdClick(Korva& k) { CheckForUpdate(k, UpdateServerHost()); }

@@ -512,7 +512,8 @@ void ConfirmSkinEditor(Korva& k, SkinEditor& e) {
   k.host.SetHourglassPointer(false);
   if (!written) {
     // The user's values stay in the editor, to try again or to cancel.
-    e.writeError = failed + " : écriture impossible, les réglages n'ont pas été enregistrés !";
+    e.writeError = failed + OurText(k, " : écriture impossible, les réglages n'ont pas été enregistrés !",
+                                    ": cannot be written, the settings have not been written!");
     k.host.ShowWarning(e.writeError, "Korva");
     Changed(e);
     return;

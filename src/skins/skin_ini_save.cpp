@@ -104,7 +104,9 @@ void SaveSkinIni(Korva& k) {
   if (written) {
     k.host.ShowMessage(name + ".ini " + LanguageLineOr(k, kMessageLineWritten, "enregistré") + " !", "Korva");
   } else {
-    k.host.ShowMessage(name + ".ini : écriture impossible, le fichier n'a pas changé !", "Korva");
+    k.host.ShowMessage(name + OurText(k, ".ini : écriture impossible, le fichier n'a pas changé !",
+                                      ".ini: cannot be written, the file has not changed!"),
+                       "Korva");
   }
 }
 

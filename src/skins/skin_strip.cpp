@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_codec.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "machine/number_entry.h"
 #include "skins/card_reader.h"
@@ -175,6 +176,6 @@ std::array<std::string, 3> FavouritesMenuCaptions(const Korva& k) {
           captions[2].value_or(kRemoveFavouriteCaption)};
 }
 
-std::string SkinStripCaption(const Korva& k) { return k.config.language.Lang[37].value_or(kSkinStripCaption); }
+std::string SkinStripCaption(const Korva& k) { return LangCaption(k, 37, kSkinStripCaption); }
 
 }  // namespace korva

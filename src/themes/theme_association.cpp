@@ -95,7 +95,9 @@ void AssociateThemeWithProgram(Korva& k) {
   a.Cover = k.skins.KeyboardCover;
 
   if (path.empty() || !WriteFileWhole(path, TextFileBytes(ThemeAssociationText(a)))) {
-    k.host.ShowWarning("L'association " + base + ".alt n'a pas pu être enregistrée dans " + ThemesFolder(k) + " !",
+    k.host.ShowWarning(OurText(k, "L'association ", "The association ") + base +
+                           OurText(k, ".alt n'a pas pu être enregistrée dans ", ".alt could not be written to ") +
+                           ThemesFolder(k) + " !",
                        "");
     return;
   }

@@ -9,6 +9,7 @@
 #include "base/number_rules.h"
 #include "base/text_codec.h"
 #include "config/ini_file.h"
+#include "config/language.h"
 #include "config/paths.h"
 #include "config/settings_keys.h"
 #include "core/korva.h"
@@ -298,7 +299,10 @@ void SaveThemeAsDialog(Korva& k) {
     if (SaveThemeFile(k, choice->path)) {
       k.themes.ThemeName = choice->path;
     } else {
-      k.host.ShowWarning("Le thème n'a pas pu être enregistré dans " + choice->path + " !", "Korva");
+      k.host.ShowWarning(OurText(k, "Le thème n'a pas pu être enregistré dans ",
+                                 "The theme could not be written to ") +
+                             choice->path + " !",
+                         "Korva");
     }
   }
   k.host.SetHourglassPointer(false);

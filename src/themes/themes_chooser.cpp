@@ -611,6 +611,9 @@ ThemesChooser OpenThemesChooser(Korva& k) {
   ThemesChooser c;
   c.mode = k.themes.ChooserMode;
   TakeCaptions(k, c.captions);
+  // The kind list is filled once, when the window is made: its names are the language's
+  // whichever page opens first.
+  TakeButtonCaptions(k, c.captions);
 
   PopupMenusState& menus = k.shell.menus;
   menus.Picture44.Visible = menus.Picture45.Visible = menus.Picture48.Visible = false;

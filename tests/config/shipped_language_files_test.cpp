@@ -1,5 +1,6 @@
 // The French and English language files we ship: every line that gives the main window a
-// caption holds a text in both.
+// caption holds a text in both, every line a window reads holds one, and the labels the
+// main window shares with the modules panel read as those panels' captions.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,6 +44,51 @@ TEST(ShippedLanguageFiles, EveryCaptionLineHoldsAText) {
       const std::size_t i = static_cast<std::size_t>(n - 1);
       EXPECT_TRUE(i < lines.size() && !lines[i].empty()) << "line " << n;
     }
+  }
+}
+
+std::vector<std::string> Shipped(const char* name) {
+  return LanguageFileLines(testing::ReadFile(fs::path(KORVA_SOURCE_DIR) / "resources" / name));
+}
+
+// Every window reads its own lines (the print-file form 37-44, the documentation window,
+// the ALT menu 117-145, the special parameters 175-201, ...), up to the skin editor's
+// menu at 208 and 209: no line up to there may be empty, or a control would go unnamed.
+TEST(ShippedLanguageFiles, NoLineAWindowReadsIsEmpty) {
+  constexpr std::size_t kHighestLineRead = 209;
+  for (const char* name : {"korvaFR.lan", "korvaEN.lan"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = Shipped(name);
+    ASSERT_GE(lines.size(), kHighestLineRead);
+    for (std::size_t i = 0; i < kHighestLineRead; ++i) EXPECT_FALSE(lines[i].empty()) << "line " << i + 1;
+  }
+}
+
+// Lines 2 to 10 go to the main window's labels Lang(2)..Lang(10): the modules panel's
+// folder, sub-folder, title and catalogue labels (2, 8, 9, 10), the search label (3) and the
+// trace settings (4 to 7). The French file says the built-in captions; the English one
+// says them in English, never a French word.
+TEST(ShippedLanguageFiles, LinesTwoToTenNameTheModulesPanelAndTheTraceSettings) {
+  const std::vector<std::string> fr = Shipped("korvaFR.lan");
+  const std::vector<std::string> en = Shipped("korvaEN.lan");
+  ASSERT_GE(fr.size(), 13u);
+  ASSERT_GE(en.size(), 13u);
+  const struct {
+    int line;
+    const char* builtIn;
+  } cases[] = {
+      {2, "Répertoire PGM :"},         {3, "Chercher"},
+      {4, "Paramètres de Trace"},      {6, "Trace à partir du pas :"},
+      {7, "Ecraser fichier Trace :"},  {8, "Sous-répertoires par N° PGM :"},
+      {9, "Paramètres Modules"},       {10, "Modules Librairie"},
+      {13, "Choix Répertoire"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::size_t i = static_cast<std::size_t>(c.line - 1);
+    EXPECT_EQ(fr[i], c.builtIn);
+    EXPECT_NE(en[i], fr[i]);
+    EXPECT_EQ(en[i].find_first_of("\xC3"), std::string::npos) << en[i];  // no accented letter
   }
 }
 

@@ -100,6 +100,17 @@ TEST_F(SpecialParametersTest, TheLanguageFileNamesTheControlsWhereItsLinesAreNot
   EXPECT_EQ(c.Option1[2], "Register");
 }
 
+// With no language the built-in texts are French: the French file beside the program names
+// the form, whose own captions are English.
+TEST_F(SpecialParametersTest, WithNoLanguageTheFormIsFrench) {
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "resources" / "korvaFR.lan", program / "korvaFR.lan");
+  k.config.LanguageCode = "";
+  const SpecialParametersCaptions c = OpenSpecialParameters(k).Captions;
+  EXPECT_EQ(c.Title, "Paramètres spéciaux");
+  EXPECT_EQ(c.Yes, "Oui");
+  EXPECT_EQ(c.Option1[2], "Registre");
+}
+
 TEST_F(SpecialParametersTest, ThePageArrowsGoRoundTheThreePages) {
   const std::vector<std::tuple<int, int>> cases{{11, 3}, {12, 2}, {21, 1}, {22, 3}, {31, 2}, {32, 1},
                                                 {13, 0}, {10, 0}, {41, 0}, {2, 0},  {-11, 0}};

@@ -186,6 +186,7 @@ TEST_F(ModuleCatalogueTest, SelectingByNumberTakesTwoDigitsAtMost) {
 }
 
 TEST_F(ModuleCatalogueTest, AnEntryIsAddedInItsFormOrRefusedWithTheWarning) {
+  k.config.LanguageCode = "EN";
   const struct {
     const char* number;
     const char* code;

@@ -187,6 +187,10 @@ TEST_F(ProgramFilesTest, OpenDialogListsTheTypesOfTheModeAndStartsInTheProgramsF
       {EntryMode::Aos, false, "FR",
        {"Programmes", "Programmes Korva", "Listes", "Instructions", "TI59 Emulator", "TI59 Pocket PC",
         "Programmes SIM59", "Android TI5x", "Programmi italiani"}},
+      // No language: the built-in texts are French.
+      {EntryMode::Aos, false, "",
+       {"Programmes", "Programmes Korva", "Listes", "Instructions", "TI59 Emulator", "TI59 Pocket PC",
+        "Programmes SIM59", "Android TI5x", "Programmi italiani"}},
   };
   for (const Case& c : cases) {
     host.openDialogs.clear();
@@ -248,6 +252,7 @@ TEST_F(ProgramFilesTest, SaveDialogProposesTheNameUpToItsFirstDotAndSelectsItsTy
       {"/g.xyz", 1, "/g", "xyz", 0},
   };
   k.skins.ModeAuto = true;
+  k.config.LanguageCode = "EN";
   for (const Case& c : cases) {
     host.saveDialogs.clear();
     k.shell.ProgramFilePath = d + c.file;

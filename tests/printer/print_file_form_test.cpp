@@ -111,6 +111,20 @@ TEST_F(PrintFileFormTest, TheTitleNamesThePrintFile) {
   EXPECT_EQ(c.remove, "Remove");
 }
 
+// A fresh start has no language: the built-in texts are French, so the French file beside
+// the program speaks, and the form's English built-in captions give way to its lines.
+TEST_F(PrintFileFormTest, WithNoLanguageTheFormIsFrench) {
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "resources" / "korvaFR.lan", program / "korvaFR.lan");
+  k.config.LanguageCode = "";
+  Choose(tree.string() + "/", "out.txt");
+  const PrintFileFormCaptions c = OpenPrintFileForm(k).captions;
+  EXPECT_EQ(c.title, "Gestion fichier OUT.TXT");
+  EXPECT_EQ(c.fileName, "Nom du fichier :");
+  EXPECT_EQ(c.folder, "Répertoire :");
+  EXPECT_EQ(c.create, "Créer");
+  EXPECT_EQ(c.remove, "Supprimer");
+}
+
 TEST_F(PrintFileFormTest, TheOpenButtonShowsOnlyForAnExistingFile) {
   PrintFileForm form = OpenPrintFileForm(k);
   EXPECT_EQ(ExistingChosenPrintFile(form), "");
@@ -148,7 +162,7 @@ TEST_F(PrintFileFormTest, DeleteAsksNamingTheFolderAndItsFiles) {
   EXPECT_FALSE(DeletePrintFileFolder(k, form, old.string()));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].find(old.string()), std::string::npos);
-  EXPECT_NE(host.messages[0].find("2 files"), std::string::npos);
+  EXPECT_NE(host.messages[0].find("2 fichiers"), std::string::npos);  // no language: French
   EXPECT_TRUE(fs::exists(old / "a.lst"));
 
   host.answers = {Answer::Yes};
@@ -170,7 +184,7 @@ TEST_F(PrintFileFormTest, DeleteKeepsAFolderWithASubfolderAndNeverFollowsLinks) 
 
   host.answers = {Answer::Yes};
   EXPECT_TRUE(DeletePrintFileFolder(k, OpenPrintFileForm(k), old.string()));
-  EXPECT_NE(host.messages.back().find("3 files"), std::string::npos);  // a.lst and the two links
+  EXPECT_NE(host.messages.back().find("3 fichiers"), std::string::npos);  // a.lst and the two links
   EXPECT_FALSE(fs::exists(old / "a.lst"));
   EXPECT_TRUE(fs::exists(old / "sub" / "inner.lst"));
   EXPECT_TRUE(fs::exists(kept / "precious.txt"));

@@ -35,6 +35,7 @@ class PrintedTablesTest : public testing::PrintFileTest {
 };
 
 TEST_F(PrintedTablesTest, EachTablePrintsItsGoldenText) {
+  k.config.LanguageCode = "EN";  // the golden partition tables are headed in English
   const struct {
     const char* keys;
     bool rpn;
@@ -116,17 +117,28 @@ TEST_F(PrintedTablesTest, StopEndsATableAfterTheCurrentLineAndRunStopWorksAgain)
   EXPECT_EQ(X(), 5);
 }
 
+// French in any letter case, and no language at all (the built-in texts are French), head
+// the table in French; any other language in English.
 TEST_F(PrintedTablesTest, TheLanguageChoosesThePartitionHeading) {
   SetModel("8");
-  k.config.LanguageCode = "FR";
-  Keys("2 0 OP 1 7");
-  ASSERT_GE(Printed().size(), 2u);
-  EXPECT_EQ(Printed()[1], "|VAL.| PAS | REG | ");
-  ForgetPrinted();
-  k.config.LanguageCode = "fr";
-  Keys("2 0 OP 1 7");
-  ASSERT_GE(Printed().size(), 2u);
-  EXPECT_EQ(Printed()[1], "|VAL.|STEPS| REG | ");
+  const struct {
+    const char* language;
+    const char* heading;
+  } cases[] = {
+      {"FR", "|VAL.| PAS | REG | "},
+      {"fr", "|VAL.| PAS | REG | "},
+      {"", "|VAL.| PAS | REG | "},
+      {"EN", "|VAL.|STEPS| REG | "},
+      {"DE", "|VAL.|STEPS| REG | "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ForgetPrinted();
+    k.config.LanguageCode = c.language;
+    Keys("2 0 OP 1 7");
+    ASSERT_GE(Printed().size(), 2u);
+    EXPECT_EQ(Printed()[1], c.heading);
+  }
 }
 
 TEST_F(PrintedTablesTest, NoPartitionTableDuringARun) {

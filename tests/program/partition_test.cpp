@@ -32,10 +32,11 @@ class PartitionTest : public testing::ProgramTest {
     EXPECT_EQ(P().LastDataRegister, lastRegister);
     EXPECT_EQ(P().CalculatorModel, model);
   }
-  // Whether the paper shows the OP 17 table's heading.
+  // Whether the paper shows the OP 17 table's heading (in either language).
   bool PrintedTable() const {
     const auto& paper = k.printer.paper.Tape.Lines;
-    return std::find(paper.begin(), paper.end(), "|VAL.|STEPS| REG | ") != paper.end();
+    return std::find(paper.begin(), paper.end(), "|VAL.|STEPS| REG | ") != paper.end() ||
+           std::find(paper.begin(), paper.end(), "|VAL.| PAS | REG | ") != paper.end();
   }
   // OP 17 with x keyed first ("3", "6 . 7", "0 . 5 +/-").
   void Op17(const std::string& x) { Keys("CLR " + x + " OP 1 7"); }

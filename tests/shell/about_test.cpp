@@ -62,7 +62,7 @@ TEST_F(AboutTest, APageThatCannotBeOpenedSaysSoInTheUsersLanguage) {
       {"IT", "Pagina web non disponibile !  "},
       {"EN", "Web page not available !  "},
       {"de", "Web page not available !  "},
-      {"", "Web page not available !  "},
+      {"", "Page Web non accessible !  "},  // no language: the built-in French
   };
   host.openSucceeds = false;
   for (const auto& c : cases) {

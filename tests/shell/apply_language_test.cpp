@@ -10,6 +10,7 @@
 #include "config/language.h"
 #include "core/korva.h"
 #include "shell/apply_language.h"
+#include "shell/popup_menus.h"
 #include "shell/startup.h"
 
 namespace korva {
@@ -107,6 +108,15 @@ TEST_F(ApplyLanguageTest, PackedLanguagesAtStart) {
   EXPECT_EQ(c.Yes, "Yes");
   EXPECT_EQ(c.SkLabel[16], "SHIFT ALT X - Show everything");
   EXPECT_TRUE(c.OtherLanguagePictures);
+  // Each menu item says what it does: the tray's close and About items, the theme menu's
+  // choose, save and buttons items, the modules panel's labels.
+  EXPECT_EQ(TrayMenuCaption(k, 2), "Close");
+  EXPECT_EQ(TrayMenuCaption(k, 4), "About");
+  EXPECT_EQ(c.mTheme[0], "Choose a theme...");
+  EXPECT_EQ(c.mTheme[2], "Save the theme...");
+  EXPECT_EQ(c.mTheme[4], "Choose the buttons...");
+  EXPECT_EQ(k.files.modules.Lang2, "PGM folder:");
+  EXPECT_EQ(k.files.modules.Lang10, "Library modules");
 
   // Every line the map names has a text in both files.
   for (const char* code : {"FR", "EN"}) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include "config/language.h"
 #include "config/panel_colours.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
@@ -42,6 +43,24 @@ constexpr std::array<const char*, 4> kSwatchNames{"Picture24", "Picture31", "Pic
 constexpr std::array<const char*, 4> kResetNames{"Picture33", "Picture34", "Picture36", "Picture39"};
 constexpr std::array<const char*, 3> kOptionLabelNames{"Label6", "Label7", "Label11"};
 constexpr std::array<const char*, 3> kOptionLabelTexts{"Red", "Green", "Grey"};
+// What each swatch colours, said by the labels Lang(34), Lang(35), Lang(39) and Lang(41), and
+// the LED choice's Lang(40) and Lang(32): the page has no room beside its swatches, so the
+// words show when the pointer rests on them.
+struct LangWords {
+  int lang;
+  const char* caption;
+};
+constexpr std::array<LangWords, 4> kSwatchWords{{{34, "Couleur contour touches :"},
+                                                 {35, "Couleur labels fonctions :"},
+                                                 {39, "Couleur des indicateurs :"},
+                                                 {41, "Couleur des codes des touches :"}}};
+constexpr LangWords kDigitColourWords{40, "Couleur afficheur :"};
+constexpr LangWords kDigitSetWords{32, "Jeu de diodes :"};
+
+void ShowTip(QWidget* w, const Korva& k, const LangWords& words) {
+  const QString tip = ToQString(LangCaption(k, words.lang, words.caption));
+  if (w->toolTip() != tip) w->setToolTip(tip);
+}
 
 }  // namespace
 
@@ -151,6 +170,9 @@ void ColourPage::Sync() {
   const ColourPageState& p = k_.config.colourPage;
   syncing_ = true;
   for (int i = 0; i < kSwatchCount; ++i) ShowColour(swatches_[static_cast<std::size_t>(i)], p.Swatches[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < kSwatchWords.size(); ++i) ShowTip(swatches_[i], k_, kSwatchWords[i]);
+  for (QRadioButton* o : options_) ShowTip(o, k_, kDigitColourWords);
+  ShowTip(combo8_, k_, kDigitSetWords);
   for (int i = 0; i < 4; ++i) {
     QRadioButton* o = options_[static_cast<std::size_t>(i)];
     const bool chosen = static_cast<int>(p.Option) == i;

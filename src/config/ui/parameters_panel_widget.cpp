@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "config/language.h"
 #include "config/panel_colours.h"
 #include "config/parameters_panel.h"
 #include "config/sounds.h"
@@ -34,11 +35,48 @@ namespace {
 constexpr int kPanelWidth = 6500;
 constexpr int kPanelHeight = 7600;
 
-// The yes/no pairs of page 1, in the order of their members.
+// The yes/no pairs of page 1, in the order of their members, with their questions: OptLst's
+// is the label Lang(18); the others no language line covers, so they follow the language.
 constexpr std::array kPairNames{"OptMaj", "OptLst", "OptCom", "OptAcc", "OptEtd", "Opt17", "OptReg"};
-constexpr std::array kPairQuestions{"Recharger après une édition externe ?", "Couper le papier efface le fichier LST ?",
-                                    "Commentaires dans le listing ?", "Code des modules visible ?",
-                                    "LRN étendu ?", "OP 17 automatique ?", "Proposer « avec les données » ?"};
+constexpr int kCutQuestionLang = 18;
+constexpr const char* kCutQuestion = "Couper le papier efface le fichier LST ?";
+struct Question {
+  const char* french;
+  const char* english;
+};
+constexpr std::array<Question, 7> kPairQuestions{{
+    {"Recharger après une édition externe ?", "Reload after an outside edit?"},
+    {nullptr, nullptr},
+    {"Commentaires dans le listing ?", "Comments in the listing?"},
+    {"Code des modules visible ?", "Module code visible?"},
+    {"LRN étendu ?", "Extended LRN?"},
+    {"OP 17 automatique ?", "Automatic OP 17?"},
+    {"Proposer « avec les données » ?", "Offer \"with the data\"?"},
+}};
+
+// The labels Lang(n) of the pages, with their built-in captions.
+struct LangLabel {
+  int lang;
+  const char* caption;
+};
+constexpr std::array<LangLabel, 3> kPageTitles{{{11, "Paramètres"}, {0, "Paramètres"}, {55, "Paramètres"}}};
+constexpr LangLabel kPauseLabel{22, "Pause (ms) :"};
+constexpr LangLabel kLineWidthLabel{19, "Epaisseur du tracé :"};
+constexpr LangLabel kLanguageLabel{17, "Langue :"};
+constexpr LangLabel kSkinLabel{33, "Habillage :"};
+constexpr LangLabel kScreenLabel{16, "Hauteur d'écran :"};
+constexpr LangLabel kModeLabel{30, "Mode de saisie :"};
+constexpr LangLabel kSpeedLabel{15, "Vitesse d'animation :"};
+constexpr LangLabel kColoursLabel{42, "Couleurs :"};
+constexpr LangLabel kSoundLabels[kSoundSlots] = {{43, "Son des touches :"}, {44, "Son imprimante :"},
+                                                 {47, "Son ciseaux :"},     {48, "Son glissement :"},
+                                                 {49, "Son bouton :"},      {50, "Son arrêt :"}};
+
+QLabel* NewLangLabel(const LangLabel& l, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("Lang%1").arg(l.lang));
+  return label;
+}
 
 std::array<bool*, 7> PairsOf(ParametersPanelPages& p) {
   return {&p.OptMaj, &p.OptLst, &p.OptCom, &p.OptAcc, &p.OptEtd, &p.Opt17, &p.OptReg};
@@ -49,11 +87,6 @@ void FillCombo(QComboBox* box, const std::vector<std::string>& items, const std:
   box->clear();
   for (const std::string& item : items) box->addItem(ToQString(item));
   box->setCurrentText(ToQString(text));
-}
-
-std::string Captioned(const Korva& k, int lang, const char* fallback) {
-  const auto& caption = k.config.language.Lang[static_cast<std::size_t>(lang)];
-  return caption ? *caption : fallback;
 }
 
 }  // namespace
@@ -97,31 +130,36 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     page[static_cast<std::size_t>(i)] = new QWidget(pages_);
     page[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Fenetre%1").arg(i + 1));
     form[static_cast<std::size_t>(i)] = new QFormLayout(page[static_cast<std::size_t>(i)]);
-    auto* title = new QLabel(QStringLiteral("%1 / 3").arg(i + 1), page[static_cast<std::size_t>(i)]);
-    title->setObjectName(QStringLiteral("LabPag%1").arg(i + 1));
-    form[static_cast<std::size_t>(i)]->addRow(title);
+    auto* number = new QLabel(QStringLiteral("%1 / 3").arg(i + 1), page[static_cast<std::size_t>(i)]);
+    number->setObjectName(QStringLiteral("LabPag%1").arg(i + 1));
+    pageTitles_[static_cast<std::size_t>(i)] =
+        NewLangLabel(kPageTitles[static_cast<std::size_t>(i)], page[static_cast<std::size_t>(i)]);
+    form[static_cast<std::size_t>(i)]->addRow(pageTitles_[static_cast<std::size_t>(i)], number);
     pages_->addWidget(page[static_cast<std::size_t>(i)]);
   }
 
   // Page 1.
   text5_ = new QLineEdit(page[0]);
   text5_->setObjectName(QStringLiteral("Text5"));
-  form[0]->addRow(QStringLiteral("Pause (ms)"), text5_);
+  pauseLabel_ = NewLangLabel(kPauseLabel, page[0]);
+  form[0]->addRow(pauseLabel_, text5_);
   combo1_ = new QComboBox(page[0]);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   combo1_->setEditable(true);
-  form[0]->addRow(QStringLiteral("Trait"), combo1_);
+  lineWidthLabel_ = NewLangLabel(kLineWidthLabel, page[0]);
+  form[0]->addRow(lineWidthLabel_, combo1_);
   combo2_ = new QComboBox(page[0]);
   combo2_->setObjectName(QStringLiteral("Combo2"));
   combo2_->setEditable(true);
-  form[0]->addRow(QStringLiteral("Langue"), combo2_);
+  languageLabel_ = NewLangLabel(kLanguageLabel, page[0]);
+  form[0]->addRow(languageLabel_, combo2_);
   for (std::size_t i = 0; i < kPairNames.size(); ++i) {
     auto* pair = new QWidget(page[0]);
     auto* h = new QHBoxLayout(pair);
     h->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(pair);
-    yes_[i] = new QRadioButton(QStringLiteral("Oui"), pair);
-    no_[i] = new QRadioButton(QStringLiteral("Non"), pair);
+    yes_[i] = new QRadioButton(pair);
+    no_[i] = new QRadioButton(pair);
     yes_[i]->setObjectName(QStringLiteral("%1_0").arg(QLatin1String(kPairNames[i])));
     no_[i]->setObjectName(QStringLiteral("%1_1").arg(QLatin1String(kPairNames[i])));
     group->addButton(yes_[i]);
@@ -129,8 +167,9 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     h->addWidget(yes_[i]);
     h->addWidget(no_[i]);
     connect(yes_[i], &QRadioButton::toggled, this, [this] { TakeEdits(); });
-    auto* question = new QLabel(QString::fromUtf8(kPairQuestions[i]), page[0]);
-    if (i == 1) lang18_ = question;
+    auto* question = new QLabel(page[0]);
+    if (i == 1) question->setObjectName(QStringLiteral("Lang%1").arg(kCutQuestionLang));
+    questions_[i] = question;
     form[0]->addRow(question, pair);
   }
   connect(text5_, &QLineEdit::textEdited, this, [this] { TakeEdits(); });
@@ -138,13 +177,13 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   connect(combo2_, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
 
   // Page 2.
-  check2_ = new QCheckBox(QStringLiteral("Charger au démarrage"), page[1]);
+  check2_ = new QCheckBox(page[1]);
   check2_->setObjectName(QStringLiteral("Check2"));
-  skAper_ = new QCheckBox(QStringLiteral("Aperçu des skins"), page[1]);
+  skAper_ = new QCheckBox(page[1]);
   skAper_->setObjectName(QStringLiteral("SkAper"));
-  modAuto_ = new QCheckBox(QStringLiteral("Skin selon le mode"), page[1]);
+  modAuto_ = new QCheckBox(page[1]);
   modAuto_->setObjectName(QStringLiteral("ModAuto"));
-  labAuto_ = new QCheckBox(QStringLiteral("Étiquettes sur la calculatrice"), page[1]);
+  labAuto_ = new QCheckBox(page[1]);
   labAuto_->setObjectName(QStringLiteral("LabAuto"));
   combo5_ = new QComboBox(page[1]);
   combo5_->setObjectName(QStringLiteral("Combo5"));
@@ -160,14 +199,21 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   label5_->setObjectName(QStringLiteral("Label5"));
   form[1]->addRow(check2_);
   form[1]->addRow(skAper_);
-  form[1]->addRow(QStringLiteral("Skin"), combo5_);
-  form[1]->addRow(QStringLiteral("Écran"), combo4_);
-  form[1]->addRow(QStringLiteral("Mode"), combo7_);
+  skinLabel_ = NewLangLabel(kSkinLabel, page[1]);
+  screenLabel_ = NewLangLabel(kScreenLabel, page[1]);
+  modeLabel_ = NewLangLabel(kModeLabel, page[1]);
+  speedLabel_ = NewLangLabel(kSpeedLabel, page[1]);
+  coloursLabel_ = NewLangLabel(kColoursLabel, page[1]);
+  form[1]->addRow(skinLabel_, combo5_);
+  form[1]->addRow(screenLabel_, combo4_);
+  form[1]->addRow(modeLabel_, combo7_);
   form[1]->addRow(modAuto_);
   form[1]->addRow(labAuto_);
+  form[1]->addRow(speedLabel_);
   form[1]->addRow(label5_, vScroll1_);
   // The colour swatches and the LED digit set.
   colourPage_ = new ColourPage(k_, page[1]);
+  form[1]->addRow(coloursLabel_);
   form[1]->addRow(colourPage_);
   for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_})
     connect(box, &QCheckBox::toggled, this, [this] { TakeEdits(); });
@@ -182,11 +228,6 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
 
   // Page 3: the six sound slots, each with its file FicSnd(i) and the buttons ficwav(i)
   // (choose), Ecoute(i) (listen) and DefWav(i) (back to the default file).
-  static constexpr struct {
-    int lang;
-    const char* caption;
-  } kSoundRows[kSoundSlots] = {{43, "Son des touches :"}, {44, "Son imprimante :"}, {47, "Son ciseaux :"},
-                               {48, "Son glissement :"},  {49, "Son bouton :"},     {50, "Son arrêt :"}};
   for (int slot = 0; slot < kSoundSlots; ++slot) {
     const auto i = static_cast<std::size_t>(slot);
     auto* row = new QHBoxLayout;
@@ -206,9 +247,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
       SetDefaultSoundFile(k_, slot);
       Told();
     });
-    soundCaptions_[i] = new QLabel(page[2]);
-    soundCaptions_[i]->setObjectName(QStringLiteral("Lang%1").arg(kSoundRows[i].lang));
-    soundCaptions_[i]->setText(ToQString(Captioned(k_, kSoundRows[i].lang, kSoundRows[i].caption)));
+    soundCaptions_[i] = NewLangLabel(kSoundLabels[i], page[2]);
     form[2]->addRow(soundCaptions_[i]);
     form[2]->addRow(row);
   }
@@ -278,7 +317,34 @@ bool ParametersPanelWidget::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void ParametersPanelWidget::ShowCaptions() {
+  auto lang = [&](QLabel* label, const LangLabel& l) { ShowCaption(label, LangCaption(k_, l.lang, l.caption)); };
+  for (std::size_t i = 0; i < pageTitles_.size(); ++i) lang(pageTitles_[i], kPageTitles[i]);
+  lang(pauseLabel_, kPauseLabel);
+  lang(lineWidthLabel_, kLineWidthLabel);
+  lang(languageLabel_, kLanguageLabel);
+  for (std::size_t i = 0; i < questions_.size(); ++i) {
+    const Question& q = kPairQuestions[i];
+    ShowCaption(questions_[i], q.french ? OurText(k_, q.french, q.english)
+                                             : LangCaption(k_, kCutQuestionLang, kCutQuestion));
+    ShowCaption(yes_[i], YesCaption(k_));
+    ShowCaption(no_[i], NoCaption(k_));
+  }
+  const LanguageCaptions& c = k_.config.language;
+  ShowCaption(check2_, c.Check2.value_or("Thèmes autochargés :"));
+  ShowCaption(skAper_, c.SkAper.value_or("Aperçu des skins"));
+  ShowCaption(modAuto_, OurText(k_, "Skin selon le mode", "Skin by entry mode"));
+  ShowCaption(labAuto_, OurText(k_, "Étiquettes sur la calculatrice", "Labels on the calculator"));
+  lang(skinLabel_, kSkinLabel);
+  lang(screenLabel_, kScreenLabel);
+  lang(modeLabel_, kModeLabel);
+  lang(speedLabel_, kSpeedLabel);
+  lang(coloursLabel_, kColoursLabel);
+  for (std::size_t i = 0; i < soundCaptions_.size(); ++i) lang(soundCaptions_[i], kSoundLabels[i]);
+}
+
 void ParametersPanelWidget::Sync() {
+  ShowCaptions();
   colourPage_->Sync();
   for (std::size_t i = 0; i < soundFiles_.size(); ++i) {
     const QString file = ToQString(k_.config.sounds.SoundFiles[i]);
@@ -322,7 +388,6 @@ void ParametersPanelWidget::Sync() {
     yes_[i]->setChecked(*pairs[i]);
     no_[i]->setChecked(!*pairs[i]);
   }
-  lang18_->setText(ToQString(Captioned(k_, 18, "Couper le papier efface le fichier LST ?")));
   check2_->setChecked(p.Check2);
   skAper_->setChecked(p.SkAper);
   skAper_->setVisible(p.SkAperVisible);

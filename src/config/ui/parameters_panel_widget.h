@@ -49,6 +49,8 @@ class ParametersPanelWidget : public QObject {
   // The user's edits go to the model as they are made (the OK reads the model).
   void TakeEdits();
   void Told();
+  // Every caption from its language line, or its built-in text.
+  void ShowCaptions();
 
   Korva& k_;
   QWidget* panel_ = nullptr;
@@ -66,7 +68,19 @@ class ParametersPanelWidget : public QObject {
   // option of each pair is its sibling).
   std::array<QRadioButton*, 7> yes_{};
   std::array<QRadioButton*, 7> no_{};
-  QLabel* lang18_ = nullptr;
+  // The questions of the seven pairs (OptLst's is Lang(18)).
+  std::array<QLabel*, 7> questions_{};
+  // The labels Lang(n): the page titles Lang(11), Lang(0), Lang(55), and the captions of
+  // the fields.
+  std::array<QLabel*, 3> pageTitles_{};
+  QLabel* pauseLabel_ = nullptr;
+  QLabel* lineWidthLabel_ = nullptr;
+  QLabel* languageLabel_ = nullptr;
+  QLabel* skinLabel_ = nullptr;
+  QLabel* screenLabel_ = nullptr;
+  QLabel* modeLabel_ = nullptr;
+  QLabel* speedLabel_ = nullptr;
+  QLabel* coloursLabel_ = nullptr;
   // Page 2.
   QCheckBox* check2_ = nullptr;
   QCheckBox* skAper_ = nullptr;

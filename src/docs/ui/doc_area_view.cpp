@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "docs/card_colours.h"
 #include "docs/doc_area.h"
@@ -110,26 +111,55 @@ QPushButton* DocAreaView::Button(const char* name, const QString& text, void (*a
   return b;
 }
 
+namespace {
+
+// The card parameters panel's title Lang(65) and its labels Lang(61), Lang(62), Lang(63).
+struct CardLabel {
+  int lang;
+  const char* caption;
+};
+constexpr std::array<CardLabel, 4> kCardLabels{{{65, "Param\u00E8tres Carte"},
+                                                {61, "Image (si existe) :"},
+                                                {62, "Carte sur calculatrice :"},
+                                                {63, "Image sur carte :"}}};
+
+}  // namespace
+
+void DocAreaView::SyncParams3Captions() {
+  for (std::size_t i = 0; i < kCardLabels.size(); ++i) {
+    const QString text = ToQString(LangCaption(k_, kCardLabels[i].lang, kCardLabels[i].caption));
+    if (params3Labels_[i]->text() != text) params3Labels_[i]->setText(text);
+  }
+  const QString yes = ToQString(YesCaption(k_));
+  const QString no = ToQString(NoCaption(k_));
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    const QString& text = i % 2 == 0 ? yes : no;
+    if (options_[i]->text() != text) options_[i]->setText(text);
+  }
+}
+
 void DocAreaView::BuildParams3() {
   params3_ = new QWidget(window_);
   params3_->setObjectName(QStringLiteral("Params3"));
   params3_->setAutoFillBackground(true);
   params3_->hide();
-  auto* title = new QLabel(QStringLiteral("Param\u00E8tres Carte"), params3_);
+  auto* title = new QLabel(params3_);
   title->setObjectName(QStringLiteral("Lang65"));
+  params3Labels_[0] = title;
   title->setGeometry(TwipsRect(120, 60, 3700, 300));
   const char* frames[] = {"Frame13", "Frame14", "Frame15"};
-  const char* captions[] = {"Image (si existe) :", "Carte sur calculatrice :", "Image sur carte :"};
   const char* names[] = {"Option10", "Option11", "Option12"};
   for (int i = 0; i < 3; ++i) {
     auto* frame = new QWidget(params3_);
     frame->setObjectName(QString::fromLatin1(frames[i]));
     frame->setGeometry(TwipsRect(120, 420 + 450 * i, 3760, 420));
-    auto* label = new QLabel(QString::fromUtf8(captions[i]), frame);
+    auto* label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("Lang%1").arg(kCardLabels[static_cast<std::size_t>(i) + 1].lang));
+    params3Labels_[static_cast<std::size_t>(i) + 1] = label;
     label->setGeometry(TwipsRect(0, 60, 2000, 300));
     auto* group = new QButtonGroup(frame);
     for (int j = 0; j < 2; ++j) {
-      auto* option = new QRadioButton(j == 0 ? QStringLiteral("Oui") : QStringLiteral("Non"), frame);
+      auto* option = new QRadioButton(frame);
       option->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(names[i])).arg(j));
       option->setFocusPolicy(Qt::NoFocus);
       option->setGeometry(TwipsRect(2050 + 850 * j, 60, 800, 300));
@@ -185,6 +215,7 @@ void DocAreaView::ConnectStrip() {
 }
 
 void DocAreaView::Sync() {
+  SyncParams3Captions();
   const SkinsState& s = k_.skins;
   const DocsState& d = k_.docs;
   // The card comes to the front when it shows, over the listing's tab beside it; first, so

@@ -31,6 +31,8 @@ class DocAreaView : public QObject {
  private:
   QPushButton* Button(const char* name, const QString& text, void (*action)(Korva&));
   void BuildParams3();
+  // The card parameters' captions from their language lines.
+  void SyncParams3Captions();
   void ConnectStrip();
 
   Korva& k_;
@@ -49,6 +51,7 @@ class DocAreaView : public QObject {
   QWidget* frame14_ = nullptr;
   QWidget* frame15_ = nullptr;
   std::array<QRadioButton*, 6> options_{};  // Option10(0..1), Option11(0..1), Option12(0..1)
+  std::array<QLabel*, 4> params3Labels_{};   // Lang(65), Lang(61), Lang(62), Lang(63)
   QWidget* etiq_ = nullptr;
   QLabel* labelPrg_ = nullptr;
   std::array<QLabel*, 10> labelEti_{};

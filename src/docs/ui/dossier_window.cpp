@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
@@ -193,7 +194,7 @@ QWidget* DossierWindow::BuildInfoPanel() {
   });
 
   ok_ = SmallButton("Cde_Valid", QStringLiteral("OK"), panel);
-  cancel_ = SmallButton("Cde_Annul", QStringLiteral("Cancel"), panel);
+  cancel_ = SmallButton("Cde_Annul", ToQString(OurText(k_, "Annuler", "Cancel")), panel);
   // Cde_Valid.Click: the information is written, the choices come back.
   connect(ok_, &QPushButton::clicked, this, [this] {
     AcceptDossierInfo(k_, model_);

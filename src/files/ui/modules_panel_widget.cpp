@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "files/module_catalogue.h"
 #include "platform/qt_controls.h"
@@ -166,9 +167,8 @@ void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
 
   subfolderLabel_ = Label("Lang8", params_, 200, 1300, 3200, 300);
   for (int i = 0; i < 2; ++i) {
-    // Option3(0) "Oui", Option3(1) "Non": the choice is the core's at once.
+    // Option3(0) yes, Option3(1) no (language lines 34 and 35): the choice is the core's at once.
     QRadioButton* option = Option(QStringLiteral("Option3_%1").arg(i), params_);
-    option->setText(i == 0 ? QStringLiteral("Oui") : QStringLiteral("Non"));
     PlaceAt(option, 3450 + 850 * i, 1300, 800, 300);
     connect(option, &QRadioButton::clicked, this, [this, i] {
       k_.files.modules.SubfoldersOption = i == 0;
@@ -285,6 +285,8 @@ void ModulesPanelWidget::Sync() {
   SetText(text8_, m.Text8);
   SetText(text9_, m.Text9);
   for (std::size_t i = 0; i < option3_.size(); ++i) {
+    const QString word = ToQString(i == 0 ? YesCaption(k_) : NoCaption(k_));
+    if (option3_[i]->text() != word) option3_[i]->setText(word);
     const bool checked = m.SubfoldersOption == (i == 0);
     if (option3_[i]->isChecked() != checked) option3_[i]->setChecked(checked);
   }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
@@ -42,9 +43,9 @@ ReloadQuestionWindow::ReloadQuestionWindow(Korva& k, const std::string& question
   font.setPointSizeF(9.75);
   label_->setFont(font);
 
-  yes_ = SmallButton("Picture28", k.config.language.Yes ? ToQString(*k.config.language.Yes) : QStringLiteral("Oui"), this);
+  yes_ = SmallButton("Picture28", ToQString(YesCaption(k)), this);
   yes_->setGeometry(TwipsRect(2640, 720, 600, 390));
-  no_ = SmallButton("Picture29", k.config.language.No ? ToQString(*k.config.language.No) : QStringLiteral("Non"), this);
+  no_ = SmallButton("Picture29", ToQString(NoCaption(k)), this);
   no_->setGeometry(TwipsRect(3435, 720, 600, 390));
   for (QPushButton* b : {yes_, no_}) {
     MarkPictureButton(b);

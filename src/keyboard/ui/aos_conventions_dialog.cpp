@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
@@ -137,9 +138,9 @@ void AosConventionsDialog::BuildGrid() {
 
   const int third = (kWindowWidth - 3 * kButtonWidth) / 4;
   ok_ = DialogButton("Cde_Valid", QStringLiteral("OK"), this, TwipsRect(third, kButtonsTop, kButtonWidth, kButtonHeight));
-  defaults_ = DialogButton("Picture1", QStringLiteral("Défauts"), this,
+  defaults_ = DialogButton("Picture1", ToQString(OurText(k_, "Défauts", "Defaults")), this,
                            TwipsRect(2 * third + kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
-  cancel_ = DialogButton("Cde_Annul", QStringLiteral("Annuler"), this,
+  cancel_ = DialogButton("Cde_Annul", ToQString(OurText(k_, "Annuler", "Cancel")), this,
                          TwipsRect(3 * third + 2 * kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
   // Cde_Valid: the choices are written and the window closes.
   connect(ok_, &QPushButton::clicked, this, [this] {
@@ -184,7 +185,7 @@ void AosConventionsDialog::BuildEditor() {
   const int buttonLeft = (kEditorWidth - 2 * kButtonWidth) / 3;
   editorOk_ = DialogButton("Picture2", QStringLiteral("OK"), editor_,
                            TwipsRect(buttonLeft, 2100, kButtonWidth, kButtonHeight));
-  editorCancel_ = DialogButton("Picture3", QStringLiteral("Annuler"), editor_,
+  editorCancel_ = DialogButton("Picture3", ToQString(OurText(k_, "Annuler", "Cancel")), editor_,
                                TwipsRect(2 * buttonLeft + kButtonWidth, 2100, kButtonWidth, kButtonHeight));
   // Picture2: the list is stored; Picture3: the editor closes.
   connect(editorOk_, &QPushButton::clicked, this, &AosConventionsDialog::StoreEditor);

@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/folder_tree.h"
 #include "platform/qt_controls.h"
@@ -125,8 +126,8 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   create_ = FormButton("Cde_Cre", ToQString(model_.captions.create), this);
   delete_ = FormButton("Cde_Del", ToQString(model_.captions.remove), this);
-  font_ = FormButton("Polices", QStringLiteral("Police"), this);
-  theme_ = FormButton("Image4", QStringLiteral("Thème"), this);
+  font_ = FormButton("Polices", ToQString(OurText(k_, "Police", "Font")), this);
+  theme_ = FormButton("Image4", ToQString(OurText(k_, "Thème", "Theme")), this);
   MarkPictureButton(theme_);
   ok_ = FormButton("OK", QStringLiteral("OK"), this);
   buttons->addWidget(create_);

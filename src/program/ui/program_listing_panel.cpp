@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "program/listing.h"
 #include "program/position_pad.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "skins/ui/face_paint.h"
 #include "themes/theme_colours.h"
@@ -274,7 +275,8 @@ void ProgramListingPanel::Sync() {
   picProg_->setText(listing.PicProgWide ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
   picProg_->update();
   Place(chercher_, listing.Chercher);
-  chercher_->setText(ToQString(listing.Chercher.Caption));
+  // The search button says the word of the search panel's label Lang(3).
+  chercher_->setText(ToQString(LangCaption(k_, 3, listing.Chercher.Caption)));
   SetPanelColours(fcher_, listing.Fcher);
   SetTextBoxColours(text1_, listing.Fcher);
   Place(fcher_, listing.Fcher);

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "program/register_panel.h"
 #include "shell/ui/window_routines.h"
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 
@@ -57,7 +58,7 @@ void Text(QAbstractButton* b, const std::string& text) {
 }  // namespace
 
 RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
-  image2_ = Button(QStringLiteral("Image2"), QStringLiteral("Prog / Données"), window, false);
+  image2_ = Button(QStringLiteral("Image2"), QString(), window, false);
   image2_->setGeometry(TwipsRect(kImage2Left, kImage2Top, kImage2Width, kImage2Height));
   connect(image2_, &QPushButton::clicked, this, [this] {
     ToggleRegisterPanel(k_);
@@ -239,6 +240,12 @@ void RegisterPanelWidget::SyncLists() {
 void RegisterPanelWidget::Sync() {
   RegisterPanel& p = k_.program.registerPanel;
   Show(image2_, k_.shell.WidthMode != WindowWidth::CalculatorOnly);
+  // Our own words on the button: no language line covers them, so they follow the language.
+  Text(image2_, OurText(k_, "Prog / Données", "Prog / Data"));
+  // No language line reaches Lang(28) (line 28 labels the register blocks): its built-in
+  // French word follows the language as our own texts do.
+  lang28_->setText(ToQString(OurText(k_, p.RegistersCaption, "Registers :")));
+  lang29_->setText(ToQString(p.FlagsCaption));
   if (!p.TraceReg.Visible) {
     followedRun_ = false;
     Show(traceReg_, false);
@@ -268,8 +275,6 @@ void RegisterPanelWidget::Sync() {
     }
   }
 
-  lang28_->setText(ToQString(p.RegistersCaption));
-  lang29_->setText(ToQString(p.FlagsCaption));
   label8_->setText(ToQString(p.Label8.Caption));
   Show(label8_, !p.Label8.Caption.empty());
   SyncLists();

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "program/trace.h"
@@ -77,19 +78,25 @@ namespace {
 // The Oui/Non pairs in the panel's order, with their labels and settings.
 struct OptionRow {
   const char* name;
-  const char* label;
+  int lang;           // the label Lang(n) beside the pair
+  const char* label;  // its built-in caption
   bool TraceSettings::*setting;
 };
 constexpr std::array<OptionRow, 8> kOptionRows = {{
-    {"Option1", "Pas à pas :", &TraceSettings::SingleStepSetting},
-    {"Option2", "Ecraser fichier Trace :", &TraceSettings::TraceOverwriteFile},
-    {"Option4", "Fichier Trace seulement :", &TraceSettings::TraceFileOnly},
-    {"Option5", "Trace aussi Modules :", &TraceSettings::TraceModulePrograms},
-    {"Option6", "Trace détaillée :", &TraceSettings::TraceDetail},
-    {"Option7", "Arrêt sur NOP :", &TraceSettings::TraceStopOnNop},
-    {"Option8", "Trace clavier :", &TraceSettings::TraceKeyboard},
-    {"Option9", "Trace LRN :", &TraceSettings::TraceInLrn},
+    {"Option1", 5, "Pas à pas :", &TraceSettings::SingleStepSetting},
+    {"Option2", 7, "Ecraser fichier Trace :", &TraceSettings::TraceOverwriteFile},
+    {"Option4", 20, "Fichier Trace seulement :", &TraceSettings::TraceFileOnly},
+    {"Option5", 21, "Trace aussi Modules :", &TraceSettings::TraceModulePrograms},
+    {"Option6", 25, "Trace détaillée :", &TraceSettings::TraceDetail},
+    {"Option7", 36, "Arrêt sur NOP :", &TraceSettings::TraceStopOnNop},
+    {"Option8", 45, "Trace clavier :", &TraceSettings::TraceKeyboard},
+    {"Option9", 54, "Trace LRN :", &TraceSettings::TraceInLrn},
 }};
+// The labels of the start step (Lang(6)) and of the stop mnemonic (Lang(51)).
+constexpr int kStartStepLang = 6;
+constexpr const char* kStartStepCaption = "Trace à partir du pas :";
+constexpr int kStopMnemonicLang = 51;
+constexpr const char* kStopMnemonicCaption = "Trace :";
 
 }  // namespace
 
@@ -168,7 +175,9 @@ void TracePanels::BuildParams(QWidget* window) {
   lang4_->setObjectName(QStringLiteral("Lang4"));
   grid->addWidget(lang4_, 0, 0, 1, 3);
 
-  grid->addWidget(new QLabel(QStringLiteral("Trace à partir du pas :"), params_), 1, 0);
+  startLabel_ = new QLabel(params_);
+  startLabel_->setObjectName(QStringLiteral("Lang%1").arg(kStartStepLang));
+  grid->addWidget(startLabel_, 1, 0);
   text2_ = new QLineEdit(params_);
   text2_->setObjectName(QStringLiteral("Text2"));
   SelectAllOnFocus(text2_);
@@ -176,7 +185,9 @@ void TracePanels::BuildParams(QWidget* window) {
   connect(text2_, &QLineEdit::textEdited, this,
           [this](const QString& text) { k_.program.trace.form.Text2 = FromQString(text); });
 
-  grid->addWidget(new QLabel(QStringLiteral("Trace :"), params_), 2, 0);
+  stopLabel_ = new QLabel(params_);
+  stopLabel_->setObjectName(QStringLiteral("Lang%1").arg(kStopMnemonicLang));
+  grid->addWidget(stopLabel_, 2, 0);
   combo9_ = new QComboBox(params_);
   combo9_->setObjectName(QStringLiteral("Combo9"));
   combo9_->setEditable(true);
@@ -187,10 +198,12 @@ void TracePanels::BuildParams(QWidget* window) {
   for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
     const OptionRow& r = kOptionRows[i];
     const int line = static_cast<int>(i) + 3;
-    grid->addWidget(new QLabel(QString::fromUtf8(r.label), params_), line, 0);
+    optionLabels_[i] = new QLabel(params_);
+    optionLabels_[i]->setObjectName(QStringLiteral("Lang%1").arg(r.lang));
+    grid->addWidget(optionLabels_[i], line, 0);
     auto* group = new QButtonGroup(params_);
     for (int e = 0; e < 2; ++e) {
-      auto* b = new QRadioButton(e == 0 ? QStringLiteral("Oui") : QStringLiteral("Non"), params_);
+      auto* b = new QRadioButton(params_);
       b->setObjectName(QString::fromLatin1(r.name) + QString::number(e));
       group->addButton(b, e);
       grid->addWidget(b, line, 1 + e);
@@ -210,7 +223,7 @@ void TracePanels::BuildParams(QWidget* window) {
     Told();
   });
   // Picture10: closed without saving.
-  close_ = SmallButton("Picture10", QStringLiteral("Fermer"), params_);
+  close_ = SmallButton("Picture10", QString(), params_);
   connect(close_, &QPushButton::clicked, this, [this] {
     CloseTraceParams(k_);
     Told();
@@ -223,9 +236,20 @@ void TracePanels::BuildParams(QWidget* window) {
 
 void TracePanels::Told() { k_.changes.TouchAll(); }
 
+void TracePanels::SyncCaptions() {
+  lang4_->setText(ToQString(k_.program.trace.Params.Caption));
+  ShowCaption(startLabel_, LangCaption(k_, kStartStepLang, kStartStepCaption));
+  ShowCaption(stopLabel_, LangCaption(k_, kStopMnemonicLang, kStopMnemonicCaption));
+  for (std::size_t i = 0; i < kOptionRows.size(); ++i) {
+    ShowCaption(optionLabels_[i], LangCaption(k_, kOptionRows[i].lang, kOptionRows[i].label));
+    ShowCaption(options_[i][0], YesCaption(k_));
+    ShowCaption(options_[i][1], NoCaption(k_));
+  }
+  ShowCaption(close_, OurText(k_, "Fermer", "Close"));
+}
+
 void TracePanels::SyncParams() {
   const TraceParamsForm& f = k_.program.trace.form;
-  lang4_->setText(ToQString(k_.program.trace.Params.Caption));
   if (text2_->text() != ToQString(f.Text2)) text2_->setText(ToQString(f.Text2));
   {
     const QSignalBlocker block(combo9_);
@@ -272,6 +296,7 @@ void TracePanels::Sync() {
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The fields are filled when the panel opens; while it is open they are the user's.
+  SyncCaptions();
   if (t.Params.Visible && !paramsShown_) SyncParams();
   paramsShown_ = t.Params.Visible;
   SetPanelColours(params_, t.Params);

@@ -42,6 +42,8 @@ class TracePanels : public QObject {
   void BuildMessTrace(QWidget* window);
   void BuildParams(QWidget* window);
   void SyncParams();
+  // The captions of the trace settings, from the language lines.
+  void SyncCaptions();
   void Told();
 
   Korva& k_;
@@ -57,6 +59,10 @@ class TracePanels : public QObject {
 
   QFrame* params_ = nullptr;
   QLabel* lang4_ = nullptr;
+  // Lang(6), Lang(51) and the labels of the eight yes/no pairs.
+  QLabel* startLabel_ = nullptr;
+  QLabel* stopLabel_ = nullptr;
+  std::array<QLabel*, 8> optionLabels_{};
   QLineEdit* text2_ = nullptr;
   QComboBox* combo9_ = nullptr;
   // The Oui/Non pairs Option1, 2, 4, 5, 6, 7, 8, 9: element (0) is "Oui".

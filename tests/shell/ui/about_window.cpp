@@ -70,7 +70,8 @@ class AboutWindowTest : public QObject {
 
     auto* check = page->findChild<QPushButton*>(QStringLiteral("CheckUpd"));
     QVERIFY(check);
-    QCOMPARE(check->text(), QStringLiteral("Check for update..."));
+    // No language: the button speaks French, as every built-in text does.
+    QCOMPARE(check->text(), QStringLiteral("Rechercher une mise à jour..."));
     check->click();
     // The build's update server: its page opened, or without one the failure message.
     if (korva::UpdateServerHost().empty()) {
