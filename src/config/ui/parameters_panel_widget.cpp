@@ -27,12 +27,15 @@
 #include "shell/web_pages.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 namespace {
 
 constexpr int kPanelWidth = 6500;
-constexpr int kPanelHeight = 7600;
+// As tall as the rounded panel the theme draws: the pages end where it ends, and the desk
+// below (printer, logo, speaker) stays in sight.
+constexpr int kPanelHeight = kPanelDrawingHeight + 15;
 
 // The yes/no pairs of page 1, in the order of their members.
 constexpr std::array kPairNames{"OptMaj", "OptLst", "OptCom", "OptAcc", "OptEtd", "Opt17", "OptReg"};
@@ -93,10 +96,17 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
 
   std::array<QWidget*, 3> page{};
   std::array<QFormLayout*, 3> form{};
+  std::array<QVBoxLayout*, 3> column{};
   for (int i = 0; i < 3; ++i) {
     page[static_cast<std::size_t>(i)] = new QWidget(pages_);
     page[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Fenetre%1").arg(i + 1));
-    form[static_cast<std::size_t>(i)] = new QFormLayout(page[static_cast<std::size_t>(i)]);
+    // The rows, then the arrows and OK at the foot of the page, at one place on every page.
+    column[static_cast<std::size_t>(i)] = new QVBoxLayout(page[static_cast<std::size_t>(i)]);
+    column[static_cast<std::size_t>(i)]->setContentsMargins(6, 4, 6, 6);
+    form[static_cast<std::size_t>(i)] = new QFormLayout;
+    form[static_cast<std::size_t>(i)]->setVerticalSpacing(2);
+    form[static_cast<std::size_t>(i)]->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column[static_cast<std::size_t>(i)]->addLayout(form[static_cast<std::size_t>(i)]);
     auto* title = new QLabel(QStringLiteral("%1 / 3").arg(i + 1), page[static_cast<std::size_t>(i)]);
     title->setObjectName(QStringLiteral("LabPag%1").arg(i + 1));
     form[static_cast<std::size_t>(i)]->addRow(title);
@@ -130,6 +140,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     h->addWidget(no_[i]);
     connect(yes_[i], &QRadioButton::toggled, this, [this] { TakeEdits(); });
     auto* question = new QLabel(QString::fromUtf8(kPairQuestions[i]), page[0]);
+    questions_[i] = question;
     if (i == 1) lang18_ = question;
     form[0]->addRow(question, pair);
   }
@@ -158,6 +169,9 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   vScroll1_->setRange(0, 32767);
   label5_ = new QLabel(page[1]);
   label5_->setObjectName(QStringLiteral("Label5"));
+  label5_->setMinimumWidth(label5_->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4);
+  lang15_ = new QLabel(page[1]);
+  lang15_->setObjectName(QStringLiteral("Lang15"));
   form[1]->addRow(check2_);
   form[1]->addRow(skAper_);
   form[1]->addRow(QStringLiteral("Skin"), combo5_);
@@ -165,12 +179,19 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   form[1]->addRow(QStringLiteral("Mode"), combo7_);
   form[1]->addRow(modAuto_);
   form[1]->addRow(labAuto_);
-  form[1]->addRow(label5_, vScroll1_);
+  // The slide speed: its caption, the slider and the value it stands for.
+  auto* speed = new QHBoxLayout;
+  speed->addWidget(vScroll1_, 1);
+  speed->addWidget(label5_);
+  form[1]->addRow(lang15_, speed);
   // The colour swatches and the LED digit set.
   colourPage_ = new ColourPage(k_, page[1]);
   form[1]->addRow(colourPage_);
-  for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_})
+  for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_}) {
+    // Their ground is the panel colour they are given, behind their text in its colour.
+    box->setBackgroundRole(QPalette::Window);
     connect(box, &QCheckBox::toggled, this, [this] { TakeEdits(); });
+  }
   for (QComboBox* box : {combo5_, combo4_, combo7_})
     connect(box, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
   // VScroll1: the slide speed, 100 - value.
@@ -238,7 +259,8 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     });
     foot->addStretch();
     foot->addWidget(ok_[static_cast<std::size_t>(i)]);
-    form[static_cast<std::size_t>(i)]->addRow(foot);
+    column[static_cast<std::size_t>(i)]->addStretch(1);
+    column[static_cast<std::size_t>(i)]->addLayout(foot);
   }
   Sync();
 }
@@ -304,8 +326,12 @@ void ParametersPanelWidget::Sync() {
   // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
   // it is only as large as its two buttons, which stay in front of the desk.
   const QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
-  const QSize button = bouton_[0]->sizeHint();
-  const QSize buttons(button.width() + 4, 2 * button.height() + 10);
+  // The two tabs are as narrow as their captions, so that they stand whole in the strip the
+  // closed panel leaves at the window's right edge.
+  int tab = 0;
+  for (QPushButton* b : bouton_) tab = std::max(tab, b->fontMetrics().horizontalAdvance(b->text()) + 14);
+  for (QPushButton* b : bouton_) b->setFixedWidth(tab);
+  const QSize buttons(tab + 4, 2 * bouton_[0]->sizeHint().height() + 10);
   panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));
   panel_->raise();
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
@@ -323,6 +349,14 @@ void ParametersPanelWidget::Sync() {
     no_[i]->setChecked(!*pairs[i]);
   }
   lang18_->setText(ToQString(Captioned(k_, 18, "Couper le papier efface le fichier LST ?")));
+  lang15_->setText(ToQString(Captioned(k_, 15, "Vitesse d'animation :")));
+  // The questions share the page with their yes/no pair: a long one takes a smaller font.
+  const int inner = TwipsRect(0, 0, kPanelWidth, 0).width() - buttons.width() - 4 - 12;
+  for (std::size_t i = 0; i < questions_.size(); ++i) {
+    const int room = inner - yes_[i]->parentWidget()->sizeHint().width() - 8;
+    FitCaptionFont(questions_[i], questions_[i]->text(), room);
+  }
+  FitCaptionFont(lang15_, lang15_->text(), inner / 2);
   check2_->setChecked(p.Check2);
   skAper_->setChecked(p.SkAper);
   skAper_->setVisible(p.SkAperVisible);

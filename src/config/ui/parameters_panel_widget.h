@@ -77,6 +77,8 @@ class ParametersPanelWidget : public QObject {
   QCheckBox* labAuto_ = nullptr;
   QScrollBar* vScroll1_ = nullptr;
   QLabel* label5_ = nullptr;
+  QLabel* lang15_ = nullptr;  // the slide speed's caption
+  std::array<QLabel*, 7> questions_{};  // the questions of the yes/no pairs
   ColourPage* colourPage_ = nullptr;
   // Page 3: the sound slots' captions and files.
   std::array<QLabel*, 6> soundCaptions_{};

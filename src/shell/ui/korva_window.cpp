@@ -106,7 +106,10 @@ void KorvaWindow::PlaceOnScreen() {
 
 void KorvaWindow::FollowLayout() {
   const WindowLayout& l = calculator_.shell.layout;
-  const QSize size = TwipsSize(l.Width, l.Height);
+  QSize size = TwipsSize(l.Width, l.Height);
+  // As wide as what it shows: the closed side panel's tabs stand whole at its right edge.
+  if (calculator_.shell.WidthMode == WindowWidth::Full && parameters_ && !parameters_->panel()->isHidden())
+    size.setWidth(std::max(size.width(), parameters_->panel()->geometry().right() + 1));
   if (this->size() != size) setFixedSize(size);
 }
 
