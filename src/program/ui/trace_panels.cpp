@@ -1,5 +1,7 @@
 #include "program/ui/trace_panels.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -269,6 +271,10 @@ void TracePanels::Sync() {
   answers_[1]->setText(french ? QStringLiteral("Continuer") : QStringLiteral("Run on"));
   SetPanelColours(messTrace_, t.MessTrace);
   PlaceWidget(messTrace_, t.MessTrace);
+  // The panel grows to show its answers' captions whole, in any language.
+  const QSize least = messTrace_->layout()->minimumSize();
+  if (messTrace_->width() < least.width() || messTrace_->height() < least.height())
+    messTrace_->resize(std::max(messTrace_->width(), least.width()), std::max(messTrace_->height(), least.height()));
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The fields are filled when the panel opens; while it is open they are the user's.

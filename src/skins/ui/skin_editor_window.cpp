@@ -95,6 +95,7 @@ QLabel* Caption(const char* name, const std::string& text, QWidget* parent, cons
   auto* l = new QLabel(ToQString(text), parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(place);
+  FitCaptionFont(l, l->text(), place.width());
   return l;
 }
 
@@ -151,7 +152,9 @@ SkinEditorWindow::SkinEditorWindow(Korva& k, const std::string& skin, const std:
     auto* f = new QFrame(this);
     f->setObjectName(QStringLiteral("Fenetre%1").arg(p));
     f->setGeometry(TwipsRect(0, kSkinEditorPageTop, 5775, 6100 + (p == 3 ? 0 : -100)));
-    f->setAutoFillBackground(true);
+    // Each page in the panel colour of its own, as the first page shows it, whatever the
+    // desktop's palette gives a frame.
+    SetPanelColours(f, model_.panelBackColour, model_.panelForeColour);
     f->hide();
     pages_[static_cast<std::size_t>(p)] = f;
   }
@@ -651,6 +654,10 @@ void SkinEditorWindow::Sync() {
   sample.setPointSizeF(std::clamp(e.Label1.FontSize, 4.0, 40.0));
   sample.setBold(e.Label1.FontBold);
   sample.setItalic(e.Label1.FontItalic);
+  // The sample shows the font's whole name: a size too large for its place is taken down.
+  while (QFontMetrics(sample).horizontalAdvance(label1_->text()) > label1_->contentsRect().width() - 2 &&
+         sample.pointSizeF() > 6.0)
+    sample.setPointSizeF(sample.pointSizeF() - 0.5);
   label1_->setFont(sample);
   label1_->setStyleSheet(QStringLiteral("QLabel#Label1 { color: %1; background: %2; }")
                              .arg(CssColour(e.Label1.ForeColor), CssColour(e.Label1.BackColor)));

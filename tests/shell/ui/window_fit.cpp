@@ -103,6 +103,29 @@ bool InsideComposite(const QWidget* w, const QWidget* root) {
   return false;
 }
 
+// What a control shows of itself, in root's coordinates: a caption's text where its
+// alignment puts it, a check box's box and text; the whole control otherwise.
+QRect InkRect(const QWidget* w, const QWidget* root) {
+  QRect r = w->rect();
+  if (const auto* l = qobject_cast<const QLabel*>(w); l && l->pixmap().isNull() && !l->wordWrap()) {
+    r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), static_cast<int>(l->alignment()), true,
+                                 l->text());
+  } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    r.setWidth(std::min(r.width(), w->sizeHint().width()));
+  }
+  return r.translated(w->mapTo(root, QPoint(0, 0)));
+}
+
+// Whether the pair (or a pair of what holds them) is one the layout lays over each other.
+bool Overlaid(const QWidget* a, const QWidget* b, const QStringList& overlaid) {
+  for (const QWidget* x = a; x; x = x->parentWidget())
+    for (const QWidget* y = b; y; y = y->parentWidget())
+      if (overlaid.contains(x->objectName() + QLatin1Char('|') + y->objectName()) ||
+          overlaid.contains(y->objectName() + QLatin1Char('|') + x->objectName()))
+        return true;
+  return false;
+}
+
 QString PlainText(const QString& text) {
   QString plain = text;
   plain.remove(QLatin1Char('&'));
@@ -136,7 +159,9 @@ std::optional<Need> CaptionNeed(const QWidget* w) {
     int widest = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
-    return Need{widest, inside.width(), fm.height() * static_cast<int>(lines.size()) - 2, inside.height()};
+    // Height: the ink of the text (a big title's empty leading may stand outside).
+    const int ink = fm.tightBoundingRect(lines.front()).height();
+    return Need{widest, inside.width(), (static_cast<int>(lines.size()) - 1) * fm.lineSpacing() + ink, inside.height()};
   }
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
     if (b->text().isEmpty()) return std::nullopt;
@@ -148,11 +173,11 @@ std::optional<Need> CaptionNeed(const QWidget* w) {
       option.text = b->text();
       const QRect contents = b->style()->subElementRect(
           qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
-      return Need{advance, contents.width(), fm.height() - 2, b->height()};
+      return Need{advance, contents.width(), fm.tightBoundingRect(text).height(), b->height()};
     }
     // A push button: the caption inside its frame.
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-    return Need{advance, b->width() - 2 * frame, fm.height() - 2, b->height()};
+    return Need{advance, b->width() - 2 * frame, fm.tightBoundingRect(text).height(), b->height()};
   }
   return std::nullopt;
 }
@@ -197,38 +222,31 @@ PageCheck CheckPage(QWidget* root, const QString& scene, const QStringList& over
     out.checked << line;
   }
   // A control partly covered by another one: the covering one is what childAt finds over
-  // a part of it. Wholly covered controls lie under a panel on purpose.
+  // a part of what the control shows (a caption's text, not the empty rest of its place).
+  // A control wholly covered lies under a page or panel laid over it on purpose.
   for (QWidget* w : controls) {
-    const QRect shown = ClippedRect(w, root);
+    const QRect shown = InkRect(w, root) & ClippedRect(w, root);
     if (shown.isEmpty()) continue;
     int own = 0;
-    QWidget* cover = nullptr;
     int covered = 0;
+    QWidget* cover = nullptr;
     for (int y = shown.top(); y <= shown.bottom(); y += 2)
       for (int x = shown.left(); x <= shown.right(); x += 2) {
         QWidget* top = root->childAt(x, y);
-        if (!top || top == w || w->isAncestorOf(top)) {
+        if (!top || top == w || w->isAncestorOf(top) || top->isAncestorOf(w)) {
           ++own;
           continue;
         }
-        if (top->isAncestorOf(w)) {
-          ++own;  // a transparent-for-the-mouse part of the control
-          continue;
-        }
-        // The control that the covering widget belongs to.
+        // The control that the covering widget belongs to, if any: a plain page or panel
+        // over the control hides it and is no control of its own.
         QWidget* c = top;
         while (c && c != root && std::find(controls.begin(), controls.end(), c) == controls.end()) c = c->parentWidget();
-        if (!c || c == root) {
-          ++own;  // a plain holder behind: not covering a control
-          continue;
-        }
+        if (!c || c == root) continue;
         ++covered;
         cover = c;
       }
     if (covered == 0 || own == 0 || !cover) continue;
-    const QString pair = w->objectName() + QLatin1Char('|') + cover->objectName();
-    const QString reverse = cover->objectName() + QLatin1Char('|') + w->objectName();
-    if (overlaid.contains(pair) || overlaid.contains(reverse)) continue;
+    if (Overlaid(w, cover, overlaid)) continue;
     out.faults << QStringLiteral("%1: %2 lies under %3").arg(scene, Named(w), Named(cover));
   }
   root->grab().save(ShotFolder() + QLatin1Char('/') + scene + QStringLiteral(".png"));
@@ -331,7 +349,8 @@ class WindowFit : public QObject {
     main(QStringLiteral("register_panel"));
     korva::ToggleRegisterPanel(k);
     korva::ToggleSearchPanel(k, korva::kLeftButton);
-    main(QStringLiteral("search_panel"));
+    // Opened, the search panel lies over the program/data button.
+    main(QStringLiteral("search_panel"), {QStringLiteral("Image2|Fcher")});
     korva::CloseSearchPanel(k);
 
     // The single-step and trace-parameters panels.
@@ -347,11 +366,17 @@ class WindowFit : public QObject {
     k.changes.Touch(korva::View::Panels);
 
     // The windows of their own.
-    auto dialog = [&](QWidget& w, const QString& name) {
+    auto dialog = [&](QWidget& w, const QString& name, const QStringList& overlaid = {}) {
       w.show();
       QCoreApplication::processEvents();
-      Take(CheckPage(&w, lang + QLatin1Char('_') + name));
+      Take(CheckPage(&w, lang + QLatin1Char('_') + name, overlaid));
     };
+    // The skin editor's position pads: two scroll bars cross with the reset button where
+    // they meet.
+    const QStringList pads{"chtop|Picture2",   "chleft|Picture2",  "chheight|Picture3", "chwidth|Picture3",
+                           "chaff|Picture5",   "chaff2|Picture5",  "chaff3|Picture7",   "chaff4|Picture16",
+                           "chaff5|Picture18", "chcarte|Picture8", "chcarte2|Picture8", "chtop|chleft",
+                           "chheight|chwidth", "chaff|chaff2",     "chcarte|chcarte2"};
     {
       korva::SkinGalleryWindow gallery(k, &s.window());
       dialog(gallery, QStringLiteral("gallery"));
@@ -359,7 +384,7 @@ class WindowFit : public QObject {
     {
       korva::SkinEditorWindow editor(k, k.skins.SkinName, {}, {}, &s.window());
       for (int p = 1; p <= 4; ++p) {
-        dialog(editor, QStringLiteral("skin_editor_%1").arg(p));
+        dialog(editor, QStringLiteral("skin_editor_%1").arg(p), pads);
         editor.nextButton()->click();
       }
     }
