@@ -325,11 +325,14 @@ void ParametersPanelWidget::Sync() {
   pages_->setVisible(open);
   // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
   // it is only as large as its two buttons, which stay in front of the desk.
-  const QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
+  QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
+  // Open in a window narrowed to its screen, the panel ends at the window's edge.
+  if (QWidget* window = panel_->parentWidget(); window && place.left() < window->width())
+    place.setRight(std::min(place.right(), window->width() - 1));
   // The two tabs are as narrow as their captions, so that they stand whole in the strip the
   // closed panel leaves at the window's right edge.
   int tab = 0;
-  for (QPushButton* b : bouton_) tab = std::max(tab, b->fontMetrics().horizontalAdvance(b->text()) + 14);
+  for (QPushButton* b : bouton_) tab = std::max(tab, b->fontMetrics().horizontalAdvance(b->text()) + 10);
   for (QPushButton* b : bouton_) b->setFixedWidth(tab);
   const QSize buttons(tab + 4, 2 * bouton_[0]->sizeHint().height() + 10);
   panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));

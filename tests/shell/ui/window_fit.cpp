@@ -317,7 +317,8 @@ class WindowFit : public QObject {
       s.Show();
       Take(CheckPage(&s.window(), lang + QLatin1Char('_') + name, overlaid));
     };
-    // The window on its screen.
+    main(QStringLiteral("main"));
+    // The window on its screen, once shown.
     if (const QScreen* screen = s.window().screen()) {
       const QRect area = screen->availableGeometry();
       if (!area.contains(s.window().frameGeometry()))
@@ -330,7 +331,6 @@ class WindowFit : public QObject {
                            .arg(area.width())
                            .arg(area.height());
     }
-    main(QStringLiteral("main"));
 
     // The side panel's pages.
     korva::ParametersPanelButton(k, 0);
