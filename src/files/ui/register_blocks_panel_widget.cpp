@@ -1,5 +1,7 @@
 #include "files/ui/register_blocks_panel_widget.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -97,6 +99,10 @@ void RegisterBlocksPanelWidget::Sync() {
     if (blocks_[i]->isChecked() != p.Ticked[i]) blocks_[i]->setChecked(p.Ticked[i]);
   }
   PlaceWidget(panel_, p.PanReg);
+  // The panel grows to show every block's caption whole.
+  const QSize least = panel_->layout()->minimumSize();
+  if (panel_->width() < least.width() || panel_->height() < least.height())
+    panel_->resize(std::max(panel_->width(), least.width()), std::max(panel_->height(), least.height()));
   if (p.PanReg.Visible) panel_->raise();
 }
 

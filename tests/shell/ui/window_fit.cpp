@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "config/parameters_panel.h"
+#include "files/register_blocks_panel.h"
 #include "config/ui/parameters_panel_widget.h"
 #include "config/ui/special_parameters_form.h"
 #include "core/korva.h"
@@ -352,6 +353,11 @@ class WindowFit : public QObject {
     // Opened, the search panel lies over the program/data button.
     main(QStringLiteral("search_panel"), {QStringLiteral("Image2|Fcher")});
     korva::CloseSearchPanel(k);
+
+    // The register blocks of a save with data.
+    korva::ShowRegisterBlocksPanel(k);
+    main(QStringLiteral("register_blocks"));
+    korva::CloseRegisterBlocksPanel(k);
 
     // The single-step and trace-parameters panels.
     k.program.trace.Label31 = "000 02";
