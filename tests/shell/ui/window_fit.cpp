@@ -386,6 +386,18 @@ class WindowFit : public QObject {
     {
       korva::SkinGalleryWindow gallery(k, &s.window());
       dialog(gallery, QStringLiteral("gallery"));
+      // The large preview of a clicked skin: its two pictures whole, one under the other,
+      // with the preview's buttons laid in the frame's corner and on its sides.
+      if (gallery.thumbnailCount() > 0) {
+        QTest::mouseClick(gallery.lowerThumbnail(0), Qt::LeftButton);
+        const QStringList corner{"ti58t|Picture5", "ti58t|Picture8", "ti58t|Picture4", "ti58b|Picture6",
+                                 "ti58b|Picture7", "ti58t|Picture6", "ti58t|Picture7"};
+        dialog(gallery, QStringLiteral("gallery_preview"), corner);
+        const QRect upper = gallery.previewUpper()->geometry();
+        const QRect lower = gallery.findChild<QLabel*>(QStringLiteral("ti58b"))->geometry();
+        if (upper.intersects(lower))
+          all_.faults << QStringLiteral("%1_gallery_preview: the two preview pictures lie over each other").arg(lang);
+      }
     }
     {
       korva::SkinEditorWindow editor(k, k.skins.SkinName, {}, {}, &s.window());
