@@ -25,7 +25,11 @@ inline QString UseVirtualScreen(int width, int height, int scale) {
                    .toUtf8());
     file.close();
   }
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  // A real display asked for (QT_QPA_PLATFORM=xcb under Xvfb, to look at the windows) is
+  // kept; the screen is then that display's.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform.startsWith("offscreen"))
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   return config;
 }

@@ -405,6 +405,17 @@ class WindowFit : public QObject {
         dialog(editor, QStringLiteral("skin_editor_%1").arg(p), pads);
         editor.nextButton()->click();
       }
+      // Every page in the panel colour of the first, shown or not (page 4 needs a skin with
+      // a keyboard cover): its white titles stay readable.
+      const QColor panel = editor.palette().color(QPalette::Window);
+      for (int p = 2; p <= 4; ++p) {
+        const QWidget* page = editor.page(p);
+        if (!page->autoFillBackground() || page->palette().color(QPalette::Window) != panel)
+          all_.faults << QStringLiteral("%1_skin_editor_%2: the page is %3, not the panel colour %4")
+                             .arg(lang)
+                             .arg(p)
+                             .arg(page->palette().color(QPalette::Window).name(), panel.name());
+      }
     }
     for (auto mode : {korva::ThemesChooserMode::Thm, korva::ThemesChooserMode::Bts, korva::ThemesChooserMode::Pap}) {
       k.themes.ChooserMode = mode;
