@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -53,6 +54,14 @@ inline void FitCaptionFont(QWidget* w, const QString& text, int room) {
   while (QFontMetrics(font).horizontalAdvance(plain) > room && font.pointSizeF() > 6.0)
     font.setPointSizeF(font.pointSizeF() - 0.5);
   if (w->font() != font) w->setFont(font);
+}
+
+// A panel placed at its design size grows, when its layout needs more (longer captions,
+// a larger font), to what the layout needs.
+inline void GrowToLayout(QWidget* w) {
+  if (!w->layout()) return;
+  const QSize least = w->layout()->minimumSize();
+  if (w->width() < least.width() || w->height() < least.height()) w->resize(w->size().expandedTo(least));
 }
 
 }  // namespace korva

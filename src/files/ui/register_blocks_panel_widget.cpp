@@ -1,7 +1,5 @@
 #include "files/ui/register_blocks_panel_widget.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -100,9 +98,7 @@ void RegisterBlocksPanelWidget::Sync() {
   }
   PlaceWidget(panel_, p.PanReg);
   // The panel grows to show every block's caption whole.
-  const QSize least = panel_->layout()->minimumSize();
-  if (panel_->width() < least.width() || panel_->height() < least.height())
-    panel_->resize(std::max(panel_->width(), least.width()), std::max(panel_->height(), least.height()));
+  GrowToLayout(panel_);
   if (p.PanReg.Visible) panel_->raise();
 }
 

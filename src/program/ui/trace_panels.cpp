@@ -1,7 +1,5 @@
 #include "program/ui/trace_panels.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -272,9 +270,7 @@ void TracePanels::Sync() {
   SetPanelColours(messTrace_, t.MessTrace);
   PlaceWidget(messTrace_, t.MessTrace);
   // The panel grows to show its answers' captions whole, in any language.
-  const QSize least = messTrace_->layout()->minimumSize();
-  if (messTrace_->width() < least.width() || messTrace_->height() < least.height())
-    messTrace_->resize(std::max(messTrace_->width(), least.width()), std::max(messTrace_->height(), least.height()));
+  GrowToLayout(messTrace_);
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The fields are filled when the panel opens; while it is open they are the user's.
