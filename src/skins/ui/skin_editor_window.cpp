@@ -60,6 +60,18 @@ void PaintStretched(QPainter& p, const std::string& path, const QRect& place) {
   if (!image.isNull()) p.drawImage(place, image);
 }
 
+// A picture at its own size from the place's top left, cut at the place's edges; a missing
+// one paints nothing.
+void PaintClipped(QPainter& p, const std::string& path, const QRect& place) {
+  if (path.empty()) return;
+  const QImage image(ToQString(path));
+  if (image.isNull()) return;
+  p.save();
+  p.setClipRect(place, Qt::IntersectClip);
+  p.drawImage(QRectF(place.topLeft(), PictureTwips(image)), image);
+  p.restore();
+}
+
 void PaintText(QPainter& p, const FaceControl& c, const QString& text) {
   if (!c.Visible) return;
   QFont font(ToQString(c.FontName));
@@ -443,8 +455,9 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
   preview->paint = [this](QPainter& p) {
     const SkinEditor& e = model_;
     p.fillRect(QRect(0, 0, 5775, 4420), ToQColor(kReaderPageColour));
+    // The keyboard's top at its own scale, cut at the strip's foot: not squeezed into it.
     PaintStretched(p, e.upperPicture, QRect(80, 340, 5310, 2550));
-    PaintStretched(p, e.lowerPicture, QRect(80, 2900, 5310, 1500));
+    PaintClipped(p, e.lowerPicture, QRect(80, 2900, 5310, 1500));
     const FaceControl& r = e.carte2;
     p.save();
     p.translate(r.Left, r.Top);

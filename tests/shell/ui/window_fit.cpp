@@ -334,12 +334,32 @@ class WindowFit : public QObject {
     }
 
     // The side panel's pages.
+    // The arrows and OK stand at one place on every page: a second click on ">" lands on
+    // ">" again, never on what the next page has there.
+    korva::ParametersPanelWidget* panel = s.window().parameters();
+    std::vector<QPoint> foot;
+    auto footOf = [&](int page) {
+      foot.push_back(panel->okButton(page)->mapTo(&s.window(), QPoint(0, 0)));
+      foot.push_back(panel->arrow(2 * page + 1)->mapTo(&s.window(), QPoint(0, 0)));
+    };
     korva::ParametersPanelButton(k, 0);
     main(QStringLiteral("parameters_1"));
+    footOf(0);
     korva::ShowParametersPageByArrow(k, 1);
     main(QStringLiteral("parameters_2"));
+    footOf(1);
     korva::ShowParametersPageByArrow(k, 3);
     main(QStringLiteral("parameters_3"));
+    footOf(2);
+    for (std::size_t i = 2; i < foot.size(); ++i)
+      if (foot[i] != foot[i % 2])
+        all_.faults << QStringLiteral("%1_parameters: the foot of page %2 is at %3,%4, not %5,%6")
+                           .arg(lang)
+                           .arg(i / 2 + 1)
+                           .arg(foot[i].x())
+                           .arg(foot[i].y())
+                           .arg(foot[i % 2].x())
+                           .arg(foot[i % 2].y());
     korva::ParametersPanelButton(k, 0);
     korva::ParametersPanelButton(k, 1);
     main(QStringLiteral("about_page"));
