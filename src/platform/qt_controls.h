@@ -2,6 +2,8 @@
 // texts to and from Qt, and a widget put at its control's place, size and visibility.
 #pragma once
 
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -47,6 +49,26 @@ inline QPushButton* SmallButton(const char* name, const QString& text, QWidget* 
   QPushButton* b = SmallButton(name, text, parent);
   b->setGeometry(place);
   return b;
+}
+
+// A caption longer than the place its control was given keeps its whole text: the control's
+// font shrinks (from the font it inherits) until the text fits `room` pixels, down to 6
+// points; a caption that fits keeps the inherited font.
+inline void FitCaptionFont(QWidget* w, const QString& text, int room) {
+  QFont font = w->parentWidget() ? w->parentWidget()->font() : w->font();
+  QString plain = text;
+  plain.remove(QLatin1Char('&'));
+  while (QFontMetrics(font).horizontalAdvance(plain) > room && font.pointSizeF() > 6.0)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (w->font() != font) w->setFont(font);
+}
+
+// A panel placed at its design size grows, when its layout needs more (longer captions,
+// a larger font), to what the layout needs.
+inline void GrowToLayout(QWidget* w) {
+  if (!w->layout()) return;
+  const QSize least = w->layout()->minimumSize();
+  if (w->width() < least.width() || w->height() < least.height()) w->resize(w->size().expandedTo(least));
 }
 
 }  // namespace korva

@@ -32,6 +32,12 @@ constexpr std::size_t kPrintRegisterWidth = 10;
 RegisterPanel& Panel(Korva& k) { return k.program.registerPanel; }
 const RegisterPanel& Panel(const Korva& k) { return k.program.registerPanel; }
 
+// In the full window the panel stays left of the side panel's tabs, which lie in front of
+// the desk: the close button and the clear column stay in reach.
+int PanelMaxLeftFull(const Korva& k) {
+  return std::min(kPanelMaxLeftFull, k.shell.PanelClosedLeft - Panel(k).TraceReg.Width);
+}
+
 bool Rpn(const Korva& k) { return k.machine.CalcMode == EntryMode::Rpn; }
 
 // The stack register (0 X, 1 Y, 2 Z, 3 T) that the x row (0) or the t row (1) shows in RPN.
@@ -249,7 +255,7 @@ void ShowRegisterPanel(Korva& k) {
     p.ComboReg = OfferedRegisterRanges(k);
     p.ComboRegIndex = 0;
     p.TraceReg.Top = kPanelShownTop;
-    if (k.shell.WidthMode == WindowWidth::Full) p.TraceReg.Left = kPanelMaxLeftFull;
+    if (k.shell.WidthMode == WindowWidth::Full) p.TraceReg.Left = PanelMaxLeftFull(k);
     if (k.shell.WidthMode == WindowWidth::Medium) p.TraceReg.Left = kPanelMediumLeft;
   }
   CallHook(k.hooks.ApplyThemeColoursTraceRegisters, k);
@@ -527,7 +533,7 @@ void DropRegisterPanel(Korva& k, int x, int y) {
   RegisterPanel& p = Panel(k);
   HideCopyButtons(k);
   int left = std::max(x - p.GrabX, kPanelMinLeft);
-  if (k.shell.WidthMode == WindowWidth::Full) left = std::min(left, kPanelMaxLeftFull);
+  if (k.shell.WidthMode == WindowWidth::Full) left = std::min(left, PanelMaxLeftFull(k));
   if (k.shell.WidthMode == WindowWidth::Medium) left = std::min(left, kPanelMaxLeftMedium);
   p.TraceReg.Left = left;
   p.TraceReg.Top = std::clamp(y - p.GrabY, 0, kPanelMaxTop);

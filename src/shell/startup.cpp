@@ -35,9 +35,13 @@ namespace korva {
 namespace {
 
 // The layout constants of a screen of 800 x 600 pixels, where the side panel and the
-// wide listing must stay inside the screen.
+// wide listing must stay inside the screen: the closed panel's tabs end inside its 800
+// pixels, and the logo and the speaker stand in the gap between the calculator and the
+// printer rather than over the printer's buttons.
 constexpr int kPanelOpenLeftSmall = 5820;
-constexpr int kPanelClosedLeftSmall = 11700;
+constexpr int kPanelClosedLeftSmall = 11550;
+constexpr int kLogoLeftSmall = 5560;
+constexpr int kSoundLeftSmall = 6120;
 constexpr int kWideListingWidthSmall = 1905;
 // The window as it opens, before the layouts size it.
 constexpr int kOpeningWindowWidth = 13313;
@@ -66,9 +70,9 @@ void SetLayoutConstants(Korva& k) {
   s.PanelOpenLeft = kPanelOpenLeftSmall;
   s.PanelClosedLeft = kPanelClosedLeftSmall;
   s.WideListingWidth = kWideListingWidthSmall;
-  s.layout.TIlogo.Left = 10940;
+  s.layout.TIlogo.Left = kLogoLeftSmall;
   k.program.listing.ProgCom.Width = 6500;
-  s.layout.Sound.Left = 6200;
+  s.layout.Sound.Left = kSoundLeftSmall;
 }
 
 // StartUp step 9 (and 13): what start-up resets before the settings are read. The rest

@@ -101,18 +101,26 @@ void PlaceDot(Control& dot, bool current) {
   dot.Tag = current ? "border" : "";
 }
 
+// The room kept between the preview pictures and the bottom of their frame.
+constexpr int kPreviewFrameInset = 30;
+
 // The layout of the large preview for the screen height.
 void PlacePreview(SkinGallery& g) {
   int choose = 7910, edit = 8205, close = 8500, previous = 4380, next = 8680;
   if (g.ScreenHeight600) {
-    // Only the lefts and sizes change; the tops stay as designed.
-    g.ti58t.Left = 4975;
-    g.ti58t.Width = 3398;
-    g.ti58t.Height = 1632;
-    g.ti58b = Placed(4975, 2100, 3398, 4403);
     g.Shape1.Left = 4940;
     g.Shape1.Width = 3470;
     g.Shape1.Height = 5390;
+    // The two pictures one under the other inside the shorter frame, both whole: scaled
+    // alike from their designed sizes to the height the frame leaves below the upper
+    // picture's top, and centred across the frame.
+    const Control upper = g.ti58t, lower = g.ti58b;
+    const int room = g.Shape1.Top + g.Shape1.Height - kPreviewFrameInset - upper.Top;
+    const int designed = upper.Height + lower.Height;
+    const int width = upper.Width * room / designed;
+    const int left = g.Shape1.Left + (g.Shape1.Width - width) / 2;
+    g.ti58t = Placed(left, upper.Top, width, upper.Height * room / designed);
+    g.ti58b = Placed(left, g.ti58t.Top + g.ti58t.Height, width, room - g.ti58t.Height);
     choose = 7495, edit = 7790, close = 8085, previous = 4795, next = 8265;
   }
   // The three buttons in the frame's upper corner, previous and next halfway down its sides.

@@ -366,7 +366,7 @@ TEST_F(RegisterPanelTest, ADropMovesThePanelWithinItsLimits) {
     int left, top;
   };
   const Case cases[] = {
-      {WindowWidth::Full, 8000, 2000, 7900, 1950},  {WindowWidth::Full, 13000, 9000, 10400, 3040},
+      {WindowWidth::Full, 8000, 2000, 7900, 1950},  {WindowWidth::Full, 13000, 9000, 10000, 3040},
       {WindowWidth::Medium, 9000, 10, 6805, 0},      {WindowWidth::Medium, 100, 500, 5520, 450},
       {WindowWidth::CalculatorOnly, 12000, 500, 11900, 450},
   };
@@ -388,7 +388,8 @@ TEST_F(RegisterPanelTest, TheCalculatorButtonOpensThePanelWithTheListingAndClose
   host.StartTimer(TimerId::Timer1, 500);
   ToggleRegisterPanel(k);
   EXPECT_TRUE(P().TraceReg.Visible && P().Picture27.Visible);
-  EXPECT_EQ(P().TraceReg.Left, 10400);
+  // Left of the side panel's tabs (12900), which would cover its close button.
+  EXPECT_EQ(P().TraceReg.Left, 10000);
   EXPECT_EQ(P().TraceReg.Top, 1340);
   EXPECT_TRUE(k.program.listing.Prog.Visible);
   EXPECT_EQ(k.program.listing.Prog.Width, kNarrowListingWidth);

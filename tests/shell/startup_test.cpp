@@ -303,7 +303,7 @@ TEST_F(StartUpTest, TheScreenAndTheLocaleOfTheDesktop) {
     char separator;
     int panelOpen, panelClosed, wideListing;
   };
-  for (const Case c : {Case{800, 600, ',', 5820, 11700, 1905}, Case{1920, 1080, '.', 6400, 12900, 7455},
+  for (const Case c : {Case{800, 600, ',', 5820, 11550, 1905}, Case{1920, 1080, '.', 6400, 12900, 7455},
                        Case{800, 768, '.', 6400, 12900, 7455}, Case{0, 0, '.', 6400, 12900, 7455}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Korva fresh{host};
@@ -317,6 +317,12 @@ TEST_F(StartUpTest, TheScreenAndTheLocaleOfTheDesktop) {
     EXPECT_EQ(fresh.skins.Panneau.Left, c.panelClosed);
     EXPECT_EQ(fresh.shell.WideListingWidth, c.wideListing);
     EXPECT_EQ(fresh.shell.DecimalSeparator, c.separator);
+    // On the small screen the logo and the speaker stand side by side left of the printer.
+    const WindowLayout& l = fresh.shell.layout;
+    if (c.width == 800 && c.height == 600) {
+      EXPECT_LE(l.TIlogo.Left + l.TIlogo.Width, l.Sound.Left);
+      EXPECT_LE(l.Sound.Left + l.Sound.Width, l.Picture2.Left);
+    }
   }
 }
 

@@ -96,8 +96,12 @@ TEST_F(SkinGalleryTest, PagesFollowTheScreenHeightAndTheCurrentSkin) {
   g = OpenSkinGallery(k);
   EXPECT_EQ(g.CurrentPage, 2);  // entry 30 lies on page 2 at 24 a page
   EXPECT_EQ(g.SelectedIndex, 6);
-  EXPECT_EQ(g.ti58b.Top, 2100);
-  EXPECT_EQ(g.ti58t.Left, 4975);
+  // Both preview pictures whole inside the shorter frame: the lower one under the upper.
+  EXPECT_EQ(g.ti58b.Top, g.ti58t.Top + g.ti58t.Height);
+  EXPECT_LE(g.ti58b.Top + g.ti58b.Height, g.Shape1.Top + g.Shape1.Height);
+  EXPECT_GE(g.ti58t.Left, g.Shape1.Left);
+  EXPECT_LE(g.ti58t.Left + g.ti58t.Width, g.Shape1.Left + g.Shape1.Width);
+  EXPECT_NEAR(g.ti58t.Width * 2040, g.ti58t.Height * 4248, 4248);  // the designed shape kept
 }
 
 TEST_F(SkinGalleryTest, TwelvePagesSpreadTheirDots) {

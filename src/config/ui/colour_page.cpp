@@ -43,17 +43,21 @@ constexpr std::array<const char*, 4> kSwatchNames{"Picture24", "Picture31", "Pic
 constexpr std::array<const char*, 4> kResetNames{"Picture33", "Picture34", "Picture36", "Picture39"};
 constexpr std::array<const char*, 3> kOptionLabelNames{"Label6", "Label7", "Label11"};
 constexpr std::array<const char*, 3> kOptionLabelTexts{"Red", "Green", "Grey"};
-// What each swatch colours, said by the labels Lang(34), Lang(35), Lang(39) and Lang(41), and
-// the LED choice's Lang(40) and Lang(32): the page has no room beside its swatches, so the
-// words show when the pointer rests on them.
+// What each swatch colours, said by the labels Lang(34), Lang(35), Lang(39) and Lang(41).
+struct SwatchCaption {
+  const char* name;
+  int lang;
+  const char* text;
+};
+constexpr std::array<SwatchCaption, 4> kSwatchCaptions{{{"Lang34", 34, "Couleur contour touches :"},
+                                                        {"Lang35", 35, "Couleur labels fonctions :"},
+                                                        {"Lang39", 39, "Couleur des indicateurs :"},
+                                                        {"Lang41", 41, "Couleur des codes des touches :"}}};
+// The LED choice's words, Lang(40) and Lang(32), show when the pointer rests on it.
 struct LangWords {
   int lang;
   const char* caption;
 };
-constexpr std::array<LangWords, 4> kSwatchWords{{{34, "Couleur contour touches :"},
-                                                 {35, "Couleur labels fonctions :"},
-                                                 {39, "Couleur des indicateurs :"},
-                                                 {41, "Couleur des codes des touches :"}}};
 constexpr LangWords kDigitColourWords{40, "Couleur afficheur :"};
 constexpr LangWords kDigitSetWords{32, "Jeu de diodes :"};
 
@@ -62,17 +66,23 @@ void ShowTip(QWidget* w, const Korva& k, const LangWords& words) {
   if (w->toolTip() != tip) w->setToolTip(tip);
 }
 
+// Two columns: the swatches with their resets and captions, then the LED digit sets.
+constexpr int kSwatchRow = 380;
+constexpr int kCaptionLeft = 760;
+constexpr int kCaptionWidth = 2560;
+constexpr int kSetsLeft = 3400;
+
 }  // namespace
 
 ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
   setObjectName(QStringLiteral("Fenetre2"));
   // Its controls stand at places of their own: the page is as large as they need.
-  setMinimumSize(TwipsRect(0, 0, 4600, 2950).size());
+  setMinimumSize(TwipsRect(0, 0, 5650, 2450).size());
   for (int i = 0; i < kSwatchCount; ++i) {
     const auto swatch = static_cast<Swatch>(i);
     // Picture24, Picture31, Picture37, Picture38 Click: the colour dialog on the swatch.
     QPushButton* s = SmallButton(kSwatchNames[static_cast<std::size_t>(i)], QString(), this);
-    PlaceAt(s, 200, 200 + i * 450, 600, 350);
+    PlaceAt(s, 0, 40 + i * kSwatchRow, 420, 300);
     connect(s, &QPushButton::clicked, this, [this, swatch] {
       ChooseSwatchColour(k_, swatch);
       Sync();
@@ -81,13 +91,17 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     // Picture33, Picture34, Picture36, Picture39 Click: the swatch back to its default.
     QPushButton* r = SmallButton(kResetNames[static_cast<std::size_t>(i)], QStringLiteral("R"), this);
     MarkPictureButton(r);
-    PlaceAt(r, 900, 250 + i * 450, 250, 250);
+    PlaceAt(r, 460, 65 + i * kSwatchRow, 250, 250);
     connect(r, &QPushButton::clicked, this, [this, swatch] {
       FlashPressedPictureButton(k_.host);
       ResetSwatch(k_, swatch);
       Sync();
     });
     resets_[static_cast<std::size_t>(i)] = r;
+    auto* caption = new QLabel(this);
+    caption->setObjectName(QString::fromLatin1(kSwatchCaptions[static_cast<std::size_t>(i)].name));
+    PlaceAt(caption, kCaptionLeft, 40 + i * kSwatchRow, kCaptionWidth, 300);
+    swatchCaptions_[static_cast<std::size_t>(i)] = caption;
   }
 
   for (int i = 0; i < 4; ++i) {
@@ -95,7 +109,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     auto* o = new QRadioButton(this);
     o->setObjectName(QStringLiteral("Diod%1").arg(i));
     o->setAutoExclusive(false);  // the core says which is chosen
-    PlaceAt(o, 1500, 200 + i * 350, 300, 300);
+    PlaceAt(o, kSetsLeft, 20 + i * 300, 300, 300);
     const auto option = static_cast<DigitSetOption>(i);
     connect(o, &QRadioButton::clicked, this, [this, option] {
       SelectDigitSetOption(k_, option);
@@ -107,7 +121,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     // Label6, Label7, Label11 Click: as the option beside them.
     auto* l = new QLabel(QString::fromLatin1(kOptionLabelTexts[static_cast<std::size_t>(i)]), this);
     l->setObjectName(QString::fromLatin1(kOptionLabelNames[static_cast<std::size_t>(i)]));
-    PlaceAt(l, 1850, 200 + i * 350, 900, 300);
+    PlaceAt(l, kSetsLeft + 330, 20 + i * 300, 900, 300);
     l->installEventFilter(this);
     optionLabels_[static_cast<std::size_t>(i)] = l;
   }
@@ -116,7 +130,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
   combo8_->setObjectName(QStringLiteral("Combo8"));
   combo8_->setEditable(true);
   combo8_->setInsertPolicy(QComboBox::NoInsert);
-  PlaceAt(combo8_, 1850, 1250, 2000, 315);
+  PlaceAt(combo8_, kSetsLeft + 330, 915, 1900, 315);
   combo8_->lineEdit()->installEventFilter(this);
   // Combo8.Change: the typed or chosen text is the core's at once.
   connect(combo8_, &QComboBox::editTextChanged, this, [this](const QString& text) {
@@ -136,14 +150,14 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
   for (int i = 0; i < kDigitPreviewCount; ++i) {
     auto* p = new QLabel(this);
     p->setObjectName(QStringLiteral("Aper%1").arg(i));
-    PlaceAt(p, 1500 + i * 400, 1700, 380, 600);
+    PlaceAt(p, kSetsLeft + i * 370, 1330, 350, 540);
     p->setScaledContents(true);
     previews_[static_cast<std::size_t>(i)] = p;
   }
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("Lang53"));
   hint_->setWordWrap(true);
-  PlaceAt(hint_, 1500, 2400, 3000, 500);
+  PlaceAt(hint_, kSetsLeft, 1900, 2240, 500);
   Sync();
 }
 
@@ -170,9 +184,15 @@ void ColourPage::Sync() {
   const ColourPageState& p = k_.config.colourPage;
   syncing_ = true;
   for (int i = 0; i < kSwatchCount; ++i) ShowColour(swatches_[static_cast<std::size_t>(i)], p.Swatches[static_cast<std::size_t>(i)]);
-  for (std::size_t i = 0; i < kSwatchWords.size(); ++i) ShowTip(swatches_[i], k_, kSwatchWords[i]);
   for (QRadioButton* o : options_) ShowTip(o, k_, kDigitColourWords);
   ShowTip(combo8_, k_, kDigitSetWords);
+  for (std::size_t i = 0; i < swatchCaptions_.size(); ++i) {
+    const SwatchCaption& c = kSwatchCaptions[i];
+    const QString text = ToQString(LangCaption(k_, c.lang, c.text));
+    if (swatchCaptions_[i]->text() != text) swatchCaptions_[i]->setText(text);
+    if (swatches_[i]->toolTip() != text) swatches_[i]->setToolTip(text);
+    FitCaptionFont(swatchCaptions_[i], text, swatchCaptions_[i]->width() - 2);
+  }
   for (int i = 0; i < 4; ++i) {
     QRadioButton* o = options_[static_cast<std::size_t>(i)];
     const bool chosen = static_cast<int>(p.Option) == i;

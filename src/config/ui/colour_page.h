@@ -46,6 +46,7 @@ class ColourPage : public QWidget {
   std::array<QPushButton*, 4> resets_{};
   std::array<QRadioButton*, 4> options_{};
   std::array<QLabel*, 3> optionLabels_{};
+  std::array<QLabel*, 4> swatchCaptions_{};
   QComboBox* combo8_ = nullptr;
   std::array<QLabel*, 6> previews_{};
   QLabel* hint_ = nullptr;

@@ -28,12 +28,15 @@
 #include "shell/web_pages.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "themes/theme_colours.h"
 
 namespace korva {
 namespace {
 
 constexpr int kPanelWidth = 6500;
-constexpr int kPanelHeight = 7600;
+// As tall as the rounded panel the theme draws: the pages end where it ends, and the desk
+// below (printer, logo, speaker) stays in sight.
+constexpr int kPanelHeight = kPanelDrawingHeight + 15;
 
 // The yes/no pairs of page 1, in the order of their members, with their questions: OptLst's
 // is the label Lang(18); the others no language line covers, so they follow the language.
@@ -126,10 +129,17 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
 
   std::array<QWidget*, 3> page{};
   std::array<QFormLayout*, 3> form{};
+  std::array<QVBoxLayout*, 3> column{};
   for (int i = 0; i < 3; ++i) {
     page[static_cast<std::size_t>(i)] = new QWidget(pages_);
     page[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Fenetre%1").arg(i + 1));
-    form[static_cast<std::size_t>(i)] = new QFormLayout(page[static_cast<std::size_t>(i)]);
+    // The rows, then the arrows and OK at the foot of the page, at one place on every page.
+    column[static_cast<std::size_t>(i)] = new QVBoxLayout(page[static_cast<std::size_t>(i)]);
+    column[static_cast<std::size_t>(i)]->setContentsMargins(6, 4, 6, 6);
+    form[static_cast<std::size_t>(i)] = new QFormLayout;
+    form[static_cast<std::size_t>(i)]->setVerticalSpacing(2);
+    form[static_cast<std::size_t>(i)]->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column[static_cast<std::size_t>(i)]->addLayout(form[static_cast<std::size_t>(i)]);
     auto* number = new QLabel(QStringLiteral("%1 / 3").arg(i + 1), page[static_cast<std::size_t>(i)]);
     number->setObjectName(QStringLiteral("LabPag%1").arg(i + 1));
     pageTitles_[static_cast<std::size_t>(i)] =
@@ -197,6 +207,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   vScroll1_->setRange(0, 32767);
   label5_ = new QLabel(page[1]);
   label5_->setObjectName(QStringLiteral("Label5"));
+  label5_->setMinimumWidth(label5_->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4);
   form[1]->addRow(check2_);
   form[1]->addRow(skAper_);
   skinLabel_ = NewLangLabel(kSkinLabel, page[1]);
@@ -209,14 +220,20 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   form[1]->addRow(modeLabel_, combo7_);
   form[1]->addRow(modAuto_);
   form[1]->addRow(labAuto_);
-  form[1]->addRow(speedLabel_);
-  form[1]->addRow(label5_, vScroll1_);
+  // The slide speed: its caption, the slider and the value it stands for.
+  auto* speed = new QHBoxLayout;
+  speed->addWidget(vScroll1_, 1);
+  speed->addWidget(label5_);
+  form[1]->addRow(speedLabel_, speed);
   // The colour swatches and the LED digit set.
   colourPage_ = new ColourPage(k_, page[1]);
   form[1]->addRow(coloursLabel_);
   form[1]->addRow(colourPage_);
-  for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_})
+  for (QCheckBox* box : {check2_, skAper_, modAuto_, labAuto_}) {
+    // Their ground is the panel colour they are given, behind their text in its colour.
+    box->setBackgroundRole(QPalette::Window);
     connect(box, &QCheckBox::toggled, this, [this] { TakeEdits(); });
+  }
   for (QComboBox* box : {combo5_, combo4_, combo7_})
     connect(box, &QComboBox::currentTextChanged, this, [this] { TakeEdits(); });
   // VScroll1: the slide speed, 100 - value.
@@ -277,7 +294,8 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     });
     foot->addStretch();
     foot->addWidget(ok_[static_cast<std::size_t>(i)]);
-    form[static_cast<std::size_t>(i)]->addRow(foot);
+    column[static_cast<std::size_t>(i)]->addStretch(1);
+    column[static_cast<std::size_t>(i)]->addLayout(foot);
   }
   Sync();
 }
@@ -369,9 +387,16 @@ void ParametersPanelWidget::Sync() {
   pages_->setVisible(open);
   // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
   // it is only as large as its two buttons, which stay in front of the desk.
-  const QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
-  const QSize button = bouton_[0]->sizeHint();
-  const QSize buttons(button.width() + 4, 2 * button.height() + 10);
+  QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
+  // Open in a window narrowed to its screen, the panel ends at the window's edge.
+  if (QWidget* window = panel_->parentWidget(); window && place.left() < window->width())
+    place.setRight(std::min(place.right(), window->width() - 1));
+  // The two tabs are as narrow as their captions, so that they stand whole in the strip the
+  // closed panel leaves at the window's right edge.
+  int tab = 0;
+  for (QPushButton* b : bouton_) tab = std::max(tab, b->fontMetrics().horizontalAdvance(b->text()) + 10);
+  for (QPushButton* b : bouton_) b->setFixedWidth(tab);
+  const QSize buttons(tab + 4, 2 * bouton_[0]->sizeHint().height() + 10);
   panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));
   panel_->raise();
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
@@ -388,6 +413,13 @@ void ParametersPanelWidget::Sync() {
     yes_[i]->setChecked(*pairs[i]);
     no_[i]->setChecked(!*pairs[i]);
   }
+  // The questions share the page with their yes/no pair: a long one takes a smaller font.
+  const int inner = TwipsRect(0, 0, kPanelWidth, 0).width() - buttons.width() - 4 - 12;
+  for (std::size_t i = 0; i < questions_.size(); ++i) {
+    const int room = inner - yes_[i]->parentWidget()->sizeHint().width() - 8;
+    FitCaptionFont(questions_[i], questions_[i]->text(), room);
+  }
+  FitCaptionFont(speedLabel_, speedLabel_->text(), inner / 2);
   check2_->setChecked(p.Check2);
   skAper_->setChecked(p.SkAper);
   skAper_->setVisible(p.SkAperVisible);

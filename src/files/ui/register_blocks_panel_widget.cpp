@@ -97,6 +97,8 @@ void RegisterBlocksPanelWidget::Sync() {
     if (blocks_[i]->isChecked() != p.Ticked[i]) blocks_[i]->setChecked(p.Ticked[i]);
   }
   PlaceWidget(panel_, p.PanReg);
+  // The panel grows to show every block's caption whole.
+  GrowToLayout(panel_);
   if (p.PanReg.Visible) panel_->raise();
 }
 

@@ -280,6 +280,9 @@ void ProgramListingPanel::Sync() {
   SetPanelColours(fcher_, listing.Fcher);
   SetTextBoxColours(text1_, listing.Fcher);
   Place(fcher_, listing.Fcher);
+  // Opened, the search panel lies in front of the desk's buttons (the program/data button
+  // stands where it opens).
+  if (!fcher_->isHidden()) fcher_->raise();
   searchLabel_->setText(ToQString(listing.Fcher.Caption));
   Follow(text1_, listing.Text1);
   SetPanelColours(progCom_, listing.ProgCom);

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -245,6 +247,12 @@ void RegisterPanelWidget::Sync() {
   // No language line reaches Lang(28) (line 28 labels the register blocks): its built-in
   // French word follows the language as our own texts do.
   lang28_->setText(ToQString(OurText(k_, p.RegistersCaption, "Registers :")));
+  // The caption shares its row with the two lists and the close button: a long one takes a
+  // smaller font rather than lose its end.
+  const int spacing = std::max(0, traceReg_->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing)) * 3 + 8;
+  FitCaptionFont(lang28_, lang28_->text(),
+                 traceReg_->width() - combo3_->minimumSizeHint().width() - comboReg_->minimumSizeHint().width() -
+                     picture27_->width() - spacing - 4);
   lang29_->setText(ToQString(p.FlagsCaption));
   if (!p.TraceReg.Visible) {
     followedRun_ = false;

@@ -293,6 +293,8 @@ void TracePanels::Sync() {
   answers_[1]->setText(french ? QStringLiteral("Continuer") : QStringLiteral("Run on"));
   SetPanelColours(messTrace_, t.MessTrace);
   PlaceWidget(messTrace_, t.MessTrace);
+  // The panel grows to show its answers' captions whole, in any language.
+  GrowToLayout(messTrace_);
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The fields are filled when the panel opens; while it is open they are the user's.

@@ -32,7 +32,8 @@ struct LabelDesign {
 constexpr std::array<LabelDesign, 4> kLabels{{
     {"Lang12", 360, 180, 5200, 300, 9.75, true, false},
     {"Label15", 1150, 540, 3255, 705, 36, true, true},
-    {"Lang14", 800, 1450, 4000, 465, 9.75, false, true},
+    // Three lines of the subtitle in our font: taller than its design, down to Label18.
+    {"Lang14", 800, 1450, 4000, 590, 9.75, false, true},
     {"Label18", 1300, 2050, 3015, 400, 12, false, true},
 }};
 

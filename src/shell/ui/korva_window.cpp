@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -118,12 +119,28 @@ void KorvaWindow::PlaceOnScreen() {
   const WindowStartPlace& start = calculator_.config.WindowAtStart;
   auto px = [](double twips) { return TwipsToPxF(std::clamp(twips, -1.0e6, 1.0e6)); };
   const int left = start.Left ? static_cast<int>(px(*start.Left)) : area.left() + (area.width() - width()) / 2;
-  move(left, static_cast<int>(px(start.Top)));
+  // Wholly on the screen: a place stored on a larger screen, or a window as wide as the
+  // screen, is moved in.
+  const QSize frame = frameGeometry().size() - size();
+  const int right = area.right() + 1 - width() - frame.width();
+  const int bottom = area.bottom() + 1 - height() - frame.height();
+  move(std::clamp(left, area.left(), std::max(area.left(), right)),
+       std::clamp(static_cast<int>(px(start.Top)), area.top(), std::max(area.top(), bottom)));
 }
 
 void KorvaWindow::FollowLayout() {
   const WindowLayout& l = calculator_.shell.layout;
-  const QSize size = TwipsSize(l.Width, l.Height);
+  QSize size = TwipsSize(l.Width, l.Height);
+  // As wide as what it shows: the closed side panel's tabs stand whole at its right edge.
+  if (calculator_.shell.WidthMode == WindowWidth::Full && parameters_ && !parameters_->panel()->isHidden())
+    size.setWidth(std::max(size.width(), parameters_->panel()->geometry().right() + 1));
+  // No larger than its screen: a screen smaller than the layout (800 x 600, or a large
+  // scale) takes the empty edges off, frame included, and the window stays whole on it.
+  if (const QScreen* screen = this->screen()) {
+    const QSize frame = isVisible() ? frameGeometry().size() - this->size() : QSize(0, 0);
+    const QSize room = screen->availableGeometry().size() - frame;
+    size = size.boundedTo(room);
+  }
   if (this->size() != size) setFixedSize(size);
 }
 
@@ -268,6 +285,29 @@ void KorvaWindow::changeEvent(QEvent* event) {
   } else if ((windowState() & Qt::WindowMinimized) && tray_) {
     QTimer::singleShot(0, this, [this] { hide(); });
   }
+}
+
+void KorvaWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Once the window system has given the window its frame: the size and the place again,
+  // so that the frame too stands on the screen.
+  QTimer::singleShot(0, this, [this] {
+    FollowLayout();
+    KeepOnScreen();
+  });
+}
+
+void KorvaWindow::KeepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen || isMinimized()) return;
+  const QRect area = screen->availableGeometry();
+  const QRect outer = frameGeometry();
+  QPoint shift;
+  if (outer.right() > area.right()) shift.rx() = area.right() - outer.right();
+  if (outer.bottom() > area.bottom()) shift.ry() = area.bottom() - outer.bottom();
+  if (outer.left() + shift.x() < area.left()) shift.rx() = area.left() - outer.left();
+  if (outer.top() + shift.y() < area.top()) shift.ry() = area.top() - outer.top();
+  if (!shift.isNull()) move(pos() + shift);
 }
 
 void KorvaWindow::ShowAtStart() {

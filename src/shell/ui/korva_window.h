@@ -13,6 +13,7 @@
 #include "shell/popup_menus.h"
 
 class QCloseEvent;
+class QShowEvent;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -65,6 +66,8 @@ class KorvaWindow : public QWidget {
 
   // The window at the top of the screen, centred horizontally.
   void PlaceOnScreen();
+  // Moves the window, frame included, wholly onto its screen's free area.
+  void KeepOnScreen();
   // Takes the size of the layout in force (k.shell.layout).
   void FollowLayout();
   // SHIFT ALT F1 (through the host): pops up the SHIFT ALT menu that the core prepared.
@@ -89,6 +92,8 @@ class KorvaWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // Maximising switches the height instead; minimising hides to the tray where there is one.
   void changeEvent(QEvent* event) override;
+  // Shown, the window takes its size and place again with its frame known.
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool Moved(View v) const;

@@ -60,6 +60,18 @@ void PaintStretched(QPainter& p, const std::string& path, const QRect& place) {
   if (!image.isNull()) p.drawImage(place, image);
 }
 
+// A picture at its own size from the place's top left, cut at the place's edges; a missing
+// one paints nothing.
+void PaintClipped(QPainter& p, const std::string& path, const QRect& place) {
+  if (path.empty()) return;
+  const QImage image(ToQString(path));
+  if (image.isNull()) return;
+  p.save();
+  p.setClipRect(place, Qt::IntersectClip);
+  p.drawImage(QRectF(place.topLeft(), PictureTwips(image)), image);
+  p.restore();
+}
+
 void PaintText(QPainter& p, const FaceControl& c, const QString& text) {
   if (!c.Visible) return;
   QFont font(ToQString(c.FontName));
@@ -95,6 +107,7 @@ QLabel* Caption(const char* name, const std::string& text, QWidget* parent, cons
   auto* l = new QLabel(ToQString(text), parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(place);
+  FitCaptionFont(l, l->text(), place.width());
   return l;
 }
 
@@ -151,7 +164,9 @@ SkinEditorWindow::SkinEditorWindow(Korva& k, const std::string& skin, const std:
     auto* f = new QFrame(this);
     f->setObjectName(QStringLiteral("Fenetre%1").arg(p));
     f->setGeometry(TwipsRect(0, kSkinEditorPageTop, 5775, 6100 + (p == 3 ? 0 : -100)));
-    f->setAutoFillBackground(true);
+    // Each page in the panel colour of its own, as the first page shows it, whatever the
+    // desktop's palette gives a frame.
+    SetPanelColours(f, model_.panelBackColour, model_.panelForeColour);
     f->hide();
     pages_[static_cast<std::size_t>(p)] = f;
   }
@@ -440,8 +455,9 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
   preview->paint = [this](QPainter& p) {
     const SkinEditor& e = model_;
     p.fillRect(QRect(0, 0, 5775, 4420), ToQColor(kReaderPageColour));
+    // The keyboard's top at its own scale, cut at the strip's foot: not squeezed into it.
     PaintStretched(p, e.upperPicture, QRect(80, 340, 5310, 2550));
-    PaintStretched(p, e.lowerPicture, QRect(80, 2900, 5310, 1500));
+    PaintClipped(p, e.lowerPicture, QRect(80, 2900, 5310, 1500));
     const FaceControl& r = e.carte2;
     p.save();
     p.translate(r.Left, r.Top);
@@ -651,6 +667,10 @@ void SkinEditorWindow::Sync() {
   sample.setPointSizeF(std::clamp(e.Label1.FontSize, 4.0, 40.0));
   sample.setBold(e.Label1.FontBold);
   sample.setItalic(e.Label1.FontItalic);
+  // The sample shows the font's whole name: a size too large for its place is taken down.
+  while (QFontMetrics(sample).horizontalAdvance(label1_->text()) > label1_->contentsRect().width() - 2 &&
+         sample.pointSizeF() > 6.0)
+    sample.setPointSizeF(sample.pointSizeF() - 0.5);
   label1_->setFont(sample);
   label1_->setStyleSheet(QStringLiteral("QLabel#Label1 { color: %1; background: %2; }")
                              .arg(CssColour(e.Label1.ForeColor), CssColour(e.Label1.BackColor)));

@@ -108,7 +108,9 @@ SkinGalleryWindow::SkinGalleryWindow(Korva& k, QWidget* parent)
 
   lang37_ = new QLabel(ToQString(model_.captions.skinLabel), picture35_);
   lang37_->setObjectName(QStringLiteral("Lang37"));
-  lang37_->setGeometry(TwipsRect(150, 240, 1005, 285));
+  // It ends where the letter button begins, its whole caption in the room left.
+  lang37_->setGeometry(TwipsRect(150, 240, 1010 - 150, 285));
+  FitCaptionFont(lang37_, lang37_->text(), lang37_->width());
 
   picture2_ = SmallButton("Picture2", QStringLiteral("A-Z"), picture35_);
   picture2_->setGeometry(TwipsRect(1010, 200, 630, 330));

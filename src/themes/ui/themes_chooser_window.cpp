@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -114,6 +116,11 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
   folders_ = tree.model;
   dir2_ = tree.view;
   dir2_->setGeometry(TwipsRect(140, 540, 2705 - 430 * (narrower > 0), 2020));
+  // Narrow: folder names whole, the list scrolled sideways when one is longer than it.
+  dir2_->setIndentation(12);
+  dir2_->setTextElideMode(Qt::ElideNone);
+  dir2_->header()->setStretchLastSection(false);
+  dir2_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
   file2_ = new QListWidget(picture49_);
   file2_->setObjectName(QStringLiteral("File2"));
@@ -344,6 +351,18 @@ void ThemesChooserWindow::ShowFolder(const std::string& folder) {
 
 void ThemesChooserWindow::SyncFolderList() {
   syncing_ = true;
+  // The list starts at the folder that holds the looks' folders (Themes, Wallpapers,
+  // Buttons and their neighbours), not at the file system's root.
+  if (!rootSet_ && !model_.folder.empty()) {
+    QString folder = ToQString(model_.folder);
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) folder.chop(1);
+    const QString holder = QFileInfo(folder).absolutePath();
+    if (QFileInfo(holder).isDir()) {
+      folders_->setRootPath(holder);
+      dir2_->setRootIndex(folders_->index(holder));
+      rootSet_ = true;
+    }
+  }
   SelectFolder({folders_, dir2_}, model_.folder);
   syncing_ = false;
 }
@@ -375,7 +394,17 @@ void ThemesChooserWindow::SyncSorted() {
   syncing_ = true;
   file2_->setVisible(model_.fileListShown);
   list4_->setVisible(model_.sortedShown);
-  if (model_.sortedShown) list4_->raise();
+  // On the theme page the sorted list lies under the letter button and its list; on the
+  // button page it takes the file list's place, in front of it.
+  const bool small = width() < TwipsSize(kThemesChooserWidth, 1).width();
+  const QRect place = model_.mode == ThemesChooserMode::Thm
+                          ? TwipsRect(2900 - 430 * small, 960, 3210 - 430 * small, 1620)
+                          : file2_->geometry();
+  if (list4_->geometry() != place) list4_->setGeometry(place);
+  if (model_.sortedShown) {
+    list4_->raise();
+    picture2_->raise();
+  }
   QStringList names;
   for (const std::string& name : model_.sorted) names << ToQString(name);
   QStringList shown;

@@ -88,6 +88,7 @@ class ThemesChooserWindow : public QDialog {
   QPushButton* picture55_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
   QTreeView* dir2_ = nullptr;
+  bool rootSet_ = false;  // the folder list starts at the looks' folders
   QListWidget* file2_ = nullptr;
   QFrame* picture52a_ = nullptr;
   QLabel* picture52_ = nullptr;

@@ -20,7 +20,11 @@ class WindowSmoke : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Korva"));
     QCOMPARE(window.objectName(), QStringLiteral("Korva"));
-    QCOMPARE(window.size(), korva::TwipsSize(13380, 9000));
+    // The design size, on a screen that holds it; on a smaller one (the offscreen screen is
+    // 800 pixels wide) no larger than the screen, frame included.
+    QTRY_VERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    const QSize room = window.screen()->availableGeometry().size() - (window.frameGeometry().size() - window.size());
+    QCOMPARE(window.size(), korva::TwipsSize(13380, 9000).boundedTo(room));
     QVERIFY(window.close());
   }
 
