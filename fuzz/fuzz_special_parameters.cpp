@@ -31,18 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ReadConfigValue(k, GetConfigStore(k), "Parametres", "StartLst");
   }
 
-  const fs::path dataFolder = box.Data();
-  const fs::path configFolder = box.folders.root / "config";
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(box.folders.root, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (ec) break;
-    if (it->is_directory()) continue;
-    const auto under = [&](const fs::path& folder) {
-      const auto rel = it->path().lexically_relative(folder);
-      return !rel.empty() && *rel.begin() != "..";
-    };
-    Require(under(dataFolder) || under(configFolder) || under(box.Program()));
-  }
+  RequireFilesOnlyIn(box.folders.root, {box.Data(), box.folders.root / "config", box.Program()});
   return 0;
 }

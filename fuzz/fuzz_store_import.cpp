@@ -24,19 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A second import of what was exported takes it whole again.
   if (fs::exists(ini)) Require(ImportIniToRegistry(box.k));
 
-  const fs::path dataFolder = box.Data();
-  const fs::path configFolder = box.folders.root / "config";
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(box.folders.root, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (ec) break;
-    if (it->is_directory()) continue;
-    const fs::path p = it->path();
-    const auto under = [&](const fs::path& folder) {
-      const auto rel = p.lexically_relative(folder);
-      return !rel.empty() && *rel.begin() != "..";
-    };
-    Require(under(dataFolder) || under(configFolder));
-  }
+  RequireFilesOnlyIn(box.folders.root, {box.Data(), box.folders.root / "config"});
   return 0;
 }

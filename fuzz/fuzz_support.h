@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -119,6 +120,21 @@ struct Sandbox {
 // Stops the process when a documented rule does not hold, so that libFuzzer keeps the input.
 inline void Require(bool holds) {
   if (!holds) __builtin_trap();
+}
+
+// Every file under root lies in one of the folders given.
+inline void RequireFilesOnlyIn(const fs::path& root, std::initializer_list<fs::path> folders) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (it->is_directory()) continue;
+    bool inside = false;
+    for (const fs::path& folder : folders) {
+      const fs::path rel = it->path().lexically_relative(folder);
+      inside = inside || (!rel.empty() && *rel.begin() != "..");
+    }
+    Require(inside);
+  }
 }
 
 }  // namespace korva::fuzzing

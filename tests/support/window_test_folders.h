@@ -9,7 +9,9 @@
 
 #include <filesystem>
 
+#include "config/paths.h"
 #include "core/korva.h"
+#include "skins/skin_loader.h"
 
 namespace korva::testing {
 
@@ -24,6 +26,33 @@ inline void PlaceCalculatorUnder(Korva& k, const std::filesystem::path& root) {
   env.RuntimeFolder = (root / "run").string();
   k.config.DataFolder = (root / "data").string();
   for (const char* d : {"program", "config", "tmp", "run", "data"}) std::filesystem::create_directories(root / d);
+}
+
+// The environment a start as main() makes it finds in a throw-away home under base, with
+// the program folder (of korva.img) at program.
+inline void PlaceStartUnder(Korva& k, const std::filesystem::path& base, const std::filesystem::path& program) {
+  ConfigEnvironment& env = k.config.env;
+  env.ProgramFolder = program.string();
+  env.UserConfigFolder = (base / "config").string();
+  env.UserDataFolder = (base / "home" / "Korva").string();
+  env.SystemTempFolder = (base / "tmp").string();
+  env.RuntimeFolder = (base / "run").string();
+  env.DocumentsFolder = (base / "home").string();
+}
+
+// The built-in skin on the face: the program folder's archive unpacked into data's
+// temporary folder, the skin, font and printer folders made there, and the skin applied.
+inline void ApplyBuiltInSkinFrom(Korva& k, const std::string& programFolder, const std::filesystem::path& data) {
+  k.config.env.ProgramFolder = programFolder;
+  k.config.DataFolder = data.string();
+  k.config.TempDirMode = TempFolderMode::Local;
+  k.config.TempFolder = (data / "TempDir").string();
+  for (int kind : {kSkins, kFonts, kPrinters}) {
+    k.config.ResourceFolders[kind] = (data / ResourceFolderKey(kind)).string();
+    std::filesystem::create_directories(k.config.ResourceFolders[kind]);
+  }
+  ExtractPackagedResources(k, "*");
+  ApplySkin(k);
 }
 
 // A picture of one colour, written in the format given.

@@ -19,6 +19,7 @@
 #include "skins/ui/calculator_face.h"
 #include "machine/ui/display_widget.h"
 #include "support/face_clicks.h"
+#include "support/window_test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -49,17 +50,7 @@ class DisplayFollows : public QObject {
     QVERIFY(shown_.Open([this](korva::Korva& k) {
       const char* program = std::getenv("KORVA_PROGRAM_DIR");
       QVERIFY(program);
-      const fs::path data = folder_.path();
-      k.config.env.ProgramFolder = program;
-      k.config.DataFolder = data.string();
-      k.config.TempDirMode = korva::TempFolderMode::Local;
-      k.config.TempFolder = (data / "TempDir").string();
-      for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
-        k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
-        fs::create_directories(k.config.ResourceFolders[kind]);
-      }
-      korva::ExtractPackagedResources(k, "*");
-      korva::ApplySkin(k);
+      korva::testing::ApplyBuiltInSkinFrom(k, program, folder_.path());
     }));
     QTest::qWait(30);
   }

@@ -12,6 +12,7 @@
 #include "machine/registers.h"
 #include "shell/startup.h"
 #include "support/face_clicks.h"
+#include "support/window_test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -29,13 +30,7 @@ class MemoryAcrossRestarts : public QObject {
                   program / "korva.img");
     // The start-up as main() does it, in a throw-away home.
     auto start = [&](korva::Korva& k) {
-      korva::ConfigEnvironment& env = k.config.env;
-      env.ProgramFolder = program.string();
-      env.UserConfigFolder = (base / "config").string();
-      env.UserDataFolder = (base / "home" / "Korva").string();
-      env.SystemTempFolder = (base / "tmp").string();
-      env.RuntimeFolder = (base / "run").string();
-      env.DocumentsFolder = (base / "home").string();
+      korva::testing::PlaceStartUnder(k, base, program);
       korva::FormLoad(k, {});
     };
 

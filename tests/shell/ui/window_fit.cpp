@@ -42,6 +42,7 @@
 #include "skins/ui/skin_editor_window.h"
 #include "skins/ui/skin_gallery_window.h"
 #include "support/face_clicks.h"
+#include "support/window_test_folders.h"
 #include "support/virtual_screen.h"
 #include "themes/ui/themes_chooser_window.h"
 
@@ -268,16 +269,10 @@ struct Started {
     fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
                   program / "korva.img");
     return shown.Open([&](korva::Korva& k) {
-      korva::ConfigEnvironment& env = k.config.env;
-      env.ProgramFolder = program.string();
-      env.UserConfigFolder = (base / "config").string();
-      env.UserDataFolder = (base / "home" / "Korva").string();
-      env.SystemTempFolder = (base / "tmp").string();
-      env.RuntimeFolder = (base / "run").string();
-      env.DocumentsFolder = (base / "home").string();
+      korva::testing::PlaceStartUnder(k, base, program);
       if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        env.ScreenWidthPx = screen->size().width();
-        env.ScreenHeightPx = screen->size().height();
+        k.config.env.ScreenWidthPx = screen->size().width();
+        k.config.env.ScreenHeightPx = screen->size().height();
       }
       korva::FormLoad(k, {});
       k.shell.SlideSpeed = 0;

@@ -15,6 +15,7 @@
 #include "skins/face_design.h"
 #include "skins/skin_loader.h"
 #include "skins/ui/calculator_face.h"
+#include "support/window_test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -47,16 +48,7 @@ class FaceRender : public QObject {
     korva::QtHost host;
     korva::Korva k(host);
     const fs::path data = dir_.path().toStdString();
-    k.config.env.ProgramFolder = programDir_;
-    k.config.DataFolder = data.string();
-    k.config.TempDirMode = korva::TempFolderMode::Local;
-    k.config.TempFolder = (data / "TempDir").string();
-    for (int kind : {korva::kSkins, korva::kFonts, korva::kPrinters}) {
-      k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
-      fs::create_directories(k.config.ResourceFolders[kind]);
-    }
-    korva::ExtractPackagedResources(k, "*");
-    korva::ApplySkin(k);
+    korva::testing::ApplyBuiltInSkinFrom(k, programDir_, data);
 
     // "0." before the number routines run: 0 in D(9), the point after it.
     korva::DisplayControls& d = k.machine.display;
