@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -43,6 +44,9 @@ namespace korva {
 KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     : QWidget(parent), calculator_(calculator), host_(host) {
   setObjectName(QStringLiteral("Korva"));
+  frame_ = new QTimer(this);
+  frame_->setObjectName(QStringLiteral("FrameTimer"));
+  frame_->setSingleShot(true);
   setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   // The layouts in force at start; start-up applies them again after the settings.
   ApplyWindowWidthMode(calculator_);
@@ -71,7 +75,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   speaker_ = new SpeakerSwitch(calculator_, this);
   logo_ = new DeskLogo(calculator_, this);
   skinStrip_ = new SkinStripWidget(calculator_, this);
-  painted_ = calculator_.changes;
+  painted_.counts = calculator_.changes.counts;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
@@ -88,8 +92,34 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.SetPopupMenuHandler([this](PopupMenuKind kind) { PopupMenu(kind); });
   SetUpTray();
   PlaceOnScreen();
-  connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
-  frame_.start(kFrameMs);
+  // No frame runs until a counter moves: the first move after a frame asks for the next.
+  connect(frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
+  sinceFrame_.start();
+  calculator_.changes.frameWindow = this;
+  calculator_.changes.frameWanted = [](void* window) { static_cast<KorvaWindow*>(window)->FrameWanted(); };
+  calculator_.changes.framePending = false;
+  // When the event loop has nothing left to do, a frame still waiting for its pace comes at
+  // once: the end of a run is shown as soon as the run has returned.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      if (frame_->isActive() && !host_.InsideCore()) Frame();
+    });
+  if (calculator_.changes.counts != painted_.counts) FrameWanted();
+}
+
+KorvaWindow::~KorvaWindow() {
+  if (calculator_.changes.frameWindow != this) return;
+  calculator_.changes.frameWanted = nullptr;
+  calculator_.changes.frameWindow = nullptr;
+  calculator_.changes.framePending = false;
+}
+
+void KorvaWindow::FrameWanted() {
+  // While the core works (a run, a wait), frames keep their pace; otherwise the frame comes
+  // as soon as the handler that made the change has returned.
+  const bool busy = calculator_.machine.run.ProgramRunning || host_.InsideCore();
+  const qint64 since = sinceFrame_.elapsed();
+  frame_->start(busy && since < kFrameMs ? static_cast<int>(kFrameMs - since) : 0);
 }
 
 void KorvaWindow::PlaceOnScreen() {
@@ -263,12 +293,21 @@ void KorvaWindow::ShowAtStart() {
 bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != painted_.Of(v); }
 
 void KorvaWindow::Frame() {
-  if (closeWhenIdle_ && !host_.InsideCore()) {
-    closeWhenIdle_ = false;
-    close();
-    return;
+  frame_->stop();
+  ChangeCounters& changes = calculator_.changes;
+  changes.framePending = false;
+  if (closeWhenIdle_) {
+    if (!host_.InsideCore()) {
+      closeWhenIdle_ = false;
+      close();
+      return;
+    }
+    // The close waits for the core: the next frame looks again.
+    changes.framePending = true;
+    FrameWanted();
   }
-  if (calculator_.changes.counts == painted_.counts) return;
+  if (changes.counts == painted_.counts) return;
+  sinceFrame_.restart();
   if (Moved(View::Face) || Moved(View::Paper)) {
     face_->SyncFace(true);
   } else if (Moved(View::Pointer)) {
@@ -297,7 +336,12 @@ void KorvaWindow::Frame() {
   // Last, so that the strip shown lies over the face.
   if (Moved(View::Face) || Moved(View::Panels)) skinStrip_->Sync();
   FollowLayout();
-  painted_ = calculator_.changes;
+  painted_.counts = changes.counts;
+  // What the views did while they followed the core is painted with this frame.
+  if (!closeWhenIdle_) {
+    changes.framePending = false;
+    frame_->stop();
+  }
 }
 
 void KorvaWindow::closeEvent(QCloseEvent* event) {
@@ -306,10 +350,12 @@ void KorvaWindow::closeEvent(QCloseEvent* event) {
     // going with no window.
     StopRunForClose(calculator_);
     closeWhenIdle_ = true;
+    calculator_.changes.framePending = true;
+    FrameWanted();
     event->ignore();
     return;
   }
-  frame_.stop();
+  frame_->stop();
   // The settings keep the window's place (in twips) only when it closes in its normal state.
   WindowPlacement& place = calculator_.config.WindowAtExit;
   const QRect outer = frameGeometry();
