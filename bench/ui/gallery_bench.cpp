@@ -52,6 +52,7 @@ void BM_SkinGalleryOpen(benchmark::State& state) {
   const fs::path skins = root / "data" / "Skins";
   fs::create_directories(skins);
   k.config.ResourceFolders[korva::kSkins] = skins.string();
+  k.shell.ScreenHeightMode = korva::ScreenHeight::H680;  // 36 thumbnails a page
   WritePicture(root / "upper.bmp", 708, 1152);
   WritePicture(root / "lower.bmp", 708, 880);
   for (int i = 0; i < kSkins; ++i) {

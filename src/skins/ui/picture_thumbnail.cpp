@@ -18,7 +18,7 @@ namespace korva {
 namespace {
 
 // At most this many samples a side under each pixel of the small picture.
-constexpr int kSamplesPerSide = 4;
+constexpr int kSamplesPerSide = 3;
 
 std::uint32_t Le32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
