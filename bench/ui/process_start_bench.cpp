@@ -51,7 +51,7 @@ class Desktop {
     fs::create_directories(program());
     for (const char* d : {"home", "tmp", "run"}) fs::create_directories(root_.path() / d);
     fs::permissions(root_.path() / "run", fs::perms::owner_all, fs::perm_options::replace);
-    for (const char* file : {"korva", "korva.img", "pgm.zip", "music.zip"}) Place(build / file, program() / file);
+    for (const char* file : {"korva", "korva.img", "pgm.zip", "music.zip", "libkorva_sound.so"}) Place(build / file, program() / file);
     for (const auto& entry : fs::directory_iterator(build))
       if (entry.path().extension() == ".wav") Place(entry.path(), program() / entry.path().filename());
   }
