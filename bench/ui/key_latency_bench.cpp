@@ -99,8 +99,9 @@ void BM_RunStopClickToDisplay(benchmark::State& state) {
   for (auto _ : state) {
     s.paints.stoppedMs = -1;
     s.paints.stopClicked.invalidate();
-    // R/S is clicked 50 ms into the run, from inside it as the run lets events in.
-    QTimer::singleShot(50, [&] {
+    // R/S is clicked 50 ms into the run (after the label shown for TempoMs), from inside it
+    // as the run lets events in.
+    QTimer::singleShot(k.shell.TempoMs + 50, [&] {
       s.paints.stopClicked.start();
       korva::testing::ClickFaceKeys(*s.shown.window, "R/S");
     });

@@ -100,10 +100,17 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   calculator_.changes.framePending = false;
   // When the event loop has nothing left to do, a frame still waiting for its pace comes at
   // once: the end of a run is shown as soon as the run has returned.
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+  // A frame paced for a run that has stopped since (R/S) comes with the next events.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
       if (frame_->isActive() && !host_.InsideCore()) Frame();
     });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+      if (!pacedForRun_ || calculator_.machine.run.ProgramRunning) return;
+      pacedForRun_ = false;
+      if (frame_->isActive()) frame_->start(0);
+    });
+  }
   if (calculator_.changes.counts != painted_.counts) FrameWanted();
 }
 
@@ -117,9 +124,12 @@ KorvaWindow::~KorvaWindow() {
 void KorvaWindow::FrameWanted() {
   // While the core works (a run, a wait), frames keep their pace; otherwise the frame comes
   // as soon as the handler that made the change has returned.
-  const bool busy = calculator_.machine.run.ProgramRunning || host_.InsideCore();
+  const bool running = calculator_.machine.run.ProgramRunning;
+  const bool busy = running || host_.InsideCore();
   const qint64 since = sinceFrame_.elapsed();
-  frame_->start(busy && since < kFrameMs ? static_cast<int>(kFrameMs - since) : 0);
+  const bool paced = busy && since < kFrameMs;
+  pacedForRun_ = paced && running;
+  frame_->start(paced ? static_cast<int>(kFrameMs - since) : 0);
 }
 
 void KorvaWindow::PlaceOnScreen() {
@@ -294,6 +304,7 @@ bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != pain
 
 void KorvaWindow::Frame() {
   frame_->stop();
+  pacedForRun_ = false;
   ChangeCounters& changes = calculator_.changes;
   changes.framePending = false;
   if (closeWhenIdle_) {

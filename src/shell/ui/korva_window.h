@@ -127,6 +127,8 @@ class KorvaWindow : public QWidget {
   ChangeCounters painted_;
   QTimer* frame_ = nullptr;
   QElapsedTimer sinceFrame_;
+  // The frame waiting is paced for a run: once the run has stopped, it comes at once.
+  bool pacedForRun_ = false;
   bool closeWhenIdle_ = false;
   QSystemTrayIcon* tray_ = nullptr;
   QMenu* trayMenu_ = nullptr;

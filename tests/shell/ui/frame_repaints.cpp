@@ -62,9 +62,11 @@ class FrameRepaints : public QObject {
     k.changes.Touch(korva::View::Registers);
     QVERIFY(frame->isActive());
     QVERIFY(frame->interval() <= korva::KorvaWindow::kFrameMs);
+    // Stopped (R/S), the run's frame waits for no pace: it comes with the next events.
     k.machine.run.ProgramRunning = false;
-    window.Frame();
-    QVERIFY(!frame->isActive());
+    QCoreApplication::processEvents();
+    QVERIFY(!frame->isActive() || frame->interval() == 0);
+    QTRY_VERIFY(!frame->isActive());
   }
 
   void aPictureIsReadAgainOnlyAfterARecheck() {
