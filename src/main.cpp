@@ -10,6 +10,7 @@
 #include "config/environment.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
+#include "platform/session_bus.h"
 #include "core/korva.h"
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
@@ -27,6 +28,7 @@ std::vector<std::string> Arguments(const QStringList& args) {
 
 int main(int argc, char** argv) {
   korva::ReadLocalTimeZoneOnce();
+  korva::KeepSessionBusFromStarting();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korva"));
 

@@ -1,9 +1,9 @@
 // What the views of one calculator show, and a change counter for each.
 //
-// The core bumps a view's counter whenever it changes something that view shows; the main
-// window's frame timer compares the counters with the ones it last painted and repaints
-// only what changed, at most once a frame. Nothing is deep-compared and nothing is read
-// from disk while the calculator is idle.
+// The core bumps a view's counter whenever it changes something that view shows. The first
+// bump after a frame asks the window for the next one (FrameWanted); that frame compares
+// the counters with the ones it last painted and repaints only what changed. Nothing is
+// deep-compared, no timer runs and nothing is read from disk while the calculator is idle.
 #pragma once
 
 #include <array>
@@ -28,12 +28,30 @@ inline constexpr std::size_t kViewCount = 9;
 struct ChangeCounters {
   std::array<std::uint32_t, kViewCount> counts{};
 
-  void Touch(View v) { ++counts[static_cast<std::size_t>(v)]; }
+  // How a moved counter asks for a frame: installed by the window that paints the views;
+  // none (a calculator without a window) asks nobody.
+  using FrameWanted = void (*)(void* window);
+  FrameWanted frameWanted = nullptr;
+  void* frameWindow = nullptr;
+  // A frame was asked for and has not been painted yet: further bumps ask nothing more.
+  bool framePending = false;
+
+  void Touch(View v) {
+    ++counts[static_cast<std::size_t>(v)];
+    if (!framePending) AskFrame();
+  }
   // Something that may change every view: a user's action, a new skin, the power-on.
   void TouchAll() {
     for (std::uint32_t& c : counts) ++c;
+    if (!framePending) AskFrame();
   }
   std::uint32_t Of(View v) const { return counts[static_cast<std::size_t>(v)]; }
+
+ private:
+  void AskFrame() {
+    framePending = true;
+    if (frameWanted) frameWanted(frameWindow);
+  }
 };
 
 }  // namespace korva

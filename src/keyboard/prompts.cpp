@@ -197,6 +197,13 @@ void IndirectKey(Korva& k) {
 
 void DigitKey(Korva& k, int digit) {
   PendingArgument& p = k.instructions.pending;
+  if (p.PendingRegisterAddressArg == 0 && p.PendingFlagAddressArg == 0 && p.PendingAddressArg == 0 &&
+      p.PendingRegisterArg == 0 && p.PendingDigitArg == 0) {
+    // A digit of a number: no prompt to read or write.
+    EnterDigit(k, digit);
+    k.changes.Touch(View::Display);
+    return;
+  }
   const std::string d = std::to_string(digit);
 
   const std::string head = PromptHead(k);
@@ -245,8 +252,6 @@ void DigitKey(Korva& k, int digit) {
       p.PendingDigitArg = 0;
       ShowThenExecute(k, head + " " + d, digit, false);
     }
-  } else {
-    EnterDigit(k, digit);
   }
   k.changes.Touch(View::Display);
 }

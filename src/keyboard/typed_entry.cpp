@@ -91,15 +91,15 @@ void BackspaceOnEntry(Korva& k) {
   const std::string digits = std::to_string(DigitsValue(m.EntryDigits));
   if (digits.size() < 2) {
     m.EntryDigits = "0";
-    m.DecimalPointPosition = 99;
+    m.shown.SetDecimalPointPosition(99);
     m.EntryValue = 0;
     m.display.moins.Visible = false;
     m.DisplayNegative = false;
-  } else if (m.DecimalPointPosition == 9) {
-    m.DecimalPointPosition = 99;
+  } else if (m.shown.DecimalPointPosition() == 9) {
+    m.shown.SetDecimalPointPosition(99);
   } else {
     m.EntryDigits = digits.substr(0, digits.size() - 1);
-    if (m.DecimalPointPosition < 10) ++m.DecimalPointPosition;
+    if (m.shown.DecimalPointPosition() < 10) m.shown.SetDecimalPointPosition(m.shown.DecimalPointPosition() + 1);
     m.EntryValue = static_cast<double>(DigitsValue(m.EntryDigits));
     m.EntryFull = false;
   }
@@ -113,7 +113,7 @@ void BackspaceOnEntry(Korva& k) {
     m.DisplayNegative = negative;
     if (negative) x = -x;
   }
-  if (m.DecimalPointPosition < 10) x = NormalizeResultDigits(k, x / Pow10(9 - m.DecimalPointPosition));
+  if (m.shown.DecimalPointPosition() < 10) x = NormalizeResultDigits(k, x / Pow10(9 - m.shown.DecimalPointPosition()));
   m.XRegister = x;
   k.changes.Touch(View::Display);
 }

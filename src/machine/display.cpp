@@ -64,7 +64,67 @@ void DisplayOverflow(Korva& k) {
   SignalCalculatorError(k);
 }
 
+// The fixed display of value with `fix` decimals (-1 floating): its digits and the cell
+// after which the point stands (99 none).
+struct FixedForm {
+  std::string digits;
+  int point = 99;
+};
+
+FixedForm FixedFormOf(double value, int fix) {
+  int point = 99;
+  std::string t;
+  RoundToTenCells(fix >= 0 ? RoundHalfUp(value, fix) : value, t);
+
+  std::string digits;
+  size_t sep = t.find('.');
+  if (sep != std::string::npos) {
+    const int p = static_cast<int>(sep) + 1;
+    int whole;
+    if (p == 2 && t[0] == '0' && t.size() > 11) {
+      digits = t.substr(2);  // ten decimals: no room for the leading zero
+      whole = 0;
+    } else {
+      digits = WithoutSeparator(t);
+      whole = p - 1;
+    }
+    digits = Cut(digits, 10);
+    point = 9 - static_cast<int>(digits.size()) + whole;
+  } else {
+    digits = Cut(t, 10);
+  }
+
+  if (fix >= 0) {
+    const int dpp = point;
+    const int n = static_cast<int>(digits.size());
+    if (dpp == 99) {
+      if (n + fix < 11) {
+        digits += std::string(static_cast<size_t>(fix), '0');
+        point = 9 - fix;
+      }
+    } else if (dpp > 9 - fix) {
+      const int zeros = dpp + fix - 9;
+      if (n + zeros < 11) {
+        digits += std::string(static_cast<size_t>(zeros), '0');
+        point = 9 - fix;
+      }
+    } else if (dpp < 9 - fix) {
+      const int surplus = (9 - fix) - dpp;
+      digits.resize(surplus < n ? static_cast<size_t>(n - surplus) : 0);
+      point = 9 - fix;
+    }
+  }
+  return {std::move(digits), point};
+}
+
 }  // namespace
+
+void ShownNumber::Settle() const {
+  const FixedForm form = FixedFormOf(owedValue_, owedFix_);
+  if (pointOwed_) point_ = form.point;
+  if (digitsOwed_) digits_ = form.digits;
+  pointOwed_ = digitsOwed_ = false;
+}
 
 bool DisplayRefreshAllowed(const Korva& k) {
   const MachineState& m = k.machine;
@@ -143,52 +203,17 @@ void DisplayNumber(Korva& k, double value) {
   }
 
   const int fix = FixDecimals(m);
-  std::string t;
-  RoundToTenCells(fix >= 0 ? RoundHalfUp(value, fix) : value, t);
   m.DisplayNegative = value < 0;
-
-  std::string digits;
-  size_t sep = t.find('.');
-  if (sep != std::string::npos) {
-    const int p = static_cast<int>(sep) + 1;
-    int whole;
-    if (p == 2 && t[0] == '0' && t.size() > 11) {
-      digits = t.substr(2);  // ten decimals: no room for the leading zero
-      whole = 0;
-    } else {
-      digits = WithoutSeparator(t);
-      whole = p - 1;
-    }
-    digits = Cut(digits, 10);
-    m.DecimalPointPosition = 9 - static_cast<int>(digits.size()) + whole;
-  } else {
-    digits = Cut(t, 10);
-    m.DecimalPointPosition = 99;
+  if (!DisplayRefreshAllowed(k)) {
+    // Nothing is drawn: the point and the digits are worked out when they are read.
+    m.shown.Owe(value, fix);
+    return;
   }
+  const FixedForm form = FixedFormOf(value, fix);
+  m.shown.SetDecimalPointPosition(form.point);
+  m.shown.SetFormattedNumber(form.digits);
+  const std::string& digits = form.digits;
 
-  if (fix >= 0) {
-    const int dpp = m.DecimalPointPosition;
-    const int n = static_cast<int>(digits.size());
-    if (dpp == 99) {
-      if (n + fix < 11) {
-        digits += std::string(static_cast<size_t>(fix), '0');
-        m.DecimalPointPosition = 9 - fix;
-      }
-    } else if (dpp > 9 - fix) {
-      const int zeros = dpp + fix - 9;
-      if (n + zeros < 11) {
-        digits += std::string(static_cast<size_t>(zeros), '0');
-        m.DecimalPointPosition = 9 - fix;
-      }
-    } else if (dpp < 9 - fix) {
-      const int surplus = (9 - fix) - dpp;
-      digits.resize(surplus < n ? static_cast<size_t>(n - surplus) : 0);
-      m.DecimalPointPosition = 9 - fix;
-    }
-  }
-  m.FormattedNumber = digits;
-
-  if (!DisplayRefreshAllowed(k)) return;
   DisplayControls& d = m.display;
   m.LedShowsText = false;
   d.moins.Visible = m.DisplayNegative;
@@ -196,11 +221,11 @@ void DisplayNumber(Korva& k, double value) {
   DrawDigits(d, digits, 9);
   d.D[10].Glyph = kBlankDigitGlyph;
   d.D[11].Glyph = kBlankDigitGlyph;
-  if (m.DecimalPointPosition > 9) {
+  if (m.shown.DecimalPointPosition() > 9) {
     PlaceDecimalPoint(k, 1, 9);
     d.Virgule.Visible = false;
   } else {
-    PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
+    PlaceDecimalPoint(k, 1, m.shown.DecimalPointPosition());
     d.Virgule.Visible = true;
   }
   PositionMinusSign(k, 9);
@@ -272,16 +297,16 @@ void DisplayNumberScientific(Korva& k, double value) {
   const size_t sep = t.find('.');
   if (sep != std::string::npos) {
     digits = Cut(WithoutSeparator(t), 8);
-    m.DecimalPointPosition = static_cast<int>(sep) + 1 + 6 - static_cast<int>(digits.size());
+    m.shown.SetDecimalPointPosition(static_cast<int>(sep) + 1 + 6 - static_cast<int>(digits.size()));
   } else if (FixDecimals(m) < 0) {
     digits = Cut(t, 8);
-    m.DecimalPointPosition = 7;
+    m.shown.SetDecimalPointPosition(7);
   } else {
     const int fix = FixDecimals(m);
     const int len = static_cast<int>(t.size());
     const int zeros = fix + len > 8 ? 8 - len : fix;
     digits = Cut(t + std::string(static_cast<size_t>(std::max(zeros, 0)), '0'), 8);
-    m.DecimalPointPosition = 7 - zeros;
+    m.shown.SetDecimalPointPosition(7 - zeros);
   }
 
   if (!DisplayRefreshAllowed(k)) {
@@ -305,7 +330,7 @@ void DisplayNumberScientific(Korva& k, double value) {
     m.ExponentNegative = false;
     d.D[10].Glyph = kBlankDigitGlyph;
   }
-  PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
+  PlaceDecimalPoint(k, 1, m.shown.DecimalPointPosition());
   d.Virgule.Visible = true;
 
   m.ScientificText = std::string(value < 0 ? "-" : "") + NumberText(k, f.mantissa) + "E" +
@@ -317,7 +342,7 @@ void DisplayNumberScientific(Korva& k, double value) {
 
 void DisplayEntryDigits(Korva& k) {
   MachineState& m = k.machine;
-  const int width = 10 - m.DecimalPointPosition;
+  const int width = 10 - m.shown.DecimalPointPosition();
   if (static_cast<int>(m.EntryDigits.size()) < width) {
     m.EntryDigits.insert(0, static_cast<size_t>(width) - m.EntryDigits.size(), '0');
   }
@@ -331,12 +356,12 @@ void DisplayEntryDigits(Korva& k) {
   LayoutDisplayForMode(k, "NN");
   const std::string& e = m.EntryDigits;
   DrawDigits(d, e.size() > 10 ? e.substr(e.size() - 10) : e, 9);
-  if (m.DecimalPointPosition > 9) {
+  if (m.shown.DecimalPointPosition() > 9) {
     PlaceDecimalPoint(k, 1, 9);
     d.Virgule.Visible = false;
   } else {
-    PlaceDecimalPoint(k, 1, m.DecimalPointPosition);
-    d.Virgule.Visible = m.DecimalPointPosition >= -1;
+    PlaceDecimalPoint(k, 1, m.shown.DecimalPointPosition());
+    d.Virgule.Visible = m.shown.DecimalPointPosition() >= -1;
   }
   PositionMinusSign(k, 9);
   k.changes.Touch(View::Display);
@@ -361,7 +386,7 @@ void DisplayExponentEntry(Korva& k) {
   const std::string digits = Cut(WithoutSeparator(t), 8);
   m.EntryTerminated = false;
   if (NumberTextValue(digits).value_or(0) == 0) return;
-  if (sep == std::string::npos) m.DecimalPointPosition = 8;
+  if (sep == std::string::npos) m.shown.SetDecimalPointPosition(8);
   if (!DisplayRefreshAllowed(k)) return;
 
   DisplayControls& d = m.display;

@@ -121,19 +121,19 @@ IntegerAndFraction SplitNumber(const Korva& k, double x) {
 void ExchangeXTKey(Korva& k) {
   MachineState& m = k.machine;
   std::swap(m.XRegister, m.TRegister);
-  m.FormattedNumber = NumberText(k, m.XRegister).substr(0, 12);
+  m.shown.SetFormattedNumber(NumberText(k, m.XRegister).substr(0, 12));
   if (RpnActive(k)) {
     m.PileRPN[0] = RoundTo15(m.XRegister);
     m.PileRPN[1] = RoundTo15(m.TRegister);
     m.ParenLevelOrNoLift = 1;
   }
-  const std::string& f = m.FormattedNumber;
+  const std::string& f = m.shown.FormattedNumber();
   if (const std::size_t p = f.find(k.shell.DecimalSeparator); p != std::string::npos) {
     int after = 0;
     for (std::size_t i = p + 1; i < f.size(); ++i) after += f[i] != ' ';
-    m.DecimalPointPosition = 9 - after;
+    m.shown.SetDecimalPointPosition(9 - after);
   } else {
-    m.DecimalPointPosition = 99;
+    m.shown.SetDecimalPointPosition(99);
   }
   DisplayNumber(k, m.XRegister);
   EndNumberEntry(k);
@@ -206,7 +206,7 @@ void PiKey(Korva& k) {
   ClearInv(k);
   if (!inv) {
     m.XRegister = NormalizeResultDigits(k, kPi);
-    m.DecimalPointPosition = 1;
+    m.shown.SetDecimalPointPosition(1);
   } else {
     // The factor from radians to the current unit.
     const AngleUnit u = CurrentAngleUnit(k);

@@ -23,7 +23,7 @@ void RestoreMachineState(Korva& k, const MachineSaved& saved) {
   }
   ShowAngleLamps(k);
   ShowFixLamp(k);
-  m.DecimalPointPosition = 99;
+  m.shown.SetDecimalPointPosition(99);
   // The redraw of x must not push the restored stack.
   m.EntryTerminated = true;
   m.ParenLevelOrNoLift = 1;

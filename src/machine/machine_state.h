@@ -134,6 +134,48 @@ struct MachineSaved {
   std::array<double, 10> HirRegisters{};
 };
 
+// Where the point of the display stands and the digits of the last fixed display. A result
+// of an untraced run draws nothing: it is only noted (Owe), and its point and digits are
+// worked out from it when they are first read (machine/display.cpp), with the same outcome
+// as if they had been worked out at once.
+class ShownNumber {
+ public:
+  // The cell after which the point stands, -1..9; 99 none.
+  int DecimalPointPosition() const {
+    if (pointOwed_) Settle();
+    return point_;
+  }
+  void SetDecimalPointPosition(int position) {
+    pointOwed_ = false;
+    point_ = position;
+  }
+  // The digits of the last fixed display (also the working text of x<>t).
+  const std::string& FormattedNumber() const {
+    if (digitsOwed_) Settle();
+    return digits_;
+  }
+  void SetFormattedNumber(std::string digits) {
+    digitsOwed_ = false;
+    digits_ = std::move(digits);
+  }
+  // The fixed display of `value` with `fixDecimals` (0..8, -1 floating), not drawn.
+  void Owe(double value, int fixDecimals) {
+    pointOwed_ = digitsOwed_ = true;
+    owedValue_ = value;
+    owedFix_ = fixDecimals;
+  }
+
+ private:
+  void Settle() const;
+
+  mutable int point_ = 99;
+  mutable std::string digits_;
+  mutable bool pointOwed_ = false;
+  mutable bool digitsOwed_ = false;
+  double owedValue_ = 0;
+  int owedFix_ = -1;
+};
+
 // The saved state and what is only shown or lasts one session: the display's controls,
 // the number being keyed, INV, the pending operations.
 struct MachineState : MachineSaved {
@@ -150,7 +192,6 @@ struct MachineState : MachineSaved {
   bool EntryFull = false;         // ten mantissa characters keyed: further digits ignored
   bool EntryTerminated = true;    // a result is shown: the next digit starts a new number
   bool ExponentEntry = false;     // digits go to the exponent
-  int DecimalPointPosition = 99;  // cell after which the point stands, -1..9; 99 none
   bool DisplayNegative = false;   // the minus image shows for the mantissa
   bool ExponentNegative = false;  // the exponent being keyed or shown is negative
 
@@ -158,7 +199,7 @@ struct MachineState : MachineSaved {
   double SciMantissa = 0;          // mantissa of the entry with exponent
   int SciExponent = 0;             // its exponent, signed
   std::string ScientificText;      // the last scientific display as text ("-2.25E-03")
-  std::string FormattedNumber;     // the digits of the last fixed display
+  ShownNumber shown;               // the point and the digits of the display
   bool LedShowsText = false;       // letters put on the display by an instruction
   bool LedTextHeld = false;        // those letters must stay: the point is not brought back
   bool DisplayWhileRunning = false;  // the display is redrawn during an untraced run

@@ -71,7 +71,7 @@ void EnterDigit(Korva& k, int digit) {
   ClearInv(k);
   if (m.EntryTerminated) {
     RpnLiftStack(k);
-    m.DecimalPointPosition = 99;
+    m.shown.SetDecimalPointPosition(99);
     m.EntryValue = 0;
     m.EntryFull = false;
     m.XRegister = 0;
@@ -86,7 +86,7 @@ void EnterDigit(Korva& k, int digit) {
 
   if (m.EntryValue == 0) m.EntryDigits.clear();
   m.EntryValue = m.EntryValue * 10 + digit;
-  if (!m.ExponentEntry && m.DecimalPointPosition < 10) --m.DecimalPointPosition;
+  if (!m.ExponentEntry && m.shown.DecimalPointPosition() < 10) m.shown.SetDecimalPointPosition(m.shown.DecimalPointPosition() - 1);
   // The digits keyed so far: a whole number of at most ten digits, its own text.
   if (m.EntryValue >= 0 && m.EntryValue < 1e15 && m.EntryValue == std::trunc(m.EntryValue)) {
     std::array<char, 24> keyed{};
@@ -96,9 +96,9 @@ void EnterDigit(Korva& k, int digit) {
   } else {
     m.EntryDigits = NumberText(m.EntryValue);
   }
-  if (m.EntryValue == 0 && m.DecimalPointPosition < 9) {
+  if (m.EntryValue == 0 && m.shown.DecimalPointPosition() < 9) {
     // Zeros keyed after the point stay in the entry.
-    m.EntryDigits.append(static_cast<size_t>(9 - m.DecimalPointPosition), '0');
+    m.EntryDigits.append(static_cast<size_t>(9 - m.shown.DecimalPointPosition()), '0');
   }
 
   if (InExponentEntry(m)) {
@@ -110,8 +110,8 @@ void EnterDigit(Korva& k, int digit) {
     if (m.EntryDigits.size() > 9) m.EntryFull = true;
     m.XRegister = NormalizeResultDigits(k, m.EntryValue);
     if (m.DisplayNegative) m.XRegister = -m.XRegister;
-    if (m.DecimalPointPosition < 10) {
-      m.XRegister = NormalizeResultDigits(k, m.XRegister / Pow10(9 - m.DecimalPointPosition));
+    if (m.shown.DecimalPointPosition() < 10) {
+      m.XRegister = NormalizeResultDigits(k, m.XRegister / Pow10(9 - m.shown.DecimalPointPosition()));
     }
     DisplayEntryDigits(k);
   }
@@ -121,7 +121,7 @@ void EnterDigit(Korva& k, int digit) {
 void DecimalPointKey(Korva& k) {
   MachineState& m = k.machine;
   ClearInv(k);
-  if (m.DecimalPointPosition != 99 && !m.EntryTerminated) return;
+  if (m.shown.DecimalPointPosition() != 99 && !m.EntryTerminated) return;
   if (m.EntryTerminated) {
     RpnLiftStack(k);
     m.XRegister = 0;
@@ -129,7 +129,7 @@ void DecimalPointKey(Korva& k) {
     m.EntryDigits = "0";
     m.EntryFull = false;
   }
-  m.DecimalPointPosition = 9;
+  m.shown.SetDecimalPointPosition(9);
   PlaceDecimalPoint(k, 1, 9);
   if (!m.run.ProgramRunning) m.display.Virgule.Visible = true;
   m.EntryTerminated = false;
@@ -180,7 +180,7 @@ void ClearEntryKey(Korva& k) {
     m.XRegister = 0;
     m.EntryValue = 0;
     m.EntryFull = false;
-    m.DecimalPointPosition = 99;
+    m.shown.SetDecimalPointPosition(99);
     m.PileRPN[0] = 0;
   }
   if (m.EntryTerminated) {
@@ -190,7 +190,7 @@ void ClearEntryKey(Korva& k) {
     m.EntryValue = 0;
     m.EntryDigits = "0";
     m.EntryFull = false;
-    m.DecimalPointPosition = 99;
+    m.shown.SetDecimalPointPosition(99);
     DisplayEntryDigits(k);
   }
 }
@@ -211,7 +211,7 @@ void ClearKey(Korva& k) {
   m.EntryValue = 0;
   m.EntryFull = false;
   m.EntryDigits = "0";
-  m.DecimalPointPosition = 99;
+  m.shown.SetDecimalPointPosition(99);
   DisplayEntryDigits(k);
   PlaceDecimalPoint(k, 1, 9);
   d.Virgule.Visible = false;

@@ -26,7 +26,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -42,6 +41,7 @@
 #include "docs/ui/dossier_window.h"
 #include "platform/printed_document_paint.h"
 #include "platform/qt_controls.h"
+#include "platform/session_bus.h"
 #include "files/ui/editor_chooser.h"
 #include "files/ui/program_list_window.h"
 #include "files/ui/reload_question.h"
@@ -166,11 +166,7 @@ bool QtHost::TimerRunning(TimerId id) const {
 void QtHost::PlaySound(const std::string& wavPath) {
   const QString path = ToQString(wavPath);
   if (!QFileInfo(path).isFile()) return;  // a missing file plays nothing, without a warning
-  if (!sound_) sound_ = std::make_unique<QSoundEffect>();
-  sound_->stop();
-  const QUrl source = QUrl::fromLocalFile(path);
-  if (sound_->source() != source) sound_->setSource(source);
-  sound_->play();
+  sound_.Play(wavPath);
 }
 
 void QtHost::SetHourglassPointer(bool busy) {
@@ -260,7 +256,11 @@ std::optional<std::uint32_t> QtHost::ChooseColour(std::uint32_t initial) {
 bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {
   QStringList list;
   for (const auto& a : args) list << ToQString(a);
-  return QProcess::startDetached(ToQString(program), list);
+  QProcess process;
+  process.setProgram(ToQString(program));
+  process.setArguments(list);
+  process.setProcessEnvironment(OutsideProgramEnvironment());
+  return process.startDetached();
 }
 
 std::optional<std::string> QtHost::DrawCardPicturePng(const CardPictureRequest& request) {
@@ -421,6 +421,7 @@ Answer QtHost::AskDefaultNo(const std::string& text, const std::string& title) {
 bool QtHost::HasDefaultBrowser() {
   if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
   QProcess query;
+  query.setProcessEnvironment(OutsideProgramEnvironment());
   query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                            QStringLiteral("x-scheme-handler/https")});
   // A desktop that answers slowly or not at all has no browser to speak of.

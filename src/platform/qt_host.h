@@ -18,10 +18,10 @@
 
 #include "core/host.h"
 #include "platform/event_pace.h"
+#include "platform/sound_player.h"
 
 class QDialog;
 class QTimer;
-class QSoundEffect;
 
 namespace korva {
 
@@ -135,7 +135,7 @@ class QtHost final : public QObject, public Host {
   QPointer<QWidget> window_;
   std::map<TimerId, QTimer*> timers_;
   std::map<QString, QPointer<QWidget>> panels_;
-  std::unique_ptr<QSoundEffect> sound_;
+  SoundPlayer sound_;
   std::mt19937 random_;
   int insideCore_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;

@@ -23,8 +23,8 @@ constexpr const char* kClassicLook = "Classic";
 // Keeps the place of the decimal point across a window that may put another skin on.
 class KeepDecimalPoint {
  public:
-  explicit KeepDecimalPoint(Korva& k) : k_(k), position_(k.machine.DecimalPointPosition) {}
-  ~KeepDecimalPoint() { k_.machine.DecimalPointPosition = position_; }
+  explicit KeepDecimalPoint(Korva& k) : k_(k), position_(k.machine.shown.DecimalPointPosition()) {}
+  ~KeepDecimalPoint() { k_.machine.shown.SetDecimalPointPosition(position_); }
   KeepDecimalPoint(const KeepDecimalPoint&) = delete;
   KeepDecimalPoint& operator=(const KeepDecimalPoint&) = delete;
 

@@ -92,7 +92,7 @@ void SetStartUpDefaults(Korva& k) {
   p.trace.TraceStepCommand = TraceCommand::Waiting;
   MachineState& m = k.machine;
   m.run.InModuleProgram = false;
-  m.DecimalPointPosition = 99;
+  m.shown.SetDecimalPointPosition(99);
   m.FixDigits = 99;
   m.ParenLevelOrNoLift = 0;
   m.run.TraceOn = false;

@@ -195,11 +195,11 @@ void ApplyDisplayGeometry(Korva& k, const SkinIni& ini) {
   LayoutDisplayDigits(k);
   if (k.machine.EeMode != 0) {
     PositionMinusSign(k, 7);
-    PlaceDecimalPoint(k, 1, k.machine.DecimalPointPosition);
+    PlaceDecimalPoint(k, 1, k.machine.shown.DecimalPointPosition());
   } else {
     PositionMinusSign(k, 9);
-    if (k.machine.DecimalPointPosition == 99) k.machine.DecimalPointPosition = 9;
-    PlaceDecimalPoint(k, 1, k.machine.DecimalPointPosition);
+    if (k.machine.shown.DecimalPointPosition() == 99) k.machine.shown.SetDecimalPointPosition(9);
+    PlaceDecimalPoint(k, 1, k.machine.shown.DecimalPointPosition());
   }
 }
 

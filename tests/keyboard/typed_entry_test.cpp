@@ -105,7 +105,7 @@ TEST_F(TypedEntryTest, BackspaceTakesBackTheNumberBeingKeyed) {
     ClearKey(k);
     Type(c.typed);
     EXPECT_DOUBLE_EQ(X(), c.x);
-    EXPECT_EQ(k.machine.DecimalPointPosition, c.pointPosition);
+    EXPECT_EQ(k.machine.shown.DecimalPointPosition(), c.pointPosition);
   }
   ClearKey(k);
   Type("2+3=\b");  // after a result nothing is taken back

@@ -151,7 +151,7 @@ TEST_F(DisplayTest, UntracedRunComputesWithoutDrawing) {
   DisplayNumber(k, -0.25);
   EXPECT_EQ(k.machine.display, before);
   EXPECT_TRUE(k.machine.DisplayNegative);
-  EXPECT_EQ(k.machine.DecimalPointPosition, 7);
+  EXPECT_EQ(k.machine.shown.DecimalPointPosition(), 7);
 
   SetEe(k);
   DisplayNumber(k, -0.25);
@@ -163,6 +163,40 @@ TEST_F(DisplayTest, UntracedRunComputesWithoutDrawing) {
   k.machine.run.TraceOn = true;
   DisplayNumber(k, 3);
   EXPECT_NE(k.machine.display, before);
+}
+
+// A result of an untraced run is drawn by nobody; its point and digits, read afterwards
+// (the run's next entry, the display once the run stops), are those of the display drawn.
+TEST_F(DisplayTest, AResultNotDrawnReadsAsTheDrawnOne) {
+  struct Case {
+    double value;
+    int fix;
+  };
+  const Case cases[] = {{2.0 / 3, 99}, {0.05, 99},         {1.5e-9, 99},  {999999999.96, 99}, {5, 2},
+                        {1.5, 2},      {1234567890, 2},    {-0.0001, 2}, {-12.3456, 0},      {0, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    k.machine.FixDigits = c.fix;
+    k.machine.run.ProgramRunning = false;
+    DisplayNumber(k, c.value);
+    const int drawnPoint = k.machine.shown.DecimalPointPosition();
+    const std::string drawnDigits = k.machine.shown.FormattedNumber();
+
+    k.machine.run.ProgramRunning = true;
+    DisplayNumber(k, c.value);
+    k.machine.FixDigits = 99;  // a later change of format leaves the result as it was
+    EXPECT_EQ(k.machine.shown.FormattedNumber(), drawnDigits);
+    EXPECT_EQ(k.machine.shown.DecimalPointPosition(), drawnPoint);
+    // A point set after the result stands; the digits stay the result's.
+    k.machine.run.ProgramRunning = false;
+    DisplayNumber(k, c.value);
+    const std::string floating = k.machine.shown.FormattedNumber();
+    k.machine.run.ProgramRunning = true;
+    DisplayNumber(k, c.value);
+    k.machine.shown.SetDecimalPointPosition(99);
+    EXPECT_EQ(k.machine.shown.DecimalPointPosition(), 99);
+    EXPECT_EQ(k.machine.shown.FormattedNumber(), floating);
+  }
 }
 
 TEST_F(DisplayTest, RefreshRule) {

@@ -62,7 +62,7 @@ TEST(NumberEntry, TenDigitsAfterThePointPutItBeforeTheFirstCell) {
   testing::FakeHost host;
   Korva k(host);
   Keys(k, ". 1234567890");
-  EXPECT_EQ(k.machine.DecimalPointPosition, -1);
+  EXPECT_EQ(k.machine.shown.DecimalPointPosition(), -1);
   EXPECT_TRUE(k.machine.EntryFull);
 }
 

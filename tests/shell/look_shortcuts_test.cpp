@@ -72,14 +72,14 @@ TEST_F(LookShortcutsTest, TheGalleryClosedWithoutAChoiceKeepsTheSkinAndTakesTheC
   ApplySkin(k);
   k.skins.KeyboardCover = "Wood5.bmp";
   k.skins.carre.Visible = true;
-  k.machine.DecimalPointPosition = 4;
+  k.machine.shown.SetDecimalPointPosition(4);
   k.skins.Picture1c.ForeColor = 7;
   ChooseSkin(k);
   EXPECT_TRUE(GalleryOpened());
   EXPECT_EQ(k.skins.SkinName, "Wood");
   EXPECT_EQ(k.skins.KeyboardCover, "");
   EXPECT_FALSE(k.skins.carre.Visible);
-  EXPECT_EQ(k.machine.DecimalPointPosition, 4);
+  EXPECT_EQ(k.machine.shown.DecimalPointPosition(), 4);
   EXPECT_EQ(k.skins.Picture1c.ForeColor, k.skins.Picture1c.BackColor);
   EXPECT_FALSE(host.waitWindowShown);
 }
@@ -116,17 +116,17 @@ TEST_F(LookShortcutsTest, TheThemeMenuPopsUpAtTheRightOrBesideTheLogo) {
 }
 
 TEST_F(LookShortcutsTest, ChoosingAThemePutsItsSkinOnAndKeepsTheDecimalPoint) {
-  k.machine.DecimalPointPosition = 3;
+  k.machine.shown.SetDecimalPointPosition(3);
   ThemesChooserMode mode = ThemesChooserMode::Pap;
   host.onShowThemesChooser = [&] {
     mode = k.themes.ChooserMode;
     k.skins.SkinName = "Wood";
-    k.machine.DecimalPointPosition = 8;
+    k.machine.shown.SetDecimalPointPosition(8);
   };
   ThemeMenuClick(k, 0);
   EXPECT_EQ(mode, ThemesChooserMode::Thm);
   EXPECT_EQ(k.skins.Picture1.Picture, (skins / "Wood1.bmp").string());
-  EXPECT_EQ(k.machine.DecimalPointPosition, 3);
+  EXPECT_EQ(k.machine.shown.DecimalPointPosition(), 3);
   EXPECT_GT(host.eventsProcessed, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -59,6 +60,9 @@ QIcon ProgramIcon(Korva& k) {
 KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
     : QWidget(parent), calculator_(calculator), host_(host) {
   setObjectName(QStringLiteral("Korva"));
+  frame_ = new QTimer(this);
+  frame_->setObjectName(QStringLiteral("FrameTimer"));
+  frame_->setSingleShot(true);
   setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   // The layouts in force at start; start-up applies them again after the settings.
   ApplyWindowWidthMode(calculator_);
@@ -87,7 +91,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   speaker_ = new SpeakerSwitch(calculator_, this);
   logo_ = new DeskLogo(calculator_, this);
   skinStrip_ = new SkinStripWidget(calculator_, this);
-  painted_ = calculator_.changes;
+  painted_.counts = calculator_.changes.counts;
   host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
   host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
@@ -106,8 +110,44 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   if (const QIcon icon = ProgramIcon(calculator_); !icon.isNull()) setWindowIcon(icon);
   SetUpTray();
   PlaceOnScreen();
-  connect(&frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
-  frame_.start(kFrameMs);
+  // No frame runs until a counter moves: the first move after a frame asks for the next.
+  connect(frame_, &QTimer::timeout, this, &KorvaWindow::Frame);
+  sinceFrame_.start();
+  calculator_.changes.frameWindow = this;
+  calculator_.changes.frameWanted = [](void* window) { static_cast<KorvaWindow*>(window)->FrameWanted(); };
+  calculator_.changes.framePending = false;
+  // When the event loop has nothing left to do, a frame still waiting for its pace comes at
+  // once: the end of a run is shown as soon as the run has returned.
+  // A frame paced for a run that has stopped since (R/S) comes with the next events.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      if (frame_->isActive() && !host_.InsideCore()) Frame();
+    });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+      if (!pacedForRun_ || calculator_.machine.run.ProgramRunning) return;
+      pacedForRun_ = false;
+      if (frame_->isActive()) frame_->start(0);
+    });
+  }
+  if (calculator_.changes.counts != painted_.counts) FrameWanted();
+}
+
+KorvaWindow::~KorvaWindow() {
+  if (calculator_.changes.frameWindow != this) return;
+  calculator_.changes.frameWanted = nullptr;
+  calculator_.changes.frameWindow = nullptr;
+  calculator_.changes.framePending = false;
+}
+
+void KorvaWindow::FrameWanted() {
+  // While the core works (a run, a wait), frames keep their pace; otherwise the frame comes
+  // as soon as the handler that made the change has returned.
+  const bool running = calculator_.machine.run.ProgramRunning;
+  const bool busy = running || host_.InsideCore();
+  const qint64 since = sinceFrame_.elapsed();
+  const bool paced = busy && since < kFrameMs;
+  pacedForRun_ = paced && running;
+  frame_->start(paced ? static_cast<int>(kFrameMs - since) : 0);
 }
 
 void KorvaWindow::PlaceOnScreen() {
@@ -320,12 +360,22 @@ void KorvaWindow::ShowAtStart() {
 bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != painted_.Of(v); }
 
 void KorvaWindow::Frame() {
-  if (closeWhenIdle_ && !host_.InsideCore()) {
-    closeWhenIdle_ = false;
-    close();
-    return;
+  frame_->stop();
+  pacedForRun_ = false;
+  ChangeCounters& changes = calculator_.changes;
+  changes.framePending = false;
+  if (closeWhenIdle_) {
+    if (!host_.InsideCore()) {
+      closeWhenIdle_ = false;
+      close();
+      return;
+    }
+    // The close waits for the core: the next frame looks again.
+    changes.framePending = true;
+    FrameWanted();
   }
-  if (calculator_.changes.counts == painted_.counts) return;
+  if (changes.counts == painted_.counts) return;
+  sinceFrame_.restart();
   if (Moved(View::Face) || Moved(View::Paper)) {
     face_->SyncFace(true);
   } else if (Moved(View::Pointer)) {
@@ -356,7 +406,12 @@ void KorvaWindow::Frame() {
   // Last, so that the strip shown lies over the face.
   if (Moved(View::Face) || Moved(View::Panels)) skinStrip_->Sync();
   FollowLayout();
-  painted_ = calculator_.changes;
+  painted_.counts = changes.counts;
+  // What the views did while they followed the core is painted with this frame.
+  if (!closeWhenIdle_) {
+    changes.framePending = false;
+    frame_->stop();
+  }
 }
 
 void KorvaWindow::closeEvent(QCloseEvent* event) {
@@ -365,10 +420,12 @@ void KorvaWindow::closeEvent(QCloseEvent* event) {
     // going with no window.
     StopRunForClose(calculator_);
     closeWhenIdle_ = true;
+    calculator_.changes.framePending = true;
+    FrameWanted();
     event->ignore();
     return;
   }
-  frame_.stop();
+  frame_->stop();
   // The settings keep the window's place (in twips) only when it closes in its normal state.
   WindowPlacement& place = calculator_.config.WindowAtExit;
   const QRect outer = frameGeometry();

@@ -1,11 +1,12 @@
 // The main window `Korva`: assembled from the widgets that each subsystem's ui/ owns.
 //
-// One frame timer repaints what the core changed: it compares the calculator's change
-// counters with those it painted last, and asks only the views whose counter moved to
-// follow the core, at most once a frame.
+// A frame repaints what the core changed: it compares the calculator's change counters with
+// those it painted last, and asks only the views whose counter moved to follow the core.
+// The first counter that moves after a frame asks for the next one: at once when the core
+// is idle, at the frame pace while it works; with nothing changing no timer runs.
 #pragma once
 
-#include <QTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "core/changes.h"
@@ -14,6 +15,7 @@
 
 class QCloseEvent;
 class QShowEvent;
+class QTimer;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -42,6 +44,7 @@ class KorvaWindow : public QWidget {
   Q_OBJECT
  public:
   KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent = nullptr);
+  ~KorvaWindow() override;
 
   Korva& calculator() { return calculator_; }
   // The calculator's face: pictures, display, card reader, label strip, printer picture.
@@ -84,6 +87,7 @@ class KorvaWindow : public QWidget {
   // One frame: repaints the views whose change counter moved since the last frame, and
   // closes the window when a close waited for the core to be idle.
   void Frame();
+  // The shortest time between two frames while the core works.
   static constexpr int kFrameMs = 16;
 
  protected:
@@ -97,6 +101,8 @@ class KorvaWindow : public QWidget {
 
  private:
   bool Moved(View v) const;
+  // A counter moved after the last frame: the next frame is set off (the timer FrameTimer).
+  void FrameWanted();
   void SetUpTray();
   // The window follows what a tray click or a tray menu item asked for.
   void FollowTray(TrayWindowAction action);
@@ -124,7 +130,10 @@ class KorvaWindow : public QWidget {
   SkinStripWidget* skinStrip_ = nullptr;
   PcKeyEvents* keys_ = nullptr;
   ChangeCounters painted_;
-  QTimer frame_;
+  QTimer* frame_ = nullptr;
+  QElapsedTimer sinceFrame_;
+  // The frame waiting is paced for a run: once the run has stopped, it comes at once.
+  bool pacedForRun_ = false;
   bool closeWhenIdle_ = false;
   QSystemTrayIcon* tray_ = nullptr;
   QMenu* trayMenu_ = nullptr;

@@ -22,8 +22,9 @@ FaceControlView::FaceControlView(FaceViewKind kind, Source source, PictureStore&
 void FaceControlView::Sync() {
   const FaceControl& c = source_();
   if (synced_ && c == shown_) {
-    // The same state; a picture file rewritten in place still shows anew.
-    if (!c.Picture.empty() && pictures_.Get(c.Picture).cacheKey() != pictureKey_) update();
+    // The same state; a picture file rewritten in place still shows anew. A control not on
+    // screen reads its picture only when it is painted.
+    if (isVisible() && !c.Picture.empty() && pictures_.Get(c.Picture).cacheKey() != pictureKey_) update();
     return;
   }
   const bool placeChanged = !synced_ || c.Left != shown_.Left || c.Top != shown_.Top ||

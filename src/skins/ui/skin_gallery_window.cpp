@@ -22,6 +22,7 @@
 #include "shell/ui/window_routines.h"
 #include "shell/wait_window.h"
 #include "skins/ui/face_paint.h"
+#include "skins/ui/picture_thumbnail.h"
 
 namespace korva {
 namespace {
@@ -59,6 +60,18 @@ void ShowPicture(QLabel* label, const std::string& path) {
     label->clear();
   else
     label->setPixmap(pixmap);
+}
+
+// A thumbnail's picture, read at the size of its label.
+void ShowThumbnail(QLabel* label, const std::string& path) {
+  const qreal ratio = label->devicePixelRatioF();
+  QImage image = ReadPictureAtSize(path, label->size() * ratio);
+  if (image.isNull()) {
+    label->clear();
+    return;
+  }
+  image.setDevicePixelRatio(ratio);
+  label->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
 QFrame* MarkerFrame(const char* name, std::uint32_t colour, QWidget* parent) {
@@ -528,12 +541,12 @@ void SkinGalleryWindow::SyncThumbnails() {
       top->setObjectName(QStringLiteral("ti_top"));
       top->setScaledContents(true);
       top->setGeometry(TwipsRect(t.Left, t.Top, kThumbnailWidth, kThumbnailUpperHeight));
-      ShowPicture(top, t.upperPicture);
+      ShowThumbnail(top, t.upperPicture);
       auto* bottom = new QLabel(picture1_);
       bottom->setObjectName(QStringLiteral("ti_btm"));
       bottom->setScaledContents(true);
       bottom->setGeometry(TwipsRect(t.Left, t.Top + kThumbnailUpperHeight, kThumbnailWidth, kThumbnailLowerHeight));
-      ShowPicture(bottom, t.lowerPicture);
+      ShowThumbnail(bottom, t.lowerPicture);
       auto* name = new QLabel(ToQString(t.name), picture1_);
       name->setObjectName(QStringLiteral("NomSK"));
       name->setAlignment(Qt::AlignCenter);

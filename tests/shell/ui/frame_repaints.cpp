@@ -1,8 +1,10 @@
-// The window's frame repaints a view only when the core told that its model changed, and
-// pictures are read from disk only when the face is told.
+// The window's frame repaints a view only when the core told that its model changed, a
+// change asks for its frame at once (no timer runs while nothing changes), and pictures are
+// read from disk only when the face is told.
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/korva.h"
@@ -35,6 +37,36 @@ class FrameRepaints : public QObject {
     window.Frame();
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("001  11  A  "));
+  }
+
+  void aChangeAsksForItsFrameAndIdleRunsNoTimer() {
+    korva::QtHost host;
+    korva::Korva k(host);
+    korva::KorvaWindow window(k, host);
+    auto* frame = window.findChild<QTimer*>(QStringLiteral("FrameTimer"));
+    QVERIFY(frame);
+    QTRY_VERIFY(!frame->isActive());  // nothing changed: no timer waits
+
+    QListWidget* list = window.listing()->list();
+    k.program.listing.Lines = {"000  76  LBL"};
+    ++k.program.listing.Generation;
+    k.changes.Touch(korva::View::Listing);
+    QVERIFY(frame->isActive());
+    QCOMPARE(frame->interval(), 0);  // the core is idle: at once
+    k.changes.Touch(korva::View::Display);  // one frame for every change until it comes
+    QTRY_COMPARE(list->count(), 1);
+    QVERIFY(!frame->isActive());
+
+    // While a program runs, frames keep their pace.
+    k.machine.run.ProgramRunning = true;
+    k.changes.Touch(korva::View::Registers);
+    QVERIFY(frame->isActive());
+    QVERIFY(frame->interval() <= korva::KorvaWindow::kFrameMs);
+    // Stopped (R/S), the run's frame waits for no pace: it comes with the next events.
+    k.machine.run.ProgramRunning = false;
+    QCoreApplication::processEvents();
+    QVERIFY(!frame->isActive() || frame->interval() == 0);
+    QTRY_VERIFY(!frame->isActive());
   }
 
   void aPictureIsReadAgainOnlyAfterARecheck() {
