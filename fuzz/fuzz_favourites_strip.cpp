@@ -1,12 +1,12 @@
 // The favourites of the skin chooser strip: any bytes as the default list korva.fav. The
 // strip lists the favourites of each entry mode, adds the skin it shows and takes it out
-// again; every name it lists is a skin of the Skins folder of that mode, and the skin added
-// stands in the list once.
+// again; every name it lists is of that mode, and the skin added stands in the list once.
 #include <algorithm>
 #include <string>
 
 #include "fuzz_support.h"
 #include "skins/skin_favourites.h"
+#include "skins/skin_gallery.h"
 #include "skins/skin_strip.h"
 #include "skins/skin_values.h"
 
@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     k.skins.Qsk[0].Selected = kind == 0;
     k.skins.Qsk[1].Selected = kind == 1;
     LoadFavouriteSkins(k, "beta");
+    // A favourite whose skin is gone may stay listed; the skin of the other mode may not.
     for (const std::string& name : k.skins.Combo6Items) {
       if (name.empty()) continue;
-      Require(fs::exists(FileInFolder(skins.string(), name + "2.bmp")));
+      Require(IsRpnSkinName(name) == (kind == 1));
     }
   }
   k.skins.Qsk[0].Selected = true;

@@ -12,14 +12,11 @@
 #include "skins/card_reader.h"
 #include "skins/skin_favourites.h"
 #include "skins/skin_loader.h"
+#include "skins/skin_gallery.h"
 #include "skins/skin_mask.h"
 
 namespace korva {
 namespace {
-
-bool EndsInRpn(std::string_view name) {
-  return name.size() >= 3 && UpperAscii(name.substr(name.size() - 3)) == "RPN";
-}
 
 bool RpnKindChosen(const SkinsState& s) { return s.Qsk[1].Selected; }
 
@@ -126,7 +123,7 @@ void LoadFavouriteSkins(Korva& k, const std::string& name) {
   bool named = false;
   for (const std::string& skin : *list) {
     if (skin == name) named = true;
-    if (EndsInRpn(skin) == rpn) offered.push_back(skin);
+    if (IsRpnSkinName(skin) == rpn) offered.push_back(skin);
   }
   if (offered.empty()) {
     ListSkins(k, name);
