@@ -1,6 +1,7 @@
 // The favourites of the skin chooser strip: any bytes as the default list korva.fav. The
 // strip lists the favourites of each entry mode, adds the skin it shows and takes it out
-// again; every name it lists is of that mode, and the skin added stands in the list once.
+// again; every name it lists is of that mode, and adding the skin puts it in the list once
+// (a list that held it already is left as it was).
 #include <algorithm>
 #include <string>
 
@@ -34,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   k.skins.Qsk[0].Selected = true;
   k.skins.Qsk[1].Selected = false;
   k.skins.Combo6.Caption = "alpha";
+  const auto before = ReadFavouritesList(list);
+  const auto had = before ? std::count(before->begin(), before->end(), "alpha") : 0;
   FavouritesMenuClick(k, 0);
   const auto added = ReadFavouritesList(list);
-  Require(added && std::count(added->begin(), added->end(), "alpha") == 1);
+  Require(added && std::count(added->begin(), added->end(), "alpha") == std::max<std::ptrdiff_t>(had, 1));
   k.skins.Combo6.Caption = "alpha";
   FavouritesMenuClick(k, 2);
   const auto removed = ReadFavouritesList(list);
