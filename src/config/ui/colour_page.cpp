@@ -14,6 +14,7 @@
 #include "platform/qt_controls.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -54,7 +55,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     // Picture24, Picture31, Picture37, Picture38 Click: the colour dialog on the swatch.
     QPushButton* s = SmallButton(kSwatchNames[static_cast<std::size_t>(i)], QString(), this);
     PlaceAt(s, 200, 200 + i * 450, 600, 350);
-    connect(s, &QPushButton::clicked, this, [this, swatch] {
+    ConnectCommand(s, &QPushButton::clicked, this, [this, swatch] {
       ChooseSwatchColour(k_, swatch);
       Sync();
     });
@@ -63,7 +64,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     QPushButton* r = SmallButton(kResetNames[static_cast<std::size_t>(i)], QStringLiteral("R"), this);
     MarkPictureButton(r);
     PlaceAt(r, 900, 250 + i * 450, 250, 250);
-    connect(r, &QPushButton::clicked, this, [this, swatch] {
+    ConnectCommand(r, &QPushButton::clicked, this, [this, swatch] {
       FlashPressedPictureButton(k_.host);
       ResetSwatch(k_, swatch);
       Sync();
@@ -171,7 +172,7 @@ void ColourPage::Sync() {
   if (combo8_->currentText() != text) combo8_->setEditText(text);
 
   for (int i = 0; i < kDigitPreviewCount; ++i) ShowPicture(previews_[static_cast<std::size_t>(i)], p.Previews[static_cast<std::size_t>(i)]);
-  const QString hint = ToQString(DigitSetHintText(k_));
+  const QString hint = ToQString(p.HintText);
   if (hint_->text() != hint) hint_->setText(hint);
   hint_->setEnabled(p.HintEnabled);
   ShowIf(hint_, p.HintVisible);

@@ -21,6 +21,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -126,7 +127,7 @@ SpecialParametersDialog::SpecialParametersDialog(Korva& k, QWidget* parent)
   // Cde_Valid.Click.
   connect(ok_, &QPushButton::clicked, this, &SpecialParametersDialog::Confirm);
   // Cde_Annul.Click: nothing is written.
-  connect(cancel_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cancel_, &QPushButton::clicked, this, [this] {
     CancelSpecialParameters(k_);
     reject();
   });
@@ -151,7 +152,7 @@ QWidget* SpecialParametersDialog::PageFrame(int page, QWidget* body) {
     b->setObjectName(QStringLiteral("ParmAutre%1").arg(index));
     arrows_[static_cast<std::size_t>(2 * (page - 1) + side)] = b;
     // ParmAutre.Click(Index).
-    connect(b, &QPushButton::clicked, this, [this, index] {
+    ConnectCommand(b, &QPushButton::clicked, this, [this, index] {
       ShowSpecialParametersPageByArrow(model_, index);
       Sync();
     });
@@ -239,15 +240,15 @@ QWidget* SpecialParametersDialog::BuildPage1() {
   connect(combo1_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!syncing_) model_.Combo1 = FromQString(text);
   });
-  connect(resetTemp, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetTemp, &QPushButton::clicked, this, [this] {
     ResetTempDir(model_);
     Sync();
   });
-  connect(resetDelay, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetDelay, &QPushButton::clicked, this, [this] {
     ResetExecutionDelay(model_);
     Sync();
   });
-  connect(resetListing, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetListing, &QPushButton::clicked, this, [this] {
     ResetStartLst(model_);
     Sync();
   });
@@ -274,7 +275,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
       if (!syncing_) model_.Texte[i] = FromQString(text);
     });
     // BtnFld.Click(Index).
-    connect(btnFld_[i], &QPushButton::clicked, this, [this, n] {
+    ConnectCommand(btnFld_[i], &QPushButton::clicked, this, [this, n] {
       ResetFolderName(model_, n);
       Sync();
     });
@@ -329,8 +330,8 @@ QWidget* SpecialParametersDialog::BuildPage3() {
   grid->addWidget(backup_, 4, 0, 1, 2, Qt::AlignLeft);
   grid->setRowStretch(5, 1);
   grid->setColumnStretch(0, 1);
-  connect(btVoir_, &QPushButton::clicked, this, [this] { ViewStore(k_, model_.LoadedOption); });
-  connect(backup_, &QPushButton::clicked, this, [this] { BackupStore(k_); });
+  ConnectCommand(btVoir_, &QPushButton::clicked, this, [this] { ViewStore(k_, model_.LoadedOption); });
+  ConnectCommand(backup_, &QPushButton::clicked, this, [this] { BackupStore(k_); });
   return body;
 }
 

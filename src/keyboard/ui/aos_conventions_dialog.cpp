@@ -14,6 +14,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -142,12 +143,12 @@ void AosConventionsDialog::BuildGrid() {
   cancel_ = DialogButton("Cde_Annul", QStringLiteral("Annuler"), this,
                          TwipsRect(3 * third + 2 * kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
   // Cde_Valid: the choices are written and the window closes.
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     SaveAosConventions(k_, model_);
     accept();
   });
   // Picture1: every verb from its first synonym.
-  connect(defaults_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(defaults_, &QPushButton::clicked, this, [this] {
     ApplyConventionDefaults(k_, model_);
     Sync();
   });
@@ -188,7 +189,7 @@ void AosConventionsDialog::BuildEditor() {
                                TwipsRect(2 * buttonLeft + kButtonWidth, 2100, kButtonWidth, kButtonHeight));
   // Picture2: the list is stored; Picture3: the editor closes.
   connect(editorOk_, &QPushButton::clicked, this, &AosConventionsDialog::StoreEditor);
-  connect(editorCancel_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(editorCancel_, &QPushButton::clicked, this, [this] {
     CloseEditor();
     cancel_->setFocus();
   });

@@ -10,6 +10,7 @@
 #include "platform/qt_controls.h"
 #include "printer/paper.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -106,17 +107,17 @@ PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<
   stop_ = PrinterButton("I_Stop", "STOP", window);
   cut_ = PrinterButton("I_Cut", "CUT", window);
   // I_Adv: the paper advances, in learn mode too.
-  connect(adv_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(adv_, &QPushButton::clicked, this, [this] {
     PaperAdvanceKey(k_);
     Told();
   });
   // I_Stop: a stoppable printout ends after its line.
-  connect(stop_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(stop_, &QPushButton::clicked, this, [this] {
     PaperStopClick(k_);
     Told();
   });
   // I_Cut: the paper is cut.
-  connect(cut_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cut_, &QPushButton::clicked, this, [this] {
     PaperCutClick(k_);
     Told();
   });

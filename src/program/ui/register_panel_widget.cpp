@@ -19,6 +19,7 @@
 #include "shell/ui/window_routines.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -59,7 +60,7 @@ void Text(QAbstractButton* b, const std::string& text) {
 RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
   image2_ = Button(QStringLiteral("Image2"), QStringLiteral("Prog / Données"), window, false);
   image2_->setGeometry(TwipsRect(kImage2Left, kImage2Top, kImage2Width, kImage2Height));
-  connect(image2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image2_, &QPushButton::clicked, this, [this] {
     ToggleRegisterPanel(k_);
     Told();
   });
@@ -102,7 +103,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     Told();
   });
   // Korva.Picture27.Click
-  connect(picture27_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture27_, &QPushButton::clicked, this, [this] {
     CloseRegisterPanel(k_);
     Told();
   });
@@ -126,15 +127,15 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     grid->addWidget(affReg_[n], gridRow, 1);
     grid->addWidget(regCE_[n], gridRow, 2);
     // Korva.NumReg.Click, Korva.AffReg.Click, Korva.RegCE.Click
-    connect(numReg_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(numReg_[n], &QPushButton::clicked, this, [this, i] {
       RecallRegisterRow(k_, i);
       Told();
     });
-    connect(affReg_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(affReg_[n], &QPushButton::clicked, this, [this, i] {
       BeginRegisterEdit(k_, i);
       Told();
     });
-    connect(regCE_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(regCE_[n], &QPushButton::clicked, this, [this, i] {
       ClearRegisterRow(k_, i);
       Told();
     });
@@ -152,7 +153,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
                         false);
     stackButtons->addWidget(chgRPN_[n]);
     // Korva.ChgRPN.Click
-    connect(chgRPN_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(chgRPN_[n], &QPushButton::clicked, this, [this, i] {
       ShiftStackRows(k_, i);
       Told();
     });
@@ -160,11 +161,11 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   stackButtons->addStretch();
   for (QPushButton* b : copCol_) stackButtons->addWidget(b);
   // Korva.CopCol.Click
-  connect(copCol_[0], &QPushButton::clicked, this, [this] {
+  ConnectCommand(copCol_[0], &QPushButton::clicked, this, [this] {
     CopyXToClipboard(k_);
     Told();
   });
-  connect(copCol_[1], &QPushButton::clicked, this, [this] {
+  ConnectCommand(copCol_[1], &QPushButton::clicked, this, [this] {
     PasteClipboardIntoX(k_);
     Told();
   });
@@ -200,7 +201,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   regVal_->hide();
   connect(regSai_, &QLineEdit::textEdited, this, [this](const QString& text) { SetRegisterEditText(k_, S(text)); });
   // Korva.RegVal.Click
-  connect(regVal_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(regVal_, &QPushButton::clicked, this, [this] {
     SetRegisterEditText(k_, S(regSai_->text()));
     ConfirmRegisterEdit(k_);
     Told();

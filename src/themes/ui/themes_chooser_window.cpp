@@ -22,6 +22,7 @@
 #include "printer/ui/paper_view.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -153,13 +154,13 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
   // Picture50 Click and Escape: closed, nothing applied.
   connect(picture50_, &QPushButton::clicked, this, &QDialog::reject);
   // Picture51 Click: OK of the mode.
-  connect(picture51_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture51_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     AcceptThemesChooser(k_, model_);
     accept();
   });
   // Picture55 Click: reset of the mode.
-  connect(picture55_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture55_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ResetThemesChooser(k_, model_);
     accept();
@@ -177,15 +178,15 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
     Sync();
   });
   // Picture41, Picture42, Picture43 Click: the paper sample's ink and paper.
-  connect(picture41_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture41_, &QPushButton::clicked, this, [this] {
     ChooseSampleInk(k_, model_);
     SyncSample();
   });
-  connect(picture42_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture42_, &QPushButton::clicked, this, [this] {
     ChooseSamplePaper(k_, model_);
     SyncSample();
   });
-  connect(picture43_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture43_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ResetPaperSample(model_);
     SyncSample();
@@ -257,14 +258,16 @@ void ThemesChooserWindow::BuildThemePage() {
     Sync();
   });
   // Picture2 Click: the letter list opens or closes.
-  connect(picture2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture2_, &QPushButton::clicked, this, [this] {
     ToggleLetterList(model_);
     Sync();
   });
   // List1 Click: the themes of that initial letter.
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseThemeLetter(model_, list1_->row(item));
-    Sync();
+    AfterHandler(this, [this, row = list1_->row(item)] {
+      ChooseThemeLetter(model_, row);
+      Sync();
+    });
   });
   // Qth(0..1) Click: the themes of that entry mode.
   for (int i = 0; i < 2; ++i) {
@@ -321,7 +324,7 @@ void ThemesChooserWindow::BuildButtonPage() {
     Sync();
   });
   // Picture1 Click: the kind's picture back to the one in use.
-  connect(picture1_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture1_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     UndoButtonChoice(k_, model_);
     Sync();

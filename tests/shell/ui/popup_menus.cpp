@@ -44,15 +44,18 @@ class PopupMenusTest : public QObject {
       QVERIFY(command);
       const QString key = QString::fromUtf8(command->key.data(), static_cast<qsizetype>(command->key.size()));
       QCOMPARE(items[i]->data().toString(), key);
-      QVERIFY2(items[i]->text().contains(QStringLiteral("ALT ") + key), qPrintable(items[i]->text()));
+      // The key stands in its own column, after a tab.
+      QVERIFY2(items[i]->text().endsWith(QStringLiteral("\tALT ") + key), qPrintable(items[i]->text()));
     }
     // Width modes of the full window: the stack item is on.
     QVERIFY(items[16]->isEnabled());
 
     // ALT X: the medium width, and the window follows.
     const int wide = window.width();
+    // The command runs once the menu's handler has returned.
     items[23]->trigger();
-    QCOMPARE(calculator.shell.WidthMode, korva::WindowWidth::Medium);
+    QCOMPARE(calculator.shell.WidthMode, korva::WindowWidth::Full);
+    QTRY_COMPARE(calculator.shell.WidthMode, korva::WindowWidth::Medium);
     QVERIFY(window.width() < wide);
     menu->close();
 
@@ -62,6 +65,7 @@ class PopupMenusTest : public QObject {
     QVERIFY(main);
     QCOMPARE(main->actions().size(), 20);
     QVERIFY(main->actions()[2]->isSeparator());
+    QVERIFY2(main->actions()[0]->text().endsWith(QStringLiteral(")\tALT C")), qPrintable(main->actions()[0]->text()));
     main->close();
 
     // The host's close goes through the window's close.

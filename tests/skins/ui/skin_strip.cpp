@@ -16,6 +16,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/skin_strip_widget.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -68,14 +69,17 @@ class SkinStripTest : public QObject {
 
     // Picture3: the favourites list, then all skins again.
     QTest::mouseClick(strip->favourites(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(Items(strip->list()), QStringList{QStringLiteral("Wood")});
     QTest::mouseClick(strip->favourites(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(strip->list()->count(), 3);
 
     // Picture5: the strip goes.
     auto* close = strip->findChild<QPushButton*>(QStringLiteral("Picture5"));
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     window.Frame();
     QVERIFY(strip->isHidden());
     QVERIFY(!shown.host.IsPanelShown("Picture35"));
