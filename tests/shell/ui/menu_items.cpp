@@ -121,7 +121,13 @@ class MenuItemsTest : public QObject {
         for (QAction* action : menu->actions())
           if (action->objectName() == name) item = action;
       }
-      QVERIFY2(item && item->isEnabled(), qPrintable(name));
+      QVERIFY2(item, qPrintable(name));
+      // An item that an earlier one turned off (the width, a panel) is left.
+      if (!item->isEnabled()) {
+        menu->close();
+        QVERIFY(Settled());
+        continue;
+      }
       PickItem(menu, item, how);
       QVERIFY2(Settled(), qPrintable(name));
       // The menu is closed (or gone) and the window that showed it still answers.

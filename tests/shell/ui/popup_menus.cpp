@@ -11,6 +11,7 @@
 #include "shell/popup_menus.h"
 #include "shell/ui/korva_window.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 #include "shell/window_commands.h"
 #include "skins/ui/face_control_view.h"
 
@@ -31,6 +32,7 @@ class PopupMenusTest : public QObject {
     auto* background = window.findChild<korva::FaceControlView*>(QStringLiteral("ImgFond"));
     QVERIFY(background);
     QTest::mouseClick(background, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 4));
+    korva::testing::RunQueuedCommands();
     QMenu* menu = window.findChild<QMenu*>(QStringLiteral("menuALT"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
@@ -61,6 +63,7 @@ class PopupMenusTest : public QObject {
 
     // A right press alone: the main menu.
     QTest::mouseClick(background, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    korva::testing::RunQueuedCommands();
     QMenu* main = window.findChild<QMenu*>(QStringLiteral("mnuTI"));
     QVERIFY(main);
     QCOMPARE(main->actions().size(), 20);

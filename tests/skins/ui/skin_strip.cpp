@@ -64,6 +64,7 @@ class SkinStripTest : public QObject {
 
     // Combo6.Click on Wood.
     emit strip->list()->activated(2);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator.skins.SkinName, std::string("Wood"));
     QCOMPARE(strip->list()->currentText(), QStringLiteral("Wood"));
 
