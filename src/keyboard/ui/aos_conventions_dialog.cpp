@@ -287,7 +287,9 @@ bool AosConventionsDialog::eventFilter(QObject* watched, QEvent* event) {
   // The window itself: the mouse over it takes the borders off the code labels.
   if (watched == this && type == QEvent::MouseMove) SetLabelBorders(-1);
   // Cache: the title band moves the window.
-  if (watched == cache_) {
+  const bool mouseEvent =
+      type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+  if (watched == cache_ && mouseEvent) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
       dragOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
