@@ -79,7 +79,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     o->setAutoExclusive(false);  // the core says which is chosen
     PlaceAt(o, 1500, 200 + i * 350, 300, 300);
     const auto option = static_cast<DigitSetOption>(i);
-    connect(o, &QRadioButton::clicked, this, [this, option] {
+    ConnectCommand(o, &QRadioButton::clicked, this, [this, option] {
       SelectDigitSetOption(k_, option);
       Sync();
     });

@@ -214,7 +214,7 @@ QWidget* SpecialParametersDialog::BuildPage1() {
       options[static_cast<std::size_t>(i)] =
           Option(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), i == 0 ? c.Yes : c.No, frame);
       row_->addWidget(options[static_cast<std::size_t>(i)]);
-      connect(options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i, field] {
+      ConnectCommand(options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i, field] {
         if (syncing_) return;
         model_.*field = i == 0;
         Sync();
@@ -290,7 +290,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
     chx_[static_cast<std::size_t>(i)] = Option(QStringLiteral("Chx_%1").arg(i), i == 0 ? c.Replace : c.Copy, body);
     modes->addWidget(chx_[static_cast<std::size_t>(i)]);
     // Chx.Click(Index).
-    connect(chx_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(chx_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseRenamedFolderMode(model_, i);
       Sync();
@@ -298,7 +298,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
   }
   layout->addLayout(modes);
   // LblChx.Click.
-  connect(lblChx_, &QCheckBox::clicked, this, [this](bool ticked) {
+  ConnectCommand(lblChx_, &QCheckBox::clicked, this, [this](bool ticked) {
     if (syncing_) return;
     TickIfNewName(model_, ticked);
     Sync();
@@ -317,7 +317,7 @@ QWidget* SpecialParametersDialog::BuildPage3() {
         Option(QStringLiteral("Option1_%1").arg(i), c.Option1[static_cast<std::size_t>(i)], body);
     grid->addWidget(option1_[static_cast<std::size_t>(i)], i + 1, 0);
     // Option1.Click(Index).
-    connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       model_.Option1 = OptionAt(i);
       Sync();

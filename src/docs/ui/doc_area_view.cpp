@@ -136,7 +136,7 @@ void DocAreaView::BuildParams3() {
       option->setGeometry(TwipsRect(2050 + 850 * j, 60, 800, 300));
       group->addButton(option);
       options_[static_cast<std::size_t>(2 * i + j)] = option;
-      connect(option, &QRadioButton::clicked, this, [this, i, j] { SelectCardOption(k_, 10 + i, j); });
+      ConnectCommand(option, &QRadioButton::clicked, this, [this, i, j] { SelectCardOption(k_, 10 + i, j); });
     }
     if (i == 1) frame14_ = frame;
     if (i == 2) frame15_ = frame;

@@ -96,7 +96,7 @@ QWidget* DossierWindow::BuildChoices() {
     kinds->addWidget(option, i, 0);
     option1_[static_cast<std::size_t>(i)] = option;
     // Option1(i).Click.
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseDossierKind(model_, static_cast<DossierKind>(i));
       Sync();
@@ -125,7 +125,7 @@ QWidget* DossierWindow::BuildChoices() {
     outputs->addWidget(option);
     impr_.push_back(option);
     // Impr(n).Click.
-    connect(option, &QRadioButton::clicked, this, [this, n] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, n] {
       if (syncing_) return;
       ChooseDossierOutput(model_, n);
       Sync();

@@ -120,7 +120,7 @@ void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
   for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
     // OML(i): a catalogue entry; the click puts the help icon beside it.
     QRadioButton* option = Option(QStringLiteral("OML%1").arg(i), sss_);
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       ModuleOptionClick(k_, i);
       Told();
     });
@@ -173,7 +173,7 @@ void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
     QRadioButton* option = Option(QStringLiteral("Option3_%1").arg(i), params_);
     option->setText(i == 0 ? QStringLiteral("Oui") : QStringLiteral("Non"));
     PlaceAt(option, 3450 + 850 * i, 1300, 800, 300);
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       k_.files.modules.SubfoldersOption = i == 0;
       k_.changes.Touch(View::Panels);
     });

@@ -48,7 +48,7 @@ RegisterBlocksPanelWidget::RegisterBlocksPanelWidget(Korva& k, QWidget* window) 
     box->setObjectName(QStringLiteral("ChReg%1").arg(i));
     box->setToolTip(QString::number(i + 1));
     box->setFocusPolicy(Qt::NoFocus);
-    connect(box, &QCheckBox::clicked, this, [this, i] {
+    ConnectCommand(box, &QCheckBox::clicked, this, [this, i] {
       ToggleRegisterBlock(k_, i);
       Told();
     });

@@ -183,7 +183,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     flags_[static_cast<std::size_t>(i)] = box;
     flagGrid->addWidget(box, i / 5, i % 5);
     // Korva.Flags.Click
-    connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+    ConnectCommand(box, &QCheckBox::clicked, this, [this, i](bool checked) {
       SetFlagFromPanel(k_, i, checked);
       Told();
     });

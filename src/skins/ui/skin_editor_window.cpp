@@ -388,7 +388,7 @@ void SkinEditorWindow::BuildPage2(QWidget* page) {
     r->setObjectName(QStringLiteral("Diod%1").arg(i));
     r->setGeometry(TwipsRect(2400, 400 + 330 * i, 300, 285));
     r->setFocusPolicy(Qt::NoFocus);
-    connect(r, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(r, &QRadioButton::clicked, this, [this, i] {
       SelectEditorDigitSet(k_, model_, static_cast<DigitSetOption>(i));
       Done();
     });

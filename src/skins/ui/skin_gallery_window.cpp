@@ -211,12 +211,12 @@ SkinGalleryWindow::SkinGalleryWindow(Korva& k, QWidget* parent)
 
   // Qsk(i) and Check1 Click: the list and its pages again.
   for (int i = 0; i < 2; ++i)
-    connect(qsk_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(qsk_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       SetGalleryMode(k_, model_, i == 1 ? EntryMode::Rpn : EntryMode::Aos);
       Done();
     });
-  connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) {
+  ConnectCommand(check1_, &QCheckBox::clicked, this, [this](bool ticked) {
     if (syncing_) return;
     SetGalleryThemeSkins(k_, model_, ticked);
     Done();

@@ -54,7 +54,7 @@ SkinStripWidget::SkinStripWidget(Korva& k, QWidget* window) : QFrame(window), k_
     option->setFocusPolicy(Qt::NoFocus);
     option->setGeometry(TwipsRect(3220 + 720 * i, kRowTop, 700, kRowHeight));
     // Korva.Qsk(i).Click: the strip lists the skins of that kind.
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       ChooseStripSkinKind(k_, i);
       Acted();
     });

@@ -271,7 +271,7 @@ void ThemesChooserWindow::BuildThemePage() {
   });
   // Qth(0..1) Click: the themes of that entry mode.
   for (int i = 0; i < 2; ++i) {
-    connect(qth_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(qth_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseThemeEntryMode(model_, i == 1);
       Sync();
@@ -331,7 +331,7 @@ void ThemesChooserWindow::BuildButtonPage() {
   });
   // Option1(0..1) Click: ADV on the left or on the right.
   for (int i = 0; i < 2; ++i) {
-    connect(option1_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option1_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseAdvanceSide(model_, i == 1);
       Sync();
