@@ -125,7 +125,7 @@ SpecialParametersDialog::SpecialParametersDialog(Korva& k, QWidget* parent)
   layout->addLayout(bottom);
 
   // Cde_Valid.Click.
-  connect(ok_, &QPushButton::clicked, this, &SpecialParametersDialog::Confirm);
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] { Confirm(); });
   // Cde_Annul.Click: nothing is written.
   ConnectCommand(cancel_, &QPushButton::clicked, this, [this] {
     CancelSpecialParameters(k_);

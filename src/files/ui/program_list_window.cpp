@@ -59,7 +59,7 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   title_->setGeometry(TwipsRect(0, 0, kWindowWidth, 400));
   // Picture50: the close box makes no choice.
   close_ = SmallButton("Picture50", QStringLiteral("\u00D7"), this, TwipsRect(kCloseLeft, 30, 340, 340));
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
   // Image1: the pencil toggles the edit mode.
   pencil_ = SmallButton("Image1", QStringLiteral("\u270E"), this, TwipsRect(kCloseLeft - 400, 30, 340, 340));
   ConnectCommand(pencil_, &QPushButton::clicked, this, [this] { SetEditMode(!model_.editMode); });
@@ -115,7 +115,7 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
     RemoveSelectedEntry(model_);
     Sync();
   });
-  connect(browse, &QPushButton::clicked, this, &ProgramListWindow::OpenBrowser);
+  ConnectCommand(browse, &QPushButton::clicked, this, [this] { OpenBrowser(); });
 
   editBox_ = new QFrame(this);
   editBox_->setObjectName(QStringLiteral("Picture4"));
@@ -123,10 +123,10 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   nameEdit_ = new QLineEdit(editBox_);
   nameEdit_->setObjectName(QStringLiteral("Text1"));
   nameEdit_->setGeometry(TwipsRect(0, 60, 3400, 380));
-  connect(nameEdit_, &QLineEdit::returnPressed, this, &ProgramListWindow::ConfirmEditBox);
+  ConnectCommand(nameEdit_, &QLineEdit::returnPressed, this, [this] { ConfirmEditBox(); });
   auto* ok = SmallButton("Picture6", QStringLiteral("\u2713"), editBox_, TwipsRect(3500, 60, 450, 380));
   auto* cancel = SmallButton("Picture5", QStringLiteral("\u00D7"), editBox_, TwipsRect(4000, 60, 450, 380));
-  connect(ok, &QPushButton::clicked, this, &ProgramListWindow::ConfirmEditBox);
+  ConnectCommand(ok, &QPushButton::clicked, this, [this] { ConfirmEditBox(); });
   connect(cancel, &QPushButton::clicked, editBox_, &QWidget::hide);
   editBox_->hide();
 
@@ -154,9 +154,9 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   });
   auto* add = SmallButton("Picture11", QStringLiteral("\u2713"), browser_,
                      TwipsRect(30, kBrowserHeight - 450, kBrowserWidth - 60, 400));
-  connect(add, &QPushButton::clicked, this, &ProgramListWindow::AddBrowsedFile);
+  ConnectCommand(add, &QPushButton::clicked, this, [this] { AddBrowsedFile(); });
   auto* shut = SmallButton("Picture27", QStringLiteral("\u00D7"), browser_, TwipsRect(kBrowserWidth - 400, 30, 340, 340));
-  connect(shut, &QPushButton::clicked, this, &ProgramListWindow::CloseBrowser);
+  ConnectCommand(shut, &QPushButton::clicked, this, [this] { CloseBrowser(); });
   browser_->hide();
 
   SetEditMode(false);

@@ -79,7 +79,7 @@ AosConventionsDialog::AosConventionsDialog(Korva& k, QWidget* parent)
   title_->setFont(titleFont);
   close_ = DialogButton("Picture25", QStringLiteral("\u00D7"), cache_, TwipsRect(kWindowWidth - 450, 90, 360, 360));
   close_->setFocusPolicy(Qt::NoFocus);
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
 
   BuildGrid();
   BuildEditor();
@@ -153,7 +153,7 @@ void AosConventionsDialog::BuildGrid() {
     Sync();
   });
   // Cde_Annul: closes without writing.
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void AosConventionsDialog::BuildEditor() {
@@ -179,7 +179,7 @@ void AosConventionsDialog::BuildEditor() {
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(TwipsRect(gap + (i % 5) * (kBoxWidth + gap), 750 + (i / 5) * 600, kBoxWidth, kComboHeight));
     box->installEventFilter(this);
-    connect(box, &QLineEdit::returnPressed, this, &AosConventionsDialog::StoreEditor);
+    ConnectCommand(box, &QLineEdit::returnPressed, this, [this] { StoreEditor(); });
     boxes_[static_cast<std::size_t>(i)] = box;
   }
   const int buttonLeft = (kEditorWidth - 2 * kButtonWidth) / 3;
@@ -188,7 +188,7 @@ void AosConventionsDialog::BuildEditor() {
   editorCancel_ = DialogButton("Picture3", QStringLiteral("Annuler"), editor_,
                                TwipsRect(2 * buttonLeft + kButtonWidth, 2100, kButtonWidth, kButtonHeight));
   // Picture2: the list is stored; Picture3: the editor closes.
-  connect(editorOk_, &QPushButton::clicked, this, &AosConventionsDialog::StoreEditor);
+  ConnectCommand(editorOk_, &QPushButton::clicked, this, [this] { StoreEditor(); });
   ConnectCommand(editorCancel_, &QPushButton::clicked, this, [this] {
     CloseEditor();
     cancel_->setFocus();

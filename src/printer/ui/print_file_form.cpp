@@ -139,7 +139,7 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   layout->addLayout(buttons);
 
   // Picture50 and Esc: closed, nothing changes.
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
   // OK: the chosen path becomes the print file.
   ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     AcceptPrintFileForm(k_, model_);
@@ -162,11 +162,11 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   // Ouvrir.
   ConnectCommand(open_, &QPushButton::clicked, this, [this] { OpenPrintFileInViewer(k_, model_); });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { FollowFolder(); });
-  connect(create_, &QPushButton::clicked, this, &PrintFileFormDialog::OpenCreatePanel);
-  connect(createOk_, &QPushButton::clicked, this, &PrintFileFormDialog::CreateFolder);
-  connect(newFolder_, &QLineEdit::returnPressed, this, &PrintFileFormDialog::CreateFolder);
-  connect(createClose_, &QPushButton::clicked, this, &PrintFileFormDialog::CloseCreatePanel);
-  connect(delete_, &QPushButton::clicked, this, &PrintFileFormDialog::DeleteFolder);
+  ConnectCommand(create_, &QPushButton::clicked, this, [this] { OpenCreatePanel(); });
+  ConnectCommand(createOk_, &QPushButton::clicked, this, [this] { CreateFolder(); });
+  ConnectCommand(newFolder_, &QLineEdit::returnPressed, this, [this] { CreateFolder(); });
+  ConnectCommand(createClose_, &QPushButton::clicked, this, [this] { CloseCreatePanel(); });
+  ConnectCommand(delete_, &QPushButton::clicked, this, [this] { DeleteFolder(); });
   ConnectCommand(font_, &QPushButton::clicked, this, [this] { ChoosePaperFont(k_, this); });
 
   ApplyColours();
