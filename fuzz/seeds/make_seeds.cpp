@@ -25,12 +25,22 @@ std::string DoubleBytes(double v) {
 }
 
 // The fuzz_keys byte of each named key (row + 9 x column + 54 x layer; the 3rd key is
-// column 5 there).
+// column 5 there); "x0".."x8" put the edge value of that number into x, "alpha" switches
+// the alphanumeric mode (the bytes after the keys').
 std::string KeyBytes(const std::string& names) {
   std::istringstream in(names);
   std::string name;
   std::string out;
   while (in >> name) {
+    constexpr int kKeyBytes = 9 * 6 * 3;
+    if (name.size() == 2 && name[0] == 'x' && name[1] >= '0' && name[1] <= '8') {
+      out.push_back(static_cast<char>(kKeyBytes + (name[1] - '0')));
+      continue;
+    }
+    if (name == "alpha") {
+      out.push_back(static_cast<char>(kKeyBytes + 9));
+      continue;
+    }
     if (!KeyNames().count(name)) throw std::runtime_error("no key " + name);
     const korva::KeyPosition& p = KeyNames().at(name);
     const int column = p.KeyColumn == 10 ? 5 : p.KeyColumn;
@@ -223,7 +233,9 @@ int main(int argc, char** argv) {
         std::string("\x04GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)}},
       {"fuzz_keys",
        {KeyBytes("LRN LBL A x2 INV SBR LRN 3 A"), KeyBytes("LRN LBL A GTO A LRN A"),
-        KeyBytes("1 / 0 = STO 0 2 R/S 2nd 2nd INV CLR"), KeyBytes("9 9 9 9 9 9 9 9 9 9 + . 5 = EE INV EE")}},
+        KeyBytes("1 / 0 = STO 0 2 R/S 2nd 2nd INV CLR"), KeyBytes("9 9 9 9 9 9 9 9 9 9 + . 5 = EE INV EE"),
+        // SND (third layer, row 8 column 4) with x negative and 1E15; a typed key in alpha mode.
+        KeyBytes("x0 2nd 2nd = x4 3rd = alpha 3rd 5 alpha x7 2nd lnx")}},
   };
   for (const auto& [target, inputs] : seeds) {
     const fs::path folder = out / target;

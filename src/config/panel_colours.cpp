@@ -138,6 +138,7 @@ void FillColourPage(Korva& k) {
   p.CustomSetItems.clear();
   p.HintEnabled = false;
   p.HintVisible = false;
+  p.HintText = DigitSetHintText(k);
   p.CustomSetItems = CustomDigitSetItems(k);
   for (const std::string& item : p.CustomSetItems) {
     if (EndsWithMark(item)) p.HintEnabled = true;

@@ -43,6 +43,8 @@ struct ColourPageState {
   // marked set.
   bool HintEnabled = false;
   bool HintVisible = false;
+  // Its text, read from the language file when the page is filled, never while drawing.
+  std::string HintText;
 
   bool operator==(const ColourPageState&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "keyboard/prompts.h"
 #include "instructions/step_decoding.h"
 #include "machine/aos.h"
+#include "machine/calculator_error.h"
 #include "machine/display.h"
 #include "machine/function_keys.h"
 #include "machine/number_entry.h"
@@ -145,8 +146,12 @@ void ExecuteKeyCalcMode(Korva& k) {
 
   PrintTraceKey(k);
   if (i) {
-    RunKey(k, *i);
-    if (i->Has(kPanel) && k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
+    // Every key's instruction runs under this one trap: an error of its arithmetic, or of
+    // any operation it starts, shows as the calculator's error and never leaves the key.
+    TrapCalculatorErrors(k, [&] {
+      RunKey(k, *i);
+      if (i->Has(kPanel) && k.host.IsPanelShown("TraceReg")) ShowRegisterPanel(k);
+    });
   }
   TraceKeyResult(k, keyed, i);
   if (!(i && i->Has(kKeepsLayer))) ClearLayers(k);

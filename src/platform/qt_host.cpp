@@ -47,6 +47,7 @@
 #include "files/ui/reload_question.h"
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "platform/twips.h"
+#include "platform/widget_commands.h"
 #include "printer/ui/print_file_form.h"
 #include "shell/ui/about_window.h"
 #include "program/ui/position_pad_window.h"
@@ -94,6 +95,7 @@ void QtHost::Attach(Korva* calculator, QWidget* window) {
 void QtHost::RegisterPanel(const QString& name, QWidget* panel) { panels_[name] = panel; }
 
 void QtHost::Pump(QEventLoop::ProcessEventsFlags flags) {
+  if (insideFrame_ > 0) return;
   ++insideCore_;
   QCoreApplication::processEvents(flags);
   --insideCore_;
@@ -475,7 +477,9 @@ void QtHost::ShowBrowserMenu() {
   }
   connect(menu, &QMenu::triggered, menu, [this, menu](QAction* action) {
     const int index = static_cast<int>(menu->actions().indexOf(action));
-    if (calculator_) BrowserMenuClick(*calculator_, index);
+    AfterHandler(this, [this, index] {
+      if (calculator_) BrowserMenuClick(*calculator_, index);
+    });
   });
   menu->popup(QCursor::pos());
 }
@@ -492,7 +496,9 @@ void QtHost::PopupIndexedMenu(const QString& name, const QString& itemName, cons
   }
   connect(menu, &QMenu::triggered, menu, [this, menu, click](QAction* action) {
     const int index = static_cast<int>(menu->actions().indexOf(action));
-    if (calculator_) click(*calculator_, index);
+    AfterHandler(this, [this, click, index] {
+      if (calculator_) click(*calculator_, index);
+    });
   });
   menu->popup(at);
 }

@@ -42,6 +42,20 @@ class QtHost final : public QObject, public Host {
   // events run from inside it: what happens now must not end the core's work under it.
   bool InsideCore() const { return insideCore_ > 0; }
 
+  // While a frame draws, events never run: a wait or a rebuild that a view's drawing reached
+  // by mistake would let in the very events (a menu's deferred delete, a timer, the next
+  // frame) that the drawing is nested in.
+  class FrameScope {
+   public:
+    explicit FrameScope(QtHost& host) : host_(host) { ++host_.insideFrame_; }
+    ~FrameScope() { --host_.insideFrame_; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+   private:
+    QtHost& host_;
+  };
+
   void ProcessEvents() override;
   void PollRunInput() override;
   void SleepMs(int ms) override;
@@ -138,6 +152,7 @@ class QtHost final : public QObject, public Host {
   SoundPlayer sound_;
   std::mt19937 random_;
   int insideCore_ = 0;
+  int insideFrame_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
   QPointer<QDialog> about_;
   QPointer<WaitWindow> wait_;

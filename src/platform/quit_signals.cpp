@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 
 namespace korva {
@@ -16,6 +18,24 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the wake-up pair: a signal handler may do no more than write to it.
 volatile std::sig_atomic_t wakeFd = -1;
+
+// How often a quit goes on closing what stands in the way of the main window's close.
+constexpr int kQuitRetryMs = 50;
+
+// Closes the modal windows that are open, the innermost first, as their Cancel would: each
+// one's loop then returns to the command that opened it.
+void CloseModalWindows() {
+  for (int depth = 0; depth < 32; ++depth) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+    if (QApplication::activeModalWidget() == modal) return;  // it would not close
+  }
+}
 
 extern "C" void OnQuitSignal(int) {
   const int fd = wakeFd;
@@ -57,12 +77,27 @@ void QuitSignals::Received() {
   while (::read(fds_[0], bytes, sizeof bytes) > 0) {
   }
   // Closing the window is the normal exit: while the core is busy it stops the run and
-  // closes once idle; the program then ends and cleans up as after any close.
+  // closes once idle; the program then ends and cleans up as after any close. A modal
+  // window open (a message, a chooser, a file dialog) is closed first, and so is any that
+  // the command it returns to opens next, until the main window has closed.
   requested_ = true;
-  if (window_) {
-    window_->close();
-  } else {
+  if (!window_) {
     QCoreApplication::quit();
+    return;
+  }
+  CloseModalWindows();
+  window_->close();
+  if (window_ && window_->isVisible() && !retry_) {
+    retry_ = new QTimer(this);
+    connect(retry_, &QTimer::timeout, this, [this] {
+      if (!window_ || !window_->isVisible()) {
+        retry_->stop();
+        return;
+      }
+      CloseModalWindows();
+      window_->close();
+    });
+    retry_->start(kQuitRetryMs);
   }
 }
 

@@ -1,6 +1,7 @@
 // The signals by which the system asks the program to end (SIGTERM from `kill` or a
-// shutdown, SIGHUP at logout, SIGINT from a terminal): each closes the main window, so the
-// program ends by its normal exit (a run stops first, the temporary folder goes).
+// shutdown, SIGHUP at logout, SIGINT from a terminal): each closes the modal windows that
+// are open, then the main window, so the program ends by its normal exit at once (a run
+// stops first, the temporary folder goes).
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace korva {
 
@@ -35,6 +37,8 @@ class QuitSignals final : public QObject {
   bool requested_ = false;
   int fds_[2] = {-1, -1};
   QSocketNotifier* notifier_ = nullptr;
+  // Closes again, while the main window is still waiting for the core or a modal window.
+  QTimer* retry_ = nullptr;
 };
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include "core/control.h"
 #include "core/korva.h"
 #include "docs/companion_files.h"
+#include "docs/doc_area.h"
 #include "files/outside_programs.h"
 
 namespace korva {
@@ -31,8 +32,7 @@ std::optional<ToolChoice> HelpGeneratorChoice(Korva& k) {
   if (help.empty() || !FileExists(help)) return std::nullopt;
   ToolChoice choice;
   choice.type = TypeOfFile(help);
-  choice.path = StoredProgram(k, "HLPgen");
-  if (choice.path.empty()) choice.path = JoinPath(k.config.env.ProgramFolder, kHelpGeneratorName);
+  choice.path = HelpGeneratorPath(k);
   if (!FileExists(choice.path)) choice.path = std::string(kDefaultTextEditor);
   return choice;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
@@ -195,6 +196,35 @@ std::string WithPrintFileName(std::string caption, std::string_view printFileNam
   const std::size_t at = UpperAscii(caption).find(kDefaultPrintFileName);
   if (at == std::string::npos) return caption;
   return caption.replace(at, kDefaultPrintFileName.size(), UpperCase(printFileName));
+}
+
+MenuCaption SplitMenuCaption(std::string_view caption) {
+  // "ALT x" or "SHIFT ALT x" (the built-in English captions spell it "SHITF" too), with x
+  // one word; the keys are always shown as "ALT x" or "SHIFT ALT x".
+  auto keysAt = [](std::string_view text) -> std::optional<std::pair<std::string, std::size_t>> {
+    const std::string upper = UpperAscii(text);
+    const bool shift = upper.rfind("SHIFT ALT ", 0) == 0 || upper.rfind("SHITF ALT ", 0) == 0;
+    if (!shift && upper.rfind("ALT ", 0) != 0) return std::nullopt;
+    const std::string_view prefix = shift ? "SHIFT ALT " : "ALT ";
+    const std::size_t end = text.find_first_of(" \t", prefix.size());
+    const std::size_t length = (end == std::string_view::npos ? text.size() : end) - prefix.size();
+    if (length == 0) return std::nullopt;
+    return std::pair{std::string(prefix) + std::string(text.substr(prefix.size(), length)), prefix.size() + length};
+  };
+  MenuCaption split{std::string(caption), ""};
+  if (const auto keys = keysAt(caption)) {
+    const std::size_t text = caption.find_first_not_of(" \t-:", keys->second);
+    if (text != std::string_view::npos && text > keys->second) return {std::string(caption.substr(text)), keys->first};
+    return split;
+  }
+  const std::string trimmed = TrimRight(caption);
+  const std::size_t open = trimmed.rfind('[');
+  if (trimmed.empty() || trimmed.back() != ']' || open == std::string::npos) return split;
+  const std::string_view inside = std::string_view(trimmed).substr(open + 1, trimmed.size() - open - 2);
+  const auto keys = keysAt(inside);
+  const std::string text = TrimRight(std::string_view(trimmed).substr(0, open));
+  if (!keys || keys->second != inside.size() || text.empty()) return split;
+  return {text, keys->first};
 }
 
 void BackgroundMouseDown(Korva& k, int button, int shift) {

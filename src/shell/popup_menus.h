@@ -55,6 +55,17 @@ void RunAltMenuItem(Korva& k, int index);
 // letter case) becomes the print file's name in capitals; the rest stays whole.
 std::string WithPrintFileName(std::string caption, std::string_view printFileName);
 
+// A menu item's caption as the menu shows it: its text, and apart from it the keys of its
+// command ("ALT C", "SHIFT ALT M"), which the menu aligns in a column of their own. The
+// keys are found at the caption's start ("ALT A   Associe...", "SHIFT ALT M - Hide...")
+// or at its end in brackets ("Copy register X [ALT C]"); a caption without them stays
+// whole, with no keys.
+struct MenuCaption {
+  std::string Text;
+  std::string Keys;
+};
+MenuCaption SplitMenuCaption(std::string_view caption);
+
 // The two kinds of click on the tray icon.
 enum class TrayClickKind {
   Toggle,  // restores the window when minimised, minimises it otherwise

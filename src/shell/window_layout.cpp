@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/language.h"
+#include "config/paths.h"
 #include "core/korva.h"
 #include "docs/companion_files.h"
 #include "docs/doc_area.h"
@@ -323,10 +324,15 @@ ShiftAltMenu PrepareShiftAltMenu(Korva& k) {
               "SHIFT ALT P - Show the parameters panel"));
   add(9, text(174, "SHIFT ALT X - View all"), true, l.ViewAllChecked);
   separator(10);
-  // The documentation generator comes with the program documentation.
-  add(11, text(203, "SHIFT ALT G - Hide/show the help generator button"), false, !l.DocEditButtonOff);
+  // The documentation-edit button's switch, offered only where the help generator is.
+  const bool generator = FileExists(HelpGeneratorPath(k));
+  add(11, text(203, "SHIFT ALT G - Hide/show the help generator button"), true, !l.DocEditButtonOff);
   separator(12);
   add(13, text(160, "SHIFT ALT I - Special parameters"));
+  if (!generator) {
+    for (ShiftAltMenuItem& item : menu.Items)
+      if (item.Index == 11 || item.Index == 12) item.Shown = false;
+  }
   switch (k.shell.WidthMode) {
     case WindowWidth::Full: menu.X = 6500; break;
     case WindowWidth::Medium: menu.X = 4200; break;

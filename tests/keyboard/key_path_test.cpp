@@ -13,6 +13,7 @@
 #include "machine/registers.h"
 #include "program/program_memory.h"
 #include "core/korva.h"
+#include "support/temp_folder.h"
 #include "support/test_files.h"
 
 namespace korva {
@@ -253,6 +254,69 @@ TEST_F(KeyboardTest, LearnAndAlphaModesTakeTheirKeys) {
   EXPECT_DOUBLE_EQ(k.machine.XRegister, 5);
   Click("3rd");
   EXPECT_EQ(Layer(), "3rd");
+}
+
+// Every key of every layer, in calculator mode and in the alphanumeric mode, with x at each
+// edge that an instruction's arithmetic meets (negative, zero, 1E15 and beyond, the error
+// value): no error leaves the key path, and a key that fails shows the calculator's error.
+// Each key is followed by two digits, which complete the operand it may prompt for.
+TEST(KeyPathEdges, NoErrorLeavesAnyKeyOfAnyLayer) {
+  const double edges[] = {-1, -0.5, 0, 1e15, 1e16, kErrorValue, -kErrorValue};
+  struct Layer {
+    const char* name;
+    int shift;
+    bool alpha;
+  };
+  const Layer layers[] = {{"primary", 0, false}, {"2nd", 2, false}, {"3rd", 3, false},
+                          {"alpha", 0, true},    {"alpha 3rd", 3, true}};
+  const int columns[] = {0, 1, 2, 3, 4, 10};
+  const KeyPosition one = testing::KeyNames().at("1");
+  const KeyPosition two = testing::KeyNames().at("2");
+  testing::TempFolder folder("korva-key-edges");
+  for (const Layer& layer : layers) {
+    for (const double x : edges) {
+      for (int row = 0; row < 9; ++row) {
+        for (const int column : columns) {
+          SCOPED_TRACE(::testing::Message() << layer.name << " row " << row << " column " << column << " x " << x);
+          testing::FakeHost host;
+          Korva k(host);
+          k.config.env.ProgramFolder = (folder.path() / "program").string();
+          k.config.TempFolder = (folder.path() / "tmp").string();
+          k.config.DataFolder = folder.path().string();
+          k.printer.paper.PrintFile.PrinterFileFolder = folder.path().string() + "/";
+          ClearKey(k);
+          k.config.sounds.SoundOn = true;
+          k.keyboard.AlphaMode = layer.alpha;
+          k.machine.XRegister = x;
+          k.machine.TRegister = x;
+          EXPECT_NO_THROW({
+            SetKeyPosition(k, {row, column, layer.shift});
+            PressKey(k);
+            for (const KeyPosition& digit : {one, two}) {
+              SetKeyPosition(k, digit);
+              PressKey(k);
+            }
+          });
+        }
+      }
+    }
+  }
+}
+
+// SND (third layer: the note of x) with x outside the note numbers is the calculator's
+// error, and the third layer goes as after any key.
+TEST_F(KeyboardTest, SoundOfANumberOutsideTheNotesIsTheCalculatorsError) {
+  k.config.sounds.SoundOn = true;
+  for (const double x : {-1.0, 1e15, 2e20}) {
+    SCOPED_TRACE(x);
+    Click("CLR");
+    k.machine.XRegister = x;
+    SetKeyPosition(k, {8, 4, 3});
+    EXPECT_NO_THROW(PressKey(k));
+    EXPECT_EQ(k.keyboard.KeyCode, "1B");
+    EXPECT_EQ(k.machine.XRegister, kErrorValue);
+    EXPECT_EQ(k.keyboard.ShiftState, KeyLayer::Primary);
+  }
 }
 
 }  // namespace

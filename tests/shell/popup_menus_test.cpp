@@ -300,5 +300,37 @@ TEST_F(PopupMenusTest, TrayCloseAndAbout) {
   EXPECT_EQ(TrayMenuCaption(k, 2), "Fermer");
 }
 
+// The keys of an item's command stand apart from its text, wherever the caption has them.
+TEST(MenuCaptions, TheKeysStandApartFromTheText) {
+  struct Case {
+    const char* caption;
+    const char* text;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"ALT A   Associe le thème au programme", "Associe le thème au programme", "ALT A"},
+      {"ALT F4  Fermer le programme", "Fermer le programme", "ALT F4"},
+      {"ALT ?   A propos", "A propos", "ALT ?"},
+      {"Copie registre X (Copy) [ALT C]", "Copie registre X (Copy)", "ALT C"},
+      {"About Korva [ALT ?]  ", "About Korva", "ALT ?"},
+      {"SHIFT ALT M - Hide the module", "Hide the module", "SHIFT ALT M"},
+      {"SHITF ALT X -View all", "View all", "SHIFT ALT X"},
+      {"shift alt i : Special settings", "Special settings", "SHIFT ALT i"},
+      // Nothing to take apart: the caption stays whole.
+      {"Choisir un thème...", "Choisir un thème...", ""},
+      {"ALTERNATE keys", "ALTERNATE keys", ""},
+      {"ALT A", "ALT A", ""},
+      {"[ALT C]", "[ALT C]", ""},
+      {"Copy [ALT C and more]", "Copy [ALT C and more]", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const MenuCaption split = SplitMenuCaption(c.caption);
+    EXPECT_EQ(split.Text, c.text);
+    EXPECT_EQ(split.Keys, c.keys);
+  }
+}
+
 }  // namespace
 }  // namespace korva

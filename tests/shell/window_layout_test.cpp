@@ -2,9 +2,13 @@
 // SHIFT ALT toggles.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/korva.h"
 #include "shell/window_layout.h"
 #include "support/fake_host.h"
+#include "support/temp_folder.h"
+#include "support/test_files.h"
 
 namespace korva {
 namespace {
@@ -164,13 +168,27 @@ TEST_F(WindowLayoutTest, ViewAllHidesEverythingThenShowsEvenPartsHiddenOneByOne)
   EXPECT_EQ(menu.Items[3].Caption, "SHIFT ALT M - Show the module");
 }
 
-TEST_F(WindowLayoutTest, TheMenuShowsTheHelpGeneratorDisabled) {
+// The documentation-edit button's switch (item 11, with its separator 12) is offered only
+// where the help generator is.
+TEST_F(WindowLayoutTest, TheMenuOffersTheHelpGeneratorOnlyWhereItIs) {
+  testing::TempFolder folder("korva-shift-alt");
+  k.config.env.ProgramFolder = folder.path().string();
+  auto shown = [&] {
+    std::vector<int> indexes;
+    for (const ShiftAltMenuItem& item : PrepareShiftAltMenu(k).Items)
+      if (item.Shown) indexes.push_back(item.Index);
+    return indexes;
+  };
+  EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}));
+
+  testing::WriteFile(folder.path() / "Morlith", "x");
   const ShiftAltMenu menu = PrepareShiftAltMenu(k);
   ASSERT_EQ(menu.Items.size(), 13u);
+  EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(menu.X, 6500);
-  EXPECT_TRUE(menu.Items[0].Enabled);
-  EXPECT_FALSE(menu.Items[10].Enabled);  // the help generator button
-  EXPECT_TRUE(menu.Items[12].Enabled);   // the special parameters form
+  EXPECT_TRUE(menu.Items[10].Enabled);
+  EXPECT_TRUE(menu.Items[10].Checked);
+  EXPECT_TRUE(menu.Items[12].Enabled);  // the special parameters form
   EXPECT_TRUE(menu.Items[8].Checked);
   EXPECT_TRUE(k.shell.PopupMenuOpen);
 }

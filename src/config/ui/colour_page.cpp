@@ -15,6 +15,7 @@
 #include "platform/qt_controls.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -83,7 +84,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     // Picture24, Picture31, Picture37, Picture38 Click: the colour dialog on the swatch.
     QPushButton* s = SmallButton(kSwatchNames[static_cast<std::size_t>(i)], QString(), this);
     PlaceAt(s, 0, 40 + i * kSwatchRow, 420, 300);
-    connect(s, &QPushButton::clicked, this, [this, swatch] {
+    ConnectCommand(s, &QPushButton::clicked, this, [this, swatch] {
       ChooseSwatchColour(k_, swatch);
       Sync();
     });
@@ -92,7 +93,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     QPushButton* r = SmallButton(kResetNames[static_cast<std::size_t>(i)], QStringLiteral("R"), this);
     MarkPictureButton(r);
     PlaceAt(r, 460, 65 + i * kSwatchRow, 250, 250);
-    connect(r, &QPushButton::clicked, this, [this, swatch] {
+    ConnectCommand(r, &QPushButton::clicked, this, [this, swatch] {
       FlashPressedPictureButton(k_.host);
       ResetSwatch(k_, swatch);
       Sync();
@@ -111,7 +112,7 @@ ColourPage::ColourPage(Korva& k, QWidget* parent) : QWidget(parent), k_(k) {
     o->setAutoExclusive(false);  // the core says which is chosen
     PlaceAt(o, kSetsLeft, 20 + i * 300, 300, 300);
     const auto option = static_cast<DigitSetOption>(i);
-    connect(o, &QRadioButton::clicked, this, [this, option] {
+    ConnectCommand(o, &QRadioButton::clicked, this, [this, option] {
       SelectDigitSetOption(k_, option);
       Sync();
     });
@@ -213,7 +214,7 @@ void ColourPage::Sync() {
   if (combo8_->currentText() != text) combo8_->setEditText(text);
 
   for (int i = 0; i < kDigitPreviewCount; ++i) ShowPicture(previews_[static_cast<std::size_t>(i)], p.Previews[static_cast<std::size_t>(i)]);
-  const QString hint = ToQString(DigitSetHintText(k_));
+  const QString hint = ToQString(p.HintText);
   if (hint_->text() != hint) hint_->setText(hint);
   hint_->setEnabled(p.HintEnabled);
   ShowIf(hint_, p.HintVisible);

@@ -29,6 +29,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
 #include "themes/theme_colours.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -104,7 +105,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   for (int i = 0; i < 2; ++i) {
     // Bouton(0): the parameters; Bouton(1): About.
     bouton_[static_cast<std::size_t>(i)] = SmallButton(QStringLiteral("Bouton%1").arg(i), i == 0 ? "P" : "?", panel_);
-    connect(bouton_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(bouton_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
       ParametersPanelButton(k_, i);
       Told();
     });
@@ -124,7 +125,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   checkUpd_ = SmallButton("CheckUpd", QString(), about_);
   checkUpd_->setGeometry(TwipsRect(360, 4100, 2800, 400));
   // CheckUpd.Click
-  connect(checkUpd_, &QPushButton::clicked, this, [this] { CheckUpdClick(k_); });
+  ConnectCommand(checkUpd_, &QPushButton::clicked, this, [this] { CheckUpdClick(k_); });
   pages_->addWidget(about_);
 
   std::array<QWidget*, 3> page{};
@@ -255,12 +256,12 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     QPushButton* listen = SmallButton(QStringLiteral("Ecoute%1").arg(slot), QStringLiteral("\u266A"), page[2]);
     QPushButton* reset = SmallButton(QStringLiteral("DefWav%1").arg(slot), QStringLiteral("\u21BA"), page[2]);
     for (QPushButton* b : {choose, listen, reset}) row->addWidget(b);
-    connect(choose, &QPushButton::clicked, this, [this, slot] {
+    ConnectCommand(choose, &QPushButton::clicked, this, [this, slot] {
       BrowseSoundFile(k_, slot);
       Told();
     });
-    connect(listen, &QPushButton::clicked, this, [this, slot] { ListenSoundSlot(k_, slot); });
-    connect(reset, &QPushButton::clicked, this, [this, slot] {
+    ConnectCommand(listen, &QPushButton::clicked, this, [this, slot] { ListenSoundSlot(k_, slot); });
+    ConnectCommand(reset, &QPushButton::clicked, this, [this, slot] {
       SetDefaultSoundFile(k_, slot);
       Told();
     });
@@ -277,7 +278,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
       arrows_[static_cast<std::size_t>(index)] =
           SmallButton(QStringLiteral("ParmAutre%1").arg(index), a == 0 ? QStringLiteral("<") : QStringLiteral(">"),
                 page[static_cast<std::size_t>(i)]);
-      connect(arrows_[static_cast<std::size_t>(index)], &QPushButton::clicked, this, [this, index] {
+      ConnectCommand(arrows_[static_cast<std::size_t>(index)], &QPushButton::clicked, this, [this, index] {
         ShowParametersPageByArrow(k_, index);
         Told();
       });
@@ -287,7 +288,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     ok_[static_cast<std::size_t>(i)] = SmallButton(QStringLiteral("Picture23_%1").arg(i), QStringLiteral("OK"),
                                              page[static_cast<std::size_t>(i)]);
     MarkPictureButton(ok_[static_cast<std::size_t>(i)]);
-    connect(ok_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this] {
+    ConnectCommand(ok_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this] {
       FlashPressedPictureButton(k_.host);
       ConfirmParametersPage(k_);
       Told();

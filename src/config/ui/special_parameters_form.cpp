@@ -21,6 +21,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -124,9 +125,9 @@ SpecialParametersDialog::SpecialParametersDialog(Korva& k, QWidget* parent)
   layout->addLayout(bottom);
 
   // Cde_Valid.Click.
-  connect(ok_, &QPushButton::clicked, this, &SpecialParametersDialog::Confirm);
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] { Confirm(); });
   // Cde_Annul.Click: nothing is written.
-  connect(cancel_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cancel_, &QPushButton::clicked, this, [this] {
     CancelSpecialParameters(k_);
     reject();
   });
@@ -151,7 +152,7 @@ QWidget* SpecialParametersDialog::PageFrame(int page, QWidget* body) {
     b->setObjectName(QStringLiteral("ParmAutre%1").arg(index));
     arrows_[static_cast<std::size_t>(2 * (page - 1) + side)] = b;
     // ParmAutre.Click(Index).
-    connect(b, &QPushButton::clicked, this, [this, index] {
+    ConnectCommand(b, &QPushButton::clicked, this, [this, index] {
       ShowSpecialParametersPageByArrow(model_, index);
       Sync();
     });
@@ -213,7 +214,7 @@ QWidget* SpecialParametersDialog::BuildPage1() {
       options[static_cast<std::size_t>(i)] =
           Option(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), i == 0 ? c.Yes : c.No, frame);
       row_->addWidget(options[static_cast<std::size_t>(i)]);
-      connect(options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i, field] {
+      ConnectCommand(options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i, field] {
         if (syncing_) return;
         model_.*field = i == 0;
         Sync();
@@ -239,15 +240,15 @@ QWidget* SpecialParametersDialog::BuildPage1() {
   connect(combo1_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!syncing_) model_.Combo1 = FromQString(text);
   });
-  connect(resetTemp, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetTemp, &QPushButton::clicked, this, [this] {
     ResetTempDir(model_);
     Sync();
   });
-  connect(resetDelay, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetDelay, &QPushButton::clicked, this, [this] {
     ResetExecutionDelay(model_);
     Sync();
   });
-  connect(resetListing, &QPushButton::clicked, this, [this] {
+  ConnectCommand(resetListing, &QPushButton::clicked, this, [this] {
     ResetStartLst(model_);
     Sync();
   });
@@ -274,7 +275,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
       if (!syncing_) model_.Texte[i] = FromQString(text);
     });
     // BtnFld.Click(Index).
-    connect(btnFld_[i], &QPushButton::clicked, this, [this, n] {
+    ConnectCommand(btnFld_[i], &QPushButton::clicked, this, [this, n] {
       ResetFolderName(model_, n);
       Sync();
     });
@@ -289,7 +290,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
     chx_[static_cast<std::size_t>(i)] = Option(QStringLiteral("Chx_%1").arg(i), i == 0 ? c.Replace : c.Copy, body);
     modes->addWidget(chx_[static_cast<std::size_t>(i)]);
     // Chx.Click(Index).
-    connect(chx_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(chx_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseRenamedFolderMode(model_, i);
       Sync();
@@ -297,7 +298,7 @@ QWidget* SpecialParametersDialog::BuildPage2() {
   }
   layout->addLayout(modes);
   // LblChx.Click.
-  connect(lblChx_, &QCheckBox::clicked, this, [this](bool ticked) {
+  ConnectCommand(lblChx_, &QCheckBox::clicked, this, [this](bool ticked) {
     if (syncing_) return;
     TickIfNewName(model_, ticked);
     Sync();
@@ -316,7 +317,7 @@ QWidget* SpecialParametersDialog::BuildPage3() {
         Option(QStringLiteral("Option1_%1").arg(i), c.Option1[static_cast<std::size_t>(i)], body);
     grid->addWidget(option1_[static_cast<std::size_t>(i)], i + 1, 0);
     // Option1.Click(Index).
-    connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       model_.Option1 = OptionAt(i);
       Sync();
@@ -329,8 +330,8 @@ QWidget* SpecialParametersDialog::BuildPage3() {
   grid->addWidget(backup_, 4, 0, 1, 2, Qt::AlignLeft);
   grid->setRowStretch(5, 1);
   grid->setColumnStretch(0, 1);
-  connect(btVoir_, &QPushButton::clicked, this, [this] { ViewStore(k_, model_.LoadedOption); });
-  connect(backup_, &QPushButton::clicked, this, [this] { BackupStore(k_); });
+  ConnectCommand(btVoir_, &QPushButton::clicked, this, [this] { ViewStore(k_, model_.LoadedOption); });
+  ConnectCommand(backup_, &QPushButton::clicked, this, [this] { BackupStore(k_); });
   return body;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -103,7 +104,7 @@ QPushButton* DocAreaView::Button(const char* name, const QString& text, void (*a
   QPushButton* b = SmallButton(name, text, window_);
   MarkPictureButton(b);
   b->hide();
-  connect(b, &QPushButton::clicked, this, [this, action] {
+  ConnectCommand(b, &QPushButton::clicked, this, [this, action] {
     FlashPressedPictureButton(k_.host);
     action(k_);
     Sync();
@@ -165,7 +166,7 @@ void DocAreaView::BuildParams3() {
       option->setGeometry(TwipsRect(2050 + 850 * j, 60, 800, 300));
       group->addButton(option);
       options_[static_cast<std::size_t>(2 * i + j)] = option;
-      connect(option, &QRadioButton::clicked, this, [this, i, j] { SelectCardOption(k_, 10 + i, j); });
+      ConnectCommand(option, &QRadioButton::clicked, this, [this, i, j] { SelectCardOption(k_, 10 + i, j); });
     }
     if (i == 1) frame14_ = frame;
     if (i == 2) frame15_ = frame;
@@ -173,12 +174,12 @@ void DocAreaView::BuildParams3() {
   QPushButton* ok = SmallButton("Picture55", QStringLiteral("OK"), params3_, TwipsRect(2400, 1800, 600, 300));
   QPushButton* cancel = SmallButton("Picture58", QStringLiteral("\u00D7"), params3_, TwipsRect(3100, 1800, 600, 300));
   for (QPushButton* b : {ok, cancel}) MarkPictureButton(b);
-  connect(ok, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ConfirmCardParameters(k_);
     Sync();
   });
-  connect(cancel, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cancel, &QPushButton::clicked, this, [this] {
     CancelCardParameters(k_);
     Sync();
   });

@@ -17,6 +17,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -79,7 +80,7 @@ QWidget* DossierWindow::BuildChoices() {
                            QStringLiteral("Picture50"), panel);
   column->addWidget(titleBars_[0]);
   // Picture50: the window closes.
-  connect(picture50_, &QPushButton::clicked, this, [this] { reject(); });
+  ConnectCommand(picture50_, &QPushButton::clicked, this, [this] { reject(); });
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 4, 8, 4);
@@ -96,7 +97,7 @@ QWidget* DossierWindow::BuildChoices() {
     kinds->addWidget(option, i, 0);
     option1_[static_cast<std::size_t>(i)] = option;
     // Option1(i).Click.
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseDossierKind(model_, static_cast<DossierKind>(i));
       Sync();
@@ -105,7 +106,7 @@ QWidget* DossierWindow::BuildChoices() {
   image1_ = SmallButton("Image1", QStringLiteral("\u2139"), frame1_);
   kinds->addWidget(image1_, 2, 1);
   // Image1.Click: the information panel over the choices, the focus in Text1.
-  connect(image1_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image1_, &QPushButton::clicked, this, [this] {
     ShowDossierInfoPanel(model_);
     Sync();
     text_[0]->setFocus();
@@ -125,7 +126,7 @@ QWidget* DossierWindow::BuildChoices() {
     outputs->addWidget(option);
     impr_.push_back(option);
     // Impr(n).Click.
-    connect(option, &QRadioButton::clicked, this, [this, n] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, n] {
       if (syncing_) return;
       ChooseDossierOutput(model_, n);
       Sync();
@@ -138,7 +139,7 @@ QWidget* DossierWindow::BuildChoices() {
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
   // Command1.Click: the report, then the window closes.
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(command1_, &QPushButton::clicked, this, [this] {
     PrintDossier(k_, model_);
     accept();
   });
@@ -162,7 +163,7 @@ QWidget* DossierWindow::BuildInfoPanel() {
                            QStringLiteral("Picture3"), panel);
   column->addWidget(titleBars_[1]);
   // Picture3: the window closes.
-  connect(picture3, &QPushButton::clicked, this, [this] { reject(); });
+  ConnectCommand(picture3, &QPushButton::clicked, this, [this] { reject(); });
 
   auto* grid = new QGridLayout;
   grid->setContentsMargins(8, 4, 8, 4);
@@ -196,12 +197,12 @@ QWidget* DossierWindow::BuildInfoPanel() {
   ok_ = SmallButton("Cde_Valid", QStringLiteral("OK"), panel);
   cancel_ = SmallButton("Cde_Annul", ToQString(OurText(k_, "Annuler", "Cancel")), panel);
   // Cde_Valid.Click: the information is written, the choices come back.
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     AcceptDossierInfo(k_, model_);
     Sync();
   });
   // Cde_Annul.Click: nothing is written.
-  connect(cancel_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cancel_, &QPushButton::clicked, this, [this] {
     CancelDossierInfo(model_);
     Sync();
   });

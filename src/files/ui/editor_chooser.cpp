@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -89,13 +90,15 @@ EditorChooserWindow::EditorChooserWindow(Korva& k, QWidget* parent)
     path_->setText(ToQString(model_.path));
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    PickEditorFile(model_, FromQString(item->text()));
-    path_->setText(ToQString(model_.path));
-    Confirm();
+    AfterHandler(this, [this, file = FromQString(item->text())] {
+      PickEditorFile(model_, file);
+      path_->setText(ToQString(model_.path));
+      Confirm();
+    });
   });
 
   ok_ = Button("OK", QStringLiteral("OK"), ground, TwipsRect(3020, 5190, 600, 390));
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     Confirm();
   });

@@ -14,6 +14,7 @@
 #include "platform/qt_controls.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -95,7 +96,7 @@ QFrame* ModulesPanelWidget::Panel(const char* name, QWidget* window) {
 QPushButton* ModulesPanelWidget::Button(const char* name, const QString& text, QWidget* parent, void (*action)(Korva&)) {
   QPushButton* b = SmallButton(name, text, parent);
   MarkPictureButton(b);
-  connect(b, &QPushButton::clicked, this, [this, action] {
+  ConnectCommand(b, &QPushButton::clicked, this, [this, action] {
     FlashPressedPictureButton(k_.host);
     action(k_);
     Told();
@@ -120,7 +121,7 @@ void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
   for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
     // OML(i): a catalogue entry; the click puts the help icon beside it.
     QRadioButton* option = Option(QStringLiteral("OML%1").arg(i), sss_);
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       ModuleOptionClick(k_, i);
       Told();
     });
@@ -134,7 +135,7 @@ void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
     // OMLupdown(0) and (1): the options scroll a row down or up.
     QPushButton* arrow = SmallButton(i == 0 ? "OMLupdown0" : "OMLupdown1",
                                      i == 0 ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"), sss_);
-    connect(arrow, &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(arrow, &QPushButton::clicked, this, [this, i] {
       ModuleScrollClick(k_, i);
       Told();
     });
@@ -147,9 +148,11 @@ void ModulesPanelWidget::BuildModulesPanel(QWidget* window) {
   list2_->setObjectName(QStringLiteral("List2"));
   list2_->setFocusPolicy(Qt::NoFocus);
   connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    k_.files.modules.List2Index = list2_->row(item);
-    ModuleProgramChosen(k_, list2_->row(item));
-    Told();
+    AfterHandler(this, [this, row = list2_->row(item)] {
+      k_.files.modules.List2Index = row;
+      ModuleProgramChosen(k_, row);
+      Told();
+    });
   });
   sss_->hide();
 }
@@ -170,7 +173,7 @@ void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
     // Option3(0) yes, Option3(1) no (language lines 34 and 35): the choice is the core's at once.
     QRadioButton* option = Option(QStringLiteral("Option3_%1").arg(i), params_);
     PlaceAt(option, 3450 + 850 * i, 1300, 800, 300);
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       k_.files.modules.SubfoldersOption = i == 0;
       k_.changes.Touch(View::Panels);
     });
@@ -183,14 +186,18 @@ void ModulesPanelWidget::BuildParametersPanel(QWidget* window) {
   list1_->setFocusPolicy(Qt::NoFocus);
   PlaceAt(list1_, 200, 1700, 4900, 2000);
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    k_.files.modules.List1Index = list1_->row(item);
-    CatalogueEntryClick(k_, list1_->row(item));
-    Told();
+    AfterHandler(this, [this, row = list1_->row(item)] {
+      k_.files.modules.List1Index = row;
+      CatalogueEntryClick(k_, row);
+      Told();
+    });
   });
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    k_.files.modules.List1Index = list1_->row(item);
-    CatalogueEntryEdit(k_, list1_->row(item));
-    Told();
+    AfterHandler(this, [this, row = list1_->row(item)] {
+      k_.files.modules.List1Index = row;
+      CatalogueEntryEdit(k_, row);
+      Told();
+    });
   });
 
   label13_ = new QLabel(QStringLiteral("#"), params_);
@@ -228,8 +235,10 @@ void ModulesPanelWidget::BuildFolderChooser(QWidget* window) {
   dir1_->setFocusPolicy(Qt::NoFocus);
   PlaceAt(dir1_, 200, 850, 4900, 2000);
   connect(dir1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    ChooserFolderChosen(k_, FromQString(item->text()));
-    Told();
+    AfterHandler(this, [this, folder = FromQString(item->text())] {
+      ChooserFolderChosen(k_, folder);
+      Told();
+    });
   });
   // Picture18: the folder shown is taken; Picture19: the chooser closes.
   QPushButton* take = Button("Picture18", QStringLiteral("OK"), chooser_, ChooserOk);

@@ -17,6 +17,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -58,17 +59,20 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   title_->setGeometry(TwipsRect(0, 0, kWindowWidth, 400));
   // Picture50: the close box makes no choice.
   close_ = SmallButton("Picture50", QStringLiteral("\u00D7"), this, TwipsRect(kCloseLeft, 30, 340, 340));
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
   // Image1: the pencil toggles the edit mode.
   pencil_ = SmallButton("Image1", QStringLiteral("\u270E"), this, TwipsRect(kCloseLeft - 400, 30, 340, 340));
-  connect(pencil_, &QPushButton::clicked, this, [this] { SetEditMode(!model_.editMode); });
+  ConnectCommand(pencil_, &QPushButton::clicked, this, [this] { SetEditMode(!model_.editMode); });
 
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List1"));
   list_->setGeometry(TwipsRect(kListLeft, kListTop, kListWidth, kListHeight));
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { EntryClicked(list_->row(item)); });
-  connect(list_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { EntryDoubleClicked(list_->row(item)); });
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    AfterHandler(this, [this, row = list_->row(item)] { EntryClicked(row); });
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    AfterHandler(this, [this, row = list_->row(item)] { EntryDoubleClicked(row); });
+  });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { SelectEntry(model_, row); });
 
   autoLoad_ = new QCheckBox(ToQString(model_.autoLoadCaption), this);
@@ -88,30 +92,30 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   auto* rename = SmallButton("Picture7", QStringLiteral("Aa"), editButtons_, TwipsRect(2350, 0, 600, 360));
   auto* remove = SmallButton("Picture1", QStringLiteral("\u2212"), editButtons_, TwipsRect(3050, 0, 600, 360));
   auto* browse = SmallButton("Picture2", QStringLiteral("+"), editButtons_, TwipsRect(3750, 0, 600, 360));
-  connect(separator, &QPushButton::clicked, this, [this] {
+  ConnectCommand(separator, &QPushButton::clicked, this, [this] {
     AddSeparatorLine(model_);
     Sync();
   });
-  connect(up, &QPushButton::clicked, this, [this] {
+  ConnectCommand(up, &QPushButton::clicked, this, [this] {
     MoveSelectedEntry(model_, true);
     Sync();
   });
-  connect(down, &QPushButton::clicked, this, [this] {
+  ConnectCommand(down, &QPushButton::clicked, this, [this] {
     MoveSelectedEntry(model_, false);
     Sync();
   });
-  connect(rename, &QPushButton::clicked, this, [this] {
+  ConnectCommand(rename, &QPushButton::clicked, this, [this] {
     const int row = model_.selected;
     const bool same = row >= 0 && FromQString(nameEdit_->text()) == model_.entries[static_cast<std::size_t>(row)].name;
     renaming_ = same;
     if (!same) nameEdit_->clear();
     ShowEditBox();
   });
-  connect(remove, &QPushButton::clicked, this, [this] {
+  ConnectCommand(remove, &QPushButton::clicked, this, [this] {
     RemoveSelectedEntry(model_);
     Sync();
   });
-  connect(browse, &QPushButton::clicked, this, &ProgramListWindow::OpenBrowser);
+  ConnectCommand(browse, &QPushButton::clicked, this, [this] { OpenBrowser(); });
 
   editBox_ = new QFrame(this);
   editBox_->setObjectName(QStringLiteral("Picture4"));
@@ -119,10 +123,10 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   nameEdit_ = new QLineEdit(editBox_);
   nameEdit_->setObjectName(QStringLiteral("Text1"));
   nameEdit_->setGeometry(TwipsRect(0, 60, 3400, 380));
-  connect(nameEdit_, &QLineEdit::returnPressed, this, &ProgramListWindow::ConfirmEditBox);
+  ConnectCommand(nameEdit_, &QLineEdit::returnPressed, this, [this] { ConfirmEditBox(); });
   auto* ok = SmallButton("Picture6", QStringLiteral("\u2713"), editBox_, TwipsRect(3500, 60, 450, 380));
   auto* cancel = SmallButton("Picture5", QStringLiteral("\u00D7"), editBox_, TwipsRect(4000, 60, 450, 380));
-  connect(ok, &QPushButton::clicked, this, &ProgramListWindow::ConfirmEditBox);
+  ConnectCommand(ok, &QPushButton::clicked, this, [this] { ConfirmEditBox(); });
   connect(cancel, &QPushButton::clicked, editBox_, &QWidget::hide);
   editBox_->hide();
 
@@ -146,13 +150,13 @@ ProgramListWindow::ProgramListWindow(Korva& k, QWidget* parent)
   files_->setCurrentIndex(fileModel_->index(start));
   files_->scrollTo(fileModel_->index(start));
   connect(files_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (!fileModel_->isDir(index)) AddBrowsedFile();
+    if (!fileModel_->isDir(index)) AfterHandler(this, [this] { AddBrowsedFile(); });
   });
   auto* add = SmallButton("Picture11", QStringLiteral("\u2713"), browser_,
                      TwipsRect(30, kBrowserHeight - 450, kBrowserWidth - 60, 400));
-  connect(add, &QPushButton::clicked, this, &ProgramListWindow::AddBrowsedFile);
+  ConnectCommand(add, &QPushButton::clicked, this, [this] { AddBrowsedFile(); });
   auto* shut = SmallButton("Picture27", QStringLiteral("\u00D7"), browser_, TwipsRect(kBrowserWidth - 400, 30, 340, 340));
-  connect(shut, &QPushButton::clicked, this, &ProgramListWindow::CloseBrowser);
+  ConnectCommand(shut, &QPushButton::clicked, this, [this] { CloseBrowser(); });
   browser_->hide();
 
   SetEditMode(false);

@@ -14,6 +14,7 @@
 #include "platform/qt_controls.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -47,7 +48,7 @@ RegisterBlocksPanelWidget::RegisterBlocksPanelWidget(Korva& k, QWidget* window) 
     box->setObjectName(QStringLiteral("ChReg%1").arg(i));
     box->setToolTip(QString::number(i + 1));
     box->setFocusPolicy(Qt::NoFocus);
-    connect(box, &QCheckBox::clicked, this, [this, i] {
+    ConnectCommand(box, &QCheckBox::clicked, this, [this, i] {
       ToggleRegisterBlock(k_, i);
       Told();
     });
@@ -60,7 +61,7 @@ RegisterBlocksPanelWidget::RegisterBlocksPanelWidget(Korva& k, QWidget* window) 
   // OKreg: the save dialog, then the ticked blocks beside the program.
   ok_ = SmallButton("OKreg", QStringLiteral("OK"), panel_);
   MarkPictureButton(ok_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     RegisterBlocksPanelOk(k_);
     Told();
@@ -68,7 +69,7 @@ RegisterBlocksPanelWidget::RegisterBlocksPanelWidget(Korva& k, QWidget* window) 
   // Picture40: closed, nothing saved.
   close_ = SmallButton("Picture40", QStringLiteral("X"), panel_);
   MarkPictureButton(close_);
-  connect(close_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     CloseRegisterBlocksPanel(k_);
     Told();

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -51,11 +52,11 @@ ReloadQuestionWindow::ReloadQuestionWindow(Korva& k, const std::string& question
     MarkPictureButton(b);
     b->setCursor(Qt::PointingHandCursor);
   }
-  connect(yes_, &QPushButton::clicked, this, [this, &k] {
+  ConnectCommand(yes_, &QPushButton::clicked, this, [this, &k] {
     FlashPressedPictureButton(k.host);
     accept();
   });
-  connect(no_, &QPushButton::clicked, this, [this, &k] {
+  ConnectCommand(no_, &QPushButton::clicked, this, [this, &k] {
     FlashPressedPictureButton(k.host);
     reject();
   });

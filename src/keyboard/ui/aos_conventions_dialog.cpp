@@ -15,6 +15,7 @@
 #include "platform/qt_controls.h"
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -79,7 +80,7 @@ AosConventionsDialog::AosConventionsDialog(Korva& k, QWidget* parent)
   title_->setFont(titleFont);
   close_ = DialogButton("Picture25", QStringLiteral("\u00D7"), cache_, TwipsRect(kWindowWidth - 450, 90, 360, 360));
   close_->setFocusPolicy(Qt::NoFocus);
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
 
   BuildGrid();
   BuildEditor();
@@ -143,17 +144,17 @@ void AosConventionsDialog::BuildGrid() {
   cancel_ = DialogButton("Cde_Annul", ToQString(OurText(k_, "Annuler", "Cancel")), this,
                          TwipsRect(3 * third + 2 * kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
   // Cde_Valid: the choices are written and the window closes.
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     SaveAosConventions(k_, model_);
     accept();
   });
   // Picture1: every verb from its first synonym.
-  connect(defaults_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(defaults_, &QPushButton::clicked, this, [this] {
     ApplyConventionDefaults(k_, model_);
     Sync();
   });
   // Cde_Annul: closes without writing.
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void AosConventionsDialog::BuildEditor() {
@@ -179,7 +180,7 @@ void AosConventionsDialog::BuildEditor() {
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(TwipsRect(gap + (i % 5) * (kBoxWidth + gap), 750 + (i / 5) * 600, kBoxWidth, kComboHeight));
     box->installEventFilter(this);
-    connect(box, &QLineEdit::returnPressed, this, &AosConventionsDialog::StoreEditor);
+    ConnectCommand(box, &QLineEdit::returnPressed, this, [this] { StoreEditor(); });
     boxes_[static_cast<std::size_t>(i)] = box;
   }
   const int buttonLeft = (kEditorWidth - 2 * kButtonWidth) / 3;
@@ -188,8 +189,8 @@ void AosConventionsDialog::BuildEditor() {
   editorCancel_ = DialogButton("Picture3", ToQString(OurText(k_, "Annuler", "Cancel")), editor_,
                                TwipsRect(2 * buttonLeft + kButtonWidth, 2100, kButtonWidth, kButtonHeight));
   // Picture2: the list is stored; Picture3: the editor closes.
-  connect(editorOk_, &QPushButton::clicked, this, &AosConventionsDialog::StoreEditor);
-  connect(editorCancel_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(editorOk_, &QPushButton::clicked, this, [this] { StoreEditor(); });
+  ConnectCommand(editorCancel_, &QPushButton::clicked, this, [this] {
     CloseEditor();
     cancel_->setFocus();
   });

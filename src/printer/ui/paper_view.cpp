@@ -15,6 +15,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
 #include "themes/themes_chooser.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -130,17 +131,17 @@ PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<
   stop_ = PrinterButton("I_Stop", "STOP", window);
   cut_ = PrinterButton("I_Cut", "CUT", window);
   // I_Adv: the paper advances, in learn mode too.
-  connect(adv_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(adv_, &QPushButton::clicked, this, [this] {
     PaperAdvanceKey(k_);
     Told();
   });
   // I_Stop: a stoppable printout ends after its line.
-  connect(stop_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(stop_, &QPushButton::clicked, this, [this] {
     PaperStopClick(k_);
     Told();
   });
   // I_Cut: the paper is cut.
-  connect(cut_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(cut_, &QPushButton::clicked, this, [this] {
     PaperCutClick(k_);
     Told();
   });
@@ -152,12 +153,12 @@ PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<
     MarkPictureButton(b);
     b->hide();
   }
-  connect(theme_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(theme_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     PrinterPaperButtonClick(k_);
     Told();
   });
-  connect(font_, &QPushButton::clicked, this, [this, window] {
+  ConnectCommand(font_, &QPushButton::clicked, this, [this, window] {
     FlashPressedPictureButton(k_.host);
     ChoosePaperFont(k_, window);
     k_.printer.paper.PrinterToolButtonsVisible = false;

@@ -23,6 +23,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
 #include "themes/themes_chooser.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -139,9 +140,9 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
   layout->addLayout(buttons);
 
   // Picture50 and Esc: closed, nothing changes.
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] { reject(); });
   // OK: the chosen path becomes the print file.
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     AcceptPrintFileForm(k_, model_);
     accept();
   });
@@ -155,19 +156,19 @@ PrintFileFormDialog::PrintFileFormDialog(Korva& k, QWidget* parent)
     RefreshOpenButton();
   });
   // Image4: the themes chooser on the printer picture and the paper colours.
-  connect(theme_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(theme_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     PrinterPaperButtonClick(k_);
   });
   // Ouvrir.
-  connect(open_, &QPushButton::clicked, this, [this] { OpenPrintFileInViewer(k_, model_); });
+  ConnectCommand(open_, &QPushButton::clicked, this, [this] { OpenPrintFileInViewer(k_, model_); });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { FollowFolder(); });
-  connect(create_, &QPushButton::clicked, this, &PrintFileFormDialog::OpenCreatePanel);
-  connect(createOk_, &QPushButton::clicked, this, &PrintFileFormDialog::CreateFolder);
-  connect(newFolder_, &QLineEdit::returnPressed, this, &PrintFileFormDialog::CreateFolder);
-  connect(createClose_, &QPushButton::clicked, this, &PrintFileFormDialog::CloseCreatePanel);
-  connect(delete_, &QPushButton::clicked, this, &PrintFileFormDialog::DeleteFolder);
-  connect(font_, &QPushButton::clicked, this, [this] { ChoosePaperFont(k_, this); });
+  ConnectCommand(create_, &QPushButton::clicked, this, [this] { OpenCreatePanel(); });
+  ConnectCommand(createOk_, &QPushButton::clicked, this, [this] { CreateFolder(); });
+  ConnectCommand(newFolder_, &QLineEdit::returnPressed, this, [this] { CreateFolder(); });
+  ConnectCommand(createClose_, &QPushButton::clicked, this, [this] { CloseCreatePanel(); });
+  ConnectCommand(delete_, &QPushButton::clicked, this, [this] { DeleteFolder(); });
+  ConnectCommand(font_, &QPushButton::clicked, this, [this] { ChoosePaperFont(k_, this); });
 
   ApplyColours();
   ShowFolder(model_.folder);

@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "program/position_pad.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -122,11 +123,11 @@ PositionPadWindow::PositionPadWindow(Korva& k, QWidget* mainWindow)
     ChangePositionPadTop(k_, value);
     Sync();
   });
-  connect(reset_, &QAbstractButton::clicked, this, [this] {
+  ConnectCommand(reset_, &QAbstractButton::clicked, this, [this] {
     ResetPositionPad(k_);
     Sync();
   });
-  connect(close_, &QAbstractButton::clicked, this, [this] {
+  ConnectCommand(close_, &QAbstractButton::clicked, this, [this] {
     ClosePositionPad(k_);
     accept();
   });

@@ -22,6 +22,7 @@
 #include "core/korva.h"
 #include "skins/ui/face_paint.h"
 #include "themes/theme_colours.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -100,21 +101,27 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   prog_->setFocusPolicy(Qt::NoFocus);
   prog_->hide();
   connect(prog_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-    PressListingLine(k_, ButtonCode(QApplication::mouseButtons()), prog_->row(item));
-    Told();
+    AfterHandler(this, [this, button = ButtonCode(QApplication::mouseButtons()), row = prog_->row(item)] {
+      PressListingLine(k_, button, row);
+      Told();
+    });
   });
   connect(prog_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-    ReselectPointerLine(k_);
-    Told();
+    AfterHandler(this, [this] {
+      ReselectPointerLine(k_);
+      Told();
+    });
   });
   connect(prog_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
-    OpenStepCommentEditor(k_);
-    Told();
+    AfterHandler(this, [this] {
+      OpenStepCommentEditor(k_);
+      Told();
+    });
   });
 
   picProg_ = new ProgramPanelTab(k_, window);
   picProg_->hide();
-  connect(picProg_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picProg_, &QPushButton::clicked, this, [this] {
     ToggleListingWidth(k_);
     Told();
   });
@@ -151,15 +158,15 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
     SetSearchText(k_, S(text));
     Told();
   });
-  connect(previous, &QPushButton::clicked, this, [this] {
+  ConnectCommand(previous, &QPushButton::clicked, this, [this] {
     SearchPreviousStep(k_);
     Told();
   });
-  connect(next, &QPushButton::clicked, this, [this] {
+  ConnectCommand(next, &QPushButton::clicked, this, [this] {
     SearchNextStep(k_);
     Told();
   });
-  connect(closeSearch, &QPushButton::clicked, this, [this] {
+  ConnectCommand(closeSearch, &QPushButton::clicked, this, [this] {
     CloseSearchPanel(k_);
     Told();
   });
@@ -190,11 +197,11 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
     SaveStepComment(k_);
     Told();
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok, &QPushButton::clicked, this, [this] {
     SaveStepComment(k_);
     Told();
   });
-  connect(closeComment, &QPushButton::clicked, this, [this] {
+  ConnectCommand(closeComment, &QPushButton::clicked, this, [this] {
     CloseStepCommentEditor(k_);
     Told();
   });

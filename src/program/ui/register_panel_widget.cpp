@@ -22,6 +22,7 @@
 #include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -62,7 +63,7 @@ void Text(QAbstractButton* b, const std::string& text) {
 RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
   image2_ = Button(QStringLiteral("Image2"), QString(), window, false);
   image2_->setGeometry(TwipsRect(kImage2Left, kImage2Top, kImage2Width, kImage2Height));
-  connect(image2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image2_, &QPushButton::clicked, this, [this] {
     ToggleRegisterPanel(k_);
     Told();
   });
@@ -105,7 +106,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     Told();
   });
   // Korva.Picture27.Click
-  connect(picture27_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture27_, &QPushButton::clicked, this, [this] {
     CloseRegisterPanel(k_);
     Told();
   });
@@ -129,15 +130,15 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     grid->addWidget(affReg_[n], gridRow, 1);
     grid->addWidget(regCE_[n], gridRow, 2);
     // Korva.NumReg.Click, Korva.AffReg.Click, Korva.RegCE.Click
-    connect(numReg_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(numReg_[n], &QPushButton::clicked, this, [this, i] {
       RecallRegisterRow(k_, i);
       Told();
     });
-    connect(affReg_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(affReg_[n], &QPushButton::clicked, this, [this, i] {
       BeginRegisterEdit(k_, i);
       Told();
     });
-    connect(regCE_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(regCE_[n], &QPushButton::clicked, this, [this, i] {
       ClearRegisterRow(k_, i);
       Told();
     });
@@ -155,7 +156,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
                         false);
     stackButtons->addWidget(chgRPN_[n]);
     // Korva.ChgRPN.Click
-    connect(chgRPN_[n], &QPushButton::clicked, this, [this, i] {
+    ConnectCommand(chgRPN_[n], &QPushButton::clicked, this, [this, i] {
       ShiftStackRows(k_, i);
       Told();
     });
@@ -163,11 +164,11 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   stackButtons->addStretch();
   for (QPushButton* b : copCol_) stackButtons->addWidget(b);
   // Korva.CopCol.Click
-  connect(copCol_[0], &QPushButton::clicked, this, [this] {
+  ConnectCommand(copCol_[0], &QPushButton::clicked, this, [this] {
     CopyXToClipboard(k_);
     Told();
   });
-  connect(copCol_[1], &QPushButton::clicked, this, [this] {
+  ConnectCommand(copCol_[1], &QPushButton::clicked, this, [this] {
     PasteClipboardIntoX(k_);
     Told();
   });
@@ -185,7 +186,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     flags_[static_cast<std::size_t>(i)] = box;
     flagGrid->addWidget(box, i / 5, i % 5);
     // Korva.Flags.Click
-    connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+    ConnectCommand(box, &QCheckBox::clicked, this, [this, i](bool checked) {
       SetFlagFromPanel(k_, i, checked);
       Told();
     });
@@ -203,7 +204,7 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   regVal_->hide();
   connect(regSai_, &QLineEdit::textEdited, this, [this](const QString& text) { SetRegisterEditText(k_, S(text)); });
   // Korva.RegVal.Click
-  connect(regVal_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(regVal_, &QPushButton::clicked, this, [this] {
     SetRegisterEditText(k_, S(regSai_->text()));
     ConfirmRegisterEdit(k_);
     Told();

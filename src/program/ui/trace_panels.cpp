@@ -27,6 +27,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
 #include "themes/button_images.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -64,7 +65,7 @@ class TraceSwitch : public QWidget {
     p.drawEllipse(knob);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && clicked) clicked();
+    if (event->button() == Qt::LeftButton && clicked) AfterHandler(this, [this] { clicked(); });
   }
 
  private:
@@ -114,7 +115,7 @@ TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
   lang1_->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
   // Config: the trace parameters open or close.
   config_ = SmallButton("Config", QStringLiteral("…"), window);
-  connect(config_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(config_, &QPushButton::clicked, this, [this] {
     ToggleTraceParams(k_);
     Told();
   });
@@ -155,7 +156,7 @@ void TracePanels::BuildMessTrace(QWidget* window) {
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     // Picture28: next step; Picture29: run on; Picture30: stop.
     answers_[i] = SmallButton(names[i], texts[i], messTrace_);
-    connect(answers_[i], &QPushButton::clicked, this, [this, answer = answers[i]] {
+    ConnectCommand(answers_[i], &QPushButton::clicked, this, [this, answer = answers[i]] {
       answer(k_);
       Told();
     });
@@ -217,14 +218,14 @@ void TracePanels::BuildParams(QWidget* window) {
   // Picture11: OK, the settings are written at once.
   ok_ = SmallButton("Picture11", QStringLiteral("OK"), params_);
   MarkPictureButton(ok_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     TraceParamsOk(k_);
     Told();
   });
   // Picture10: closed without saving.
   close_ = SmallButton("Picture10", QString(), params_);
-  connect(close_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(close_, &QPushButton::clicked, this, [this] {
     CloseTraceParams(k_);
     Told();
   });

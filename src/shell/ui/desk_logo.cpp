@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "shell/look_shortcuts.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -37,7 +38,7 @@ void DeskLogo::Sync() {
 
 // Korva.TIlogo.Click: the theme menu.
 void DeskLogo::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) ThemeLogoClick(k_);
+  if (event->button() == Qt::LeftButton) AfterHandler(this, [this] { ThemeLogoClick(k_); });
 }
 
 }  // namespace korva

@@ -22,6 +22,7 @@
 #include "files/ui/register_blocks_panel_widget.h"
 #include "platform/qt_host.h"
 #include "platform/twips.h"
+#include "platform/widget_commands.h"
 #include "printer/paper.h"
 #include "printer/ui/paper_view.h"
 #include "printer/ui/plotter_view.h"
@@ -84,10 +85,11 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   paper_ = new PaperView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   plotter_ = new PlotterView(calculator_, this, face_->printer(), [this] { return face_->printerScale(); });
   // Picture2: the printer picture clicked shows or hides its paper-theme and font buttons.
-  connect(face_->printer(), &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
-    if (button != Qt::LeftButton) return;
-    PrinterAreaClick(calculator_);
-  });
+  ConnectCommand(face_->printer(), &FaceControlView::pointerPressed, this,
+                 [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                   if (button != Qt::LeftButton) return;
+                   PrinterAreaClick(calculator_);
+                 });
   speaker_ = new SpeakerSwitch(calculator_, this);
   logo_ = new DeskLogo(calculator_, this);
   skinStrip_ = new SkinStripWidget(calculator_, this);
@@ -202,13 +204,13 @@ void KorvaWindow::PopupShiftAltMenu() {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(QString::fromStdString(item.Caption));
+    QAction* action = menu->addAction(MenuItemText(item.Caption));
     action->setObjectName(QStringLiteral("mnuSP%1").arg(item.Index));
     action->setEnabled(item.Enabled);
     action->setCheckable(item.Checked);
     action->setChecked(item.Checked);
     // sk_mnu.mnuSP.Click(index)
-    connect(action, &QAction::triggered, this, [this, index = item.Index] {
+    ConnectCommand(action, &QAction::triggered, this, [this, index = item.Index] {
       RunShiftAltMenuItem(calculator_, index);
       FollowLayout();
       Frame();
@@ -239,7 +241,7 @@ void KorvaWindow::PopupMenu(PopupMenuKind kind) {
 void KorvaWindow::ConnectBackground() {
   auto* background = findChild<FaceControlView*>(QStringLiteral("ImgFond"), Qt::FindDirectChildrenOnly);
   if (!background) return;
-  connect(background, &FaceControlView::pointerPressed, this,
+  ConnectCommand(background, &FaceControlView::pointerPressed, this,
           [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             const int code = button == Qt::LeftButton ? kLeftButton : button == Qt::RightButton ? kRightButton : 0;
             int shift = 0;
@@ -252,11 +254,8 @@ void KorvaWindow::ConnectBackground() {
 }
 
 void KorvaWindow::SetUpTray() {
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  tray_ = new QSystemTrayIcon(windowIcon(), this);
-  tray_->setObjectName(QStringLiteral("Tray1"));
-  tray_->setToolTip(QStringLiteral("Korva"));
-  // mnPOP: the window's title (checked while it is shown), Close, About.
+  // mnPOP: the window's title (checked while it is shown), Close, About. Made even where the
+  // desktop has no tray, so that it is the same menu everywhere.
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName(QStringLiteral("mnPOP"));
   for (int index = 0; index <= 4; ++index) {
@@ -265,7 +264,7 @@ void KorvaWindow::SetUpTray() {
     if (index == 0) item->setCheckable(true);
     if (index == 1 || index == 3) continue;
     // Korva.mTray.Click(index)
-    connect(item, &QAction::triggered, this, [this, index] {
+    ConnectCommand(item, &QAction::triggered, this, [this, index] {
       calculator_.shell.menus.WindowMinimised = isMinimized() || !isVisible();
       FollowTray(TrayMenuClick(calculator_, index));
     });
@@ -278,9 +277,13 @@ void KorvaWindow::SetUpTray() {
       if (index == 0) item->setChecked(calculator_.shell.menus.TrayWindowChecked);
     }
   });
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setObjectName(QStringLiteral("Tray1"));
+  tray_->setToolTip(QStringLiteral("Korva"));
   tray_->setContextMenu(trayMenu_);
   // A click on the icon brings the window back, or minimises it; the menu comes by itself.
-  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+  ConnectCommand(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger) return;
     calculator_.shell.menus.WindowMinimised = isMinimized() || !isVisible();
     FollowTray(TrayClick(calculator_, TrayClickKind::Toggle));
@@ -376,6 +379,8 @@ void KorvaWindow::Frame() {
   }
   if (changes.counts == painted_.counts) return;
   sinceFrame_.restart();
+  // Drawing only reads the core's state: nothing it calls may let events run.
+  const QtHost::FrameScope drawing(host_);
   if (Moved(View::Face) || Moved(View::Paper)) {
     face_->SyncFace(true);
   } else if (Moved(View::Pointer)) {

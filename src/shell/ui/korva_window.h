@@ -77,8 +77,9 @@ class KorvaWindow : public QWidget {
   void PopupShiftAltMenu();
   // The host's ShowPopupMenu: pops up the main, ALT or SHIFT ALT menu that the core prepares.
   void PopupMenu(PopupMenuKind kind);
-  // The tray icon Tray1 with its menu mnPOP; nullptr where the desktop has no tray.
+  // The tray icon Tray1, nullptr where the desktop has no tray, and its menu mnPOP.
   QSystemTrayIcon* tray() const { return tray_; }
+  QMenu* trayMenu() const { return trayMenu_; }
 
   // Shows the window as start-up asks: /I starts it minimised to the task bar, never
   // hidden, since a desktop may have no tray to bring it back from.

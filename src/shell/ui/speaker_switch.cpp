@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "skins/ui/face_paint.h"
 #include "themes/button_images.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -44,7 +45,7 @@ void SpeakerSwitch::Sync() {
 
 // Korva.Sound.Click
 void SpeakerSwitch::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Toggle();
+  if (event->button() == Qt::LeftButton) AfterHandler(this, [this] { Toggle(); });
 }
 
 void SpeakerSwitch::Toggle() {

@@ -6,6 +6,7 @@
 #include "core/korva.h"
 #include "platform/qt_controls.h"
 #include "shell/ui/window_routines.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -15,7 +16,7 @@ ToolButtonRow::ToolButtonRow(Korva& k, QWidget* window, const std::array<Tool, 3
     MarkPictureButton(b);
     b->hide();
     const auto action = tools[i].action;
-    connect(b, &QPushButton::clicked, this, [this, action] {
+    ConnectCommand(b, &QPushButton::clicked, this, [this, action] {
       FlashPressedPictureButton(k_.host);
       action(k_);
       Sync();

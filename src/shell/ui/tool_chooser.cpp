@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -53,7 +54,7 @@ ToolChooserWindow::ToolChooserWindow(Korva& k, QWidget* parent)
   browse_ = SmallButton("Chem", QStringLiteral("\u2026"), panel);
   browse_->setGeometry(TwipsRect(5940, 85, 300, 300));
   MarkPictureButton(browse_);
-  connect(browse_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(browse_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     if (!model_) return;
     BrowseToolPath(k_, *model_);
@@ -63,7 +64,7 @@ ToolChooserWindow::ToolChooserWindow(Korva& k, QWidget* parent)
   ok_ = SmallButton("OK", QStringLiteral("OK"), panel);
   ok_->setGeometry(TwipsRect(6300, 70, 330, 330));
   MarkPictureButton(ok_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(ok_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     if (model_) ConfirmToolChoice(k_, *model_);
     done(QDialog::Accepted);

@@ -21,6 +21,7 @@
 #include "skins/skin_values.h"
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/keyboard_overlay_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 
@@ -41,7 +42,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   ConnectCardButtons();
 
   // carte.Click: the drawer slides out or back in.
-  connect(carte_, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(carte_, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     CardDrawerClick(k_);
     AfterPointer(true);
@@ -50,7 +51,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   picture1_ = Add(FaceViewKind::PictureBox, s.Picture1, "Picture1", window_);
   FaceControlView* carte2 = Add(FaceViewKind::DrawnPanel, s.carte2, "carte2", picture1_);
   // carte2.Click: the reader tab opens or closes the drawer.
-  connect(carte2, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(carte2, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     CardSlotClick(k_);
     AfterPointer(true);
@@ -66,7 +67,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   display_ = new DisplayWidget(k_, picture1_);
   display_->raise();
   // Image1.Click: a click on the display shows or hides the digit-position numbers.
-  connect(picture1_, &FaceControlView::pointerPressed, this, [this](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(picture1_, &FaceControlView::pointerPressed, this, [this](QPoint twips, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton || !OnDisplayCells(k_, twips.x(), twips.y())) return;
     ToggleDisplayPositionLabels(k_);
     AfterPointer(true);
@@ -127,7 +128,7 @@ Qt::CursorShape CursorOf(FacePointer pointer) {
 void CalculatorFace::ConnectCardButtons() {
   // Frame3.Click and Check1.Click: a click on the box or around it ticks or unticks it.
   FaceControlView* frame3 = Add(FaceViewKind::PictureBox, k_.skins.Frame3, "Frame3", carte_);
-  connect(frame3, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(frame3, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     ToggleCardDataBox(k_);
     AfterPointer(true);
@@ -136,7 +137,7 @@ void CalculatorFace::ConnectCardButtons() {
   check1_->setObjectName(QStringLiteral("Check1"));
   check1_->setFocusPolicy(Qt::NoFocus);
   check1_->setAutoFillBackground(false);  // the drawer shows through
-  connect(check1_, &QCheckBox::clicked, this, [this] {
+  ConnectCommand(check1_, &QCheckBox::clicked, this, [this] {
     ToggleCardDataBox(k_);
     AfterPointer(true);
   });
@@ -147,12 +148,12 @@ void CalculatorFace::ConnectCardButtons() {
     // Drawn as captions, pressed as buttons: the click is theirs, not the drawer's.
     button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   }
-  connect(open, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(open, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     OpenProgramButton(k_);
     AfterPointer(true);
   });
-  connect(save, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(save, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     SaveProgramButton(k_);
     AfterPointer(true);
@@ -194,14 +195,14 @@ void CalculatorFace::ConnectModuleSlot() {
   for (FaceControlView* view : {slot, config, label}) view->setCursor(Qt::PointingHandCursor);
   // Module.Click and Label10.Click: the modules panel opens or closes.
   for (FaceControlView* view : {slot, label}) {
-    connect(view, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    ConnectCommand(view, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
       if (button != Qt::LeftButton) return;
       ModuleSlotClick(k_);
       AfterPointer(true);
     });
   }
   // Config2.Click: the module parameters.
-  connect(config, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
+  ConnectCommand(config, &FaceControlView::pointerPressed, this, [this](QPoint, Qt::MouseButton button, Qt::KeyboardModifiers) {
     if (button != Qt::LeftButton) return;
     ModuleConfigClick(k_);
     AfterPointer(true);

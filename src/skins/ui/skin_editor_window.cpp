@@ -22,6 +22,7 @@
 #include "platform/twips.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -222,7 +223,7 @@ QPushButton* SkinEditorWindow::Button(const char* name, const QString& text, QWi
                                       std::function<void()> action, bool flash) {
   QPushButton* b = SmallButton(name, text, parent, place);
   MarkPictureButton(b);
-  connect(b, &QPushButton::clicked, this, [this, action, flash] {
+  ConnectCommand(b, &QPushButton::clicked, this, [this, action, flash] {
     if (flash) FlashPressedPictureButton(k_.host);
     action();
     Done();
@@ -243,7 +244,7 @@ QFrame* SkinEditorWindow::Swatch(const char* name, QWidget* parent, const QRect&
   hit->setGeometry(f->rect());
   hit->setFocusPolicy(Qt::NoFocus);
   hit->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-  connect(hit, &QPushButton::clicked, this, [this, swatch] {
+  ConnectCommand(hit, &QPushButton::clicked, this, [this, swatch] {
     ChooseSkinEditorColour(k_, model_, swatch);
     Done();
   });
@@ -402,7 +403,7 @@ void SkinEditorWindow::BuildPage2(QWidget* page) {
     r->setObjectName(QStringLiteral("Diod%1").arg(i));
     r->setGeometry(TwipsRect(2400, 400 + 330 * i, 300, 285));
     r->setFocusPolicy(Qt::NoFocus);
-    connect(r, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(r, &QRadioButton::clicked, this, [this, i] {
       SelectEditorDigitSet(k_, model_, static_cast<DigitSetOption>(i));
       Done();
     });
@@ -536,11 +537,11 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
   QAction* font = mnReader_->addAction(ToQString(model_.captions.font));
   mnReader_->addSeparator();
   QAction* colour = mnReader_->addAction(ToQString(model_.captions.colour));
-  connect(font, &QAction::triggered, this, [this] {
+  ConnectCommand(font, &QAction::triggered, this, [this] {
     ChooseReaderFont(k_, model_);
     Done();
   });
-  connect(colour, &QAction::triggered, this, [this] {
+  ConnectCommand(colour, &QAction::triggered, this, [this] {
     ChooseReaderTextColour(k_, model_);
     Done();
   });
@@ -551,7 +552,7 @@ void SkinEditorWindow::BuildPage3(QWidget* page) {
   sampleHit->setFocusPolicy(Qt::NoFocus);
   sampleHit->setGeometry(label1_->rect());
   sampleHit->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-  connect(sampleHit, &QPushButton::clicked, this, [this] {
+  ConnectCommand(sampleHit, &QPushButton::clicked, this, [this] {
     HideSkinEditorPopups(model_);
     Done();
     mnReader_->popup(label1_->mapToGlobal(TwipsPoint(2000 - 1900, 500)));

@@ -23,6 +23,7 @@
 #include "shell/wait_window.h"
 #include "skins/ui/face_paint.h"
 #include "skins/ui/picture_thumbnail.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -225,18 +226,18 @@ SkinGalleryWindow::SkinGalleryWindow(Korva& k, QWidget* parent)
 
   // Qsk(i) and Check1 Click: the list and its pages again.
   for (int i = 0; i < 2; ++i)
-    connect(qsk_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(qsk_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       SetGalleryMode(k_, model_, i == 1 ? EntryMode::Rpn : EntryMode::Aos);
       Done();
     });
-  connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) {
+  ConnectCommand(check1_, &QCheckBox::clicked, this, [this](bool ticked) {
     if (syncing_) return;
     SetGalleryThemeSkins(k_, model_, ticked);
     Done();
   });
   // Picture2 Click: the preview goes, the letter list shows or hides.
-  connect(picture2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture2_, &QPushButton::clicked, this, [this] {
     HideGalleryPreview(model_);
     ToggleGalleryLetterList(model_);
     Done();
@@ -244,62 +245,64 @@ SkinGalleryWindow::SkinGalleryWindow(Korva& k, QWidget* parent)
   label1_->installEventFilter(this);
   // List1 Click: the initial letter.
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseGalleryLetter(k_, model_, FromQString(item->text()));
-    label1_->setText(item->text().trimmed());
-    Done();
+    AfterHandler(this, [this, letter = item->text()] {
+      ChooseGalleryLetter(k_, model_, FromQString(letter));
+      label1_->setText(letter.trimmed());
+      Done();
+    });
   });
   // reset, Picture50: the gallery ends.
-  connect(reset_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(reset_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ResetGallerySkin(k_, model_);
     Done();
   });
-  connect(picture50_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture50_, &QPushButton::clicked, this, [this] {
     CloseSkinGallery(k_, model_);
     Done();
   });
   // The preview's buttons.
-  connect(picture5_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture5_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ChooseGallerySkin(k_, model_);
     Done();
   });
-  connect(picture8_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture8_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     EditGallerySkin(k_, model_);
     Done();
   });
-  connect(picture4_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture4_, &QPushButton::clicked, this, [this] {
     HideGalleryPreview(model_);
     Done();
   });
-  connect(picture6_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture6_, &QPushButton::clicked, this, [this] {
     PreviousGallerySkin(k_, model_);
     Done();
   });
-  connect(picture7_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture7_, &QPushButton::clicked, this, [this] {
     NextGallerySkin(k_, model_);
     Done();
   });
   // Combo1 Click: that list shown.
-  connect(combo1_, &QComboBox::activated, this, [this](int index) {
+  ConnectCommand(combo1_, &QComboBox::activated, this, [this](int index) {
     if (syncing_ || index < 0) return;
     ChooseGalleryList(k_, model_, FromQString(combo1_->itemText(index)));
     Done();
   });
   // Image2, Image3, Image4: a new list.
-  connect(image2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image2_, &QPushButton::clicked, this, [this] {
     StartNewGalleryList(model_);
     Done();
     text2_->setFocus();
   });
-  connect(image3_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image3_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     model_.Text2 = FromQString(text2_->text());
     ConfirmNewGalleryList(k_, model_);
     Done();
   });
-  connect(image4_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(image4_, &QPushButton::clicked, this, [this] {
     CancelNewGalleryList(model_);
     Done();
   });
@@ -331,11 +334,11 @@ QMenu* SkinGalleryWindow::favouritesMenu() {
     mnFav_->addSeparator()->setVisible(false);
     QAction* remove = mnFav_->addAction(QString());
     remove->setObjectName(QStringLiteral("mFav2"));
-    connect(add, &QAction::triggered, this, [this] {
+    ConnectCommand(add, &QAction::triggered, this, [this] {
       ChooseGalleryFavouritesItem(k_, model_, GalleryFavouritesItem::Add);
       Done();
     });
-    connect(remove, &QAction::triggered, this, [this] {
+    ConnectCommand(remove, &QAction::triggered, this, [this] {
       ChooseGalleryFavouritesItem(k_, model_, GalleryFavouritesItem::Remove);
       Done();
     });

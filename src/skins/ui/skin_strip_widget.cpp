@@ -12,6 +12,7 @@
 #include "shell/ui/window_routines.h"
 #include "skins/skin_strip.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -40,7 +41,7 @@ SkinStripWidget::SkinStripWidget(Korva& k, QWidget* window) : QFrame(window), k_
   combo6_->setObjectName(QStringLiteral("Combo6"));
   combo6_->setGeometry(TwipsRect(1180, kRowTop - 20, 1980, kRowHeight + 40));
   // Korva.Combo6.Click: the skin chosen goes on the face.
-  connect(combo6_, &QComboBox::activated, this, [this](int index) {
+  ConnectCommand(combo6_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) return;
     k_.skins.Combo6.Caption = listed_[static_cast<std::size_t>(index)];
     ChooseStripSkin(k_);
@@ -53,7 +54,7 @@ SkinStripWidget::SkinStripWidget(Korva& k, QWidget* window) : QFrame(window), k_
     option->setFocusPolicy(Qt::NoFocus);
     option->setGeometry(TwipsRect(3220 + 720 * i, kRowTop, 700, kRowHeight));
     // Korva.Qsk(i).Click: the strip lists the skins of that kind.
-    connect(option, &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option, &QRadioButton::clicked, this, [this, i] {
       ChooseStripSkinKind(k_, i);
       Acted();
     });
@@ -66,12 +67,12 @@ SkinStripWidget::SkinStripWidget(Korva& k, QWidget* window) : QFrame(window), k_
   picture3_->setContextMenuPolicy(Qt::CustomContextMenu);
   // Korva.Picture3.MouseDown: the left button switches the view, the right one pops up the
   // favourites menu.
-  connect(picture3_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture3_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     FavouritesButtonMouseDown(k_, kLeftButton);
     Acted();
   });
-  connect(picture3_, &QPushButton::customContextMenuRequested, this, [this] {
+  ConnectCommand(picture3_, &QPushButton::customContextMenuRequested, this, [this] {
     FlashPressedPictureButton(k_.host);
     FavouritesButtonMouseDown(k_, kRightButton);
     Acted();
@@ -81,7 +82,7 @@ SkinStripWidget::SkinStripWidget(Korva& k, QWidget* window) : QFrame(window), k_
   MarkPictureButton(picture5_);
   picture5_->setGeometry(TwipsRect(5000, kRowTop, 280, kRowHeight));
   // Korva.Picture5.Click: the strip goes.
-  connect(picture5_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture5_, &QPushButton::clicked, this, [this] {
     CloseSkinStrip(k_);
     Sync();
   });

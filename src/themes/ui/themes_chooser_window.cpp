@@ -24,6 +24,7 @@
 #include "printer/ui/paper_view.h"
 #include "shell/ui/window_routines.h"
 #include "skins/ui/face_paint.h"
+#include "platform/widget_commands.h"
 
 namespace korva {
 namespace {
@@ -160,13 +161,13 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
   // Picture50 Click and Escape: closed, nothing applied.
   connect(picture50_, &QPushButton::clicked, this, &QDialog::reject);
   // Picture51 Click: OK of the mode.
-  connect(picture51_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture51_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     AcceptThemesChooser(k_, model_);
     accept();
   });
   // Picture55 Click: reset of the mode.
-  connect(picture55_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture55_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ResetThemesChooser(k_, model_);
     accept();
@@ -184,15 +185,15 @@ ThemesChooserWindow::ThemesChooserWindow(Korva& k, QWidget* parent)
     Sync();
   });
   // Picture41, Picture42, Picture43 Click: the paper sample's ink and paper.
-  connect(picture41_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture41_, &QPushButton::clicked, this, [this] {
     ChooseSampleInk(k_, model_);
     SyncSample();
   });
-  connect(picture42_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture42_, &QPushButton::clicked, this, [this] {
     ChooseSamplePaper(k_, model_);
     SyncSample();
   });
-  connect(picture43_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture43_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     ResetPaperSample(model_);
     SyncSample();
@@ -264,18 +265,20 @@ void ThemesChooserWindow::BuildThemePage() {
     Sync();
   });
   // Picture2 Click: the letter list opens or closes.
-  connect(picture2_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture2_, &QPushButton::clicked, this, [this] {
     ToggleLetterList(model_);
     Sync();
   });
   // List1 Click: the themes of that initial letter.
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ChooseThemeLetter(model_, list1_->row(item));
-    Sync();
+    AfterHandler(this, [this, row = list1_->row(item)] {
+      ChooseThemeLetter(model_, row);
+      Sync();
+    });
   });
   // Qth(0..1) Click: the themes of that entry mode.
   for (int i = 0; i < 2; ++i) {
-    connect(qth_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(qth_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseThemeEntryMode(model_, i == 1);
       Sync();
@@ -328,14 +331,14 @@ void ThemesChooserWindow::BuildButtonPage() {
     Sync();
   });
   // Picture1 Click: the kind's picture back to the one in use.
-  connect(picture1_, &QPushButton::clicked, this, [this] {
+  ConnectCommand(picture1_, &QPushButton::clicked, this, [this] {
     FlashPressedPictureButton(k_.host);
     UndoButtonChoice(k_, model_);
     Sync();
   });
   // Option1(0..1) Click: ADV on the left or on the right.
   for (int i = 0; i < 2; ++i) {
-    connect(option1_[i], &QRadioButton::clicked, this, [this, i] {
+    ConnectCommand(option1_[i], &QRadioButton::clicked, this, [this, i] {
       if (syncing_) return;
       ChooseAdvanceSide(model_, i == 1);
       Sync();

@@ -15,6 +15,7 @@
 #include "core/korva.h"
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
+#include "support/queued_commands.h"
 
 class ColourPageTest : public QObject {
   Q_OBJECT
@@ -44,15 +45,18 @@ class ColourPageTest : public QObject {
     // A swatch's dialog, then its reset.
     host.colourChoices.push_back(0x0000FFu);
     page.swatch(0)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.config.colourPage.Swatches[0], 0x0000FFu);
     QCOMPARE(page.swatch(0)->styleSheet(), QStringLiteral("background-color: #ff0000;"));
     page.resetButton(0)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.config.colourPage.Swatches[0], 65535u);
 
     // The label beside the grey option chooses it.
     auto* grey = window.findChild<QLabel*>(QStringLiteral("Label11"));
     QVERIFY(grey);
     QTest::mouseClick(grey, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.config.colourPage.Option, korva::DigitSetOption::Grey);
     QVERIFY(page.option(2)->isChecked());
 
@@ -60,6 +64,7 @@ class ColourPageTest : public QObject {
     page.customSets()->setEditText(QStringLiteral("Amber"));
     QCOMPARE(k.config.colourPage.CustomSetText, std::string("Amber"));
     page.option(3)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.config.colourPage.Option, korva::DigitSetOption::Custom);
   }
 
@@ -75,6 +80,7 @@ class ColourPageTest : public QObject {
     QVERIFY(!tools.button(2)->isHidden());
     tools.button(2)->click();  // Picture43: the classic colours, and the tools go
     QCOMPARE(k.skins.TexteHlp.BackColor, 4210752u);
+    korva::testing::RunQueuedCommands();
     QVERIFY(tools.button(0)->isHidden());
   }
 };

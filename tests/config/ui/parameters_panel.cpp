@@ -12,6 +12,7 @@
 #include "core/korva.h"
 #include "platform/qt_host.h"
 #include "shell/ui/korva_window.h"
+#include "support/queued_commands.h"
 
 class ParametersPanelWindow : public QObject {
   Q_OBJECT
@@ -35,6 +36,7 @@ class ParametersPanelWindow : public QObject {
     korva::ParametersPanelWidget* panel = window.parameters();
 
     QTest::mouseClick(panel->button(0), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QTRY_VERIFY(panel->pages()->isVisible());
     QCOMPARE(calculator.skins.Panneau.Left, calculator.shell.PanelOpenLeft);
     QVERIFY(!panel->button(1)->isVisible());
@@ -44,6 +46,7 @@ class ParametersPanelWindow : public QObject {
     auto* defaultButton = panel->pages()->findChild<QPushButton*>(QStringLiteral("DefWav2"));
     QVERIFY(defaultButton);
     defaultButton->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator.config.sounds.SoundFiles[2], std::string("cut.wav"));
     window.Frame();
     auto* fileLabel = panel->pages()->findChild<QLabel*>(QStringLiteral("FicSnd2"));
@@ -53,6 +56,7 @@ class ParametersPanelWindow : public QObject {
     panel->pauseField()->selectAll();
     QTest::keyClicks(panel->pauseField(), "1200");
     QTest::mouseClick(panel->okButton(0), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
 
     QCOMPARE(calculator.program.PauseMs, 1200);
     QCOMPARE(calculator.skins.Panneau.Left, calculator.shell.PanelClosedLeft);

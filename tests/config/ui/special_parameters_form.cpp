@@ -18,6 +18,7 @@
 #include "support/fake_host.h"
 #include "support/test_files.h"
 #include "support/window_test_folders.h"
+#include "support/queued_commands.h"
 
 using korva::SpecialParametersDialog;
 
@@ -46,17 +47,22 @@ class SpecialParametersFormTest : public QObject {
 
     // Back from page 1 is page 3, forward from page 3 is page 1.
     dialog.arrow(11)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.pages()->currentIndex(), 2);
     QVERIFY(dialog.storeOption(0)->isChecked());
     QVERIFY(dialog.storeOption(0)->font().bold());
     QVERIFY(!dialog.storeOption(2)->font().bold());
     dialog.storeOption(2)->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.storeOption(2)->font().bold());
     QVERIFY(!dialog.storeOption(0)->isChecked());
     dialog.storeOption(0)->click();
+    korva::testing::RunQueuedCommands();
     dialog.arrow(32)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.pages()->currentIndex(), 0);
     dialog.arrow(12)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.pages()->currentIndex(), 1);
     QCOMPARE(dialog.folderBox(korva::kMusic)->text(), QStringLiteral("Music"));
 
@@ -68,11 +74,14 @@ class SpecialParametersFormTest : public QObject {
     dialog.listingChoice()->setCurrentText(QStringLiteral("Append"));
     // Unticking "If new name :" leaves no mode chosen.
     dialog.ifNewName()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.folderMode(0)->isChecked() && !dialog.folderMode(1)->isChecked());
     dialog.folderMode(0)->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.ifNewName()->isChecked());
 
     dialog.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     korva::Korva& k = *calculator_;
     QCOMPARE(k.shell.TempoMs, 750);
@@ -87,6 +96,7 @@ class SpecialParametersFormTest : public QObject {
     dialog.delayBox()->selectAll();
     QTest::keyClicks(dialog.delayBox(), "900");
     dialog.cancelButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(korva::testing::ReadFile(folder_->path() / "data" / "korva.ini"), before);
     QCOMPARE(calculator_->shell.TempoMs, 400);

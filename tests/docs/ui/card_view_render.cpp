@@ -18,6 +18,7 @@
 #include "shell/ui/korva_window.h"
 #include "support/face_clicks.h"
 #include "support/temp_folder.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class CardViewRender : public QObject {
     QVERIFY(!shown.window->grab().isNull());
 
     page->click();
+    korva::testing::RunQueuedCommands();
     QTest::qWait(100);
     auto* browser = shown.window->findChild<QTextBrowser*>(QStringLiteral("ImageHlp"));
     QVERIFY(browser && browser->isVisible());

@@ -16,6 +16,7 @@
 #include "support/fake_host.h"
 #include "support/test_files.h"
 #include "support/window_test_folders.h"
+#include "support/queued_commands.h"
 
 using korva::DossierWindow;
 
@@ -50,17 +51,21 @@ class DossierWindowTest : public QObject {
     QVERIFY(!dialog.infoPanel()->isVisible());
 
     dialog.output(3)->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.output(3)->font().bold() && !dialog.output(1)->font().bold());
     QVERIFY(!dialog.output(1)->isChecked());
     // The enhanced kind hides the text file and goes back to the first printer.
     dialog.kindOption(1)->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.output(3)->isVisible());
     QVERIFY(dialog.output(1)->isChecked() && !dialog.kindOption(0)->isChecked());
     QCOMPARE(dialog.model().CurrentPrinter, std::string("Laser"));
 
     dialog.kindOption(2)->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.infoIcon()->isVisible());
     dialog.infoIcon()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.infoPanel()->isVisible());
     QVERIFY(!dialog.choicesPanel()->isVisible());
     QCOMPARE(dialog.infoBox(1)->text(), QStringLiteral("Ann"));
@@ -68,7 +73,9 @@ class DossierWindowTest : public QObject {
     QTest::keyClicks(dialog.infoBox(1), "Bob");
     QTest::keyClicks(dialog.infoBox(4), "479.59");
     dialog.pc100Box()->click();
+    korva::testing::RunQueuedCommands();
     dialog.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.infoPanel()->isVisible());
     QVERIFY(dialog.choicesPanel()->isVisible());
     QCOMPARE(korva::testing::ReadFile(folder_->path() / "progs" / "demo.infos"),
@@ -76,8 +83,10 @@ class DossierWindowTest : public QObject {
 
     // Cancel writes nothing.
     dialog.infoIcon()->click();
+    korva::testing::RunQueuedCommands();
     QTest::keyClicks(dialog.infoBox(2), "1999");
     dialog.cancelButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.infoPanel()->isVisible());
     QCOMPARE(korva::testing::ReadFile(folder_->path() / "progs" / "demo.infos").find("1999"), std::string::npos);
 
@@ -92,7 +101,9 @@ class DossierWindowTest : public QObject {
     DossierWindow dialog(*calculator_, nullptr);
     dialog.show();
     dialog.output(2)->click();
+    korva::testing::RunQueuedCommands();
     dialog.printButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(host_.printedDocuments.size(), std::size_t(1));
     QCOMPARE(host_.printedDocuments.front().printer, std::string("Ink"));

@@ -15,6 +15,7 @@
 #include "support/fake_host.h"
 #include "support/temp_folder.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -51,11 +52,13 @@ class EditorChooserTest : public QObject {
     QCOMPARE(files->item(1)->text(), QStringLiteral("write"));
     const QRect place = files->visualItemRect(files->item(1));
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, place.center());
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.pathBox()->text(), QString::fromStdString((bin_ / "write").string()));
     // Enter does nothing.
     QTest::keyClick(&window, Qt::Key_Return);
     QVERIFY(window.isVisible());
     QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(), (bin_ / "write").string());
   }
@@ -68,6 +71,7 @@ class EditorChooserTest : public QObject {
       QTest::keyClicks(window.pathBox(), "x");
       if (closeBox) QTest::mouseClick(window.closeBox(), Qt::LeftButton);
       else QTest::keyClick(&window, Qt::Key_Escape);
+      korva::testing::RunQueuedCommands();
       QCOMPARE(window.result(), int(QDialog::Rejected));
       QCOMPARE(Stored(), (bin_ / "edit").string());
     }

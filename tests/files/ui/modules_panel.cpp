@@ -18,6 +18,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 class ModulesPanelTest : public QObject {
   Q_OBJECT
@@ -54,6 +55,7 @@ class ModulesPanelTest : public QObject {
     shown_.window->Frame();
     auto* slot = shown_.window->findChild<QWidget*>(QStringLiteral("Module"));
     QTest::mouseClick(slot, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     // The slot opens the modules panel (recorded while the catalogue is not built).
     QVERIFY(k.files.modules.SSS_ML.Visible || k.notBuilt.Called("ModuleSlotClick"));
@@ -124,6 +126,7 @@ class ModulesPanelTest : public QObject {
     QTest::keyClicks(w->codeField(), "x");
     QTest::keyClicks(w->titleField(), "Test");
     QTest::mouseClick(w->subfolders(1), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(m.Text7, std::string("7"));
     QCOMPARE(m.Text8, std::string("x"));
     QCOMPARE(m.Text9, std::string("Test"));
@@ -152,6 +155,7 @@ class ModulesPanelTest : public QObject {
     shown_.window->Frame();
     // On its caption: a radio button takes clicks on its mark and text only.
     QTest::mouseClick(w->option(1), Qt::LeftButton, {}, QPoint(8, w->option(1)->height() / 2));
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     // The core put the help icon beside the option clicked, and the window follows.
     QCOMPARE(m.HelpSSL.Top, 980 + 40);

@@ -11,6 +11,7 @@
 #include "files/ui/program_list_window.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class ProgramListWindowTest : public QObject {
       QCOMPARE(window.model().selected, 1);
       if (closeBox) QTest::mouseClick(window.closeBox(), Qt::LeftButton);
       else QTest::keyClick(&window, Qt::Key_Escape);
+      korva::testing::RunQueuedCommands();
       QCOMPARE(window.result(), int(QDialog::Rejected));
       QCOMPARE(window.choice(), std::string());
       // Written all the same, with character 31 in place of "#".
@@ -60,7 +62,9 @@ class ProgramListWindowTest : public QObject {
     QListWidget* list = window.list();
     const QRect place = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    korva::testing::RunQueuedCommands();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.choice(), std::string("/p/lander.t59"));
   }
@@ -72,7 +76,9 @@ class ProgramListWindowTest : public QObject {
     QListWidget* list = window.list();
     const QRect place = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    korva::testing::RunQueuedCommands();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    korva::testing::RunQueuedCommands();
     QVERIFY(window.isVisible());
     QCOMPARE(window.choice(), std::string());
   }

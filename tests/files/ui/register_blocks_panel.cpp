@@ -18,6 +18,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 class RegisterBlocksPanelTest : public QObject {
   Q_OBJECT
@@ -57,11 +58,13 @@ class RegisterBlocksPanelTest : public QObject {
     QCOMPARE(check1->text(), QStringLiteral("avec les données"));
 
     QTest::mouseClick(check1, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(k.skins.Check1.Selected);
     shown_.window->Frame();
     QVERIFY(check1->isChecked());
     // The frame around the box: a click beside the box unticks it.
     QTest::mouseClick(frame3, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    korva::testing::RunQueuedCommands();
     QVERIFY(!k.skins.Check1.Selected);
     shown_.window->Frame();
     QVERIFY(!check1->isChecked());
@@ -72,6 +75,7 @@ class RegisterBlocksPanelTest : public QObject {
     korva::RegisterBlocksPanelWidget* panel = shown_.window->registerBlocks();
     QVERIFY(!panel->panel()->isVisible());
     QTest::mouseClick(shown_.window->face()->dataBox(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     // The card pulled out; its save button clicked where the window shows it.
     k.skins.carte.Left = korva::kCardDrawerOutLeft;
     k.changes.TouchAll();
@@ -81,16 +85,19 @@ class RegisterBlocksPanelTest : public QObject {
     const QPoint at = save->mapTo(shown_.window.get(), save->rect().center());
     QCOMPARE(shown_.window->childAt(at), save);
     QTest::mouseClick(shown_.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QVERIFY(panel->panel()->isVisible());
     QVERIFY(shown_.host.IsPanelShown("PanReg"));
     QCOMPARE(panel->block(2)->text(), QStringLiteral("050 / 074"));
 
     QTest::mouseClick(panel->block(2), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(k.files.registerBlocks.Ticked[2]);
     QVERIFY(!k.files.registerBlocks.Ticked[1]);
     // Picture40: the panel closes and nothing is saved.
     QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QVERIFY(!panel->panel()->isVisible());
     QVERIFY(!shown_.host.IsPanelShown("PanReg"));

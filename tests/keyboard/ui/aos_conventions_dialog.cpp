@@ -15,6 +15,7 @@
 #include "keyboard/ui/aos_conventions_dialog.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class AosConventionsDialogTest : public QObject {
       Choose(dialog, 32, 1);
       QCOMPARE(dialog.model().entries[static_cast<std::size_t>(ConventionIndex(32))].verb, std::string("X:T"));
       QTest::mouseClick(closeBox ? dialog.closeBox() : dialog.cancelButton(), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
       QCOMPARE(dialog.result(), int(QDialog::Rejected));
       QCOMPARE(korva::testing::ReadFile(Conventions()), std::string(kFixture));
     }
@@ -55,6 +57,7 @@ class AosConventionsDialogTest : public QObject {
     AosConventionsDialog dialog(*calculator_, nullptr);
     Choose(dialog, 32, 1);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const std::string written = korva::testing::ReadFile(Conventions());
     QVERIFY(written.find("V32=X:T\r\n") != std::string::npos);
@@ -68,11 +71,13 @@ class AosConventionsDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const int i = ConventionIndex(67);
     QTest::mouseClick(dialog.codeLabel(i), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.synonymEditor()->isVisible());
     QCOMPARE(dialog.synonymBox(0)->text(), QStringLiteral("EQ"));
     QCOMPARE(dialog.synonymBox(1)->text(), QStringLiteral("X=T"));
     dialog.synonymBox(0)->clear();
     QTest::mouseClick(dialog.editorOkButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.synonymEditor()->isVisible());
     QCOMPARE(dialog.verbList(i)->currentText(), QStringLiteral("X=T"));
     QCOMPARE(dialog.verbList(i)->count(), 1);

@@ -15,6 +15,7 @@
 #include "skins/face_design.h"
 #include "skins/ui/calculator_face.h"
 #include "support/key_names.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ class FaceKeys : public QObject {
  private:
   void Click(const char* key, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(window_->face()->keyboard(), button, Qt::NoModifier, KeyCentre(key));
+    korva::testing::RunQueuedCommands();
   }
 
   korva::QtHost host_;

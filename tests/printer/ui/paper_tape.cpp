@@ -17,6 +17,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 class PaperTapeTest : public QObject {
   Q_OBJECT
@@ -63,9 +64,11 @@ class PaperTapeTest : public QObject {
 
     // ADV adds a line; CUT puts the paper behind the printer again.
     QTest::mouseClick(view->advance(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QCOMPARE(paper->lines().size(), 4);
     QTest::mouseClick(view->cut(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QVERIFY(!paper->isVisible());
     QCOMPARE(korva::ReadWholeFile(korva::PrintFilePath(*shown_.calculator)).value_or(""),

@@ -15,6 +15,7 @@
 #include "printer/ui/print_file_form.h"
 #include "support/fake_host.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 using korva::PrintFileFormDialog;
@@ -44,10 +45,12 @@ class PrintFileFormDialogTest : public QObject {
       QVERIFY(dialog.themeButton()->isEnabled());
       // Image4: the themes chooser on the printer picture and the paper colours.
       dialog.themeButton()->click();
+      korva::testing::RunQueuedCommands();
       QCOMPARE(host_.themesChoosersShown, 1);
       QVERIFY(calculator_->themes.ChooserMode == korva::ThemesChooserMode::Prt);
       dialog.nameBox()->setText(QStringLiteral("run"));
       dialog.closeBox()->click();
+      korva::testing::RunQueuedCommands();
     }
     QCOMPARE(calculator_->printer.paper.PrintFile.PrinterFileName, std::string("out.txt"));
 
@@ -55,6 +58,7 @@ class PrintFileFormDialogTest : public QObject {
     dialog.nameBox()->setText(QStringLiteral("run"));
     dialog.extensionList()->setCurrentText(QStringLiteral(".PRT"));
     dialog.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator_->printer.paper.PrintFile.PrinterFileName, std::string("run.prt"));
     QCOMPARE(calculator_->printer.paper.PrintFile.PrinterFileFolder, Root().string() + "/");
   }
@@ -70,12 +74,15 @@ class PrintFileFormDialogTest : public QObject {
   void theNewFolderPanel() {
     PrintFileFormDialog dialog(*calculator_, nullptr);
     dialog.createButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!dialog.createPanel()->isHidden());
     QVERIFY(!dialog.folderTree()->isEnabled());
     dialog.createOkButton()->click();  // blank: the panel stays
     QVERIFY(!dialog.createPanel()->isHidden());
+    korva::testing::RunQueuedCommands();
     dialog.newFolderBox()->setText(QStringLiteral("logs"));
     dialog.createOkButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(dialog.createPanel()->isHidden());
     QVERIFY(dialog.folderTree()->isEnabled());
     QVERIFY(fs::is_directory(Root() / "logs"));
@@ -90,12 +97,14 @@ class PrintFileFormDialogTest : public QObject {
     QCOMPARE(dialog.HighlightedFolder(), std::string());
     host_.answers = {korva::Answer::Yes};
     dialog.deleteButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(host_.messages.empty());
     QVERIFY(fs::exists(Root() / "old" / "a.lst"));
 
     dialog.ShowFolder((Root() / "old").string());
     QCOMPARE(dialog.HighlightedFolder(), (Root() / "old").string());
     dialog.deleteButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(host_.messages.size(), std::size_t{1});
     QVERIFY(!fs::exists(Root() / "old"));
     // The parent is the form's folder now, and nothing is highlighted.

@@ -22,6 +22,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ class PrinterPlaceTest : public QObject {
     const QPoint body(korva::TwipsToPx(100), printer->height() - korva::TwipsToPx(100));
     k.shell.menus.Picture44.Visible = k.shell.menus.Picture45.Visible = k.shell.menus.Picture48.Visible = true;
     QTest::mouseClick(printer, Qt::LeftButton, Qt::NoModifier, body);
+    korva::testing::RunQueuedCommands();
     shown.window->Frame();
     for (QPushButton* b : {view->paperTheme(), view->paperFont()}) {
       QVERIFY(b->isVisible());
@@ -165,16 +167,19 @@ class PrinterPlaceTest : public QObject {
 
     // Another click hides them; in learn mode a click does nothing.
     QTest::mouseClick(printer, Qt::LeftButton, Qt::NoModifier, body);
+    korva::testing::RunQueuedCommands();
     shown.window->Frame();
     QVERIFY(view->paperTheme()->isHidden() && view->paperFont()->isHidden());
     k.keyboard.LrnMode = true;
     QTest::mouseClick(printer, Qt::LeftButton, Qt::NoModifier, body);
+    korva::testing::RunQueuedCommands();
     shown.window->Frame();
     QVERIFY(view->paperTheme()->isHidden());
     k.keyboard.LrnMode = false;
 
     // A printout closes the side panels, and the two buttons with them.
     QTest::mouseClick(printer, Qt::LeftButton, Qt::NoModifier, body);
+    korva::testing::RunQueuedCommands();
     shown.window->Frame();
     QVERIFY(view->paperFont()->isVisible());
     korva::PrintDisplayValue(k);
@@ -206,9 +211,11 @@ class PrinterPlaceTest : public QObject {
 
       const std::size_t lines = k.printer.paper.Tape.Lines.size();
       QTest::mouseClick(view->advance(), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
       QCOMPARE(k.printer.paper.Tape.Lines.size(), lines + 1);
       k.program.call.PrintStopFlag = false;  // as while a printout runs
       QTest::mouseClick(view->stop(), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
       QVERIFY(k.program.call.PrintStopFlag);
     }
   }

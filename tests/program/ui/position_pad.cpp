@@ -18,6 +18,7 @@
 #include "program/ui/position_pad_window.h"
 #include "program/ui/program_listing_panel.h"
 #include "support/fake_host.h"
+#include "support/queued_commands.h"
 
 using korva::PositionPadWindow;
 
@@ -92,6 +93,7 @@ class PositionPadTest : public QObject {
 
     // A left click on the button still opens the search panel's way, not the pad.
     QTest::mouseClick(panel_->searchButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(shown, 3);
   }
 
@@ -105,12 +107,14 @@ class PositionPadTest : public QObject {
       pad.topBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
       QCOMPARE(k_->program.listing.Chercher.Top, 230);
       QTest::mouseClick(pad.resetButton(), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
       QCOMPARE(k_->program.listing.Chercher.Left, 5120);
       QCOMPARE(k_->program.listing.Chercher.Top, 180);
       QCOMPARE(pad.leftBar()->value(), 5120);
       QCOMPARE(pad.topBar()->value(), 180);
       pad.show();
       QTest::mouseClick(pad.closeBox(), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
       QVERIFY(!pad.isVisible());
       QVERIFY(!k_->program.listing.positionPad.Open);
     };

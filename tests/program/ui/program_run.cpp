@@ -21,6 +21,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/key_names.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class ProgramRun : public QObject {
     // A click on a line moves the pointer there.
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, Qt::NoModifier,
                       listing->visualItemRect(listing->item(2)).center());
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator_->program.ProgramPointer, 2);
 
     Clicks("LRN");
@@ -101,6 +103,7 @@ class ProgramRun : public QObject {
       const bool right = key.rfind("R:", 0) == 0;
       QTest::mouseClick(window_->face()->keyboard(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
                         KeyCentre(right ? key.substr(2) : key));
+      korva::testing::RunQueuedCommands();
     }
   }
 

@@ -17,6 +17,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 class RegisterPanelRun : public QObject {
   Q_OBJECT
@@ -28,6 +29,7 @@ class RegisterPanelRun : public QObject {
     Clicks("LRN R:SBR B 1 SUM 0 7 GTO B LRN");
     korva::RegisterPanelWidget* panel = window_->registers();
     QTest::mouseClick(panel->openButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(QTest::qWaitFor([&] { return panel->panel()->isVisible(); }, 1000));
     QVERIFY(host_.IsPanelShown("TraceReg"));
     QCOMPARE(panel->ranges()->currentText(), QStringLiteral("00-09"));
@@ -62,11 +64,13 @@ class RegisterPanelRun : public QObject {
 
     // A click on the row's name recalls it into x; the close button hides the panel.
     QTest::mouseClick(panel->name(7), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator_->machine.XRegister, counted);
     auto* close = panel->panel()->findChild<QPushButton*>(QStringLiteral("Picture27"));
     QVERIFY(close);
     window_->Frame();
     QTest::mouseClick(close, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     window_->Frame();
     QVERIFY(!panel->panel()->isVisible());
   }

@@ -24,6 +24,7 @@
 #include "support/key_names.h"
 #include "program/ui/trace_panels.h"
 #include "shell/ui/korva_window.h"
+#include "support/queued_commands.h"
 
 class TraceSwitchTest : public QObject {
   Q_OBJECT
@@ -48,6 +49,7 @@ class TraceSwitchTest : public QObject {
     korva::TracePanels* t = shown_.window->trace();
     QVERIFY(t->traceSwitch()->isVisible());
     QTest::mouseClick(t->traceSwitch(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(shown_.calculator->machine.run.TraceOn);
     QTest::keyClick(shown_.window.get(), Qt::Key_T, Qt::ShiftModifier | Qt::AltModifier);
     shown_.window->Frame();
@@ -60,6 +62,7 @@ class TraceSwitchTest : public QObject {
     korva::TracePanels* t = shown_.window->trace();
     shown_.calculator->config.trace.TraceStartStepSetting = 12;
     QTest::mouseClick(t->configButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QVERIFY(t->params()->isVisible());
     auto* text2 = t->params()->findChild<QLineEdit*>(QStringLiteral("Text2"));
@@ -69,7 +72,9 @@ class TraceSwitchTest : public QObject {
     text2->clear();
     QTest::keyClicks(text2, QStringLiteral("7"));
     QTest::mouseClick(t->params()->findChild<QRadioButton*>(QStringLiteral("Option70")), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QTest::mouseClick(t->okButton(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     shown_.window->Frame();
     QVERIFY(!t->params()->isVisible());
     QCOMPARE(shown_.calculator->config.trace.TraceStartStepSetting, 7);
@@ -92,6 +97,7 @@ class TraceSwitchTest : public QObject {
       shown_.window->Frame();
       if (!t->messTrace()->isVisible()) return;
       QTest::mouseClick(t->answer(++clicks == 1 ? 0 : 2), Qt::LeftButton);
+      korva::testing::RunQueuedCommands();
     });
     poll.start(5);
     Keys("R/S");

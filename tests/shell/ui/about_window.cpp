@@ -13,6 +13,7 @@
 #include "shell/build_settings.h"
 #include "shell/ui/about_window.h"
 #include "support/fake_host.h"
+#include "support/queued_commands.h"
 
 class AboutWindowTest : public QObject {
   Q_OBJECT
@@ -73,6 +74,7 @@ class AboutWindowTest : public QObject {
     // No language: the button speaks French, as every built-in text does.
     QCOMPARE(check->text(), QStringLiteral("Rechercher une mise à jour..."));
     check->click();
+    korva::testing::RunQueuedCommands();
     // The build's update server: its page opened, or without one the failure message.
     if (korva::UpdateServerHost().empty()) {
       QCOMPARE(host.messages.size(), std::size_t{1});

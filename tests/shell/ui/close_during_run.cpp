@@ -14,6 +14,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/calculator_face.h"
 #include "support/key_names.h"
+#include "support/queued_commands.h"
 
 class CloseDuringRun : public QObject {
   Q_OBJECT
@@ -53,6 +54,7 @@ class CloseDuringRun : public QObject {
       if (!korva::testing::FindKeyCentre(right ? key.substr(2) : key, x, y)) qFatal("no key %s", key.c_str());
       QTest::mouseClick(window.face()->keyboard(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
                         korva::TwipsPoint(x, y));
+      korva::testing::RunQueuedCommands();
     }
   }
 };

@@ -11,6 +11,7 @@
 #include "shell/popup_menus.h"
 #include "shell/ui/korva_window.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 #include "shell/window_commands.h"
 #include "skins/ui/face_control_view.h"
 
@@ -31,6 +32,7 @@ class PopupMenusTest : public QObject {
     auto* background = window.findChild<korva::FaceControlView*>(QStringLiteral("ImgFond"));
     QVERIFY(background);
     QTest::mouseClick(background, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 4));
+    korva::testing::RunQueuedCommands();
     QMenu* menu = window.findChild<QMenu*>(QStringLiteral("menuALT"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
@@ -44,24 +46,29 @@ class PopupMenusTest : public QObject {
       QVERIFY(command);
       const QString key = QString::fromUtf8(command->key.data(), static_cast<qsizetype>(command->key.size()));
       QCOMPARE(items[i]->data().toString(), key);
-      QVERIFY2(items[i]->text().contains(QStringLiteral("ALT ") + key), qPrintable(items[i]->text()));
+      // The key stands in its own column, after a tab.
+      QVERIFY2(items[i]->text().endsWith(QStringLiteral("\tALT ") + key), qPrintable(items[i]->text()));
     }
     // Width modes of the full window: the stack item is on.
     QVERIFY(items[16]->isEnabled());
 
     // ALT X: the medium width, and the window follows.
     const int wide = window.width();
+    // The command runs once the menu's handler has returned.
     items[23]->trigger();
-    QCOMPARE(calculator.shell.WidthMode, korva::WindowWidth::Medium);
+    QCOMPARE(calculator.shell.WidthMode, korva::WindowWidth::Full);
+    QTRY_COMPARE(calculator.shell.WidthMode, korva::WindowWidth::Medium);
     QVERIFY(window.width() < wide);
     menu->close();
 
     // A right press alone: the main menu.
     QTest::mouseClick(background, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    korva::testing::RunQueuedCommands();
     QMenu* main = window.findChild<QMenu*>(QStringLiteral("mnuTI"));
     QVERIFY(main);
     QCOMPARE(main->actions().size(), 20);
     QVERIFY(main->actions()[2]->isSeparator());
+    QVERIFY2(main->actions()[0]->text().endsWith(QStringLiteral(")\tALT C")), qPrintable(main->actions()[0]->text()));
     main->close();
 
     // The host's close goes through the window's close.

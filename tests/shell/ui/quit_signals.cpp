@@ -1,5 +1,7 @@
 // SIGTERM and SIGHUP end the program through the main window's close, as a user's close
 // does, instead of killing it with its temporary folder left behind.
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -30,6 +32,27 @@ class QuitSignalsTest : public QObject {
     QVERIFY(::raise(signal) == 0);
     QTRY_VERIFY(!window.isVisible());
     QVERIFY(quitSignals.Requested());
+  }
+
+  // A modal window open (here a message the core waits on) closes first, and the main
+  // window then closes by its normal exit, without the user closing anything.
+  void signalClosesAModalWindowThenTheWindow() {
+    korva::QuitSignals quitSignals;
+    korva::QtHost host;
+    korva::Korva calculator(host);
+    korva::KorvaWindow window(calculator, host);
+    quitSignals.SetWindow(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool returned = false;
+    QTimer::singleShot(0, &window, [&] {
+      QTimer::singleShot(100, [] { ::raise(SIGTERM); });
+      host.ShowMessage("A message", "Korva");
+      returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+    QVERIFY(!QApplication::activeModalWidget());
   }
 
   // Before the window exists (start-up), a signal is kept for when it does.

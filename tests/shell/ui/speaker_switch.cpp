@@ -12,6 +12,7 @@
 #include "support/face_clicks.h"
 #include "shell/ui/speaker_switch.h"
 #include "themes/button_images.h"
+#include "support/queued_commands.h"
 
 class SpeakerSwitchTest : public QObject {
   Q_OBJECT
@@ -36,6 +37,7 @@ class SpeakerSwitchTest : public QObject {
     QVERIFY(!on.isNull());
 
     QTest::mouseClick(speaker, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(!calculator.config.sounds.SoundOn);
     QVERIFY(speaker->pixmap().toImage() != on);
 

@@ -19,6 +19,7 @@
 #include "skins/ui/face_paint.h"
 #include "support/face_clicks.h"
 #include "support/temp_folder.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -100,11 +101,14 @@ class CardView : public QObject {
     // A label presses its key on the second functions' row; so does a cell of the card
     // beside the label (column 1, upper band).
     QTest::mouseClick(sin, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.keyboard.KeyCode, std::string("16"));
     k.keyboard.KeyCode = "none";
     QTest::mouseClick(cardView, Qt::LeftButton, Qt::NoModifier, korva::TwipsPoint(2380, 445));  // C': no text
     QCOMPARE(k.keyboard.KeyCode, std::string("none"));
+    korva::testing::RunQueuedCommands();
     QTest::mouseClick(cardView, Qt::LeftButton, Qt::NoModifier, korva::TwipsPoint(975, 330));
+    korva::testing::RunQueuedCommands();
     QCOMPARE(k.keyboard.KeyCode, std::string("17"));
 
     korva::ToggleProgramCard(k);  // ALT ! again: back on the card beside the calculator

@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_folders.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,7 @@ class SkinEditorWindowTest : public QObject {
         QVERIFY(!box->isChecked());
       }
       window.nextButton()->click();
+      korva::testing::RunQueuedCommands();
     }
     QCOMPARE(window.model().page, 1);
     QCOMPARE(window.pageCaption()->text(), QStringLiteral("1 / 4"));
@@ -80,6 +82,7 @@ class SkinEditorWindowTest : public QObject {
     chaff3->setValue(500);
     QCOMPARE(window.model().D[3].Height, 500);
     window.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(window.model().closed);
     QCOMPARE(korva::ReadConfigValue(*calculator_, (Skins() / "amber.ini").string(), "Display", "Height"),
              std::string("500"));

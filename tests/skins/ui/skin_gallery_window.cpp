@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_folders.h"
 #include "support/test_files.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,7 @@ class SkinGalleryWindowTest : public QObject {
 
     window.show();
     QTest::mouseClick(window.lowerThumbnail(0), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QVERIFY(!window.chooseButton()->isHidden());
     QVERIFY(!window.previewUpper()->pixmap().isNull());
     QVERIFY(!window.selectedFrame()->isHidden());
@@ -78,6 +80,7 @@ class SkinGalleryWindowTest : public QObject {
     QCOMPARE(shot.size(), window.size() * window.devicePixelRatio());
 
     QTest::mouseDClick(window.upperThumbnail(2), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.choice(), std::optional<std::string>("cracked"));
   }
@@ -88,6 +91,7 @@ class SkinGalleryWindowTest : public QObject {
     SkinGalleryWindow window(*calculator_, nullptr);
     QCOMPARE(window.thumbnailCount(), 3);
     window.themeSkinsBox()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.thumbnailCount(), 4);
     QCOMPARE(window.title()->text(), QStringLiteral("SKINS [4]"));
     window.show();

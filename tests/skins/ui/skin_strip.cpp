@@ -16,6 +16,7 @@
 #include "shell/ui/korva_window.h"
 #include "skins/ui/skin_strip_widget.h"
 #include "support/face_clicks.h"
+#include "support/queued_commands.h"
 
 namespace {
 
@@ -63,19 +64,23 @@ class SkinStripTest : public QObject {
 
     // Combo6.Click on Wood.
     emit strip->list()->activated(2);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(calculator.skins.SkinName, std::string("Wood"));
     QCOMPARE(strip->list()->currentText(), QStringLiteral("Wood"));
 
     // Picture3: the favourites list, then all skins again.
     QTest::mouseClick(strip->favourites(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(Items(strip->list()), QStringList{QStringLiteral("Wood")});
     QTest::mouseClick(strip->favourites(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     QCOMPARE(strip->list()->count(), 3);
 
     // Picture5: the strip goes.
     auto* close = strip->findChild<QPushButton*>(QStringLiteral("Picture5"));
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
     window.Frame();
     QVERIFY(strip->isHidden());
     QVERIFY(!shown.host.IsPanelShown("Picture35"));

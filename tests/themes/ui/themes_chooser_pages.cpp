@@ -22,6 +22,7 @@
 #include "support/window_test_folders.h"
 #include "support/test_files.h"
 #include "themes/ui/themes_chooser_window.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -80,19 +81,24 @@ class ThemesChooserPagesTest : public QObject {
     QVERIFY(window.themePreview()->styleSheet().contains(QStringLiteral("#ff0000")));
 
     window.entryOption(1)->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(Items(window.sortedList()), (QStringList{"nightrpn.thm"}));
     window.entryOption(0)->click();
+    korva::testing::RunQueuedCommands();
     window.letterButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(!window.letterList()->isHidden());
     QCOMPARE(window.letterList()->count(), 27);
     QTest::mouseClick(window.letterList()->viewport(), Qt::LeftButton, {},
                       window.letterList()->visualItemRect(window.letterList()->item(2)).center());
+    korva::testing::RunQueuedCommands();
     QVERIFY(window.letterList()->isHidden());
     QCOMPARE(window.letterButton()->text(), QStringLiteral("B"));
     QCOMPARE(Items(window.sortedList()), (QStringList{"blue.thm"}));
 
     window.autoLoadBox()->setChecked(true);
     window.closeButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QCOMPARE(calculator_->themes.ThemeName, std::string("Classic"));
   }
@@ -118,7 +124,9 @@ class ThemesChooserPagesTest : public QObject {
     window.kindList()->setCurrentIndex(10);  // "PC100 Adv"
     QVERIFY(!window.sideOption(1)->isHidden());
     window.sideOption(1)->click();
+    korva::testing::RunQueuedCommands();
     window.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(calculator_->themes.buttons.StopButtonImage, (Root() / "data/Buttons/pc_stop.ico").string());
     QVERIFY(!calculator_->shell.layout.AdvanceButtonLeft);

@@ -19,6 +19,7 @@
 #include "support/window_test_folders.h"
 #include "support/test_files.h"
 #include "themes/ui/themes_chooser_window.h"
+#include "support/queued_commands.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,7 @@ class ThemesChooserWindowTest : public QObject {
     ThemesChooserWindow window(*calculator_, nullptr);
     window.fileList()->setCurrentRow(0);
     window.okButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(calculator_->skins.WallpaperFile, (Wallpapers() / "a.bmp").string());
   }
@@ -92,8 +94,10 @@ class ThemesChooserWindowTest : public QObject {
     QVERIFY(!window.preview()->pixmap().isNull());
     QVERIFY(window.paperSample()->styleSheet().contains(QStringLiteral("#ff0000")));
     window.sampleResetButton()->click();
+    korva::testing::RunQueuedCommands();
     QVERIFY(window.paperSample()->styleSheet().contains(QStringLiteral("color: #000000")));
     window.closeButton()->click();
+    korva::testing::RunQueuedCommands();
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QCOMPARE(calculator_->printer.paper.Tape.Font.TextColor, 0x0000FFu);
   }
