@@ -181,11 +181,13 @@ class Reader {
     // module code) keeps its own.
     auto trimmed = [&](std::size_t n) { return TrimRight(lines[n - 1]); };
     using Line = bool (Reader::*)(std::string_view);
-    static constexpr Line kLines[] = {&Reader::MachineLine, &Reader::Codes,          &Reader::Mnemonics,
-                                      &Reader::Comments,    &Reader::Registers,      &Reader::Hir,
-                                      &Reader::PrintRegisters, &Reader::Module,      &Reader::Flags,
-                                      &Reader::Pause};
-    for (std::size_t n = 1; n <= std::size(kLines); ++n) {
+    // A std::array: GCC's bounds check misreads the index into a plain array of member
+    // pointers.
+    static constexpr std::array<Line, 10> kLines{&Reader::MachineLine, &Reader::Codes,          &Reader::Mnemonics,
+                                                 &Reader::Comments,    &Reader::Registers,      &Reader::Hir,
+                                                 &Reader::PrintRegisters, &Reader::Module,      &Reader::Flags,
+                                                 &Reader::Pause};
+    for (std::size_t n = 1; n <= kLines.size(); ++n) {
       if (n > lines.size()) return true;
       // The packed lines are taken as read: their fields are counted from the first character.
       const std::string line = n == 2 || n == 3 ? std::string(lines[n - 1]) : trimmed(n);
