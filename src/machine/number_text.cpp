@@ -236,6 +236,8 @@ double DecimalToDouble(std::uint64_t digits, int scale, bool negative) {
 }
 
 double RoundTo15(double v) {
+  // A whole number of up to 15 digits is its own rounding (zero without its sign).
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v == 0 ? 0.0 : v;
   if (!std::isfinite(v)) return std::signbit(v) && !std::isnan(v) ? -kErrorValue : kErrorValue;
   const Decimal15 d = ToDecimal15(v);
   return DecimalToDouble(d.digits, d.exponent - d.count + 1, d.negative);
