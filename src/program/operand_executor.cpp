@@ -263,7 +263,10 @@ std::string OperandTraceLine(std::string_view mnemonic, int n) {
 }
 
 void ExecuteOperandInstruction(Korva& k, int n, std::string_view traceName) {
-  const PendingInstruction w = k.instructions.pending.Waiting;
+  // Read field by field: the caller has just stored them one by one, and a load of the
+  // whole pair would wait for both stores to land.
+  const PendingInstruction& waiting = k.instructions.pending.Waiting;
+  const PendingInstruction w{waiting.code, waiting.indirect};
   // Only the keyboard trace reads the line, and a run empties it when it ends: an untraced
   // run does not make it.
   const RunConditions& run = k.machine.run;
