@@ -129,7 +129,7 @@ double ReadDataRegister(const Korva& k, int i) {
 void WriteDataRegister(Korva& k, int i, double v) {
   CheckIndex(i);
   DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
-  if (std::fabs(v) < 1e13 && v == std::trunc(v)) {
+  if (std::fabs(v) < 1e13 && IsShortWholeNumber(v)) {
     // A whole number of up to 13 digits is its own image (zero without its sign): the
     // counters of a loop are stored without working out their digits.
     r.value = v == 0 ? 0.0 : v;

@@ -53,7 +53,7 @@ void ShownX(Korva& k) {
 
 // The decimals of v written out in full (1.5E-05 has six, 1E-10 ten).
 int PlainDecimals(double v) {
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return 0;  // a whole number, its own digits
+  if (IsShortWholeNumber(v)) return 0;  // a whole number, its own digits
   if (!std::isfinite(v)) return 11;  // the decimals of 9.9999999E+99
   const Decimal15 d = ToDecimal15(v);
   return std::max(0, d.count - 1 - d.exponent);
@@ -64,7 +64,7 @@ int PlainDecimals(double v) {
 // digits, never on an exponent form, so that a register holding 1E-10 keeps it.
 double DecimalSum(double a, double b) {
   // Two whole numbers of up to 15 digits add exactly and have no decimals to round.
-  if (std::fabs(a) < 1e15 && a == std::trunc(a) && std::fabs(b) < 1e15 && b == std::trunc(b)) {
+  if (IsShortWholeNumber(a) && IsShortWholeNumber(b)) {
     const double v = a + b;
     return v == 0 ? 0.0 : v;
   }
