@@ -56,12 +56,9 @@ constexpr int kLpg = CodeOf("LPG");
 constexpr int kCallCopySteps = kLastStep - kScratchFirstStep + 1;
 
 // The call state's texts are set on nearly every step; one already equal is left as it is,
-// a compare instead of a copy. The texts are a character or two: compared in place, without
-// a call.
+// a compare instead of a copy.
 inline void AssignIfChanged(std::string& field, std::string_view value) {
-  bool same = field.size() == value.size();
-  for (std::size_t i = 0; same && i < value.size(); ++i) same = field[i] == value[i];
-  if (!same) field.assign(value);
+  if (!SameShortText(field, value)) field.assign(value);
 }
 
 // Where a branch goes: a label by name, or an absolute address in two steps.
