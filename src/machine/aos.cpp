@@ -86,7 +86,9 @@ std::string_view AosOperatorSign(AosOperator op) {
 std::optional<AosOperator> AosOperatorOf(std::string_view sign) {
   for (const AosOperator op : {AosOperator::Add, AosOperator::Subtract, AosOperator::Multiply, AosOperator::Divide,
                                AosOperator::Modulo, AosOperator::Power, AosOperator::Root}) {
-    if (AosOperatorSign(op) == sign) return op;
+    // The first character first: "=" and ")" pass every sign on each step of a run.
+    const std::string_view s = AosOperatorSign(op);
+    if (s.size() == sign.size() && !s.empty() && s[0] == sign[0] && s == sign) return op;
   }
   return std::nullopt;
 }

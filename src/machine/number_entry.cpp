@@ -88,7 +88,7 @@ void EnterDigit(Korva& k, int digit) {
   m.EntryValue = m.EntryValue * 10 + digit;
   if (!m.ExponentEntry && m.shown.DecimalPointPosition() < 10) m.shown.SetDecimalPointPosition(m.shown.DecimalPointPosition() - 1);
   // The digits keyed so far: a whole number of at most ten digits, its own text.
-  if (m.EntryValue >= 0 && m.EntryValue < 1e15 && m.EntryValue == std::trunc(m.EntryValue)) {
+  if (m.EntryValue >= 0 && IsShortWholeNumber(m.EntryValue)) {
     std::array<char, 24> keyed{};
     char* const end =
         std::to_chars(keyed.data(), keyed.data() + keyed.size(), static_cast<std::uint64_t>(m.EntryValue)).ptr;

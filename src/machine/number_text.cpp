@@ -199,7 +199,7 @@ Decimal15 ToDecimal15(double v) {
   const double a = std::fabs(v);
   Decimal15 d;
   if (a == 0) return d;
-  if (a < 1e15 && a == std::trunc(a)) {
+  if (IsShortWholeNumber(a)) {
     // A whole number of up to 15 digits is its own decimal.
     d.digits = static_cast<std::uint64_t>(a);
     d.count = 1;
@@ -236,6 +236,8 @@ double DecimalToDouble(std::uint64_t digits, int scale, bool negative) {
 }
 
 double RoundTo15(double v) {
+  // A whole number of up to 15 digits is its own rounding (zero without its sign).
+  if (IsShortWholeNumber(v)) return v == 0 ? 0.0 : v;
   if (!std::isfinite(v)) return std::signbit(v) && !std::isnan(v) ? -kErrorValue : kErrorValue;
   const Decimal15 d = ToDecimal15(v);
   return DecimalToDouble(d.digits, d.exponent - d.count + 1, d.negative);
@@ -354,7 +356,7 @@ double NormalizeResultDigits(const Korva& k, double v) {
 double NormalizeResultDigits(double v, bool scientificDisplay) {
   if (scientificDisplay || !std::isfinite(v)) return v;
   // A whole value of up to 15 digits is its own text, without a separator.
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
+  if (IsShortWholeNumber(v)) return v;
   // Works on the digits of v's text (15 significant digits), as the text would be cut.
   const Decimal15 d = ToDecimal15(v);
   if (d.digits == 0) return v;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,11 @@ struct Decimal15 {
   bool negative = false;
   bool operator==(const Decimal15&) const = default;
 };
+
+// v is a whole number of at most 15 digits (-0 included): its own decimal, text and rounding.
+inline bool IsShortWholeNumber(double v) {
+  return std::fabs(v) < 1e15 && static_cast<double>(static_cast<std::int64_t>(v)) == v;
+}
 
 // v rounded to 15 significant digits, ties to even on its exact binary value; the digits
 // next to the largest double are cut instead of rounded past it, so that every text

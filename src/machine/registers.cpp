@@ -128,10 +128,17 @@ double ReadDataRegister(const Korva& k, int i) {
 
 void WriteDataRegister(Korva& k, int i, double v) {
   CheckIndex(i);
-  const ImageDigits image = CheckedImageOf(v);
   DataRegister& r = k.machine.DataRegisters[static_cast<std::size_t>(i)];
-  r.value = ImageValue(image);
-  r.exponentNegative = image.exponentNegative;
+  if (std::fabs(v) < 1e13 && IsShortWholeNumber(v)) {
+    // A whole number of up to 13 digits is its own image (zero without its sign): the
+    // counters of a loop are stored without working out their digits.
+    r.value = v == 0 ? 0.0 : v;
+    r.exponentNegative = false;
+  } else {
+    const ImageDigits image = CheckedImageOf(v);
+    r.value = ImageValue(image);
+    r.exponentNegative = image.exponentNegative;
+  }
   r.rawBytes = 0;
   k.changes.Touch(View::Registers);
 }

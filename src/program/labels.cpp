@@ -63,7 +63,7 @@ const LabelTable& CurrentLabels(Korva& k) {
   const std::string& lblEntry = k.instructions.mnemonics.MnemonicTable[static_cast<std::size_t>(kLbl)];
   if (table.generation == cache.generation && table.module == module && table.first == first &&
       table.last == last && table.lastProgramStep == k.program.partition.LastProgramStep &&
-      table.lblEntry == lblEntry) {
+      SameShortText(table.lblEntry, lblEntry)) {
     return table;
   }
   table.generation = cache.generation;

@@ -53,6 +53,7 @@ void ShownX(Korva& k) {
 
 // The decimals of v written out in full (1.5E-05 has six, 1E-10 ten).
 int PlainDecimals(double v) {
+  if (IsShortWholeNumber(v)) return 0;  // a whole number, its own digits
   if (!std::isfinite(v)) return 11;  // the decimals of 9.9999999E+99
   const Decimal15 d = ToDecimal15(v);
   return std::max(0, d.count - 1 - d.exponent);
@@ -62,6 +63,11 @@ int PlainDecimals(double v) {
 // decimals of a and b, so 0.2 + 0.1 is exactly 0.3. The decimals are counted on the plain
 // digits, never on an exponent form, so that a register holding 1E-10 keeps it.
 double DecimalSum(double a, double b) {
+  // Two whole numbers of up to 15 digits add exactly and have no decimals to round.
+  if (IsShortWholeNumber(a) && IsShortWholeNumber(b)) {
+    const double v = a + b;
+    return v == 0 ? 0.0 : v;
+  }
   constexpr int kMostDecimals = 120;  // beyond every register value's digits
   const int d = std::min(std::max(PlainDecimals(a), PlainDecimals(b)), kMostDecimals);
   const double scale = Pow10(d);
@@ -71,7 +77,8 @@ double DecimalSum(double a, double b) {
 
 void RegisterFamily(Korva& k, int c, int n, bool inv) {
   MachineState& m = k.machine;
-  const double xt = RoundTo15(m.XRegister);  // x as its text reads back
+  // x as its text reads back; only the sums and products use it.
+  auto xt = [&] { return RoundTo15(m.XRegister); };
   auto recall = [&](int r) {
     m.XRegister = NormalizedResult(k, ReadRegister(k, r));
     ShownX(k);
@@ -96,11 +103,11 @@ void RegisterFamily(Korva& k, int c, int n, bool inv) {
       MarkNoLift(k);
     }
   } else if (c == kSum || c == kSmx) {
-    WriteRegister(k, n, DecimalSum(ReadRegister(k, n), inv ? -xt : xt));
+    WriteRegister(k, n, DecimalSum(ReadRegister(k, n), inv ? -xt() : xt()));
     MarkNoLift(k);
   } else if (c == kSmStar) {
     const int r = IndirectRegister(k, n);
-    WriteRegister(k, r, NormalizedResult(k, inv ? ReadRegister(k, r) - xt : ReadRegister(k, r) + xt));
+    WriteRegister(k, r, NormalizedResult(k, inv ? ReadRegister(k, r) - xt() : ReadRegister(k, r) + xt()));
     MarkNoLift(k);
   } else if (c == kExc || c == kExx || c == kExStar) {
     const int r = c == kExStar ? IndirectRegister(k, n) : n;
@@ -123,7 +130,7 @@ void RegisterFamily(Korva& k, int c, int n, bool inv) {
   } else {
     // The product family: PRD, PDX direct; PD* indirect.
     const int r = c == kPrd || c == kPdx ? n : IndirectRegister(k, n);
-    WriteRegister(k, r, NormalizedResult(k, inv ? CheckedQuotient(ReadRegister(k, r), xt) : ReadRegister(k, r) * xt));
+    WriteRegister(k, r, NormalizedResult(k, inv ? CheckedQuotient(ReadRegister(k, r), xt()) : ReadRegister(k, r) * xt()));
     MarkNoLift(k);
   }
   EndNumberEntry(k);
@@ -256,7 +263,10 @@ std::string OperandTraceLine(std::string_view mnemonic, int n) {
 }
 
 void ExecuteOperandInstruction(Korva& k, int n, std::string_view traceName) {
-  const PendingInstruction w = k.instructions.pending.Waiting;
+  // Read field by field: the caller has just stored them one by one, and a load of the
+  // whole pair would wait for both stores to land.
+  const PendingInstruction& waiting = k.instructions.pending.Waiting;
+  const PendingInstruction w{waiting.code, waiting.indirect};
   // Only the keyboard trace reads the line, and a run empties it when it ends: an untraced
   // run does not make it.
   const RunConditions& run = k.machine.run;

@@ -5,7 +5,13 @@
 namespace korva {
 
 void ClearReturnStack(Korva& k) {
-  k.program.returns = ReturnStack{};
+  // In place: every run started from the keyboard clears it, and a new stack would make and
+  // drop four hundred texts.
+  ReturnStack& r = k.program.returns;
+  r.ReturnSteps.fill(0);
+  for (std::string& number : r.ReturnProgramNumbers) number.assign("00");
+  for (std::string& kind : r.ReturnKinds) kind.assign(" ");
+  r.ReturnStackTop = 0;
 }
 
 bool PushReturnAddress(Korva& k, int returnStep) {

@@ -57,8 +57,8 @@ constexpr int kCallCopySteps = kLastStep - kScratchFirstStep + 1;
 
 // The call state's texts are set on nearly every step; one already equal is left as it is,
 // a compare instead of a copy.
-void AssignIfChanged(std::string& field, std::string_view value) {
-  if (std::string_view(field) != value) field.assign(value);
+inline void AssignIfChanged(std::string& field, std::string_view value) {
+  if (!SameShortText(field, value)) field.assign(value);
 }
 
 // Where a branch goes: a label by name, or an absolute address in two steps.
@@ -136,7 +136,14 @@ class Runner {
     next_ = pointer;
     return Outcome::Stopped;
   }
-  Target ReadTarget(int t) const;
+  // Filled in place: a copy of a whole returned Target costs a stalled load on the hot
+  // path of DSZ, IFF and CAS.
+  void ReadTarget(int t, Target& target) const;
+  Target ReadTarget(int t) const {
+    Target target;
+    ReadTarget(t, target);
+    return target;
+  }
   std::string TargetText(const Target& target) const {
     return target.label ? std::string(TrimView(Mnemonic(target.nameStep))) : std::to_string(target.address);
   }
@@ -264,21 +271,20 @@ bool Runner::Push(int returnStep) {
   return false;
 }
 
-Target Runner::ReadTarget(int t) const {
-  Target target;
+void Runner::ReadTarget(int t, Target& target) const {
+  target = Target{};
   const DecodedStep& step = Step(t);
   const int value = step.codeValue;
   if (step.action == StepAction::Text || value < 0 || value > 9) {
     target.label = true;
     target.nameStep = t;
     target.steps = 1;
-    return target;
+    return;
   }
   const int low = CodeValue(t + 1);
   target.valid = low >= 0;
   target.address = value * 100 + (low < 0 ? 0 : low);
   target.steps = 2;
-  return target;
 }
 
 void Runner::Run(RunStart start) {
@@ -585,7 +591,7 @@ Outcome Runner::TwoPartOperand(int s, int at, int t, bool indirect, int code, co
                                int traceStep, int& first, Target& target, int& jump) {
   PendingArgument& pending = k_.instructions.pending;
   if (!ReadOperand(at, first)) return Damaged(s);
-  target = ReadTarget(t);
+  ReadTarget(t, target);
   fallback_ = t + target.steps;
   if (indirect) first = NearestEven16OrFail(Register(first));
   pending.Waiting = {code, false};

@@ -22,6 +22,17 @@
 
 namespace korva {
 
+// Whether two short texts are equal, compared in place: the run compares a few such texts
+// (a label table's key, the call state) at nearly every step, where a library compare is a
+// call each time.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // A whole number written in decimal digits (at most five), or -1.
 int DecimalValue(std::string_view text);
 
