@@ -85,17 +85,25 @@ bool AllDigits(std::string_view s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Removes the temporary files of `base` whose writer is gone: a process that no longer
-// runs, or this one (which writes one file at a time, so a file of its own is left from a
-// run that had the same process id). Another program's files never have our names.
+// Removes the temporary files of `base` (of any file when `base` is empty) whose writer is
+// gone: a process that no longer runs, or this one (which writes one file at a time, so a
+// file of its own is left from a run that had the same process id). Another program's
+// files never have our names.
 void RemoveStaleTempFiles(const std::string& folder, const std::string& base) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const std::string prefix = "." + base + std::string(kTempInfix);
   while (const dirent* e = ::readdir(dir)) {
     const std::string_view name = e->d_name;
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view rest = name.substr(prefix.size());
+    std::string_view rest;
+    if (!base.empty()) {
+      if (!name.starts_with(prefix)) continue;
+      rest = name.substr(prefix.size());
+    } else {
+      const std::size_t infix = name.rfind(kTempInfix);
+      if (!name.starts_with('.') || infix == std::string_view::npos || infix < 2) continue;
+      rest = name.substr(infix + kTempInfix.size());
+    }
     const std::size_t dash = rest.find('-');
     if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
       continue;
@@ -187,7 +195,9 @@ std::string KeepFileAside(const std::string& path) {
   return {};
 }
 
-bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
+void RemoveLeftTempFiles(const std::string& folder) { RemoveStaleTempFiles(folder, ""); }
+
+bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability, LeftTempFiles left) {
   if (path.empty()) return false;
   const std::string& target = path;
   // A link at the target is replaced by the file, never written through: a link planted
@@ -198,7 +208,7 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability 
 
   const std::string folder = ParentOf(target);
   const std::string base = NameOf(target);
-  RemoveStaleTempFiles(folder, base);
+  if (left == LeftTempFiles::Removed) RemoveStaleTempFiles(folder, base);
   // The name only has to be free: the process id and the clock make a clash rare, and
   // O_EXCL makes it harmless.
   const auto stamp = static_cast<unsigned long long>(

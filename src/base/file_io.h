@@ -48,12 +48,25 @@ enum class Durability {
   Cache,
 };
 
+// Whether a whole write first looks for the temporary files of its target left behind.
+enum class LeftTempFiles {
+  Removed,
+  // The writer has already removed those of the whole folder (RemoveLeftTempFiles): for
+  // many files written into one folder, which would otherwise be read once per file.
+  AlreadyRemoved,
+};
+
 // Writes the bytes whole: a temporary file beside the target, then a rename over it. An
 // existing target keeps its permissions, its owner always able to read and write it; a
 // symbolic link at the target is replaced by the file, never written through. Temporary
 // files of this target that an earlier write left behind (its program ended mid-write) are
 // removed. The folder must exist. False on any failure (the target is then as it was).
-bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability = Durability::Durable);
+bool WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability = Durability::Durable,
+                    LeftTempFiles left = LeftTempFiles::Removed);
+
+// Removes from `folder` the temporary files that whole writes of any of its files left
+// behind, by the rule WriteFileWhole applies to those of its target.
+void RemoveLeftTempFiles(const std::string& folder);
 
 // Copies a file whole (temporary file, then rename). False on any failure.
 bool CopyFileWhole(const std::string& from, const std::string& to);

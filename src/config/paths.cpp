@@ -6,9 +6,11 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "base/file_io.h"
@@ -115,7 +117,12 @@ bool MakeFoldersWithoutLinks(const std::string& folder, const std::string& relat
   return ok;
 }
 
-bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, const std::string& relative) {
+// Folders whose left-over temporary files an unpacking has already removed, so that each is
+// read for them once rather than once per member written into it.
+using SweptFolders = std::set<std::string>;
+
+bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, const std::string& relative,
+                   SweptFolders& swept) {
   const std::string target = JoinPath(folder, relative);
   zip_stat_t st;
   zip_stat_init(&st);
@@ -123,28 +130,37 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxMemberBytes) return false;
   zip_file_t* f = zip_fopen_index(zip, index, 0);
   if (!f) return false;
+  // Read straight into a string of the size the archive gives, one byte over to see a
+  // member longer than it says; a member of unknown size grows as it is read.
   std::string data;
-  char buf[65536];
+  std::size_t filled = 0;
+  data.resize((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) + 1 : 65536);
   bool ok = true;
   for (;;) {
-    const zip_int64_t n = zip_fread(f, buf, sizeof buf);
+    if (filled == data.size()) {
+      if (data.size() > kMaxMemberBytes) {
+        ok = false;
+        break;
+      }
+      data.resize(std::min(data.size() * 2, static_cast<std::size_t>(kMaxMemberBytes) + 1));
+    }
+    const zip_int64_t n = zip_fread(f, data.data() + filled, data.size() - filled);
     if (n < 0) {
       ok = false;
       break;
     }
     if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-    if (data.size() > kMaxMemberBytes) {
-      ok = false;
-      break;
-    }
+    filled += static_cast<std::size_t>(n);
   }
   zip_fclose(f);
-  if (!ok) return false;
+  if (!ok || filled > kMaxMemberBytes) return false;
+  data.resize(filled);
 
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!MakeFoldersWithoutLinks(folder, relative)) return false;
+  const std::string parent = target.substr(0, target.find_last_of('/'));
+  if (swept.insert(parent).second) RemoveLeftTempFiles(parent);
   // The folder is kept from run to run: a file that already holds these bytes is left
   // alone, so only what changed is written again.
   struct stat there {};
@@ -154,7 +170,7 @@ bool ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& folder, co
   // Replaces a link at the target, never follows it. The folder is the archive's copy, made
   // again from it whenever a file is missing or differs, so it need not wait for the disk:
   // a first start writes a few hundred files.
-  return WriteFileWhole(target, data, Durability::Cache);
+  return WriteFileWhole(target, data, Durability::Cache, LeftTempFiles::AlreadyRemoved);
 }
 
 // A member stored as a link: its bytes name another place, and it is never unpacked (as a
@@ -176,6 +192,7 @@ std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const 
   int err = 0;
   zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
   if (!zip) return written;
+  SweptFolders swept;
   const zip_int64_t count = zip_get_num_entries(zip, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
@@ -187,7 +204,7 @@ std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const 
     const std::optional<std::string> target = place(*rel);
     if (!target) continue;
     const auto safeTarget = SafeRelativePath(*target);
-    if (safeTarget && ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *safeTarget))
+    if (safeTarget && ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *safeTarget, swept))
       written.push_back(*safeTarget);
   }
   zip_discard(zip);

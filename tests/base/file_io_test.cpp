@@ -130,6 +130,28 @@ TEST_F(WriteFileWholeTest, TheNextWriteRemovesTheTemporaryFilesOfAnEndedWrite) {
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(root / name)) << name;
 }
 
+// Before writing many files into one folder, a writer removes at once the temporary files
+// that ended writes of any of its files left there, by the same rule.
+TEST_F(WriteFileWholeTest, AWholeFolderIsClearedOfTheTemporaryFilesOfEndedWrites) {
+  namespace fs = std::filesystem;
+  const std::string ended = std::to_string(EndedProcessId());
+  const std::string self = std::to_string(::getpid());
+  const std::vector<std::string> stale = {".Korva.Mem.tmp-" + ended + "-12345", ".korva.ini.tmp-" + self + "-7",
+                                          ".a.tmp-b.bmp.tmp-" + ended + "-3"};
+  const std::vector<std::string> kept = {
+      ".Korva.Mem.tmp-1-12345",  // process 1 runs: its write may be going on
+      ".Korva.Mem.tmp-" + ended + "-",
+      "Korva.Mem.tmp-" + ended + "-1",
+      ".tmp-" + ended + "-1",  // no file name before the mark
+      "Korva.Mem",
+  };
+  for (const auto& names : {stale, kept})
+    for (const std::string& name : names) ASSERT_TRUE(WriteFileWhole((root / name).string(), "half"));
+  RemoveLeftTempFiles(root.string());
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(root / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(root / name)) << name;
+}
+
 // What is at the name of a state file, read without following a link.
 TEST_F(WriteFileWholeTest, AStateFileIsReadOnlyWhenItIsAReadableFileOfItsOwn) {
   namespace fs = std::filesystem;

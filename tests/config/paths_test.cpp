@@ -2,6 +2,7 @@
 #include "config/paths.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "config/settings_store.h"
@@ -249,6 +250,25 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   // A traversal asked for by name is refused too.
   ExtractPackagedResources(k, "../evil.bmp");
   EXPECT_FALSE(fs::exists(data / "evil.bmp"));
+}
+
+// A first start killed mid-write leaves temporary files in the folders it unpacks into;
+// the next unpacking takes them away, in every folder it writes into.
+TEST_F(ArchiveTest, AnUnpackingRemovesTheTemporaryFilesOfOneCutShort) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string ended = std::to_string(child);
+  fs::create_directories(Tmp() / "R");
+  const fs::path left[] = {Tmp() / (".w1.bmp.tmp-" + ended + "-5"), Tmp() / (".IMPR.BMP.tmp-" + ended + "-6"),
+                           Tmp() / "R" / (".RD0.BMP.tmp-" + ended + "-7")};
+  for (const fs::path& p : left) WriteFile(p, "half");
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}, {"R/RD0.BMP", "digit"}});
+  ExtractPackagedResources(k, "*");
+  for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_EQ(ReadFile(Tmp() / "w1.bmp"), "wait");
+  EXPECT_EQ(ReadFile(Tmp() / "R" / "RD0.BMP"), "digit");
 }
 
 TEST_F(ArchiveTest, NoFolderOnTheWayOfAnUnpackedNameIsALink) {
