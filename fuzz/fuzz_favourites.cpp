@@ -1,6 +1,6 @@
 // Favourites lists: any bytes as korva.fav. Every name read is a bare skin name; adding one
-// puts it in the list once, removing takes it out, and the file is never written outside
-// the data folder.
+// puts it in the list once (a list that held it keeps it as it was), removing takes it out,
+// and the file is never written outside the data folder.
 #include "skins/skin_favourites.h"
 
 #include <algorithm>
@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!name.empty() && name == Trim(name) && name.find_first_of("/\\") == std::string::npos);
 
   const std::string added = "zz_added";
+  const auto had = std::count(names->begin(), names->end(), added);
   Require(AddFavourite(path, added, false));
   const auto after = ReadFavouritesList(path);
-  Require(after && std::count(after->begin(), after->end(), added) == 1);
+  // In once; a list that held it already is left as it was.
+  Require(after && std::count(after->begin(), after->end(), added) == std::max<std::ptrdiff_t>(had, 1));
   Require(RemoveFavourite(path, added));
   const auto removed = ReadFavouritesList(path);
   Require(removed && std::count(removed->begin(), removed->end(), added) == 0);
