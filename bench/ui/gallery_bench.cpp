@@ -18,6 +18,8 @@
 #include "skins/ui/skin_gallery_window.h"
 #include "support/temp_folder.h"
 #include "support/window_test_folders.h"
+#include "ui/window_bench_main.h"
+#include "ui/window_bench_support.h"
 
 namespace {
 
@@ -25,15 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSkins = 50;
 
-// Notes the first paint of the widget it watches.
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
+using korva::bench::FirstPaint;
 
 // A picture of the skins' size with some detail in it (rows and columns of two colours).
 void WritePicture(const fs::path& path, int width, int height) {
@@ -81,12 +75,4 @@ BENCHMARK(BM_SkinGalleryOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korva::bench::RunWindowBenchmarks(argc, argv); }

@@ -14,6 +14,7 @@
 #include "program/learn_mode.h"
 #include "program/program_memory.h"
 #include "support/face_clicks.h"
+#include "ui/window_bench_main.h"
 
 namespace {
 
@@ -120,12 +121,4 @@ BENCHMARK(BM_RunStopClickToDisplay)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korva::bench::RunWindowBenchmarks(argc, argv); }

@@ -28,6 +28,7 @@
 #include "core/korva.h"
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
+#include "ui/window_bench_support.h"
 
 namespace {
 
@@ -104,15 +105,7 @@ bool Report(const char* name, const std::vector<std::string>& codes, int passes,
   return true;
 }
 
-// Notes the first paint of the widget it watches.
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
+using korva::bench::FirstPaint;
 
 // Milliseconds from a new calculator to the first painted frame of its window; a later
 // start (the archive unpacked and the settings written by the first one, not timed).
