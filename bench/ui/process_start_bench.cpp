@@ -1,8 +1,10 @@
-// The whole program's start, offscreen: from the spawn of the process to the first frame of
-// its main window (when Qt starts drawing the window "Korva", as its painting log tells),
-// in a throw-away desktop. A first start unpacks the archive into a new desktop; a later
-// start finds it unpacked and the settings written. For comparison, a bare Qt widgets
-// window (this program itself, with --bare-window) timed the same way.
+// The whole program's start: from the spawn of the process to its first frame on the screen
+// (when Qt has drawn the main window "Korva" and flushed it, as its painting log tells), in a
+// throw-away desktop. On the display of this session when there is one (the measure a user
+// sees: the window system's own start counts), else offscreen. A first start unpacks the
+// archive into a new desktop; a later start finds it unpacked and the settings written. For
+// comparison, a bare Qt widgets window (this program itself, with --bare-window) timed the
+// same way.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -30,10 +32,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The painting log line of the first frame of a top-level window named `name`.
+// The painting log line of the first frame of a top-level window named `name` reaching the
+// screen: its first flush, after every widget in it has been drawn.
 bool IsFirstFrameLine(const std::string& line, const std::string& name) {
-  return line.find("of top level") != std::string::npos && line.find("name=\"" + name + "\"") != std::string::npos &&
-         line.find("needing flush") != std::string::npos;
+  return line.find("Flushing QRegion") != std::string::npos && line.find("name=\"" + name + "\"") != std::string::npos;
+}
+
+// The display the programs measured show on: this session's, else none (offscreen).
+std::vector<std::string> DisplayEnvironment() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return {"QT_QPA_PLATFORM=offscreen"};
+  std::vector<std::string> out{std::string("DISPLAY=") + display};
+  if (const char* auth = std::getenv("XAUTHORITY")) out.push_back(std::string("XAUTHORITY=") + auth);
+  return out;
 }
 
 // The build folder: the parent of this program's bench/ folder.
@@ -58,8 +69,10 @@ class Desktop {
   fs::path program() const { return root_.path() / "program"; }
   std::vector<std::string> Environment() const {
     const std::string r = root_.path().string();
-    return {"PATH=/usr/bin:/bin", "HOME=" + r + "/home", "TMPDIR=" + r + "/tmp", "XDG_RUNTIME_DIR=" + r + "/run",
-            "QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=qt.widgets.painting=true"};
+    std::vector<std::string> out{"PATH=/usr/bin:/bin", "HOME=" + r + "/home", "TMPDIR=" + r + "/tmp",
+                                 "XDG_RUNTIME_DIR=" + r + "/run", "QT_LOGGING_RULES=qt.widgets.painting=true"};
+    for (std::string& e : DisplayEnvironment()) out.push_back(std::move(e));
+    return out;
   }
   bool ok() const { return fs::exists(program() / "korva") && fs::exists(program() / "korva.img"); }
 
@@ -168,7 +181,7 @@ void BM_ProcessLaterStart(benchmark::State& state) {
     state.SetIterationTime(ms / 1000);
   }
 }
-BENCHMARK(BM_ProcessLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_ProcessLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same measure of a bare Qt widgets window: the floor that Qt itself sets.
 void BM_ProcessBareQtWindow(benchmark::State& state) {
@@ -184,7 +197,7 @@ void BM_ProcessBareQtWindow(benchmark::State& state) {
     state.SetIterationTime(ms / 1000);
   }
 }
-BENCHMARK(BM_ProcessBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_ProcessBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
