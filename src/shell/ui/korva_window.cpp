@@ -416,10 +416,11 @@ void KorvaWindow::Frame() {
   }
   // The lamps and the FIX figure stand on the keyboard: a layout that moves it moves them.
   if (Moved(View::Display) || Moved(View::Face)) face_->SyncDisplay();
-  // A panel not built yet is built (and follows the core) the moment some part of it shows.
+  // A panel not built yet is built the moment some part of it shows, then follows the core
+  // as one built at start does in this frame.
   if (Moved(View::Listing) || Moved(View::Panels)) {
+    if (!listing_ && ProgramListingPanel::Shown(calculator_)) listing();
     if (listing_) listing_->Sync();
-    else if (ProgramListingPanel::Shown(calculator_)) listing();
   }
   // A running program is followed by the register panel once a frame, and its end too.
   if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
@@ -427,10 +428,10 @@ void KorvaWindow::Frame() {
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
   if (Moved(View::Face) || Moved(View::Panels)) {
+    if (!blocks_ && RegisterBlocksPanelWidget::Shown(calculator_)) registerBlocks();
     if (blocks_) blocks_->Sync();
-    else if (RegisterBlocksPanelWidget::Shown(calculator_)) registerBlocks();
+    if (!modules_ && ModulesPanelWidget::Shown(calculator_)) modules();
     if (modules_) modules_->Sync();
-    else if (ModulesPanelWidget::Shown(calculator_)) modules();
   }
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
