@@ -5,6 +5,7 @@
 #include "config/ui/parameters_panel_widget.h"
 #include "docs/ui/doc_area_view.h"
 #include "program/ui/register_panel_widget.h"
+#include "program/ui/trace_panels.h"
 #include "shell/ui/korva_window.h"
 
 namespace korva::testing {
@@ -12,6 +13,7 @@ namespace korva::testing {
 inline void BuildEveryPanel(KorvaWindow& window) {
   window.listing();
   window.registers()->panel();
+  window.trace()->params();
   window.registerBlocks();
   window.modules();
   window.parameters()->pages();

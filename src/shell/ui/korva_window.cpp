@@ -82,6 +82,9 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   // Shown at start, it was built before it could tell.
   if (RegisterPanelWidget::Shown(calculator_)) host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   trace_ = new TracePanels(calculator_, this);
+  connect(trace_, &TracePanels::paramsBuilt, this,
+          [this](QFrame* params) { host_.RegisterPanel(QStringLiteral("Params"), params); });
+  if (TracePanels::ParamsShown(calculator_)) host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   blocksPlace_ = std::make_unique<StackPlace>(this);
   if (RegisterBlocksPanelWidget::Shown(calculator_)) registerBlocks();
   modulesPlace_ = std::make_unique<StackPlace>(this);
@@ -106,7 +109,6 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   skinStrip_ = new SkinStripWidget(calculator_, this);
   painted_.counts = calculator_.changes.counts;
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
-  host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
   host_.RegisterPanel(QStringLiteral("Picture35"), skinStrip_);
   // Every PC key reaches the calculator first, whichever control has the focus.
   keys_ = new PcKeyEvents(calculator_, this, [this] {

@@ -21,13 +21,14 @@ namespace {
 // The widgets of the panels that a default start hides.
 const char* const kHiddenAtStart[] = {"Prog",   "PicProg",   "Chercher", "Fcher",    "ProgCom",
                                       "TraceReg", "PanReg",  "SSS_ML",   "Params2",  "Picture17",
-                                      "Fenetre", "TexteHlp", "ImageHlp", "Params3", "Picture21"};
+                                      "Fenetre", "TexteHlp", "ImageHlp", "Params3", "Picture21",
+                                      "Params"};
 // The panels' names the core asks the host about.
-const char* const kPanelNames[] = {"Prog", "TraceReg", "PanReg", "Panneau"};
+const char* const kPanelNames[] = {"Prog", "TraceReg", "PanReg", "Panneau", "Params"};
 
 // Every hidden panel shown at once: the listing with its search panel, the register panel,
-// the register blocks, the modules panel, a parameters page, the help text and the card
-// parameters, the card over its help text.
+// the register blocks, the modules panel, a parameters page, the trace parameters, the help
+// text and the card parameters, the card over its help text.
 void ShowEveryPanel(korva::Korva& k) {
   k.program.listing.Lines = {"000  76  LBL", "001  11  A  "};
   ++k.program.listing.Generation;
@@ -40,6 +41,7 @@ void ShowEveryPanel(korva::Korva& k) {
   k.skins.TexteHlp.Visible = true;
   k.skins.Etiq.Visible = true;  // the card over its help text
   k.docs.Params3.Visible = true;
+  k.program.trace.Params.Visible = true;
   k.changes.TouchAll();
 }
 
