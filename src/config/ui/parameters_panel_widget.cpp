@@ -113,9 +113,42 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
   }
   buttons->addStretch();
   row->addLayout(buttons);
-
-  pages_ = new QStackedWidget(panel_);
   panel_->installEventFilter(this);
+  Sync();
+}
+
+QWidget* ParametersPanelWidget::pages() {
+  ReadyPages();
+  return pages_;
+}
+QPushButton* ParametersPanelWidget::okButton(int page) {
+  ReadyPages();
+  return ok_[static_cast<std::size_t>(page)];
+}
+QPushButton* ParametersPanelWidget::arrow(int index) {
+  ReadyPages();
+  return arrows_[static_cast<std::size_t>(index)];
+}
+QLineEdit* ParametersPanelWidget::pauseField() {
+  ReadyPages();
+  return text5_;
+}
+QComboBox* ParametersPanelWidget::modeChoice() {
+  ReadyPages();
+  return combo7_;
+}
+
+bool ParametersPanelWidget::PagesShown(const Korva& k) { return k.config.panel.Shown != ParametersPage::None; }
+
+void ParametersPanelWidget::ReadyPages() {
+  if (pages_) return;
+  BuildPages();
+  Sync();
+}
+
+void ParametersPanelWidget::BuildPages() {
+  auto* row = static_cast<QHBoxLayout*>(panel_->layout());
+  pages_ = new QStackedWidget(panel_);
   pages_->installEventFilter(this);
   pages_->setObjectName(QStringLiteral("Fenetre"));
   row->addWidget(pages_, 1);
@@ -298,7 +331,7 @@ ParametersPanelWidget::ParametersPanelWidget(Korva& k, QWidget* window) : QObjec
     column[static_cast<std::size_t>(i)]->addStretch(1);
     column[static_cast<std::size_t>(i)]->addLayout(foot);
   }
-  Sync();
+  emit pagesBuilt(pages_);
 }
 
 void ParametersPanelWidget::Told() { k_.changes.TouchAll(); }
@@ -363,29 +396,35 @@ void ParametersPanelWidget::ShowCaptions() {
 }
 
 void ParametersPanelWidget::Sync() {
-  ShowCaptions();
-  colourPage_->Sync();
-  for (std::size_t i = 0; i < soundFiles_.size(); ++i) {
-    const QString file = ToQString(k_.config.sounds.SoundFiles[i]);
-    if (soundFiles_[i]->text() != file) soundFiles_[i]->setText(file);
+  const ParametersPanelPages& p = k_.config.panel;
+  const bool open = PagesShown(k_);
+  // The pages are built the moment one opens.
+  if (!pages_ && open) BuildPages();
+  if (pages_) {
+    ShowCaptions();
+    colourPage_->Sync();
+    for (std::size_t i = 0; i < soundFiles_.size(); ++i) {
+      const QString file = ToQString(k_.config.sounds.SoundFiles[i]);
+      if (soundFiles_[i]->text() != file) soundFiles_[i]->setText(file);
+    }
   }
   syncing_ = true;
-  const ParametersPanelPages& p = k_.config.panel;
   const FaceControl& face = k_.skins.Panneau;
-  const bool open = p.Shown != ParametersPage::None;
   panel_->setVisible(face.Visible);
   // The colours the theme painted: the panel's ground, its pages and their check boxes.
   const PanelPaint& pages = k_.themes.colours.Of(ThemePanel::ParameterPages);
   const PanelPaint& checks = k_.themes.colours.Of(ThemePanel::ParameterChecks);
   SetPanelColours(panel_, face.BackColor, pages.ForeColor);
-  for (int i = 0; i < pages_->count(); ++i) SetPanelColours(pages_->widget(i), pages.BackColor, pages.ForeColor);
-  for (QWidget* box : {static_cast<QWidget*>(check2_), static_cast<QWidget*>(skAper_),
-                       static_cast<QWidget*>(modAuto_), static_cast<QWidget*>(labAuto_)})
-    SetPanelColours(box, checks.BackColor, checks.ForeColor);
+  if (pages_) {
+    for (int i = 0; i < pages_->count(); ++i) SetPanelColours(pages_->widget(i), pages.BackColor, pages.ForeColor);
+    for (QWidget* box : {static_cast<QWidget*>(check2_), static_cast<QWidget*>(skAper_),
+                         static_cast<QWidget*>(modAuto_), static_cast<QWidget*>(labAuto_)})
+      SetPanelColours(box, checks.BackColor, checks.ForeColor);
+  }
   panel_->update();
   bouton_[0]->setVisible(p.Bouton0Visible);
   bouton_[1]->setVisible(p.Bouton1Visible);
-  pages_->setVisible(open);
+  if (pages_) pages_->setVisible(open);
   // Open, the panel lies over the listing (or the calculator in a narrow window); closed,
   // it is only as large as its two buttons, which stay in front of the desk.
   QRect place = TwipsRect(face.Left, face.Top, kPanelWidth, kPanelHeight);
@@ -400,6 +439,10 @@ void ParametersPanelWidget::Sync() {
   const QSize buttons(tab + 4, 2 * bouton_[0]->sizeHint().height() + 10);
   panel_->setGeometry(open ? place : QRect(place.topLeft(), buttons));
   panel_->raise();
+  if (!pages_) {
+    syncing_ = false;
+    return;
+  }
   if (open) pages_->setCurrentIndex(static_cast<int>(p.Shown) - static_cast<int>(ParametersPage::About));
   const AboutPageModel about = AboutPage(k_);
   about_->Show(about);

@@ -27,25 +27,37 @@ class Korva;
 class ParametersPanelWidget : public QObject {
   Q_OBJECT
  public:
+  // Builds the panel and its two buttons as children of window.
   ParametersPanelWidget(Korva& k, QWidget* window);
+
+  // A page is open.
+  static bool PagesShown(const Korva& k);
 
   // Follows the core now; the main window's frame calls it when the panels changed.
   void Sync();
 
   QWidget* panel() const { return panel_; }
-  // The pages' area: shown only while a page is open.
-  QWidget* pages() const { return pages_; }
+  // The pages' area: shown only while a page is open, built when one first opens or when
+  // one of its widgets is asked for.
+  QWidget* pages();
   QPushButton* button(int index) const { return bouton_[static_cast<std::size_t>(index)]; }
-  QPushButton* okButton(int page) const { return ok_[static_cast<std::size_t>(page)]; }
-  QPushButton* arrow(int index) const { return arrows_[static_cast<std::size_t>(index)]; }
-  QLineEdit* pauseField() const { return text5_; }
-  QComboBox* modeChoice() const { return combo7_; }
+  QPushButton* okButton(int page);
+  QPushButton* arrow(int index);
+  QLineEdit* pauseField();
+  QComboBox* modeChoice();
+
+ signals:
+  // The pages' area has just been built.
+  void pagesBuilt(QWidget* pages);
 
  protected:
   // Panneau.MouseDown, Fenetre.MouseDown: a click on the panel's own background.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildPages();
+  // Built when asked for: the pages then follow the core as those built at start.
+  void ReadyPages();
   // The user's edits go to the model as they are made (the OK reads the model).
   void TakeEdits();
   void Told();

@@ -16,6 +16,7 @@
 #include "docs/card_colours.h"
 #include "docs/doc_area.h"
 #include "platform/qt_controls.h"
+#include "platform/stack_place.h"
 #include "platform/twips.h"
 #include "shell/outside_choosers.h"
 #include "shell/ui/window_routines.h"
@@ -63,7 +64,35 @@ QString IconText(DocButtonIcon icon, const QString& own) {
 
 }  // namespace
 
-DocAreaView::DocAreaView(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
+DocAreaView::DocAreaView(Korva& k, QWidget* window)
+    : QObject(window), k_(k), window_(window), place_(std::make_unique<StackPlace>(window)) {
+  ConnectStrip();
+  Sync();
+}
+
+DocAreaView::~DocAreaView() = default;
+
+bool DocAreaView::Shown(const Korva& k) {
+  const DocsState& d = k.docs;
+  for (const Control* c : {&d.Picture21, &k.shell.layout.Picture51, &d.Picture52, &d.Picture54, &d.Picture59,
+                           &d.Picture46, &d.Picture47, &d.Picture53})
+    if (c->Visible) return true;
+  return k.skins.TexteHlp.Visible || d.ImageHlp.Visible || d.Params3.Visible;
+}
+
+QTextBrowser* DocAreaView::pageView() {
+  if (!imageHlp_) {
+    BuildArea();
+    Sync();
+  }
+  return imageHlp_;
+}
+
+void DocAreaView::BuildArea() {
+  place_->Build([this] { MakeArea(); });
+}
+
+void DocAreaView::MakeArea() {
   // TexteHlp: read only, never edited in place.
   texteHlp_ = new QPlainTextEdit(window_);
   texteHlp_->setObjectName(QStringLiteral("TexteHlp"));
@@ -96,8 +125,6 @@ DocAreaView::DocAreaView(Korva& k, QWidget* window) : QObject(window), k_(k), wi
   picture53_ = Button("Picture53", QStringLiteral("\u2699"), OpenCardParameters);
 
   BuildParams3();
-  ConnectStrip();
-  Sync();
 }
 
 QPushButton* DocAreaView::Button(const char* name, const QString& text, void (*action)(Korva&)) {
@@ -216,12 +243,21 @@ void DocAreaView::ConnectStrip() {
 }
 
 void DocAreaView::Sync() {
-  SyncParams3Captions();
   const SkinsState& s = k_.skins;
   const DocsState& d = k_.docs;
   // The card comes to the front when it shows, over the listing's tab beside it; first, so
   // that its toolbar and the card-parameters panel, raised below, lie over it.
   if (etiq_ && s.Etiq.Visible) etiq_->raise();
+  // The area is built the moment some part of it shows.
+  if (!imageHlp_ && Shown(k_)) BuildArea();
+  if (imageHlp_) SyncArea();
+  SyncStrip();
+}
+
+void DocAreaView::SyncArea() {
+  SyncParams3Captions();
+  const SkinsState& s = k_.skins;
+  const DocsState& d = k_.docs;
   Control text = s.TexteHlp;
   if (text.Width == 0) text.Width = kTextWidth;
   PlaceWidget(texteHlp_, text);
@@ -269,7 +305,10 @@ void DocAreaView::Sync() {
   frame15_->move(frame15_->x(), TwipsToPx(d.Frame15Top));
   const bool yes[] = {d.Option10Yes, d.Option11Yes, d.Option12Yes};
   for (std::size_t i = 0; i < 3; ++i) options_[2 * i + (yes[i] ? 0 : 1)]->setChecked(true);
+}
 
+void DocAreaView::SyncStrip() {
+  const SkinsState& s = k_.skins;
   if (etiq_) {
     const QString css = QStringLiteral("color: %1; background: transparent;").arg(CssColour(s.Etiq.ForeColor));
     labelPrg_->setText(ToQString(s.LabelPrg.Caption));

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -20,15 +21,26 @@ class QWidget;
 namespace korva {
 
 class Korva;
+class StackPlace;
 
 class DocAreaView : public QObject {
   Q_OBJECT
  public:
+  // Builds the card's labels over the label strip; the rest is built when some part of it
+  // first shows, or when asked for.
   DocAreaView(Korva& k, QWidget* window);
+  ~DocAreaView() override;
+  // Some part of the area shows: the help text or page, a button, the card parameters.
+  static bool Shown(const Korva& k);
   void Sync();
-  QTextBrowser* pageView() const { return imageHlp_; }
+  QTextBrowser* pageView();
 
  private:
+  void BuildArea();
+  void MakeArea();
+  void SyncArea();
+  // The title and the key labels over the label strip.
+  void SyncStrip();
   QPushButton* Button(const char* name, const QString& text, void (*action)(Korva&));
   void BuildParams3();
   // The card parameters' captions from their language lines.
@@ -37,6 +49,7 @@ class DocAreaView : public QObject {
 
   Korva& k_;
   QWidget* window_;
+  std::unique_ptr<StackPlace> place_;
   QPlainTextEdit* texteHlp_ = nullptr;
   QTextBrowser* imageHlp_ = nullptr;
   QPushButton* picture21_ = nullptr;

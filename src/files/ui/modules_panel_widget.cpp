@@ -257,6 +257,11 @@ bool ModulesPanelWidget::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+bool ModulesPanelWidget::Shown(const Korva& k) {
+  const ModulesPanel& m = k.files.modules;
+  return m.SSS_ML.Visible || m.Params2.Visible || m.Picture17.Visible;
+}
+
 void ModulesPanelWidget::Told() { k_.changes.TouchAll(); }
 
 void ModulesPanelWidget::Sync() {

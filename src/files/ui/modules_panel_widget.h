@@ -32,6 +32,9 @@ class ModulesPanelWidget : public QObject {
   // Builds the panels, hidden, as children of window.
   ModulesPanelWidget(Korva& k, QWidget* window);
 
+  // One of the three panels shows; all hidden, the window need not build them.
+  static bool Shown(const Korva& k);
+
   // Follows the core now; the main window's frame calls it when the panels changed.
   void Sync();
 

@@ -82,6 +82,8 @@ RegisterBlocksPanelWidget::RegisterBlocksPanelWidget(Korva& k, QWidget* window) 
   Sync();
 }
 
+bool RegisterBlocksPanelWidget::Shown(const Korva& k) { return k.files.registerBlocks.PanReg.Visible; }
+
 void RegisterBlocksPanelWidget::Told() { k_.changes.TouchAll(); }
 
 void RegisterBlocksPanelWidget::Sync() {

@@ -23,6 +23,9 @@ class RegisterBlocksPanelWidget : public QObject {
   // Builds the panel, hidden, as a child of window.
   RegisterBlocksPanelWidget(Korva& k, QWidget* window);
 
+  // The panel shows; hidden, the window need not build it.
+  static bool Shown(const Korva& k);
+
   // Follows the core now; the main window's frame calls it when the panels changed.
   void Sync();
 

@@ -212,6 +212,11 @@ ProgramListingPanel::ProgramListingPanel(Korva& k, QWidget* window) : QObject(wi
   Sync();
 }
 
+bool ProgramListingPanel::Shown(const Korva& k) {
+  const ProgramListing& l = k.program.listing;
+  return l.Prog.Visible || l.PicProg.Visible || l.Chercher.Visible || l.Fcher.Visible || l.ProgCom.Visible;
+}
+
 // The control the pad moves is the one that is active: a right click on the button or on
 // the panel makes it the active one (in this window the calculator's keys keep the focus,
 // so neither would hold it otherwise); the label never takes the focus, so a right click

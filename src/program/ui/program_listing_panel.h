@@ -23,6 +23,10 @@ class ProgramListingPanel : public QObject {
   // Builds the panel's widgets as children of window.
   ProgramListingPanel(Korva& k, QWidget* window);
 
+  // Some part of the panel shows: the listing, its tab, the search button or panel, or the
+  // comment editor. Hidden, the window need not build it.
+  static bool Shown(const Korva& k);
+
   // Follows the core now; the main window's frame calls it when the listing or the panels
   // changed.
   void Sync();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/stack_place.h"
 #include "platform/twips.h"
 #include "program/register_panel.h"
 #include "shell/ui/window_routines.h"
@@ -67,7 +68,49 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
     ToggleRegisterPanel(k_);
     Told();
   });
+  place_ = std::make_unique<StackPlace>(window);
+  Sync();
+}
 
+RegisterPanelWidget::~RegisterPanelWidget() = default;
+
+bool RegisterPanelWidget::Shown(const Korva& k) { return k.program.registerPanel.TraceReg.Visible; }
+
+QFrame* RegisterPanelWidget::panel() {
+  Ready();
+  return traceReg_;
+}
+QPushButton* RegisterPanelWidget::value(int row) {
+  Ready();
+  return affReg_[static_cast<std::size_t>(row)];
+}
+QPushButton* RegisterPanelWidget::name(int row) {
+  Ready();
+  return numReg_[static_cast<std::size_t>(row)];
+}
+QComboBox* RegisterPanelWidget::ranges() {
+  Ready();
+  return comboReg_;
+}
+QLineEdit* RegisterPanelWidget::editBox() {
+  Ready();
+  return regSai_;
+}
+
+// Asked for, the panel is built and follows the core as one built at start.
+void RegisterPanelWidget::Ready() {
+  if (traceReg_) return;
+  BuildPanel();
+  Sync();
+}
+
+void RegisterPanelWidget::BuildPanel() {
+  if (traceReg_) return;
+  place_->Build([this] { MakePanel(window_); });
+  emit panelBuilt(traceReg_);
+}
+
+void RegisterPanelWidget::MakePanel(QWidget* window) {
   traceReg_ = new QFrame(window);
   traceReg_->setObjectName(QStringLiteral("TraceReg"));
   traceReg_->setFrameShape(QFrame::Box);
@@ -211,7 +254,6 @@ RegisterPanelWidget::RegisterPanelWidget(Korva& k, QWidget* window) : QObject(wi
   });
 
   traceReg_->raise();
-  Sync();
 }
 
 // An action on the panel may change the display, the registers, the listing and the
@@ -245,6 +287,13 @@ void RegisterPanelWidget::Sync() {
   Show(image2_, k_.shell.WidthMode != WindowWidth::CalculatorOnly);
   // Our own words on the button: no language line covers them, so they follow the language.
   Text(image2_, OurText(k_, "Prog / Données", "Prog / Data"));
+  if (!traceReg_) {
+    if (!Shown(k_)) {
+      followedRun_ = false;
+      return;
+    }
+    BuildPanel();
+  }
   // No language line reaches Lang(28) (line 28 labels the register blocks): its built-in
   // French word follows the language as our own texts do.
   lang28_->setText(ToQString(OurText(k_, p.RegistersCaption, "Registers :")));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,29 +19,42 @@ class QWidget;
 namespace korva {
 
 class Korva;
+class StackPlace;
 
 class RegisterPanelWidget : public QObject {
   Q_OBJECT
  public:
-  // Builds the panel's widgets as children of window.
+  // Builds the button as a child of window; the panel is built when it first shows, or
+  // when one of its widgets is asked for.
   RegisterPanelWidget(Korva& k, QWidget* window);
+  ~RegisterPanelWidget() override;
+
+  // The panel shows.
+  static bool Shown(const Korva& k);
 
   // Follows the core now: fills the rows from the calculator when the core asked for it or
   // a program runs. The main window's frame calls it, at most once a frame.
   void Sync();
 
-  QFrame* panel() const { return traceReg_; }
+  QFrame* panel();
   QPushButton* openButton() const { return image2_; }
   // The value of row i (AffReg(i)) and its name (NumReg(i)).
-  QPushButton* value(int row) const { return affReg_[static_cast<std::size_t>(row)]; }
-  QPushButton* name(int row) const { return numReg_[static_cast<std::size_t>(row)]; }
-  QComboBox* ranges() const { return comboReg_; }
-  QLineEdit* editBox() const { return regSai_; }
+  QPushButton* value(int row);
+  QPushButton* name(int row);
+  QComboBox* ranges();
+  QLineEdit* editBox();
+
+ signals:
+  // The panel has just been built.
+  void panelBuilt(QFrame* panel);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Ready();
+  void BuildPanel();
+  void MakePanel(QWidget* window);
   void Told();
   void SyncLists();
   bool EditKey(QEvent* event);
@@ -49,6 +63,7 @@ class RegisterPanelWidget : public QObject {
   Korva& k_;
   QWidget* window_ = nullptr;
   QPushButton* image2_ = nullptr;
+  std::unique_ptr<StackPlace> place_;
   QFrame* traceReg_ = nullptr;
   QLabel* lang28_ = nullptr;
   QLabel* lang29_ = nullptr;

@@ -22,6 +22,7 @@
 #include "config/language.h"
 #include "core/korva.h"
 #include "platform/qt_controls.h"
+#include "platform/stack_place.h"
 #include "program/trace.h"
 #include "program/trace_params.h"
 #include "shell/ui/window_routines.h"
@@ -101,7 +102,7 @@ constexpr const char* kStopMnemonicCaption = "Trace :";
 
 }  // namespace
 
-TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
+TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k), window_(window) {
   const TraceState& t = k_.program.trace;
   switch_ = new TraceSwitch(k_, window);
   // I_OnOff: the TRACE switch.
@@ -127,11 +128,33 @@ TracePanels::TracePanels(Korva& k, QWidget* window) : QObject(window), k_(k) {
   });
 
   BuildMessTrace(window);
-  BuildParams(window);
+  paramsPlace_ = std::make_unique<StackPlace>(window);
   Sync();
 }
 
+TracePanels::~TracePanels() = default;
+
 QWidget* TracePanels::traceSwitch() const { return switch_; }
+
+bool TracePanels::ParamsShown(const Korva& k) { return k.program.trace.Params.Visible; }
+
+QFrame* TracePanels::params() {
+  if (!params_) {
+    BuildParams();
+    Sync();
+  }
+  return params_;
+}
+
+QPushButton* TracePanels::okButton() {
+  params();
+  return ok_;
+}
+
+void TracePanels::BuildParams() {
+  paramsPlace_->Build([this] { MakeParams(window_); });
+  emit paramsBuilt(params_);
+}
 
 void TracePanels::BuildMessTrace(QWidget* window) {
   messTrace_ = new QFrame(window);
@@ -166,7 +189,7 @@ void TracePanels::BuildMessTrace(QWidget* window) {
   messTrace_->hide();
 }
 
-void TracePanels::BuildParams(QWidget* window) {
+void TracePanels::MakeParams(QWidget* window) {
   params_ = new QFrame(window);
   params_->setObjectName(QStringLiteral("Params"));
   params_->setFrameShape(QFrame::Box);
@@ -298,6 +321,9 @@ void TracePanels::Sync() {
   GrowToLayout(messTrace_);
   if (t.MessTrace.Visible) messTrace_->raise();
 
+  // The panel is built the moment it opens.
+  if (!params_ && ParamsShown(k_)) BuildParams();
+  if (!params_) return;
   // The fields are filled when the panel opens; while it is open they are the user's.
   SyncCaptions();
   if (t.Params.Visible && !paramsShown_) SyncParams();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -19,6 +20,7 @@ class QWidget;
 namespace korva {
 
 class Korva;
+class StackPlace;
 class TraceSwitch;
 
 class TracePanels : public QObject {
@@ -26,27 +28,38 @@ class TracePanels : public QObject {
  public:
   // Builds the widgets as children of window; SHIFT ALT T is a shortcut of the window.
   TracePanels(Korva& k, QWidget* window);
+  ~TracePanels() override;
 
   // Follows the core now; the main window's frame calls it when the face or the panels
   // changed.
   void Sync();
 
   QFrame* messTrace() const { return messTrace_; }
-  QFrame* params() const { return params_; }
+  // The trace-parameters panel, built when it first opens or when asked for here.
+  QFrame* params();
   QWidget* traceSwitch() const;
   QPushButton* configButton() const { return config_; }
   QPushButton* answer(int i) const { return answers_[static_cast<std::size_t>(i)]; }
-  QPushButton* okButton() const { return ok_; }
+  QPushButton* okButton();
+
+  // The trace-parameters panel is open.
+  static bool ParamsShown(const Korva& k);
+
+ signals:
+  // The trace-parameters panel has just been built.
+  void paramsBuilt(QFrame* params);
 
  private:
   void BuildMessTrace(QWidget* window);
-  void BuildParams(QWidget* window);
+  void BuildParams();
+  void MakeParams(QWidget* window);
   void SyncParams();
   // The captions of the trace settings, from the language lines.
   void SyncCaptions();
   void Told();
 
   Korva& k_;
+  QWidget* window_ = nullptr;
   TraceSwitch* switch_ = nullptr;
   QLabel* lang1_ = nullptr;
   QPushButton* config_ = nullptr;
@@ -57,6 +70,7 @@ class TracePanels : public QObject {
   QLabel* lang27_ = nullptr;
   std::array<QPushButton*, 3> answers_{};  // Picture28, Picture29, Picture30
 
+  std::unique_ptr<StackPlace> paramsPlace_;
   QFrame* params_ = nullptr;
   QLabel* lang4_ = nullptr;
   // Lang(6), Lang(51) and the labels of the eight yes/no pairs.

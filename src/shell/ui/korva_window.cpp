@@ -21,6 +21,7 @@
 #include "files/ui/modules_panel_widget.h"
 #include "files/ui/register_blocks_panel_widget.h"
 #include "platform/qt_host.h"
+#include "platform/stack_place.h"
 #include "platform/twips.h"
 #include "platform/widget_commands.h"
 #include "printer/paper.h"
@@ -73,12 +74,25 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   host_.Attach(&calculator_, this);
   // Both follow the core once as they are built.
   face_ = new CalculatorFace(calculator_, this);
-  listing_ = new ProgramListingPanel(calculator_, this);
+  listingPlace_ = std::make_unique<StackPlace>(this);
+  if (ProgramListingPanel::Shown(calculator_)) listing();
   registers_ = new RegisterPanelWidget(calculator_, this);
+  connect(registers_, &RegisterPanelWidget::panelBuilt, this,
+          [this](QFrame* panel) { host_.RegisterPanel(QStringLiteral("TraceReg"), panel); });
+  // Shown at start, it was built before it could tell.
+  if (RegisterPanelWidget::Shown(calculator_)) host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   trace_ = new TracePanels(calculator_, this);
-  blocks_ = new RegisterBlocksPanelWidget(calculator_, this);
-  modules_ = new ModulesPanelWidget(calculator_, this);
+  connect(trace_, &TracePanels::paramsBuilt, this,
+          [this](QFrame* params) { host_.RegisterPanel(QStringLiteral("Params"), params); });
+  if (TracePanels::ParamsShown(calculator_)) host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
+  blocksPlace_ = std::make_unique<StackPlace>(this);
+  if (RegisterBlocksPanelWidget::Shown(calculator_)) registerBlocks();
+  modulesPlace_ = std::make_unique<StackPlace>(this);
+  if (ModulesPanelWidget::Shown(calculator_)) modules();
   parameters_ = new ParametersPanelWidget(calculator_, this);
+  connect(parameters_, &ParametersPanelWidget::pagesBuilt, this,
+          [this](QWidget* pages) { host_.RegisterPanel(QStringLiteral("Panneau"), pages); });
+  if (ParametersPanelWidget::PagesShown(calculator_)) host_.RegisterPanel(QStringLiteral("Panneau"), parameters_->pages());
   colourTools_ = new PanelColourToolButtons(calculator_, this);
   backgroundTools_ = new BackgroundToolbar(calculator_, this);
   docArea_ = new DocAreaView(calculator_, this);
@@ -94,12 +108,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   logo_ = new DeskLogo(calculator_, this);
   skinStrip_ = new SkinStripWidget(calculator_, this);
   painted_.counts = calculator_.changes.counts;
-  host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
-  host_.RegisterPanel(QStringLiteral("TraceReg"), registers_->panel());
   host_.RegisterPanel(QStringLiteral("MessTrace"), trace_->messTrace());
-  host_.RegisterPanel(QStringLiteral("Params"), trace_->params());
-  host_.RegisterPanel(QStringLiteral("PanReg"), blocks_->panel());
-  host_.RegisterPanel(QStringLiteral("Panneau"), parameters_->pages());
   host_.RegisterPanel(QStringLiteral("Picture35"), skinStrip_);
   // Every PC key reaches the calculator first, whichever control has the focus.
   keys_ = new PcKeyEvents(calculator_, this, [this] {
@@ -139,6 +148,27 @@ KorvaWindow::~KorvaWindow() {
   calculator_.changes.frameWanted = nullptr;
   calculator_.changes.frameWindow = nullptr;
   calculator_.changes.framePending = false;
+}
+
+ProgramListingPanel* KorvaWindow::listing() {
+  if (!listing_) {
+    listingPlace_->Build([this] { listing_ = new ProgramListingPanel(calculator_, this); });
+    host_.RegisterPanel(QStringLiteral("Prog"), listing_->list());
+  }
+  return listing_;
+}
+
+RegisterBlocksPanelWidget* KorvaWindow::registerBlocks() {
+  if (!blocks_) {
+    blocksPlace_->Build([this] { blocks_ = new RegisterBlocksPanelWidget(calculator_, this); });
+    host_.RegisterPanel(QStringLiteral("PanReg"), blocks_->panel());
+  }
+  return blocks_;
+}
+
+ModulesPanelWidget* KorvaWindow::modules() {
+  if (!modules_) modulesPlace_->Build([this] { modules_ = new ModulesPanelWidget(calculator_, this); });
+  return modules_;
 }
 
 void KorvaWindow::FrameWanted() {
@@ -388,14 +418,23 @@ void KorvaWindow::Frame() {
   }
   // The lamps and the FIX figure stand on the keyboard: a layout that moves it moves them.
   if (Moved(View::Display) || Moved(View::Face)) face_->SyncDisplay();
-  if (Moved(View::Listing) || Moved(View::Panels)) listing_->Sync();
+  // A panel not built yet is built the moment some part of it shows, then follows the core
+  // as one built at start does in this frame.
+  if (Moved(View::Listing) || Moved(View::Panels)) {
+    if (!listing_ && ProgramListingPanel::Shown(calculator_)) listing();
+    if (listing_) listing_->Sync();
+  }
   // A running program is followed by the register panel once a frame, and its end too.
   if (Moved(View::Registers) || Moved(View::Panels) || Moved(View::Display) || calculator_.machine.run.ProgramRunning)
     registers_->Sync();
   if (Moved(View::Title)) setWindowTitle(QString::fromStdString(calculator_.shell.WindowTitle));
   if (Moved(View::Face) || Moved(View::Panels)) trace_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) blocks_->Sync();
-  if (Moved(View::Face) || Moved(View::Panels)) modules_->Sync();
+  if (Moved(View::Face) || Moved(View::Panels)) {
+    if (!blocks_ && RegisterBlocksPanelWidget::Shown(calculator_)) registerBlocks();
+    if (blocks_) blocks_->Sync();
+    if (!modules_ && ModulesPanelWidget::Shown(calculator_)) modules();
+    if (modules_) modules_->Sync();
+  }
   if (Moved(View::Face) || Moved(View::Paper)) paper_->Sync();
   if (Moved(View::Face) || Moved(View::Paper)) plotter_->Sync();
   // After the printer, which raises its buttons: the open parameters panel lies over them.

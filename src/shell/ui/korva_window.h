@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <memory>
 
 #include "core/changes.h"
 #include "core/host.h"
@@ -39,6 +40,7 @@ class DeskLogo;
 class SpeakerSwitch;
 class SkinStripWidget;
 class PcKeyEvents;
+class StackPlace;
 
 class KorvaWindow : public QWidget {
   Q_OBJECT
@@ -49,17 +51,21 @@ class KorvaWindow : public QWidget {
   Korva& calculator() { return calculator_; }
   // The calculator's face: pictures, display, card reader, label strip, printer picture.
   CalculatorFace* face() const { return face_; }
+  // The panels hidden at a default start are built when first needed: the moment the core
+  // shows some part of them, or when they are asked for here.
   // The program listing beside the calculator, with its search and comment panels.
-  ProgramListingPanel* listing() const { return listing_; }
+  ProgramListingPanel* listing();
   // The register and flag panel, with the button that opens it.
   RegisterPanelWidget* registers() const { return registers_; }
   ParametersPanelWidget* parameters() const { return parameters_; }
   // The TRACE switch on the printer bar, the single-step and trace-parameters panels.
   TracePanels* trace() const { return trace_; }
   // The register-blocks panel of a save with data.
-  RegisterBlocksPanelWidget* registerBlocks() const { return blocks_; }
+  RegisterBlocksPanelWidget* registerBlocks();
   // The modules panel, the module parameters panel and its folder chooser.
-  ModulesPanelWidget* modules() const { return modules_; }
+  ModulesPanelWidget* modules();
+  // The documentation area: the help text and page, their buttons, the card parameters.
+  DocAreaView* docArea() const { return docArea_; }
   // The printer's paper and its ADV, STOP and CUT buttons.
   PaperView* paper() const { return paper_; }
   // The speaker icon on the window background: the sound switch.
@@ -115,6 +121,10 @@ class KorvaWindow : public QWidget {
   Korva& calculator_;
   QtHost& host_;
   CalculatorFace* face_ = nullptr;
+  // Where the panels built late stand among the window's children.
+  std::unique_ptr<StackPlace> listingPlace_;
+  std::unique_ptr<StackPlace> blocksPlace_;
+  std::unique_ptr<StackPlace> modulesPlace_;
   ProgramListingPanel* listing_ = nullptr;
   RegisterPanelWidget* registers_ = nullptr;
   ParametersPanelWidget* parameters_ = nullptr;

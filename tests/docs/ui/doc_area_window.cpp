@@ -81,12 +81,12 @@ class DocAreaWindow : public QObject {
     // The card shows without its text; the help bubble closes it, and opens it again with
     // the help text.
     QVERIFY(Widget("Etiq")->isVisible());
-    QVERIFY(!Widget("TexteHlp")->isVisible());
+    QVERIFY(!Shown("TexteHlp"));
     auto* bubble = window().findChild<korva::FaceControlView*>(QStringLiteral("Picture20"));
     QVERIFY(bubble && bubble->isVisible());
     QTest::mouseClick(bubble, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     QTest::qWait(30);
-    QVERIFY(!Widget("Etiq")->isVisible());
+    QVERIFY(!Shown("Etiq"));
     QTest::mouseClick(bubble, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     QTest::qWait(30);
     QVERIFY(Widget("Etiq")->isVisible());
@@ -112,7 +112,7 @@ class DocAreaWindow : public QObject {
     }
     // Pressed again, the card closes its toolbar.
     pressCard();
-    for (const char* name : toolbar) QVERIFY2(!Widget(name)->isVisible(), name);
+    for (const char* name : toolbar) QVERIFY2(!Shown(name), name);
 
     // The grid colour, chosen in the colour dialog; the toolbar closes after the choice.
     pressCard();
@@ -120,7 +120,7 @@ class DocAreaWindow : public QObject {
     QTest::mouseClick(Button("Picture46"), Qt::LeftButton);
     QTRY_COMPARE(k.skins.Etiq.FillColor, 0x1E140Au);
     QTest::qWait(30);
-    for (const char* name : toolbar) QVERIFY2(!Widget(name)->isVisible(), name);
+    for (const char* name : toolbar) QVERIFY2(!Shown(name), name);
     // The strip colour, then the classic colours back.
     pressCard();
     AnswerNextDialog(QColor(200, 100, 50));
@@ -138,15 +138,15 @@ class DocAreaWindow : public QObject {
     QTest::mouseClick(Button("Picture53"), Qt::LeftButton);
     QTest::qWait(30);
     QVERIFY(OnTop(&window(), Widget("Params3")));
-    QVERIFY(!Widget("TexteHlp")->isVisible());
-    for (const char* name : toolbar) QVERIFY2(!Widget(name)->isVisible(), name);
+    QVERIFY(!Shown("TexteHlp"));
+    for (const char* name : toolbar) QVERIFY2(!Shown(name), name);
     // "Non" for the program picture, then OK: the choice is taken and the panel closes.
     QVERIFY(k.docs.ShowProgramPicture);
     QTest::mouseClick(Widget("Option10_1"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     QTest::mouseClick(Button("Picture55"), Qt::LeftButton);
     QTest::qWait(30);
     QVERIFY(!k.docs.ShowProgramPicture);
-    QVERIFY(!Widget("Params3")->isVisible());
+    QVERIFY(!Shown("Params3"));
   }
 
   // ALT D over the help text: the documentation window opens (the side panels give way)
@@ -161,7 +161,7 @@ class DocAreaWindow : public QObject {
     QTest::qWait(30);
     QCOMPARE(opened, QStringLiteral("Dossier"));
     for (const char* name : {"TexteHlp", "ImageHlp", "Picture21", "Picture52", "Picture54", "Picture59"})
-      QVERIFY2(!Widget(name)->isVisible(), name);
+      QVERIFY2(!Shown(name), name);
   }
 
  private:
@@ -170,6 +170,11 @@ class DocAreaWindow : public QObject {
     QWidget* w = window().findChild<QWidget*>(QLatin1String(name));
     if (!w) qFatal("no widget %s", name);
     return w;
+  }
+  // A widget not built yet is not shown either.
+  bool Shown(const char* name) {
+    const QWidget* w = window().findChild<QWidget*>(QLatin1String(name));
+    return w && w->isVisible();
   }
   QPushButton* Button(const char* name) {
     auto* b = qobject_cast<QPushButton*>(Widget(name));

@@ -33,6 +33,7 @@
 #include "shell/startup.h"
 #include "shell/window_layout.h"
 #include "skins/ui/face_control_view.h"
+#include "support/every_panel.h"
 #include "support/face_clicks.h"
 #include "support/test_files.h"
 #include "support/window_test_folders.h"
@@ -266,6 +267,8 @@ class LanguageOnEveryScreen : public QObject {
       korva::FormLoad(k, {});
     }));
     QCOMPARE(QString::fromStdString(shown_.calculator->config.LanguageCode), language);
+    // The panels hidden at start too: every control is looked at.
+    korva::testing::BuildEveryPanel(*shown_.window);
   }
 
   korva::testing::ShownWindow shown_;

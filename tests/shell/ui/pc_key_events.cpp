@@ -16,6 +16,7 @@
 #include "program/ui/program_listing_panel.h"
 #include "shell/pc_keys.h"
 #include "shell/ui/pc_key_events.h"
+#include "support/every_panel.h"
 #include "support/face_clicks.h"
 
 using korva::testing::ClickFaceKeys;
@@ -113,6 +114,7 @@ class PcKeyEventsTest : public QObject {
       return false;
     };
     std::vector<QWidget*> fields;
+    korva::testing::BuildEveryPanel(window());
     for (QWidget* w : window().findChildren<QWidget*>()) {
       // An editable combo box's line is typed into through the box.
       if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
