@@ -29,6 +29,8 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   EnsureFaceDesign(k_);
   SkinsState& s = k_.skins;
   pictures_.SetScaleRule([](const std::string& path) { return PictureScale(path); });
+  // The pictures the first Sync reads at once are decoded while the widgets are made.
+  pictures_.Prefetch({PrinterPicturePath(), k_.themes.pictures.Module, k_.themes.pictures.Config2});
 
   // Back to front: the window background, the printer, the card drawer (behind the
   // calculator, its rounded end showing at the right), the calculator, the help icon, the
@@ -329,10 +331,14 @@ void CalculatorFace::AfterPointer(bool pressed) {
   }
 }
 
-void CalculatorFace::UpdatePrinterPicture() {
+std::string CalculatorFace::PrinterPicturePath() const {
   std::string path = ResolveResourcePath(k_, Trim(k_.config.PrinterPaperImage), kPrinters);
   if (!FileExists(path) && !k_.config.TempFolder.empty()) path = k_.config.TempFolder + "/IMPR.BMP";
-  path = ExistingFilePath(path);
+  return ExistingFilePath(path);
+}
+
+void CalculatorFace::UpdatePrinterPicture() {
+  const std::string path = PrinterPicturePath();
   printer_.Picture = path;
   const QSizeF size = PictureTwips(pictures_.Get(path));
   // A printer wider than its place in the window is shown smaller, whole.
@@ -376,6 +382,17 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   for (FaceControlView* view : views_) view->Sync();
   keyboardOverlay_->Sync();
   SyncDataBox();
+  PrefetchShownPictures();
+}
+
+// The pictures of the views that show now (or will, once the window shows) are read ahead
+// of their paint; those of hidden views wait until they are painted.
+void CalculatorFace::PrefetchShownPictures() {
+  std::vector<std::string> shown;
+  for (const FaceControlView* view : views_) {
+    if (!view->shown().Picture.empty() && view->isVisibleTo(window_)) shown.push_back(view->shown().Picture);
+  }
+  pictures_.Prefetch(shown);
 }
 
 void CalculatorFace::SyncDataBox() {

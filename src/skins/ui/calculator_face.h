@@ -8,6 +8,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "skins/skins_state.h"
@@ -53,7 +54,11 @@ class CalculatorFace : public QObject {
 
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
+  // Picture2's file: the configured printer picture, else the one unpacked with the
+  // program; empty when neither exists.
+  std::string PrinterPicturePath() const;
   void UpdatePrinterPicture();
+  void PrefetchShownPictures();
   // Mouse moves and presses on the keyboard, the user-key covers and the 3rd key go to the
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
