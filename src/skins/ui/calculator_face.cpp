@@ -83,6 +83,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
 
   ConnectKeyPath();
   Sync();
+  building_ = false;
 }
 
 CalculatorFace::~CalculatorFace() = default;
@@ -340,17 +341,25 @@ std::string CalculatorFace::PrinterPicturePath() const {
 void CalculatorFace::UpdatePrinterPicture() {
   const std::string path = PrinterPicturePath();
   printer_.Picture = path;
-  const QSizeF size = PictureTwips(pictures_.Get(path));
-  // A printer wider than its place in the window is shown smaller, whole.
-  printerScale_ = PrinterPictureScale(k_, size.width());
-  printer_.Width = static_cast<int>(size.width() * printerScale_);
-  printer_.Height = static_cast<int>(size.height() * printerScale_);
-  printer_.PictureWidth = printer_.Width;
-  printer_.PictureHeight = printer_.Height;
   printer_.Visible = !path.empty();
   // The printer bar stands where the window's layout puts it.
   printer_.Left = k_.shell.layout.Picture2.Left;
   printer_.Top = k_.shell.layout.Picture2.Top;
+  printerLayout_ = k_.shell.layout;
+  if (!building_ || !pictures_.ReadingAhead(path)) SizePrinter();
+}
+
+void CalculatorFace::SizePrinter() {
+  if (!printerLayout_) return;
+  const QSizeF size = PictureTwips(pictures_.Get(printer_.Picture));
+  // A printer wider than its place in the window is shown smaller, whole.
+  printerScale_ = PrinterPictureScale(*printerLayout_, size.width());
+  printerLayout_.reset();
+  printer_.Width = static_cast<int>(size.width() * printerScale_);
+  printer_.Height = static_cast<int>(size.height() * printerScale_);
+  printer_.PictureWidth = printer_.Width;
+  printer_.PictureHeight = printer_.Height;
+  if (!building_) picture2_->Sync();
 }
 
 void CalculatorFace::Sync() {
@@ -377,6 +386,7 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Height = PxToTwips(window_->height());
   background_control_.Visible = true;
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
+  if (!building_) SizePrinter();
   UpdateModuleSlot();
   UpdateCardView();
   for (FaceControlView* view : views_) view->Sync();

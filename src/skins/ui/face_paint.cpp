@@ -77,13 +77,21 @@ std::pair<qint64, qint64> FileStamp(const std::string& path) {
 // A face shows a few large pictures at once; more threads would only wait on the disk.
 constexpr int kMaxPictureWorkers = 4;
 
+using ScaleRule = std::function<int(const std::string&)>;
+
+QImage ReadScaled(const std::string& path, const ScaleRule& rule) {
+  QImage image = ReadButtonPicture(path);
+  if (!image.isNull() && rule) image.setDevicePixelRatio(std::max(1, rule(path)));
+  return image;
+}
+
 }  // namespace
 
 // One picture asked for ahead. Whoever claims it first reads it: a worker, or the Get that
 // comes before any worker did (it then reads on its own thread instead of waiting in the
 // queue); one that is abandoned is claimed so that no worker starts it.
 struct PictureStore::Job {
-  explicit Job(std::string p) : path(std::move(p)) {}
+  Job(std::string p, ScaleRule rule) : path(std::move(p)), scaleRule(std::move(rule)) {}
   // The worker's part: it holds its own share of the job, so the store may let go of it.
   void Run() {
     if (claimed.exchange(true)) return;
@@ -95,9 +103,10 @@ struct PictureStore::Job {
   }
   Read ReadNow() const {
     const auto [modified, size] = FileStamp(path);
-    return {ReadButtonPicture(path), modified, size};
+    return {ReadScaled(path, scaleRule), modified, size};
   }
   const std::string path;
+  const ScaleRule scaleRule;  // the store's, as it was when the read was asked for
   std::atomic<bool> claimed{false};
   std::promise<Read> result;
   std::future<Read> future = result.get_future();  // the store's side
@@ -124,27 +133,37 @@ void PictureStore::Prefetch(const std::vector<std::string>& paths) {
       workers_ = std::make_unique<QThreadPool>();
       workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers));
     }
-    auto job = std::make_shared<Job>(path);
+    auto job = std::make_shared<Job>(path, scaleRule_);
     entries_[path].job = job;
     workers_->start([job] { job->Run(); });
   }
 }
 
+namespace {
+
+template <class Job>
+bool StillReading(const std::shared_ptr<Job>& job) {
+  return job && job->future.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+}  // namespace
+
 bool PictureStore::ReadingAhead() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) {
-    const Job* job = entry.second.job.get();
-    return job && job->future.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  });
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) { return StillReading(entry.second.job); });
 }
 
-void PictureStore::Take(const std::string& path, Entry& e) {
+bool PictureStore::ReadingAhead(const std::string& path) const {
+  const auto it = entries_.find(path);
+  return it != entries_.end() && StillReading(it->second.job);
+}
+
+void PictureStore::Take(Entry& e) {
   const std::shared_ptr<Job> job = std::move(e.job);
-  Keep(path, e, job->claimed.exchange(true) ? job->future.get() : job->ReadNow());
+  Keep(e, job->claimed.exchange(true) ? job->future.get() : job->ReadNow());
 }
 
-void PictureStore::Keep(const std::string& path, Entry& e, Read&& r) {
+void PictureStore::Keep(Entry& e, Read&& r) {
   e.image = std::move(r.image);
-  if (!e.image.isNull() && scaleRule_) e.image.setDevicePixelRatio(std::max(1, scaleRule_(path)));
   e.modified = r.modified;
   e.size = r.size;
   e.read = true;
@@ -154,11 +173,11 @@ const QImage& PictureStore::Get(const std::string& path) {
   static const QImage kNone;
   if (path.empty()) return kNone;
   Entry& e = entries_[path];
-  if (e.job) Take(path, e);
+  if (e.job) Take(e);
   if (e.checked) return e.image;
   // Also after a read ahead: a file rewritten since is read again.
   const auto [modified, size] = FileStamp(path);
-  if (!e.read || modified != e.modified || size != e.size) Keep(path, e, Read{ReadButtonPicture(path), modified, size});
+  if (!e.read || modified != e.modified || size != e.size) Keep(e, Read{ReadScaled(path, scaleRule_), modified, size});
   e.checked = true;
   return e.image;
 }

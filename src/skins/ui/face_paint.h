@@ -52,6 +52,7 @@ class PictureStore {
   PictureStore& operator=(const PictureStore&) = delete;
 
   // How many pixels of the picture at path make 15 twips (PictureScale); 1 unless set.
+  // The rule is called on the workers too: it reads nothing but the file at path.
   void SetScaleRule(std::function<int(const std::string&)> rule) {
     scaleRule_ = std::move(rule);
     Clear();
@@ -62,8 +63,9 @@ class PictureStore {
   // Starts reading the pictures at paths that the store does not hold yet (empty paths
   // are skipped).
   void Prefetch(const std::vector<std::string>& paths);
-  // Whether a read Prefetch started is still going on.
+  // Whether a read Prefetch started is still going on (of path).
   bool ReadingAhead() const;
+  bool ReadingAhead(const std::string& path) const;
   // The next Get of each path reads its file again if it changed (a picture rewritten in
   // place).
   void Recheck() {
@@ -82,8 +84,8 @@ class PictureStore {
     bool checked = false;
     std::shared_ptr<Job> job;  // a read started by Prefetch, not taken yet
   };
-  void Take(const std::string& path, Entry& e);
-  void Keep(const std::string& path, Entry& e, Read&& r);
+  void Take(Entry& e);
+  void Keep(Entry& e, Read&& r);
 
   std::map<std::string, Entry> entries_;
   std::function<int(const std::string&)> scaleRule_;
