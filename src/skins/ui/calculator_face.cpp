@@ -392,7 +392,8 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   for (FaceControlView* view : views_) view->Sync();
   keyboardOverlay_->Sync();
   SyncDataBox();
-  PrefetchShownPictures();
+  // A move of the pointer changes no picture.
+  if (recheckPictures) PrefetchShownPictures();
 }
 
 // The pictures of the views that show now (or will, once the window shows) are read ahead
