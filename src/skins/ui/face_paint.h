@@ -41,9 +41,9 @@ QSizeF PictureTwips(const QImage& image);
 // Prefetch starts reading pictures on the store's own worker threads, so that they are
 // decoded while the window is still being built; Get then takes the result, waiting for it
 // if it is still being read, and gives exactly what it would have read itself: the file is
-// looked at again then, and one rewritten meanwhile is read anew. The store never outlives
-// its workers: Clear and destruction abandon the reads not yet started and wait for the
-// others.
+// looked at again then, and one rewritten meanwhile is read anew. Clear lets go of the
+// reads (one not started never runs, one running ends on its own); destruction also waits
+// for those running, so no worker outlives the store.
 class PictureStore {
  public:
   PictureStore();
