@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <string>
+#include <vector>
 
 #include "skins/led_glyphs.h"
 #include "platform/twips.h"
@@ -31,6 +33,18 @@ void PaintCaption(QPainter& p, const Control& c, Qt::Alignment align) {
   if (box.height() <= 0) box.setHeight(16);
   if (box.width() <= 0) box.setWidth(40);
   p.drawText(box, static_cast<int>(align), text);
+}
+
+// The pictures the model shows, where: the visible cells' glyphs, the minus sign, the run
+// indicator and the point.
+template <class Visit>
+void ForEachPicture(const DisplayControls& d, const LedGlyphState& glyphs, Visit visit) {
+  for (const LedCell& cell : d.D) {
+    if (cell.Visible) visit(GlyphPicture(glyphs, cell.Glyph), cell);
+  }
+  for (const Control* image : {&d.moins, &d.IndicEXE, &d.Virgule}) {
+    if (image->Visible) visit(image->Picture, *image);
+  }
 }
 
 void PaintLamp(QPainter& p, const Control& lamp, int dx, int dy) {
@@ -74,7 +88,14 @@ DisplayWidget::Shown DisplayWidget::Current() const {
 void DisplayWidget::Sync() {
   Shown now = Current();
   if (synced_ && now == shown_) return;
-  if (!synced_ || now.glyphGeneration != shown_.glyphGeneration) pictures_.Clear();
+  if (!synced_ || now.glyphGeneration != shown_.glyphGeneration) {
+    // A new glyph set: what the display shows of it is read ahead of the paint. Glyphs
+    // shown later are few and small, read when first painted.
+    pictures_.Clear();
+    std::vector<std::string> shownPictures;
+    ForEachPicture(now.display, k_.skins.glyphs, [&](const std::string& path, const Control&) { shownPictures.push_back(path); });
+    pictures_.Prefetch(shownPictures);
+  }
   if (!synced_ || now.width != shown_.width || now.height != shown_.height) {
     setGeometry(0, 0, TwipsToPx(now.width), TwipsToPx(now.height));
   }
@@ -89,12 +110,7 @@ void DisplayWidget::paintEvent(QPaintEvent*) {
   const DisplayControls& d = shown_.display;
   const LedGlyphState& glyphs = k_.skins.glyphs;
 
-  for (const LedCell& cell : d.D) {
-    if (cell.Visible) PaintStretched(p, pictures_.Get(GlyphPicture(glyphs, cell.Glyph)), TwipsRectF(cell));
-  }
-  for (const Control* image : {&d.moins, &d.IndicEXE, &d.Virgule}) {
-    if (image->Visible) PaintStretched(p, pictures_.Get(image->Picture), TwipsRectF(*image));
-  }
+  ForEachPicture(d, glyphs, [&](const std::string& path, const Control& c) { PaintStretched(p, pictures_.Get(path), TwipsRectF(c)); });
 
   QFont small(QStringLiteral("Sans Serif"));
   small.setPixelSize(10);

@@ -72,8 +72,7 @@ QPushButton* PrinterButton(const char* name, const char* caption, QWidget* paren
 
 }  // namespace
 
-double PrinterPictureScale(const Korva& k, double pictureWidth) {
-  const WindowLayout& l = k.shell.layout;
+double PrinterPictureScale(const WindowLayout& l, double pictureWidth) {
   const double place = l.Width - l.Picture2.Left;
   if (place <= 0 || pictureWidth <= place) return 1.0;
   return place / pictureWidth;

@@ -17,6 +17,7 @@ namespace korva {
 
 class Korva;
 struct PaperFont;
+struct WindowLayout;
 
 // The paper's font as the window draws it.
 QFont PaperQFont(const PaperFont& f);
@@ -24,7 +25,7 @@ QFont PaperQFont(const PaperFont& f);
 // How much smaller than its picture (pictureWidth twips wide) the printer is shown, so that
 // it stands whole between its place in the window's layout and the window's right edge: 1
 // when it fits, or when the layout puts it outside the window.
-double PrinterPictureScale(const Korva& k, double pictureWidth);
+double PrinterPictureScale(const WindowLayout& l, double pictureWidth);
 
 // PC100: the strip of paper, drawn in the paper's font and colours; the printer picture
 // stands in front of it.

@@ -29,6 +29,8 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   EnsureFaceDesign(k_);
   SkinsState& s = k_.skins;
   pictures_.SetScaleRule([](const std::string& path) { return PictureScale(path); });
+  // The pictures the first Sync reads at once are decoded while the widgets are made.
+  pictures_.Prefetch({PrinterPicturePath(), k_.themes.pictures.Module, k_.themes.pictures.Config2});
 
   // Back to front: the window background, the printer, the card drawer (behind the
   // calculator, its rounded end showing at the right), the calculator, the help icon, the
@@ -81,6 +83,7 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
 
   ConnectKeyPath();
   Sync();
+  building_ = false;
 }
 
 CalculatorFace::~CalculatorFace() = default;
@@ -329,22 +332,34 @@ void CalculatorFace::AfterPointer(bool pressed) {
   }
 }
 
-void CalculatorFace::UpdatePrinterPicture() {
+std::string CalculatorFace::PrinterPicturePath() const {
   std::string path = ResolveResourcePath(k_, Trim(k_.config.PrinterPaperImage), kPrinters);
   if (!FileExists(path) && !k_.config.TempFolder.empty()) path = k_.config.TempFolder + "/IMPR.BMP";
-  path = ExistingFilePath(path);
+  return ExistingFilePath(path);
+}
+
+void CalculatorFace::UpdatePrinterPicture() {
+  const std::string path = PrinterPicturePath();
   printer_.Picture = path;
-  const QSizeF size = PictureTwips(pictures_.Get(path));
-  // A printer wider than its place in the window is shown smaller, whole.
-  printerScale_ = PrinterPictureScale(k_, size.width());
-  printer_.Width = static_cast<int>(size.width() * printerScale_);
-  printer_.Height = static_cast<int>(size.height() * printerScale_);
-  printer_.PictureWidth = printer_.Width;
-  printer_.PictureHeight = printer_.Height;
   printer_.Visible = !path.empty();
   // The printer bar stands where the window's layout puts it.
   printer_.Left = k_.shell.layout.Picture2.Left;
   printer_.Top = k_.shell.layout.Picture2.Top;
+  printerLayout_ = k_.shell.layout;
+  if (!building_ || !pictures_.ReadingAhead(path)) SizePrinter();
+}
+
+void CalculatorFace::SizePrinter() {
+  if (!printerLayout_) return;
+  const QSizeF size = PictureTwips(pictures_.Get(printer_.Picture));
+  // A printer wider than its place in the window is shown smaller, whole.
+  printerScale_ = PrinterPictureScale(*printerLayout_, size.width());
+  printerLayout_.reset();
+  printer_.Width = static_cast<int>(size.width() * printerScale_);
+  printer_.Height = static_cast<int>(size.height() * printerScale_);
+  printer_.PictureWidth = printer_.Width;
+  printer_.PictureHeight = printer_.Height;
+  if (!building_) picture2_->Sync();
 }
 
 void CalculatorFace::Sync() {
@@ -371,11 +386,24 @@ void CalculatorFace::SyncFace(bool recheckPictures) {
   background_control_.Height = PxToTwips(window_->height());
   background_control_.Visible = true;
   background_control_.Picture = Trim(k_.skins.WallpaperFile).empty() ? "" : k_.skins.ImgFond.Picture;
+  if (!building_) SizePrinter();
   UpdateModuleSlot();
   UpdateCardView();
   for (FaceControlView* view : views_) view->Sync();
   keyboardOverlay_->Sync();
   SyncDataBox();
+  // A move of the pointer changes no picture.
+  if (recheckPictures) PrefetchShownPictures();
+}
+
+// The pictures of the views that show now (or will, once the window shows) are read ahead
+// of their paint; those of hidden views wait until they are painted.
+void CalculatorFace::PrefetchShownPictures() {
+  std::vector<std::string> shown;
+  for (const FaceControlView* view : views_) {
+    if (!view->shown().Picture.empty() && view->isVisibleTo(window_)) shown.push_back(view->shown().Picture);
+  }
+  pictures_.Prefetch(shown);
 }
 
 void CalculatorFace::SyncDataBox() {

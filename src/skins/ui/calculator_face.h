@@ -8,8 +8,11 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "shell/window_layout_state.h"
 #include "skins/skins_state.h"
 #include "skins/ui/face_control_view.h"
 #include "skins/ui/face_paint.h"
@@ -47,13 +50,27 @@ class CalculatorFace : public QObject {
   QCheckBox* dataBox() const { return check1_; }
   DisplayWidget* display() const { return display_; }
   // Picture2: the printer picture beside the calculator.
-  FaceControlView* printer() const { return picture2_; }
+  FaceControlView* printer() {
+    SizePrinter();
+    return picture2_;
+  }
   // How much smaller than its picture the printer is shown (1: at its size).
-  double printerScale() const { return printerScale_; }
+  double printerScale() {
+    SizePrinter();
+    return printerScale_;
+  }
 
  private:
   FaceControlView* Add(FaceViewKind kind, const FaceControl& control, const char* name, QWidget* parent);
+  // Picture2's file: the configured printer picture, else the one unpacked with the
+  // program; empty when neither exists.
+  std::string PrinterPicturePath() const;
   void UpdatePrinterPicture();
+  // The printer takes the size of its picture in the layout it was placed in. While the
+  // window is built it waits for a picture still being read ahead until the printer is
+  // first asked for (when the paper is placed), so that the picture is decoded meanwhile.
+  void SizePrinter();
+  void PrefetchShownPictures();
   // Mouse moves and presses on the keyboard, the user-key covers and the 3rd key go to the
   // key path; the keyboard shows the pointer the hit test chose.
   void ConnectKeyPath();
@@ -81,6 +98,8 @@ class CalculatorFace : public QObject {
   FaceControlView* cardView_ = nullptr;
   std::vector<FaceControlView*> faceLabels_;  // LabelEti(10..19)
   double printerScale_ = 1.0;
+  std::optional<WindowLayout> printerLayout_;  // the printer waits to be sized in it
+  bool building_ = true;                       // the constructor runs
   std::vector<FaceControlView*> views_;
   FaceControlView* picture1_ = nullptr;
   FaceControlView* picture1c_ = nullptr;

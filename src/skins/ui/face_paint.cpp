@@ -6,8 +6,15 @@
 #include <QIcon>
 #include <QPen>
 #include <QPixmap>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <utility>
 
 #include "platform/twips.h"
 #include "skins/picture_file.h"
@@ -52,26 +59,125 @@ QSizeF PictureTwips(const QImage& image) {
   return {pixels.width() * kTwipsPerPicturePixel, pixels.height() * kTwipsPerPicturePixel};
 }
 
+// A picture as read, with what its file was when read: the change check compares them.
+struct PictureStore::Read {
+  QImage image;
+  qint64 modified = 0;  // 0 and -1 when the file is missing
+  qint64 size = -1;
+};
+
+namespace {
+
+std::pair<qint64, qint64> FileStamp(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  if (!info.exists()) return {0, -1};
+  return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+// A face shows a few large pictures at once; more threads would only wait on the disk.
+constexpr int kMaxPictureWorkers = 4;
+
+using ScaleRule = std::function<int(const std::string&)>;
+
+QImage ReadScaled(const std::string& path, const ScaleRule& rule) {
+  QImage image = ReadButtonPicture(path);
+  if (!image.isNull() && rule) image.setDevicePixelRatio(std::max(1, rule(path)));
+  return image;
+}
+
+}  // namespace
+
+// One picture asked for ahead. Whoever claims it first reads it: a worker, or the Get that
+// comes before any worker did (it then reads on its own thread instead of waiting in the
+// queue); one that is abandoned is claimed so that no worker starts it.
+struct PictureStore::Job {
+  Job(std::string p, ScaleRule rule) : path(std::move(p)), scaleRule(std::move(rule)) {}
+  // The worker's part: it holds its own share of the job, so the store may let go of it.
+  void Run() {
+    if (claimed.exchange(true)) return;
+    try {
+      result.set_value(ReadNow());
+    } catch (...) {
+      result.set_exception(std::current_exception());
+    }
+  }
+  Read ReadNow() const {
+    const auto [modified, size] = FileStamp(path);
+    return {ReadScaled(path, scaleRule), modified, size};
+  }
+  const std::string path;
+  const ScaleRule scaleRule;  // the store's, as it was when the read was asked for
+  std::atomic<bool> claimed{false};
+  std::promise<Read> result;
+  std::future<Read> future = result.get_future();  // the store's side
+};
+
+PictureStore::PictureStore() = default;
+
+PictureStore::~PictureStore() {
+  Clear();
+  workers_.reset();  // waits for the reads already running
+}
+
+void PictureStore::Clear() {
+  for (auto& [path, entry] : entries_) {
+    if (entry.job) entry.job->claimed = true;
+  }
+  entries_.clear();
+}
+
+void PictureStore::Prefetch(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (path.empty() || entries_.contains(path)) continue;
+    if (!workers_) {
+      workers_ = std::make_unique<QThreadPool>();
+      workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers));
+    }
+    auto job = std::make_shared<Job>(path, scaleRule_);
+    entries_[path].job = job;
+    workers_->start([job] { job->Run(); });
+  }
+}
+
+namespace {
+
+template <class Job>
+bool StillReading(const std::shared_ptr<Job>& job) {
+  return job && job->future.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+}  // namespace
+
+bool PictureStore::ReadingAhead() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) { return StillReading(entry.second.job); });
+}
+
+bool PictureStore::ReadingAhead(const std::string& path) const {
+  const auto it = entries_.find(path);
+  return it != entries_.end() && StillReading(it->second.job);
+}
+
+void PictureStore::Take(Entry& e) {
+  const std::shared_ptr<Job> job = std::move(e.job);
+  Keep(e, job->claimed.exchange(true) ? job->future.get() : job->ReadNow());
+}
+
+void PictureStore::Keep(Entry& e, Read&& r) {
+  e.image = std::move(r.image);
+  e.modified = r.modified;
+  e.size = r.size;
+  e.read = true;
+}
+
 const QImage& PictureStore::Get(const std::string& path) {
   static const QImage kNone;
   if (path.empty()) return kNone;
-  const auto [it, added] = entries_.try_emplace(path);
-  Entry& e = it->second;
+  Entry& e = entries_[path];
+  if (e.job) Take(e);
   if (e.checked) return e.image;
-  const QFileInfo info(QString::fromStdString(path));
-  const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
-  const qint64 size = info.exists() ? info.size() : -1;
-  if (added || modified != e.modified || size != e.size) {
-    e.image = QImage();
-    if (IsPictureFile(path)) {
-      QImageReader reader(QString::fromStdString(path));
-      reader.setDecideFormatFromContent(true);
-      e.image = reader.read();
-      if (!e.image.isNull() && scaleRule_) e.image.setDevicePixelRatio(std::max(1, scaleRule_(path)));
-    }
-    e.modified = modified;
-    e.size = size;
-  }
+  // Also after a read ahead: a file rewritten since is read again.
+  const auto [modified, size] = FileStamp(path);
+  if (!e.read || modified != e.modified || size != e.size) Keep(e, Read{ReadScaled(path, scaleRule_), modified, size});
   e.checked = true;
   return e.image;
 }

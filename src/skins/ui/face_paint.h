@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "skins/skins_state.h"
 
 class QAbstractButton;
+class QThreadPool;
 class QWidget;
 
 namespace korva {
@@ -35,32 +37,59 @@ QSizeF PictureTwips(const QImage& image);
 // Pictures read from files. A path is read once; the file is looked at again only after
 // Recheck (the core told that what the pictures show changed), so nothing is read from
 // disk while the calculator is idle.
+//
+// Prefetch starts reading pictures on the store's own worker threads, so that they are
+// decoded while the window is still being built; Get then takes the result, waiting for it
+// if it is still being read, and gives exactly what it would have read itself: the file is
+// looked at again then, and one rewritten meanwhile is read anew. Clear lets go of the
+// reads (one not started never runs, one running ends on its own); destruction also waits
+// for those running, so no worker outlives the store.
 class PictureStore {
  public:
+  PictureStore();
+  ~PictureStore();
+  PictureStore(const PictureStore&) = delete;
+  PictureStore& operator=(const PictureStore&) = delete;
+
   // How many pixels of the picture at path make 15 twips (PictureScale); 1 unless set.
+  // The rule is called on the workers too: it reads nothing but the file at path.
   void SetScaleRule(std::function<int(const std::string&)> rule) {
     scaleRule_ = std::move(rule);
-    entries_.clear();
+    Clear();
   }
   // The picture at path, its pixel ratio set by the scale rule; a null image when the file
   // is missing or not a picture.
   const QImage& Get(const std::string& path);
+  // Starts reading the pictures at paths that the store does not hold yet (empty paths
+  // are skipped).
+  void Prefetch(const std::vector<std::string>& paths);
+  // Whether a read Prefetch started is still going on (of path).
+  bool ReadingAhead() const;
+  bool ReadingAhead(const std::string& path) const;
   // The next Get of each path reads its file again if it changed (a picture rewritten in
   // place).
   void Recheck() {
     for (auto& [path, entry] : entries_) entry.checked = false;
   }
-  void Clear() { entries_.clear(); }
+  void Clear();
 
  private:
+  struct Read;
+  struct Job;
   struct Entry {
     QImage image;
     qint64 modified = 0;
     qint64 size = -1;
+    bool read = false;     // image, modified and size hold what the file was when read
     bool checked = false;
+    std::shared_ptr<Job> job;  // a read started by Prefetch, not taken yet
   };
+  void Take(Entry& e);
+  void Keep(Entry& e, Read&& r);
+
   std::map<std::string, Entry> entries_;
   std::function<int(const std::string&)> scaleRule_;
+  std::unique_ptr<QThreadPool> workers_;  // made by the first Prefetch
 };
 
 // A panel's background and text in the two colours (0x00BBGGRR) the theme painted it in;
