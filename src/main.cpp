@@ -48,8 +48,6 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     korva::KorvaWindow window(calculator, host);
-    // Windows without a parent show the program's mark too.
-    QApplication::setWindowIcon(window.windowIcon());
     quitSignals.SetWindow(&window);
     // The start-up lets events run (while it unpacks): a signal then has already come.
     QCoreApplication::processEvents();

@@ -117,8 +117,6 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   });
   ConnectBackground();
   host_.SetPopupMenuHandler([this](PopupMenuKind kind) { PopupMenu(kind); });
-  // The window, its secondary windows and the tray show the program's mark.
-  if (const QIcon icon = ProgramIcon(calculator_); !icon.isNull()) setWindowIcon(icon);
   SetUpTray();
   PlaceOnScreen();
   // No frame runs until a counter moves: the first move after a frame asks for the next.
@@ -308,7 +306,8 @@ void KorvaWindow::SetUpTray() {
     }
   });
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  // It shows with the program's mark (ShowProgramMark).
+  tray_ = new QSystemTrayIcon(this);
   tray_->setObjectName(QStringLiteral("Tray1"));
   tray_->setToolTip(QStringLiteral("Korva"));
   tray_->setContextMenu(trayMenu_);
@@ -318,7 +317,17 @@ void KorvaWindow::SetUpTray() {
     calculator_.shell.menus.WindowMinimised = isMinimized() || !isVisible();
     FollowTray(TrayClick(calculator_, TrayClickKind::Toggle));
   });
-  tray_->show();
+}
+
+void KorvaWindow::ShowProgramMark() {
+  if (markShown_) return;
+  markShown_ = true;
+  if (const QIcon icon = ProgramIcon(calculator_); !icon.isNull()) {
+    setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(icon);
+    if (tray_) tray_->setIcon(icon);
+  }
+  if (tray_) tray_->show();
 }
 
 void KorvaWindow::FollowTray(TrayWindowAction action) {
@@ -360,6 +369,14 @@ void KorvaWindow::changeEvent(QEvent* event) {
   }
 }
 
+void KorvaWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (markAsked_) return;
+  markAsked_ = true;
+  // After this frame has been flushed.
+  QTimer::singleShot(0, this, &KorvaWindow::ShowProgramMark);
+}
+
 void KorvaWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Once the window system has given the window its frame: the size and the place again,
@@ -384,10 +401,12 @@ void KorvaWindow::KeepOnScreen() {
 }
 
 void KorvaWindow::ShowAtStart() {
-  if (calculator_.shell.StartMinimised)
+  if (calculator_.shell.StartMinimised) {
+    ShowProgramMark();
     showMinimized();
-  else
+  } else {
     show();
+  }
 }
 
 bool KorvaWindow::Moved(View v) const { return calculator_.changes.Of(v) != painted_.Of(v); }

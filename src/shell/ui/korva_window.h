@@ -105,12 +105,19 @@ class KorvaWindow : public QWidget {
   void changeEvent(QEvent* event) override;
   // Shown, the window takes its size and place again with its frame known.
   void showEvent(QShowEvent* event) override;
+  // The first paint asks for the program's mark (ShowProgramMark) once it is on the screen.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool Moved(View v) const;
   // A counter moved after the last frame: the next frame is set off (the timer FrameTimer).
   void FrameWanted();
   void SetUpTray();
+  // The window, the windows without a parent and the tray show the program's mark. Reading
+  // its every size and handing them to the window system costs a few milliseconds, so it
+  // comes after the first frame is on the screen (at once for a window started minimised,
+  // which paints nothing). Once.
+  void ShowProgramMark();
   // The window follows what a tray click or a tray menu item asked for.
   void FollowTray(TrayWindowAction action);
   // Presses on the window background ImgFond.
@@ -120,6 +127,8 @@ class KorvaWindow : public QWidget {
 
   Korva& calculator_;
   QtHost& host_;
+  bool markAsked_ = false;
+  bool markShown_ = false;
   CalculatorFace* face_ = nullptr;
   // Where the panels built late stand among the window's children.
   std::unique_ptr<StackPlace> listingPlace_;

@@ -29,17 +29,28 @@ class WindowSmoke : public QObject {
   }
 
   // The window shows the program's own mark, from the archive, in every size a desktop
-  // asks for (the tray takes the window's icon).
+  // asks for (the tray takes the window's icon, and so do windows without a parent). It
+  // comes once the first frame is on the screen; a window started minimised, which paints
+  // nothing, has it at once.
+  void theWindowShowsTheProgramMark_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("shown") << false;
+    QTest::newRow("started minimised") << true;
+  }
   void theWindowShowsTheProgramMark() {
+    QFETCH(bool, minimised);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     korva::QtHost host;
     korva::Korva calculator(host);
     calculator.config.env.ProgramFolder = qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString();
     calculator.config.TempFolder = temp.path().toStdString();
+    calculator.shell.StartMinimised = minimised;
     korva::KorvaWindow window(calculator, host);
+    window.ShowAtStart();
+    if (minimised) QVERIFY(!window.windowIcon().isNull());
+    QTRY_VERIFY(!window.windowIcon().isNull());
     const QIcon icon = window.windowIcon();
-    QVERIFY(!icon.isNull());
     for (int size : {16, 24, 32, 48, 256}) QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
     // The red LED letter on its dark tile.
     const QImage mark = icon.pixmap(QSize(32, 32)).toImage();
@@ -50,7 +61,9 @@ class WindowSmoke : public QObject {
         red += c.alpha() > 200 && c.red() > 200 && c.green() < 120;
       }
     QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    QCOMPARE(QGuiApplication::windowIcon().cacheKey(), icon.cacheKey());
     if (window.tray()) QCOMPARE(window.tray()->icon().cacheKey(), icon.cacheKey());
+    QVERIFY(window.close());
   }
 
   // /I minimises the window at start, never hides it: with no tray there would be no way
