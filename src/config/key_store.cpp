@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "base/file_io.h"
@@ -347,13 +348,30 @@ std::vector<std::pair<std::string, std::string>> KeyStore::Values(std::string_vi
 
 // --- The store file of one calculator ---------------------------------------------------
 
-KeyStore LoadKeyStore(const Korva& k) {
-  const std::string path = KeyStorePath(k);
-  if (path.empty()) return KeyStore();
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes || bytes->find('\0') != std::string::npos) return KeyStore();
-  return KeyStore::Parse(*bytes);
+namespace {
+
+// What the file's bytes parse to: the last reading's store while the bytes are the same.
+std::shared_ptr<const KeyStore> ParsedStore(const Korva& k, const std::string& path, std::string&& bytes) {
+  ConfigState::KeyStoreReading& last = k.config.keyStoreRead;
+  if (last.store && last.path == path && last.bytes == bytes) return last.store;
+  auto store = std::make_shared<const KeyStore>(KeyStore::Parse(bytes));
+  last = {path, std::move(bytes), store};
+  return store;
 }
+
+// The whole store as the file holds it now (empty when the file is missing or is not our
+// text).
+std::shared_ptr<const KeyStore> CurrentStore(const Korva& k) {
+  const std::string path = KeyStorePath(k);
+  if (path.empty()) return std::make_shared<const KeyStore>();
+  auto bytes = ReadWholeFile(path);
+  if (!bytes || bytes->find('\0') != std::string::npos) return std::make_shared<const KeyStore>();
+  return ParsedStore(k, path, std::move(*bytes));
+}
+
+}  // namespace
+
+KeyStore LoadKeyStore(const Korva& k) { return *CurrentStore(k); }
 
 namespace {
 
@@ -370,7 +388,7 @@ bool EditStore(Korva& k, Edit edit) {
       if (!KeepStateFileAside(k, path, bytes ? StateFileProblem::NotUnderstood : StateFileProblem::Unreadable))
         return false;
     } else {
-      store = KeyStore::Parse(*bytes);
+      store = *ParsedStore(k, path, std::string(*bytes));
     }
   } else {
     const std::string& folder = k.config.env.UserConfigFolder;
@@ -390,36 +408,36 @@ std::string KeyStorePath(const Korva& k) {
   return folder.empty() ? std::string() : JoinPath(folder, kKeyStoreFileName);
 }
 
-bool RegistryKeyExists(const Korva& k, std::string_view path) { return LoadKeyStore(k).KeyExists(path); }
+bool RegistryKeyExists(const Korva& k, std::string_view path) { return CurrentStore(k)->KeyExists(path); }
 
 bool RegistryCreateKey(Korva& k, std::string_view path) {
-  if (LoadKeyStore(k).KeyExists(path)) return true;
+  if (CurrentStore(k)->KeyExists(path)) return true;
   return EditStore(k, [&](KeyStore& s) { return s.CreateKey(path); });
 }
 
 std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name) {
-  return LoadKeyStore(k).Query(path, name);
+  return CurrentStore(k)->Query(path, name);
 }
 
 std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
                                                             const std::vector<std::string>& names) {
-  const KeyStore store = LoadKeyStore(k);
+  const std::shared_ptr<const KeyStore> store = CurrentStore(k);
   std::vector<std::optional<std::string>> values;
   values.reserve(names.size());
-  for (const std::string& name : names) values.push_back(store.Query(path, name));
+  for (const std::string& name : names) values.push_back(store->Query(path, name));
   return values;
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
-  if (LoadKeyStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
+  if (CurrentStore(k)->Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 
 bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) {
-  const KeyStore before = LoadKeyStore(k);
+  const std::shared_ptr<const KeyStore> before = CurrentStore(k);
   bool changes = false;
   for (const RegistryValueWrite& w : writes)
-    if (before.Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
+    if (before->Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
   if (!changes) return true;
   return EditStore(k, [&](KeyStore& s) {
     bool ok = true;
@@ -429,7 +447,7 @@ bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) 
 }
 
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name) {
-  if (!LoadKeyStore(k).Query(path, name)) return false;
+  if (!CurrentStore(k)->Query(path, name)) return false;
   return EditStore(k, [&](KeyStore& s) { return s.DeleteValue(path, name); });
 }
 
@@ -437,10 +455,10 @@ bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name)
   return EditStore(k, [&](KeyStore& s) { return s.DeleteKey(parent, name); });
 }
 
-std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return LoadKeyStore(k).SubKeys(path); }
+std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return CurrentStore(k)->SubKeys(path); }
 
 std::vector<std::pair<std::string, std::string>> RegistryValues(const Korva& k, std::string_view path) {
-  return LoadKeyStore(k).Values(path);
+  return CurrentStore(k)->Values(path);
 }
 
 }  // namespace korva
