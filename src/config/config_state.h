@@ -153,6 +153,16 @@ struct ConfigState : ConfigSaved {
     std::shared_ptr<const KeyStore> store;
   };
   mutable KeyStoreReading keyStoreRead;
+  // What a SettingsReadScope (config/settings_store.h) holds while it lives: the answer of
+  // GetConfigStore for these two folders, and the key store as its file was read.
+  struct HeldSettings {
+    int depth = 0;
+    bool storeKnown = false;
+    std::string dataFolder, userConfigFolder, iniFilePath, store;
+    std::string keyStorePath;
+    std::shared_ptr<const KeyStore> keyStore;
+  };
+  mutable HeldSettings held;
 };
 
 }  // namespace korva

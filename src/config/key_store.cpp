@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/text_codec.h"
 #include "config/kept_files.h"
+#include "config/settings_store.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -275,6 +276,23 @@ std::optional<std::string> KeyStore::Query(std::string_view path, std::string_vi
   return std::nullopt;
 }
 
+std::vector<std::optional<std::string>> KeyStore::Query(std::string_view path,
+                                                        const std::vector<std::string>& names) const {
+  std::vector<std::optional<std::string>> values(names.size());
+  const Key* key = Find(path);
+  if (!key) return values;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string wanted = AsUtf8(names[i]);
+    for (const Item& item : key->items) {
+      if (!item.verbatim && EqualsNoCase(item.name, wanted)) {
+        values[i] = item.data;
+        break;
+      }
+    }
+  }
+  return values;
+}
+
 bool KeyStore::Set(std::string_view path, std::string_view name, std::string_view data) {
   if (!CreateKey(path)) return false;
   Key* key = Find(path);
@@ -361,12 +379,23 @@ std::shared_ptr<const KeyStore> ParsedStore(const Korva& k, const std::string& p
 
 // The whole store as the file holds it now (empty when the file is missing or is not our
 // text).
-std::shared_ptr<const KeyStore> CurrentStore(const Korva& k) {
-  const std::string path = KeyStorePath(k);
+std::shared_ptr<const KeyStore> ReadStoreFile(const Korva& k, const std::string& path) {
   if (path.empty()) return std::make_shared<const KeyStore>();
   auto bytes = ReadWholeFile(path);
   if (!bytes || bytes->find('\0') != std::string::npos) return std::make_shared<const KeyStore>();
   return ParsedStore(k, path, std::move(*bytes));
+}
+
+// The whole store as the file holds it now, or as a SettingsReadScope holds it.
+std::shared_ptr<const KeyStore> CurrentStore(const Korva& k) {
+  const std::string path = KeyStorePath(k);
+  ConfigState::HeldSettings& held = k.config.held;
+  if (held.depth == 0) return ReadStoreFile(k, path);
+  if (!held.keyStore || held.keyStorePath != path) {
+    held.keyStore = ReadStoreFile(k, path);
+    held.keyStorePath = path;
+  }
+  return held.keyStore;
 }
 
 }  // namespace
@@ -398,6 +427,7 @@ bool EditStore(Korva& k, Edit edit) {
     }
   }
   if (!edit(store)) return false;
+  DropHeldSettings(k);
   return WriteFileWhole(path, store.Serialize());
 }
 
@@ -421,11 +451,7 @@ std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view p
 
 std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
                                                             const std::vector<std::string>& names) {
-  const std::shared_ptr<const KeyStore> store = CurrentStore(k);
-  std::vector<std::optional<std::string>> values;
-  values.reserve(names.size());
-  for (const std::string& name : names) values.push_back(store->Query(path, name));
-  return values;
+  return CurrentStore(k)->Query(path, names);
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {

@@ -39,6 +39,8 @@ class KeyStore {
   // NUL in a name.
   bool CreateKey(std::string_view path);
   std::optional<std::string> Query(std::string_view path, std::string_view name) const;
+  // Many values of one key, each as Query gives it, the key found once.
+  std::vector<std::optional<std::string>> Query(std::string_view path, const std::vector<std::string>& names) const;
   bool Set(std::string_view path, std::string_view name, std::string_view data);
   bool DeleteValue(std::string_view path, std::string_view name);
   // Deletes `name` under `parent` when it has no sub-keys (as the registry does).

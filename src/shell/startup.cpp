@@ -282,6 +282,9 @@ void StartUp(Korva& k) {
   // Before anything reads a setting: a settings file that cannot be read is kept aside and
   // the start goes on from the defaults.
   KeepUnreadableSettingsAside(k);
+  // From here on the start only reads the settings, but for the writes that drop what the
+  // scope holds: the store is looked for once and the key store read once.
+  const SettingsReadScope settingsRead(k);
   ResolveTempFolder(k);
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
@@ -347,8 +350,11 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
   k.shell.layout.Height = kHeight600.WindowHeight;
   k.shell.PopupMenuOpen = false;
   StartUp(k);
-  LoadMnemonicTable(k);
-  ApplySkin(k);
+  {
+    const SettingsReadScope settingsRead(k);
+    LoadMnemonicTable(k);
+    ApplySkin(k);
+  }
 
   ApplyCommandLine(k, ParseCommandLine(args));
 
