@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "base/file_io.h"
@@ -282,9 +283,6 @@ void StartUp(Korva& k) {
   // Before anything reads a setting: a settings file that cannot be read is kept aside and
   // the start goes on from the defaults.
   KeepUnreadableSettingsAside(k);
-  // From here on the start only reads the settings, but for the writes that drop what the
-  // scope holds: the store is looked for once and the key store read once.
-  const SettingsReadScope settingsRead(k);
   ResolveTempFolder(k);
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
@@ -295,6 +293,9 @@ void StartUp(Korva& k) {
                            OurText(k, "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
                                    "\nKorva starts without the pictures, sounds and files they hold."),
                        "Korva");
+  // From here to the notice the start only reads the settings, but for the writes that drop
+  // what the scope holds: the store is looked for once and the key store read once.
+  std::optional<SettingsReadScope> settingsRead(std::in_place, k);
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
   // The themes that come with the program, where the user has none of their names.
@@ -332,6 +333,7 @@ void StartUp(Korva& k) {
   // The program's documentation and key labels, and the plugged module's name on the slot.
   LoadProgramHelpAndLabels(k);
   ShowPluggedModuleLabel(k);
+  settingsRead.reset();
 
   // Said once, when the start is done: what the last exit could not save, and the files
   // that could not be read and are kept aside.
