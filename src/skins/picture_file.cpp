@@ -246,7 +246,8 @@ PictureInfo ReadPictureInfo(const std::string& path) {
   if (!ShortHeadSuffices(head) && size > head.size())
     head = ReadAt(fd, static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), 0);
   PictureInfo info = ParsePictureHeader(head, static_cast<long long>(size));
-  if (info.Valid()) {
+  // Only a PNG and a JPEG have an end to look for.
+  if (info.Kind == PictureKind::Png || info.Kind == PictureKind::Jpeg) {
     constexpr std::uintmax_t kTail = 12;
     const std::size_t tailBytes = static_cast<std::size_t>(std::min(size, kTail));
     const std::string tail = ReadAt(fd, tailBytes, static_cast<off_t>(size - tailBytes));
