@@ -74,7 +74,9 @@ class KeyStore {
 };
 
 // The store of one calculator, at <per-user config folder>/korva-registry.ini. Every call
-// reads the file afresh; changes are written whole. Failures are silent (false / nullopt).
+// reads the file afresh (once for a whole SettingsReadScope, config/settings_store.h), and
+// parses it again only when its bytes changed; changes are written whole. Failures are
+// silent (false / nullopt).
 std::string KeyStorePath(const Korva& k);
 // The whole store as the file holds it now (empty when the file is missing or is not our
 // text), for a reader of many keys.
