@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "config/trace_settings.h"
 
 namespace korva {
+
+class KeyStore;
 
 // The desktop around the program, as main reads it from the process (EnvironmentFromProcess
 // in config/environment.h) or a test sets it. Folders are native paths without a trailing
@@ -140,6 +143,26 @@ struct ConfigState : ConfigSaved {
   std::vector<KeptAsideFile> KeptAside;
   // The pages of the parameters panel.
   ParametersPanelPages panel;
+
+  // The key store as last read (config/key_store.h): its file's bytes and what they parse
+  // to. A start asks it for a hundred values; the file is read at every query, and parsed
+  // again only when its bytes differ from the last reading.
+  struct KeyStoreReading {
+    std::string path;
+    std::string bytes;
+    std::shared_ptr<const KeyStore> store;
+  };
+  mutable KeyStoreReading keyStoreRead;
+  // What a SettingsReadScope (config/settings_store.h) holds while it lives: the answer of
+  // GetConfigStore for these two folders, and the key store as its file was read.
+  struct HeldSettings {
+    int depth = 0;
+    bool storeKnown = false;
+    std::string dataFolder, userConfigFolder, iniFilePath, store;
+    std::string keyStorePath;
+    std::shared_ptr<const KeyStore> keyStore;
+  };
+  mutable HeldSettings held;
 };
 
 }  // namespace korva

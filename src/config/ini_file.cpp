@@ -171,19 +171,28 @@ void IniDocument::Classify(Line& line, const std::string& text) {
 }
 
 std::optional<std::string> IniDocument::Lookup(std::string_view bytes, std::string_view section, std::string_view key) {
-  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+  return Lookup(bytes, section, std::vector<std::string>{std::string(key)}).front();
+}
+
+std::vector<std::optional<std::string>> IniDocument::Lookup(std::string_view bytes, std::string_view section,
+                                                            const std::vector<std::string>& keys) {
+  std::vector<std::optional<std::string>> values(keys.size());
+  if (bytes.find('\0') != std::string_view::npos) return values;
   const bool utf8 = IsValidUtf8(bytes);
   if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   const std::string wantedSection = TrimmedName(section);
-  const std::string wantedKey = TrimmedName(key);
+  std::vector<std::string> wantedKeys;
+  wantedKeys.reserve(keys.size());
+  for (const std::string& key : keys) wantedKeys.push_back(TrimmedName(key));
   // Names are compared as UTF-8: a Windows-1252 line is decoded when it holds accents.
   auto same = [&](std::string_view raw, const std::string& wanted) {
     if (utf8 || !HasNonAscii(raw)) return EqualsNoCase(raw, wanted);
     return EqualsNoCase(Windows1252ToUtf8(raw), wanted);
   };
   bool inSection = false;
+  std::size_t left = keys.size();
   std::size_t pos = 0;
-  while (pos < bytes.size()) {
+  while (pos < bytes.size() && left > 0) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = bytes.size();
     const std::string_view line = bytes.substr(pos, end - pos);
@@ -192,13 +201,18 @@ std::optional<std::string> IniDocument::Lookup(std::string_view bytes, std::stri
     std::string_view value;
     const Kind kind = KindOf(line, name, value);
     if (kind == Kind::Section) {
-      if (inSection) return std::nullopt;  // only the first section of a name counts
+      if (inSection) break;  // only the first section of a name counts
       inSection = same(name, wantedSection);
-    } else if (inSection && kind == Kind::Key && same(name, wantedKey)) {
-      return utf8 ? std::string(value) : Windows1252ToUtf8(value);
+    } else if (inSection && kind == Kind::Key) {
+      // The first key of a name counts.
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (values[i] || !same(name, wantedKeys[i])) continue;
+        values[i] = utf8 ? std::string(value) : Windows1252ToUtf8(value);
+        --left;
+      }
     }
   }
-  return std::nullopt;
+  return values;
 }
 
 std::string IniDocument::Encode(std::string_view text) {
@@ -377,8 +391,7 @@ std::vector<std::optional<std::string>> ReadIniValues(const std::string& path, s
   if (existing.empty()) return values;
   const auto bytes = ReadWholeFile(existing);
   if (!bytes) return values;
-  for (std::size_t i = 0; i < keys.size(); ++i) values[i] = IniDocument::Lookup(*bytes, section, keys[i]);
-  return values;
+  return IniDocument::Lookup(*bytes, section, keys);
 }
 
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key, std::string_view value) {

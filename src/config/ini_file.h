@@ -47,6 +47,9 @@ class IniDocument {
   // The value of one key straight from a file's bytes, as Parse(bytes).Get(section, key)
   // gives it, without building the document (the settings load reads many keys).
   static std::optional<std::string> Lookup(std::string_view bytes, std::string_view section, std::string_view key);
+  // Many keys of one section, each as Lookup gives it, in one pass over the bytes.
+  static std::vector<std::optional<std::string>> Lookup(std::string_view bytes, std::string_view section,
+                                                        const std::vector<std::string>& keys);
 
   bool Usable() const { return usable_; }
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;

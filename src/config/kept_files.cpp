@@ -5,6 +5,7 @@
 #include "config/ini_file.h"
 #include "config/key_store.h"
 #include "config/language.h"
+#include "config/settings_store.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -39,6 +40,7 @@ bool KeyStoreUnderstood(std::string_view bytes) { return bytes.find('\0') == std
 }  // namespace
 
 bool KeepStateFileAside(Korva& k, const std::string& path, StateFileProblem why) {
+  DropHeldSettings(k);
   const std::string copy = KeepFileAside(path);
   k.config.KeptAside.push_back({path, copy, why});
   return !copy.empty();

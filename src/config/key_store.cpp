@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "base/file_io.h"
 #include "base/text_codec.h"
 #include "config/kept_files.h"
+#include "config/settings_store.h"
 #include "core/korva.h"
 
 namespace korva {
@@ -274,6 +276,23 @@ std::optional<std::string> KeyStore::Query(std::string_view path, std::string_vi
   return std::nullopt;
 }
 
+std::vector<std::optional<std::string>> KeyStore::Query(std::string_view path,
+                                                        const std::vector<std::string>& names) const {
+  std::vector<std::optional<std::string>> values(names.size());
+  const Key* key = Find(path);
+  if (!key) return values;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string wanted = AsUtf8(names[i]);
+    for (const Item& item : key->items) {
+      if (!item.verbatim && EqualsNoCase(item.name, wanted)) {
+        values[i] = item.data;
+        break;
+      }
+    }
+  }
+  return values;
+}
+
 bool KeyStore::Set(std::string_view path, std::string_view name, std::string_view data) {
   if (!CreateKey(path)) return false;
   Key* key = Find(path);
@@ -347,13 +366,41 @@ std::vector<std::pair<std::string, std::string>> KeyStore::Values(std::string_vi
 
 // --- The store file of one calculator ---------------------------------------------------
 
-KeyStore LoadKeyStore(const Korva& k) {
-  const std::string path = KeyStorePath(k);
-  if (path.empty()) return KeyStore();
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes || bytes->find('\0') != std::string::npos) return KeyStore();
-  return KeyStore::Parse(*bytes);
+namespace {
+
+// What the file's bytes parse to: the last reading's store while the bytes are the same.
+std::shared_ptr<const KeyStore> ParsedStore(const Korva& k, const std::string& path, std::string&& bytes) {
+  ConfigState::KeyStoreReading& last = k.config.keyStoreRead;
+  if (last.store && last.path == path && last.bytes == bytes) return last.store;
+  auto store = std::make_shared<const KeyStore>(KeyStore::Parse(bytes));
+  last = {path, std::move(bytes), store};
+  return store;
 }
+
+// The whole store as the file holds it now (empty when the file is missing or is not our
+// text).
+std::shared_ptr<const KeyStore> ReadStoreFile(const Korva& k, const std::string& path) {
+  if (path.empty()) return std::make_shared<const KeyStore>();
+  auto bytes = ReadWholeFile(path);
+  if (!bytes || bytes->find('\0') != std::string::npos) return std::make_shared<const KeyStore>();
+  return ParsedStore(k, path, std::move(*bytes));
+}
+
+// The whole store as the file holds it now, or as a SettingsReadScope holds it.
+std::shared_ptr<const KeyStore> CurrentStore(const Korva& k) {
+  const std::string path = KeyStorePath(k);
+  ConfigState::HeldSettings& held = k.config.held;
+  if (held.depth == 0) return ReadStoreFile(k, path);
+  if (!held.keyStore || held.keyStorePath != path) {
+    held.keyStore = ReadStoreFile(k, path);
+    held.keyStorePath = path;
+  }
+  return held.keyStore;
+}
+
+}  // namespace
+
+KeyStore LoadKeyStore(const Korva& k) { return *CurrentStore(k); }
 
 namespace {
 
@@ -370,7 +417,7 @@ bool EditStore(Korva& k, Edit edit) {
       if (!KeepStateFileAside(k, path, bytes ? StateFileProblem::NotUnderstood : StateFileProblem::Unreadable))
         return false;
     } else {
-      store = KeyStore::Parse(*bytes);
+      store = *ParsedStore(k, path, std::string(*bytes));
     }
   } else {
     const std::string& folder = k.config.env.UserConfigFolder;
@@ -380,6 +427,7 @@ bool EditStore(Korva& k, Edit edit) {
     }
   }
   if (!edit(store)) return false;
+  DropHeldSettings(k);
   return WriteFileWhole(path, store.Serialize());
 }
 
@@ -390,36 +438,32 @@ std::string KeyStorePath(const Korva& k) {
   return folder.empty() ? std::string() : JoinPath(folder, kKeyStoreFileName);
 }
 
-bool RegistryKeyExists(const Korva& k, std::string_view path) { return LoadKeyStore(k).KeyExists(path); }
+bool RegistryKeyExists(const Korva& k, std::string_view path) { return CurrentStore(k)->KeyExists(path); }
 
 bool RegistryCreateKey(Korva& k, std::string_view path) {
-  if (LoadKeyStore(k).KeyExists(path)) return true;
+  if (CurrentStore(k)->KeyExists(path)) return true;
   return EditStore(k, [&](KeyStore& s) { return s.CreateKey(path); });
 }
 
 std::optional<std::string> RegistryQueryValue(const Korva& k, std::string_view path, std::string_view name) {
-  return LoadKeyStore(k).Query(path, name);
+  return CurrentStore(k)->Query(path, name);
 }
 
 std::vector<std::optional<std::string>> RegistryQueryValues(const Korva& k, std::string_view path,
                                                             const std::vector<std::string>& names) {
-  const KeyStore store = LoadKeyStore(k);
-  std::vector<std::optional<std::string>> values;
-  values.reserve(names.size());
-  for (const std::string& name : names) values.push_back(store.Query(path, name));
-  return values;
+  return CurrentStore(k)->Query(path, names);
 }
 
 bool RegistrySetValue(Korva& k, std::string_view path, std::string_view name, std::string_view data) {
-  if (LoadKeyStore(k).Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
+  if (CurrentStore(k)->Query(path, name) == std::optional<std::string>(AsUtf8(data))) return true;
   return EditStore(k, [&](KeyStore& s) { return s.Set(path, name, data); });
 }
 
 bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) {
-  const KeyStore before = LoadKeyStore(k);
+  const std::shared_ptr<const KeyStore> before = CurrentStore(k);
   bool changes = false;
   for (const RegistryValueWrite& w : writes)
-    if (before.Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
+    if (before->Query(w.path, w.name) != std::optional<std::string>(AsUtf8(w.data))) changes = true;
   if (!changes) return true;
   return EditStore(k, [&](KeyStore& s) {
     bool ok = true;
@@ -429,7 +473,7 @@ bool RegistrySetValues(Korva& k, const std::vector<RegistryValueWrite>& writes) 
 }
 
 bool RegistryDeleteValue(Korva& k, std::string_view path, std::string_view name) {
-  if (!LoadKeyStore(k).Query(path, name)) return false;
+  if (!CurrentStore(k)->Query(path, name)) return false;
   return EditStore(k, [&](KeyStore& s) { return s.DeleteValue(path, name); });
 }
 
@@ -437,10 +481,10 @@ bool RegistryDeleteKey(Korva& k, std::string_view parent, std::string_view name)
   return EditStore(k, [&](KeyStore& s) { return s.DeleteKey(parent, name); });
 }
 
-std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return LoadKeyStore(k).SubKeys(path); }
+std::vector<std::string> RegistrySubKeys(const Korva& k, std::string_view path) { return CurrentStore(k)->SubKeys(path); }
 
 std::vector<std::pair<std::string, std::string>> RegistryValues(const Korva& k, std::string_view path) {
-  return LoadKeyStore(k).Values(path);
+  return CurrentStore(k)->Values(path);
 }
 
 }  // namespace korva

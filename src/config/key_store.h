@@ -39,6 +39,8 @@ class KeyStore {
   // NUL in a name.
   bool CreateKey(std::string_view path);
   std::optional<std::string> Query(std::string_view path, std::string_view name) const;
+  // Many values of one key, each as Query gives it, the key found once.
+  std::vector<std::optional<std::string>> Query(std::string_view path, const std::vector<std::string>& names) const;
   bool Set(std::string_view path, std::string_view name, std::string_view data);
   bool DeleteValue(std::string_view path, std::string_view name);
   // Deletes `name` under `parent` when it has no sub-keys (as the registry does).
@@ -72,7 +74,9 @@ class KeyStore {
 };
 
 // The store of one calculator, at <per-user config folder>/korva-registry.ini. Every call
-// reads the file afresh; changes are written whole. Failures are silent (false / nullopt).
+// reads the file afresh (once for a whole SettingsReadScope, config/settings_store.h), and
+// parses it again only when its bytes changed; changes are written whole. Failures are
+// silent (false / nullopt).
 std::string KeyStorePath(const Korva& k);
 // The whole store as the file holds it now (empty when the file is missing or is not our
 // text), for a reader of many keys.

@@ -61,8 +61,9 @@ bool IsPrivateFolder(const std::string& path) {
 
 }  // namespace
 
-std::string GetConfigStore(Korva& k) {
-  ConfigState& c = k.config;
+namespace {
+
+std::string FindConfigStore(ConfigState& c) {
   if (!c.DataFolder.empty()) {
     c.IniFilePath = JoinPath(c.DataFolder, kBareIni);
     if (FileExists(c.IniFilePath)) return c.IniFilePath;
@@ -70,6 +71,36 @@ std::string GetConfigStore(Korva& k) {
   c.IniFilePath = kBareIni;
   if (!c.env.UserConfigFolder.empty() && FileExists(JoinPath(c.env.UserConfigFolder, kBareIni))) return kBareIni;
   return kRegister;
+}
+
+}  // namespace
+
+std::string GetConfigStore(Korva& k) {
+  ConfigState& c = k.config;
+  ConfigState::HeldSettings& held = c.held;
+  if (held.depth == 0) return FindConfigStore(c);
+  if (!held.storeKnown || held.dataFolder != c.DataFolder || held.userConfigFolder != c.env.UserConfigFolder) {
+    held.store = FindConfigStore(c);
+    held.iniFilePath = c.IniFilePath;
+    held.dataFolder = c.DataFolder;
+    held.userConfigFolder = c.env.UserConfigFolder;
+    held.storeKnown = true;
+  }
+  c.IniFilePath = held.iniFilePath;
+  return held.store;
+}
+
+SettingsReadScope::SettingsReadScope(const Korva& k) : k_(k) { ++k_.config.held.depth; }
+
+SettingsReadScope::~SettingsReadScope() {
+  if (--k_.config.held.depth == 0) DropHeldSettings(k_);
+}
+
+void DropHeldSettings(const Korva& k) {
+  ConfigState::HeldSettings& held = k.config.held;
+  held.storeKnown = false;
+  held.keyStore.reset();
+  held.keyStorePath.clear();
 }
 
 std::string IniFileFor(const Korva& k, const std::string& file) {
@@ -152,6 +183,7 @@ std::string WriteConfigValue(Korva& k, const std::string& section, const std::st
   }
   const std::string native = IniFileFor(k, path);
   if (native.empty()) return "0";
+  DropHeldSettings(k);
   if (WriteIniValue(native, section, key, value)) return "1";
   ReportFailedWrite(k, native);
   return "0";
@@ -168,6 +200,7 @@ bool WriteConfigValues(Korva& k, const std::vector<IniWrite>& writes, const std:
   }
   const std::string native = IniFileFor(k, path);
   if (native.empty()) return false;
+  DropHeldSettings(k);
   if (WriteIniValues(native, writes)) return true;
   ReportFailedWrite(k, native);
   return false;

@@ -15,6 +15,24 @@ class Korva;
 // Where the settings live: the full path of <data folder>/korva.ini, the bare name
 // "korva.ini" (the per-user config folder's korva.ini), or "Register" (the key store).
 std::string GetConfigStore(Korva& k);
+
+// A stretch of reads in which nothing but this calculator changes the settings files: the
+// start, which reads a hundred settings in a row. While one lives, GetConfigStore looks for
+// the ini files once and the key store is read from its file once; a settings write, a
+// key-store edit or a file kept aside through this calculator drops what was held, so the
+// next read looks again. Scopes nest; what is held goes with the outermost.
+class SettingsReadScope {
+ public:
+  explicit SettingsReadScope(const Korva& k);
+  ~SettingsReadScope();
+  SettingsReadScope(const SettingsReadScope&) = delete;
+  SettingsReadScope& operator=(const SettingsReadScope&) = delete;
+
+ private:
+  const Korva& k_;
+};
+// Forgets what a SettingsReadScope holds: a settings file may have changed.
+void DropHeldSettings(const Korva& k);
 // The value, trimmed; "" when absent. Note the argument orders: file first here ...
 std::string ReadConfigValue(Korva& k, const std::string& file, const std::string& section,
                             const std::string& key);

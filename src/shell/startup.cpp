@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "base/file_io.h"
@@ -292,6 +293,9 @@ void StartUp(Korva& k) {
                            OurText(k, "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
                                    "\nKorva starts without the pictures, sounds and files they hold."),
                        "Korva");
+  // From here to the notice the start only reads the settings, but for the writes that drop
+  // what the scope holds: the store is looked for once and the key store read once.
+  std::optional<SettingsReadScope> settingsRead(std::in_place, k);
   ExtractPackagedResources(k, "*");
   InitResourceFolders(k);
   // The themes that come with the program, where the user has none of their names.
@@ -329,6 +333,7 @@ void StartUp(Korva& k) {
   // The program's documentation and key labels, and the plugged module's name on the slot.
   LoadProgramHelpAndLabels(k);
   ShowPluggedModuleLabel(k);
+  settingsRead.reset();
 
   // Said once, when the start is done: what the last exit could not save, and the files
   // that could not be read and are kept aside.
@@ -347,8 +352,11 @@ void FormLoad(Korva& k, const std::vector<std::string>& args) {
   k.shell.layout.Height = kHeight600.WindowHeight;
   k.shell.PopupMenuOpen = false;
   StartUp(k);
-  LoadMnemonicTable(k);
-  ApplySkin(k);
+  {
+    const SettingsReadScope settingsRead(k);
+    LoadMnemonicTable(k);
+    ApplySkin(k);
+  }
 
   ApplyCommandLine(k, ParseCommandLine(args));
 

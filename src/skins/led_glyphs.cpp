@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/file_io.h"
 #include "config/language.h"
 #include "config/paths.h"
 #include "machine/display.h"
@@ -19,6 +20,12 @@ constexpr int kMessageLineDigitSetMissing = 147;
 // Puts the picture at path into slot when it is a picture; a missing or unreadable file
 // leaves the slot as it was.
 void LoadInto(std::string& slot, const std::string& path) {
+  // A set loads a hundred pictures, each there under its exact native name as a rule: one
+  // read of it answers. Any other name is looked for in any letter case, as before.
+  if (ToNativePath(path) == path && path.find_first_of("*?") == std::string::npos && IsPictureFile(path)) {
+    slot = path;
+    return;
+  }
   const std::string existing = ExistingFilePath(path);
   if (!existing.empty() && IsPictureFile(existing)) slot = existing;
 }

@@ -1,12 +1,14 @@
 #include "skins/picture_file.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string_view>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
 namespace korva {
 
@@ -204,27 +206,54 @@ bool EndsWhole(PictureKind kind, const std::string& tail) {
 
 }  // namespace
 
+namespace {
+
+// Up to `count` bytes at `offset` of an open file; fewer at its end.
+std::string ReadAt(int fd, std::size_t count, off_t offset) {
+  std::string bytes(count, '\0');
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, count - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+// A BMP or an icon says all it has to say in its first bytes; a PNG or a JPEG is read
+// further for its chunks and markers.
+constexpr std::size_t kShortHeadBytes = 64;
+bool ShortHeadSuffices(const std::string& head) {
+  if (head.size() >= 2 && head[0] == 'B' && head[1] == 'M') return true;
+  return head.size() >= 4 && Le16(head, 0) == 0 && Le16(head, 2) == 1;
+}
+
+}  // namespace
+
 PictureInfo ReadPictureInfo(const std::string& path) {
   if (path.empty()) return {};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {};
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {};
+  }
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  std::string head = ReadAt(fd, static_cast<std::size_t>(std::min<std::uintmax_t>(size, kShortHeadBytes)), 0);
+  if (!ShortHeadSuffices(head) && size > head.size())
+    head = ReadAt(fd, static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), 0);
   PictureInfo info = ParsePictureHeader(head, static_cast<long long>(size));
-  if (info.Valid()) {
+  // Only a PNG and a JPEG have an end to look for.
+  if (info.Kind == PictureKind::Png || info.Kind == PictureKind::Jpeg) {
     constexpr std::uintmax_t kTail = 12;
-    std::string tail(static_cast<std::size_t>(std::min(size, kTail)), '\0');
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(size - tail.size()));
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    tail.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t tailBytes = static_cast<std::size_t>(std::min(size, kTail));
+    const std::string tail = ReadAt(fd, tailBytes, static_cast<off_t>(size - tailBytes));
     if (!EndsWhole(info.Kind, tail)) info = {};
   }
+  ::close(fd);
   return info;
 }
 

@@ -196,6 +196,29 @@ TEST_F(IniFileTest, FirstSectionAndFirstKeyOfANameWin) {
   EXPECT_EQ(ReadFile(Ini()), "[A]\nx=9\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n");
 }
 
+// Many keys read in one pass find what each key read alone finds: in the first section of
+// the name, the first key of each name, whatever the letter case, the encoding or the
+// order the keys are asked in, a key asked twice included.
+TEST_F(IniFileTest, ManyKeysReadTogetherAsEachAlone) {
+  const std::string files[] = {
+      kOldIni,
+      "[A]\nx=1\nx=2\n[B]\nx=3\n[a]\nx=4\ny=5\n",
+      "\xEF\xBB\xBF[Parametres]\nLRNétendu=Oui\nDépart=12\nPause= 7 \n",
+      "[Parametres]\r\n[Special]\r\nPause=1\r\n",
+      std::string("[Parametres]\nPause=1\n\0", 22),
+  };
+  const std::vector<std::string> keys = {"Pause", "x", "LRNÉTENDU", "y", "Mode", "pause", "Départ", "Absent", "X"};
+  for (const std::string& file : files) {
+    WriteFile(Ini(), file);
+    for (const char* section : {"Parametres", "a", "B", "Special", "PC100", "None"}) {
+      SCOPED_TRACE(file + " / " + section);
+      const auto together = ReadIniValues(Ini(), section, keys);
+      ASSERT_EQ(together.size(), keys.size());
+      for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(together[i], ReadIniValue(Ini(), section, keys[i])) << keys[i];
+    }
+  }
+}
+
 TEST_F(IniFileTest, WritingTheSameValueLeavesTheFileAlone) {
   WriteFile(Ini(), kOldIni);
   struct stat before {};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/kept_files.h"
 #include "config/key_store.h"
 #include "config_fixture.h"
 
@@ -47,6 +48,53 @@ TEST_F(SettingsStoreTest, NothingIsCached) {
   EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "300");
   fs::remove(LocalIni());
   EXPECT_EQ(GetConfigStore(k), "Register");
+}
+
+// The key store is parsed again only when its bytes change: an edit of the same length, a
+// moment later, by hand or by another calculator, is read all the same.
+TEST_F(SettingsStoreTest, TheKeyStoreIsReadAnewWhenItsFileChanged) {
+  WriteConfigRegistryValue(k, "Special", "Tempo", "300");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "300");
+  std::string bytes = ReadFile(KeyStorePath(k));
+  const std::size_t at = bytes.find("\"300\"");
+  ASSERT_NE(at, std::string::npos);
+  WriteFile(KeyStorePath(k), bytes.replace(at, 5, "\"250\""));
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "250");
+
+  FakeHost otherHost;
+  Korva other(otherHost);
+  other.config.env = k.config.env;
+  WriteConfigRegistryValue(other, "Special", "Tempo", "400");
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "400");
+  fs::remove(KeyStorePath(k));
+  EXPECT_EQ(ReadConfigValue(k, "Register", "Special", "Tempo"), "");
+}
+
+// While a read scope holds the store, the calculator's own writes and the files it keeps
+// aside are seen at once; what changed behind its back is seen once the scope ends.
+TEST_F(SettingsStoreTest, AReadScopeSeesTheCalculatorsOwnChangesAndLooksAgainWhenItEnds) {
+  WriteConfigRegistryValue(k, "Special", "Tempo", "300");
+  {
+    const SettingsReadScope held(k);
+    EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "300");
+    WriteConfigValue(k, "Special", "Tempo", "250", GetConfigStore(k));
+    EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "250");
+    {
+      const SettingsReadScope inner(k);
+      DeleteConfigRegistryValue(k, "Special", "Tempo");
+    }
+    EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "");
+    WriteFile(LocalIni(), "[Special]\r\nTempo=100\r\n");
+  }
+  EXPECT_EQ(GetConfigStore(k), LocalIni());
+  EXPECT_EQ(ReadConfigValue(k, GetConfigStore(k), "Special", "Tempo"), "100");
+  {
+    const SettingsReadScope held(k);
+    EXPECT_EQ(GetConfigStore(k), LocalIni());
+    KeepStateFileAside(k, LocalIni(), StateFileProblem::NotUnderstood);
+    EXPECT_EQ(GetConfigStore(k), "Register");
+    EXPECT_EQ(k.config.IniFilePath, "korva.ini");
+  }
 }
 
 TEST_F(SettingsStoreTest, WithTheKeyStoreOnlyTheStoreFileIsRedirected) {

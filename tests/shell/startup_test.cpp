@@ -1,9 +1,11 @@
 // Start-up: the command line, and a whole first start in a throw-away desktop with the
 // real resource archive beside the program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,42 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
   EXPECT_EQ(DisplayText(k), "0.");
 
   FormUnload(k);
+}
+
+// A later start writes nothing it did not change: no settings file, no memory, no unpacked
+// file is written again (a rewrite would give the file a new inode), and the old settings
+// are not moved again. A hand edit of the key store since the last exit is read.
+TEST_F(StartUpTest, ALaterStartWritesNothingAndReadsTheSettingsAsTheyAreNow) {
+  FormLoad(k, {});
+  FormUnload(k);
+  const std::string store = (user / "korva-registry.ini").string();
+  std::string bytes = testing::ReadFile(store);
+  const std::size_t at = bytes.find("\"VoirLogo\"=\"Oui\"");
+  ASSERT_NE(at, std::string::npos);
+  testing::WriteFile(store, bytes.replace(at, 16, "\"VoirLogo\"=\"Non\""));
+
+  struct Seen {
+    ino_t inode;
+    std::string bytes;
+    bool operator==(const Seen&) const = default;
+  };
+  auto files = [&] {
+    std::map<std::string, Seen> seen;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+      struct stat st {};
+      if (e.is_regular_file() && ::stat(e.path().c_str(), &st) == 0)
+        seen[e.path().string()] = {st.st_ino, testing::ReadFile(e.path())};
+    }
+    return seen;
+  };
+  const auto before = files();
+  Korva again{host};
+  again.config.env = k.config.env;
+  FormLoad(again, {});
+  EXPECT_FALSE(again.shell.layout.LogoShown);
+  const auto after = files();
+  for (const auto& [path, seen] : after) EXPECT_TRUE(before.contains(path) && before.at(path) == seen) << path;
+  EXPECT_EQ(before.size(), after.size());
 }
 
 TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {

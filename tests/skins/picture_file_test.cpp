@@ -163,6 +163,38 @@ TEST_F(SkinsTest, PictureFilesCutShortAreNotPictures) {
   }
 }
 
+// A file is read as far as its kind needs: a JPEG may put long segments before its frame,
+// a PNG long chunks before its density, while a bitmap or an icon says all in its first bytes.
+TEST_F(SkinsTest, PictureFilesAreReadAsFarAsTheirHeadersGo) {
+  const std::string comment = std::string("\xFF\xFE\x01\x02", 4) + std::string(256, 'c');
+  const std::string jpegHead = JpegHead(640, 480, 300);
+  const std::string jpeg = jpegHead.substr(0, 2) + comment + jpegHead.substr(2) + std::string("\xFF\xD9", 2);
+  const std::string pngHead = PngHead(300, 200, 5906);
+  const std::string text = Be32(200) + "tEXt" + std::string(200, 't') + Be32(0);
+  const std::string png = pngHead.substr(0, 33) + text + pngHead.substr(33) + Be32(0) + "IEND" + Be32(0xAE426082);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height, dotsPerMeter;
+  };
+  const Case cases[] = {
+      {"long.jpg", jpeg, 640, 480, 11811},
+      {"long.png", png, 300, 200, 5906},
+      {"big.bmp", Bmp(300, 200, 0x202020, 2835), 300, 200, 2835},
+      {"tiny.ico", Ico(16), 16, 16, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(skins / c.name, c.bytes);
+    const PictureInfo p = ReadPictureInfo((skins / c.name).string());
+    ASSERT_TRUE(p.Valid());
+    EXPECT_EQ(p.WidthPx, c.width);
+    EXPECT_EQ(p.HeightPx, c.height);
+    EXPECT_EQ(p.DotsPerMeterX, c.dotsPerMeter);
+    EXPECT_EQ(p.DotsPerMeterY, c.dotsPerMeter);
+  }
+}
+
 TEST_F(SkinsTest, PictureFilesOnDisk) {
   WriteFile(skins / "a.bmp", Bmp(20, 40, 0, 7559));
   WriteFile(skins / "text.bmp", "not a picture at all");
