@@ -292,7 +292,7 @@ void StartUp(Korva& k) {
                            OurText(k, "\nKorva démarre sans les images, sons et fichiers qu'elles contiennent.",
                                    "\nKorva starts without the pictures, sounds and files they hold."),
                        "Korva");
-  ExtractPackagedResources(k, "*");
+  PreparePackagedResources(k);
   InitResourceFolders(k);
   // The themes that come with the program, where the user has none of their names.
   InstallOwnThemes(k);
