@@ -7,11 +7,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "base/file_io.h"
 #include "config/settings_store.h"
@@ -290,11 +292,59 @@ std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const 
 void UnpackResourceMembers(Korva& k, const ResourceMemberPlace& place) {
   ResourceArchiveCache& cache = k.config.resourceArchive;
   if (!OpenArchive(cache, ResourceArchivePath(k))) return;
-  UnpackMembers(cache, [&](const std::string& member) -> std::optional<MemberTarget> {
-    std::optional<ResourceMemberTarget> target = place(member);
-    if (!target) return std::nullopt;
-    return MemberTarget{std::move(target->folder), std::move(target->relative)};
-  });
+  // Where each member goes is settled here, on the calculator's thread (`place` may act on
+  // it), and so is the removal of left temporary files: a removal sweeps this process's
+  // own names too, so none may run beside a write.
+  struct Job {
+    zip_uint64_t index;
+    MemberTarget target;
+    zip_uint64_t size;
+  };
+  std::vector<Job> jobs;
+  for (const ResourceArchiveCache::Member& m : cache.members) {
+    std::optional<ResourceMemberTarget> target = place(m.name);
+    if (!target) continue;
+    auto safe = SafeRelativePath(target->relative);
+    if (!safe) continue;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const zip_uint64_t size = zip_stat_index(cache.archive, m.index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    jobs.push_back({m.index, {std::move(target->folder), std::move(*safe)}, size});
+  }
+  for (const Job& j : jobs) {
+    const std::string target = JoinPath(j.target.folder, j.target.relative);
+    const std::string parent = target.substr(0, target.find_last_of('/'));
+    if (cache.swept.insert(parent).second && IsDirectory(parent)) RemoveLeftTempFiles(parent);
+  }
+  // Our own skins are large: they are inflated side by side, each worker reading its own
+  // opening of the archive, and all are written before this returns.
+  const unsigned workers = std::min<unsigned>({4u, std::max(1u, std::thread::hardware_concurrency()),
+                                               static_cast<unsigned>(jobs.size())});
+  if (workers <= 1) {
+    for (const Job& j : jobs) ExtractMember(cache.archive, j.index, j.target.folder, j.target.relative, cache.swept);
+    return;
+  }
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.size > b.size; });
+  std::atomic<std::size_t> next{0};
+  const std::string path = cache.path;
+  const SweptFolders swept = cache.swept;
+  auto work = [&](zip_t* zip) {
+    SweptFolders mine = swept;
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      ExtractMember(zip, jobs[i].index, jobs[i].target.folder, jobs[i].target.relative, mine);
+  };
+  std::vector<std::jthread> threads;
+  try {
+    for (unsigned i = 1; i < workers; ++i)
+      threads.emplace_back([&] {
+        ResourceArchiveCache own;
+        if (OpenArchive(own, path)) work(own.archive);
+      });
+  } catch (const std::system_error&) {
+    // Fewer workers, or none: this thread does the rest.
+  }
+  work(cache.archive);
+  // Every worker has ended (joined) before the members are used.
 }
 
 namespace {
