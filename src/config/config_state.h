@@ -11,6 +11,7 @@
 #include "config/language_state.h"
 #include "config/panel_colours_state.h"
 #include "config/parameters_panel_state.h"
+#include "config/resource_archive_cache.h"
 #include "config/sounds.h"
 #include "config/trace_settings.h"
 
@@ -115,6 +116,8 @@ struct ConfigState : ConfigSaved {
   // one of this run (made with mkdtemp; removed by RemovePrivateTempFolder).
   std::string PrivateTempFolder;
   bool PrivateTempFolderIsOwn = false;
+  // korva.img as the unpackings read it, kept open between them.
+  ResourceArchiveCache resourceArchive;
 
   // The text of every catalogue key as the last load read it (SettingKeys() order): what
   // the exit writes back for a setting that no variable of the calculator holds.

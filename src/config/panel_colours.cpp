@@ -71,16 +71,19 @@ const char* BuiltInLetter(DigitSetOption option) {
 }
 
 // Aper(0..5) from <folder>/<prefix><n><extension>; a picture that is missing leaves its
-// preview empty.
-void ShowPreviews(Korva& k, const std::string& folder, const std::string& prefix, const std::string& extension) {
+// preview empty. The pictures of the archive are asked for first.
+void ShowPreviews(Korva& k, const std::string& folder, const std::string& prefix, const std::string& extension,
+                  bool packaged = false) {
   auto& previews = k.config.colourPage.Previews;
   for (int n = 0; n < kDigitPreviewCount; ++n) {
-    previews[static_cast<std::size_t>(n)] = ExistingFilePath(folder + "/" + prefix + std::to_string(n) + extension);
+    const std::string name = prefix + std::to_string(n) + extension;
+    if (packaged) ExtractPackagedResources(k, name);
+    previews[static_cast<std::size_t>(n)] = ExistingFilePath(folder + "/" + name);
   }
 }
 
 void ShowBuiltInPreviews(Korva& k, DigitSetOption option) {
-  ShowPreviews(k, k.config.TempFolder, std::string(BuiltInLetter(option)) + "D", ".BMP");
+  ShowPreviews(k, k.config.TempFolder, std::string(BuiltInLetter(option)) + "D", ".BMP", true);
 }
 
 // The sub-folders of the Fonts folder, sorted by name as a list box sorts (letter case

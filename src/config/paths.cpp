@@ -7,11 +7,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "base/file_io.h"
 #include "config/settings_store.h"
@@ -182,73 +184,233 @@ bool IsLinkMember(zip_t* zip, zip_uint64_t index) {
   return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+// The device, inode, size and modification time of a file: what changes when it is written
+// again or replaced.
+std::string FileKey(const struct stat& st) {
+  return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The archive at `path` open in `cache`, opened again when the file there changed; false
+// when it does not open (the cache then holds nothing).
+bool OpenArchive(ResourceArchiveCache& cache, const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    cache.Close();
+    return false;
+  }
+  if (cache.archive && cache.path == path && cache.fileKey == FileKey(st)) return true;
+  cache.Close();
+  // Not inherited by the programs the calculator starts.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat opened {};
+  int err = 0;
+  zip_t* zip = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) ? zip_fdopen(fd, 0, &err) : nullptr;
+  if (!zip) {
+    ::close(fd);
+    return false;
+  }
+  cache.path = path;
+  cache.fileKey = FileKey(opened);
+  cache.archive = zip;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(zip, index, 0);
+    if (!raw) continue;
+    const std::string_view name = raw;
+    if (name.empty() || name.back() == '/' || name.back() == '\\') continue;  // a folder entry
+    auto rel = SafeRelativePath(name);
+    if (!rel || IsLinkMember(zip, index)) continue;
+    cache.members.push_back({index, std::move(*rel)});
+  }
+  return true;
+}
+
+// The member a request names, in any letter case: by its relative name, or, for a bare file
+// name, the first member of that name in any folder of the archive.
+const ResourceArchiveCache::Member* FindMember(ResourceArchiveCache& cache, const std::string& request) {
+  if (cache.byPath.empty() && !cache.members.empty()) {
+    for (std::size_t i = 0; i < cache.members.size(); ++i) {
+      const std::string& name = cache.members[i].name;
+      cache.byPath.try_emplace(FoldCase(name), i);
+      cache.byName.try_emplace(FoldCase(FileNameFromPath(name)), i);
+    }
+  }
+  const auto& map = request.find('/') == std::string::npos ? cache.byName : cache.byPath;
+  const auto found = map.find(FoldCase(request));
+  return found == map.end() ? nullptr : &cache.members[found->second];
+}
+
+// Unpacks the members `place` keeps into the folders it names, under the guard.
+struct MemberTarget {
+  std::string folder;
+  std::string relative;
+};
+using MemberTargetPlace = std::function<std::optional<MemberTarget>(const std::string& member)>;
+
+std::vector<std::string> UnpackMembers(ResourceArchiveCache& cache, const MemberTargetPlace& place,
+                                       std::size_t* taken = nullptr) {
+  std::vector<std::string> written;
+  for (const ResourceArchiveCache::Member& m : cache.members) {
+    const std::optional<MemberTarget> target = place(m.name);
+    if (!target) continue;
+    if (taken) ++*taken;
+    const auto safeTarget = SafeRelativePath(target->relative);
+    if (safeTarget && ExtractMember(cache.archive, m.index, target->folder, *safeTarget, cache.swept))
+      written.push_back(*safeTarget);
+  }
+  return written;
+}
+
 }  // namespace
+
+void ResourceArchiveCache::Close() {
+  if (archive) zip_discard(archive);
+  archive = nullptr;
+  path.clear();
+  fileKey.clear();
+  members.clear();
+  byPath.clear();
+  byName.clear();
+}
 
 bool IsArchiveLinkMember(zip_t* archive, std::uint64_t index) { return IsLinkMember(archive, index); }
 
 std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
                                               const ArchiveMemberPlace& place) {
-  std::vector<std::string> written;
-  int err = 0;
-  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
-  if (!zip) return written;
-  SweptFolders swept;
-  const zip_int64_t count = zip_get_num_entries(zip, 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
-    if (!raw) continue;
-    const std::string name = raw;
-    if (name.empty() || name.back() == '/' || name.back() == '\\') continue;  // a folder entry
-    const auto rel = SafeRelativePath(name);
-    if (!rel || IsLinkMember(zip, static_cast<zip_uint64_t>(i))) continue;
-    const std::optional<std::string> target = place(*rel);
+  ResourceArchiveCache cache;
+  if (!OpenArchive(cache, archive)) return {};
+  return UnpackMembers(cache, [&](const std::string& member) -> std::optional<MemberTarget> {
+    std::optional<std::string> target = place(member);
+    if (!target) return std::nullopt;
+    return MemberTarget{folder, std::move(*target)};
+  });
+}
+
+void UnpackResourceMembers(Korva& k, const ResourceMemberPlace& place) {
+  ResourceArchiveCache& cache = k.config.resourceArchive;
+  if (!OpenArchive(cache, ResourceArchivePath(k))) return;
+  // Where each member goes is settled here, on the calculator's thread (`place` may act on
+  // it), and so is the removal of left temporary files: a removal sweeps this process's
+  // own names too, so none may run beside a write.
+  struct Job {
+    zip_uint64_t index;
+    MemberTarget target;
+    zip_uint64_t size;
+  };
+  std::vector<Job> jobs;
+  for (const ResourceArchiveCache::Member& m : cache.members) {
+    std::optional<ResourceMemberTarget> target = place(m.name);
     if (!target) continue;
-    const auto safeTarget = SafeRelativePath(*target);
-    if (safeTarget && ExtractMember(zip, static_cast<zip_uint64_t>(i), folder, *safeTarget, swept))
-      written.push_back(*safeTarget);
+    auto safe = SafeRelativePath(target->relative);
+    if (!safe) continue;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const zip_uint64_t size = zip_stat_index(cache.archive, m.index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    jobs.push_back({m.index, {std::move(target->folder), std::move(*safe)}, size});
   }
-  zip_discard(zip);
-  return written;
+  for (const Job& j : jobs) {
+    const std::string target = JoinPath(j.target.folder, j.target.relative);
+    const std::string parent = target.substr(0, target.find_last_of('/'));
+    if (cache.swept.insert(parent).second && IsDirectory(parent)) RemoveLeftTempFiles(parent);
+  }
+  // Our own skins are large: they are inflated side by side, each worker reading its own
+  // opening of the archive, and all are written before this returns.
+  const unsigned workers = std::min<unsigned>({4u, std::max(1u, std::thread::hardware_concurrency()),
+                                               static_cast<unsigned>(jobs.size())});
+  if (workers <= 1) {
+    for (const Job& j : jobs) ExtractMember(cache.archive, j.index, j.target.folder, j.target.relative, cache.swept);
+    return;
+  }
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.size > b.size; });
+  std::atomic<std::size_t> next{0};
+  const std::string path = cache.path;
+  const SweptFolders swept = cache.swept;
+  auto work = [&](zip_t* zip) {
+    SweptFolders mine = swept;
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      ExtractMember(zip, jobs[i].index, jobs[i].target.folder, jobs[i].target.relative, mine);
+  };
+  std::vector<std::jthread> threads;
+  try {
+    for (unsigned i = 1; i < workers; ++i)
+      threads.emplace_back([&] {
+        ResourceArchiveCache own;
+        if (OpenArchive(own, path)) work(own.archive);
+      });
+  } catch (const std::system_error&) {
+    // Fewer workers, or none: this thread does the rest.
+  }
+  work(cache.archive);
+  // Every worker has ended (joined) before the members are used.
 }
 
 namespace {
 
-// Unpacks into `folder` the member named (any letter case, by path or by bare name), or
-// when none is named every member that `all` takes. Absolute names, names climbing out with
-// "..", link members and folders on the way that are links are all refused. True when
-// every member taken is in the folder.
-bool UnpackArchive(const std::string& archive, const std::string& folder, const std::optional<std::string>& member,
-                   ArchiveMembers all = ArchiveMembers::ResourceKinds) {
-  bool found = false;
+// Unpacks into `folder` every member that `all` takes. True when every member taken is
+// there.
+bool UnpackAll(ResourceArchiveCache& cache, const std::string& folder, ArchiveMembers all) {
   std::size_t taken = 0;
-  const auto place = [&](const std::string& rel) -> std::optional<std::string> {
-    if (!member) {
-      if (all == ArchiveMembers::Everything) return rel;
-      for (const InstalledArchiveFolder& f : kInstalledArchiveFolders)
-        if (rel.starts_with(f.prefix)) return std::nullopt;
-      if (IsUnpackedKind(FileNameFromPath(rel))) return rel;
-      return std::nullopt;
-    }
-    // Only the first member that matches.
-    if (found) return std::nullopt;
-    const bool byPath = EqualsNoCase(rel, *member);
-    const bool byName = member->find('/') == std::string::npos && EqualsNoCase(FileNameFromPath(rel), *member);
-    if (!byPath && !byName) return std::nullopt;
-    found = true;
-    return *member;
-  };
-  const std::size_t written = UnpackArchiveMembers(archive, folder, [&](const std::string& rel) {
-                                std::optional<std::string> target = place(rel);
-                                if (target) ++taken;
-                                return target;
-                              }).size();
+  const std::size_t written = UnpackMembers(
+                                  cache,
+                                  [&](const std::string& rel) -> std::optional<MemberTarget> {
+                                    if (all == ArchiveMembers::ResourceKinds) {
+                                      for (const InstalledArchiveFolder& f : kInstalledArchiveFolders)
+                                        if (rel.starts_with(f.prefix)) return std::nullopt;
+                                      if (!IsUnpackedKind(FileNameFromPath(rel))) return std::nullopt;
+                                    }
+                                    return MemberTarget{folder, rel};
+                                  },
+                                  &taken)
+                                  .size();
   return written == taken;
+}
+
+// Unpacks the member a request names into `folder`: where the request puts it, under the
+// archive's own spelling of its name (as a whole unpacking writes it; every reader finds it
+// in any letter case). False when the archive has no such member or it cannot be written.
+bool UnpackOne(ResourceArchiveCache& cache, const std::string& folder, const std::string& request) {
+  const ResourceArchiveCache::Member* m = FindMember(cache, request);
+  if (!m) return false;
+  const std::string target = request.find('/') == std::string::npos ? FileNameFromPath(m->name) : m->name;
+  return ExtractMember(cache.archive, m->index, folder, target, cache.swept);
+}
+
+// Whether anything in `folder` bears the name of a member of the archive, or of the first
+// folder of one: files an earlier unpacking left there.
+bool HoldsArchiveNames(const ResourceArchiveCache& cache, const std::string& folder) {
+  std::set<std::string> names;
+  for (const ResourceArchiveCache::Member& m : cache.members) names.insert(FoldCase(m.name.substr(0, m.name.find('/'))));
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(dir)) {
+    if (names.contains(FoldCase(e->d_name))) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// The temporary folder for an unpacking: the private folder of mode Private is made again
+// when it has been cleaned away since. False when there is nowhere safe to unpack.
+bool HaveTempFolder(Korva& k) {
+  ConfigState& c = k.config;
+  if (!InDataFolder(c.TempDirMode) && !c.TempFolder.empty() && c.TempFolder == c.PrivateTempFolder &&
+      !IsDirectory(c.TempFolder))
+    c.TempFolder = PrivateTempFolder(k);
+  return !c.TempFolder.empty();
 }
 
 }  // namespace
 
 void UnpackWholeArchive(const std::string& archive, const std::string& folder) {
-  UnpackArchive(archive, folder, std::nullopt, ArchiveMembers::Everything);
+  ResourceArchiveCache cache;
+  if (OpenArchive(cache, archive)) UnpackAll(cache, folder, ArchiveMembers::Everything);
 }
 
 std::vector<std::string> UnpackedFilePaths(const std::string& archive) {
@@ -330,11 +492,8 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
     member = SafeRelativePath(pattern);
     if (!member) return;
   }
+  if (!HaveTempFolder(k)) return;  // nowhere safe to unpack
   const bool local = InDataFolder(c.TempDirMode);
-  // The private folder of mode Private may have been cleaned away since it was made.
-  if (!local && !c.TempFolder.empty() && c.TempFolder == c.PrivateTempFolder && !IsDirectory(c.TempFolder))
-    c.TempFolder = PrivateTempFolder(k);
-  if (c.TempFolder.empty()) return;  // nowhere safe to unpack
 
   const std::string archive = ResourceArchivePath(k);
   const std::string identity = ArchiveIdentity(archive);
@@ -350,12 +509,41 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
   }
   if (local) ::mkdir(c.TempFolder.c_str(), 0777);
   k.host.ProcessEvents();
-  // The note goes first and comes back only once every member is there: a full unpacking
-  // that is cut short is taken up again at the next start.
-  if (!member) ::unlink(note.c_str());
-  const bool whole = UnpackArchive(archive, c.TempFolder, member);
-  if (!member && whole && !identity.empty()) WriteFileWhole(note, identity);
+  ResourceArchiveCache& cache = c.resourceArchive;
+  if (member) {
+    if (OpenArchive(cache, archive)) UnpackOne(cache, c.TempFolder, *member);
+  } else {
+    // The note goes first and comes back only once every member is there: a full unpacking
+    // that is cut short is taken up again at the next start.
+    ::unlink(note.c_str());
+    if (OpenArchive(cache, archive) && UnpackAll(cache, c.TempFolder, ArchiveMembers::ResourceKinds) &&
+        !identity.empty())
+      WriteFileWhole(note, identity);
+  }
   k.host.ProcessEvents();
+}
+
+void PreparePackagedResources(Korva& k) {
+  ConfigState& c = k.config;
+  if (!HaveTempFolder(k)) return;
+  if (InDataFolder(c.TempDirMode)) ::mkdir(c.TempFolder.c_str(), 0777);
+  const std::string archive = ResourceArchivePath(k);
+  const std::string identity = ArchiveIdentity(archive);
+  const std::string note = JoinPath(c.TempFolder, kUnpackedFromName);
+  // Noted for this archive: every member there is this archive's, and every other one
+  // comes when it is asked for. No count of the files is needed for that.
+  if (identity.empty() || ReadWholeFile(note) == identity) return;
+  ResourceArchiveCache& cache = c.resourceArchive;
+  if (!OpenArchive(cache, archive)) return;
+  // Files of another archive, or of an unpacking cut short, are brought up to date whole.
+  if (HoldsArchiveNames(cache, c.TempFolder)) {
+    ExtractPackagedResources(k, "*");
+    return;
+  }
+  // Nothing of an archive there yet: noted first, the members follow as they are asked for.
+  // Each is written whole, so the folder never holds a member cut short; should the note
+  // be lost, the next start unpacks everything.
+  WriteFileWhole(note, identity, Durability::Cache);
 }
 
 void EnsurePrinterImage(Korva& k) {

@@ -58,7 +58,16 @@ void EnsureMusicFolder(Korva& k);
 // A member already in TempFolder is not unpacked again; "*" does nothing when TempFolder
 // holds more than 217 unpacked pictures, inis and tools already. Members whose names are
 // absolute or climb out with ".." are never unpacked. Failures are silent.
+// A member asked for by name lands where the request puts it, under the archive's own
+// spelling of the name; the readers find it in any letter case. Every reader of TempFolder
+// asks for its member this way first: the start unpacks nothing else.
 void ExtractPackagedResources(Korva& k, const std::string& pattern);
+// The start's part of the unpacking: makes TempFolder ready for its members to be unpacked
+// as they are asked for. A folder noted for this archive is used as it is (a later start
+// reads one small file); one with files of another archive, or of an unpacking cut short,
+// is brought up to date whole, as "*" does; one with nothing of an archive in it yet is
+// noted for this one, and nothing is unpacked.
+void PreparePackagedResources(Korva& k);
 // Unpacks every member of a zip archive into the folder (made when missing), under the
 // guard of korva.img: members with absolute names, names that climb out with "..", link
 // members and folders on the way that are links are refused, so nothing lands outside.
@@ -72,6 +81,14 @@ void UnpackWholeArchive(const std::string& archive, const std::string& folder);
 using ArchiveMemberPlace = std::function<std::optional<std::string>(const std::string& member)>;
 std::vector<std::string> UnpackArchiveMembers(const std::string& archive, const std::string& folder,
                                               const ArchiveMemberPlace& place);
+// The same from the packaged resource archive (read once, kept open: see
+// config/resource_archive_cache.h), into the folder that `place` names for each member.
+struct ResourceMemberTarget {
+  std::string folder;
+  std::string relative;
+};
+using ResourceMemberPlace = std::function<std::optional<ResourceMemberTarget>(const std::string& member)>;
+void UnpackResourceMembers(Korva& k, const ResourceMemberPlace& place);
 // Whether member `index` of an open archive is stored as a symbolic link (its bytes name
 // another place): such a member is never unpacked nor read as a file's content.
 bool IsArchiveLinkMember(struct zip* archive, std::uint64_t index);

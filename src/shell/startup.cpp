@@ -296,7 +296,7 @@ void StartUp(Korva& k) {
   // From here to the notice the start only reads the settings, but for the writes that drop
   // what the scope holds: the store is looked for once and the key store read once.
   std::optional<SettingsReadScope> settingsRead(std::in_place, k);
-  ExtractPackagedResources(k, "*");
+  PreparePackagedResources(k);
   InitResourceFolders(k);
   // The themes that come with the program, where the user has none of their names.
   InstallOwnThemes(k);

@@ -41,10 +41,8 @@ void LoadBuiltInSet(Korva& k, const std::string& prefix) {
   LedGlyphState& g = k.skins.glyphs;
   for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], prefix + "D" + std::to_string(d) + ".BMP");
   LoadMember(k, g.A[10], prefix + "0.BMP");
-  // The letters come with the unpacking of the whole archive at start-up.
-  for (int n = 0; n < kLetterGlyphCount; ++n) {
-    LoadInto(g.Lettre[static_cast<std::size_t>(n)], TempFile(k, prefix + std::to_string(n) + ".BMP"));
-  }
+  for (int n = 0; n < kLetterGlyphCount; ++n)
+    LoadMember(k, g.Lettre[static_cast<std::size_t>(n)], prefix + std::to_string(n) + ".BMP");
   LoadMember(k, g.Virgule, prefix + "POINT.BMP");
   LoadMember(k, g.IndicEXE, prefix + "EXEC.BMP");
 }

@@ -105,11 +105,13 @@ const char* BuiltInLetter(DigitSetOption option) {
   }
 }
 
-// The run indicator, the sign position's blank and the digits 1..9, 0 from one set.
+// The run indicator, the sign position's blank and the digits 1..9, 0 from one set; those
+// of the archive (`packaged`) are asked for first.
 void ShowDigitPictures(SkinEditor& e, const std::string& folder, const std::string& prefix,
-                       const std::string& digitPrefix, const std::string& extension) {
+                       const std::string& digitPrefix, const std::string& extension, Korva* packaged = nullptr) {
   auto file = [&](const std::string& name) {
     if (folder.empty()) return std::string();
+    if (packaged) ExtractPackagedResources(*packaged, name + extension);
     const std::string p = FileInFolder(folder, name + extension);
     return FileExists(p) ? p : std::string();
   };
@@ -121,7 +123,7 @@ void ShowDigitPictures(SkinEditor& e, const std::string& folder, const std::stri
 
 void ShowBuiltInDigits(Korva& k, SkinEditor& e, DigitSetOption option) {
   const std::string letter = BuiltInLetter(option);
-  ShowDigitPictures(e, k.config.TempFolder, letter, letter + "D", ".BMP");
+  ShowDigitPictures(e, k.config.TempFolder, letter, letter + "D", ".BMP", &k);
 }
 
 void ClearDigitPictures(SkinEditor& e) {

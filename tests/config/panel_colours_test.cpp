@@ -16,7 +16,7 @@ namespace {
 class PanelColoursTest : public SkinsTest {
  protected:
   PanelColoursTest() {
-    ExtractPackagedResources(k, "*");
+    PreparePackagedResources(k);  // as the start leaves it: each member comes when asked for
     WriteFile(data / "korva.ini", "[Parametres]\r\nChoixCoul=Skin\r\n");
   }
   // A custom set as the loader and the page read it: the glyphs 0..77 and d0..d9, and the

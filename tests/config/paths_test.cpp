@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "config/settings_store.h"
 #include "config_fixture.h"
 
@@ -247,9 +249,13 @@ TEST_F(ArchiveTest, UnpacksEverythingButNeverOutsideTheTemporaryFolder) {
   EXPECT_TRUE(host.sleeps.empty());  // unpacking is synchronous: no fixed waits
   EXPECT_EQ(host.eventsProcessed, 2);
 
-  // A traversal asked for by name is refused too.
-  ExtractPackagedResources(k, "../evil.bmp");
-  EXPECT_FALSE(fs::exists(data / "evil.bmp"));
+  // A traversal asked for by name is refused too, and so is a refused member asked for by
+  // its bare name.
+  for (const char* name : {"../evil.bmp", "evil.bmp", "evil2.bmp", "abs.bmp"}) {
+    ExtractPackagedResources(k, name);
+    EXPECT_FALSE(fs::exists(data / "evil.bmp")) << name;
+    EXPECT_FALSE(fs::exists(Tmp() / name)) << name;
+  }
 }
 
 // A first start killed mid-write leaves temporary files in the folders it unpacks into;
@@ -314,7 +320,10 @@ TEST_F(ArchiveTest, UnpackingAgainWritesOnlyWhatChanged) {
 TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
   MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}});
   ExtractPackagedResources(k, "impr.bmp");
-  EXPECT_EQ(ReadFile(Tmp() / "impr.bmp"), "printer");  // where the caller will load it
+  // Under the archive's own spelling, as a whole unpacking writes it; the caller finds it in
+  // any letter case.
+  EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+  EXPECT_EQ(ExistingFilePath((Tmp() / "impr.bmp").string()), (Tmp() / "IMPR.BMP").string());
   EXPECT_FALSE(fs::exists(Tmp() / "w1.bmp"));
 
   WriteFile(Tmp() / "w1.bmp", "already here");
@@ -325,6 +334,91 @@ TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
 
   ExtractPackagedResources(k, "absent.bmp");
   EXPECT_FALSE(fs::exists(Tmp() / "absent.bmp"));
+}
+
+TEST_F(ArchiveTest, TheStartUnpacksNothingAndEachMemberComesWithItsFirstRequest) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"},
+                  {"w1.bmp", "wait"},
+                  {"R/RD0.BMP", "digit"},
+                  {"korvaFR.lan", "langue"},
+                  {"sheet0.bmp", "sheet"},
+                  {"Skins/own1.bmp", "skin"}});
+  PreparePackagedResources(k);
+  EXPECT_EQ(FilesWithInodes(Tmp()).size(), 1u);  // the note alone
+  ASSERT_TRUE(fs::exists(Tmp() / ".unpacked-from"));
+
+  struct Case {
+    const char* asked;
+    const char* lands;  // where a whole unpacking puts it
+    const char* bytes;
+  };
+  for (const Case& c : {Case{"w1.bmp", "w1.bmp", "wait"}, Case{"impr.bmp", "IMPR.BMP", "printer"},
+                        Case{"r/rd0.bmp", "R/RD0.BMP", "digit"}, Case{"korvaFR.lan", "korvaFR.lan", "langue"}}) {
+    ExtractPackagedResources(k, c.asked);
+    EXPECT_EQ(ReadFile(Tmp() / c.lands), c.bytes) << c.asked;
+  }
+  EXPECT_FALSE(fs::exists(Tmp() / "sheet0.bmp"));  // never asked for
+  const auto unpacked = FilesWithInodes(Tmp());
+
+  // A later start with the same requests unpacks nothing, though the folder holds far fewer
+  // than the 218 files the whole unpacking counts on.
+  FakeHost laterHost;
+  Korva later(laterHost);
+  later.config = k.config;
+  PreparePackagedResources(later);
+  for (const char* asked : {"w1.bmp", "impr.bmp", "r/rd0.bmp", "korvaFR.lan"}) ExtractPackagedResources(later, asked);
+  EXPECT_EQ(FilesWithInodes(Tmp()), unpacked);
+  EXPECT_EQ(laterHost.eventsProcessed, 0);
+  ExtractPackagedResources(later, "sheet0.bmp");
+  EXPECT_EQ(ReadFile(Tmp() / "sheet0.bmp"), "sheet");
+
+  // The whole unpacking still follows its own rule: at 217 files or fewer it unpacks the
+  // rest, leaving what is there already as it is.
+  fs::remove(Tmp() / "sheet0.bmp");
+  ExtractPackagedResources(later, "*");
+  EXPECT_EQ(ReadFile(Tmp() / "sheet0.bmp"), "sheet");
+  EXPECT_EQ(FilesWithInodes(Tmp())["w1.bmp"], unpacked.at("w1.bmp"));
+}
+
+// What the start cannot trust it brings up to date whole; a folder with nothing of an
+// archive in it, or one noted for this archive, it leaves to the requests.
+TEST_F(ArchiveTest, TheStartUnpacksWholeOnlyAFolderItCannotTrust) {
+  MakeZip(Img(), {{"IMPR.BMP", "printer"}, {"w1.bmp", "wait"}, {"sheet0.bmp", "sheet"}});
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"an unpacking cut short: files, no note", [&] { WriteFile(Tmp() / "w1.bmp", "wait"); }, true},
+      {"a folder of another archive",
+       [&] {
+         WriteFile(Tmp() / ".unpacked-from", "1 2.3");
+         WriteFile(Tmp() / "IMPR.BMP", "old printer");
+       },
+       true},
+      {"a folder of ours, below the whole unpacking's count",
+       [&] {
+         PreparePackagedResources(k);
+         for (int i = 0; i < 217; ++i) WriteFile(Tmp() / ("g" + std::to_string(i) + ".bmp"), "");
+       },
+       false},
+      {"files of nobody's archive", [&] { WriteFile(Tmp() / "notes.txt", "mine"); }, false},
+      {"no folder yet", [&] { fs::remove_all(Tmp()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Tmp());
+    fs::create_directories(Tmp());
+    c.before();
+    PreparePackagedResources(k);
+    EXPECT_TRUE(fs::exists(Tmp() / ".unpacked-from"));
+    EXPECT_EQ(fs::exists(Tmp() / "sheet0.bmp"), c.whole);
+    if (c.whole) EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+    // Either way the next request finds its member with this archive's bytes.
+    ExtractPackagedResources(k, "IMPR.BMP");
+    EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+  }
 }
 
 TEST_F(ArchiveTest, AFolderFilledFromAnOlderArchiveIsBroughtUpToDate) {

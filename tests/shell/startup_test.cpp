@@ -107,7 +107,7 @@ TEST_F(StartUpTest, FirstStartInAWritableProgramFolder) {
 
 // A later start writes nothing it did not change: no settings file, no memory, no unpacked
 // file is written again (a rewrite would give the file a new inode), and the old settings
-// are not moved again. A hand edit of the key store since the last exit is read.
+// are not moved again; it only unpacks the members it is the first to read. A hand edit of the key store since the last exit is read.
 TEST_F(StartUpTest, ALaterStartWritesNothingAndReadsTheSettingsAsTheyAreNow) {
   FormLoad(k, {});
   FormUnload(k);
@@ -137,8 +137,56 @@ TEST_F(StartUpTest, ALaterStartWritesNothingAndReadsTheSettingsAsTheyAreNow) {
   FormLoad(again, {});
   EXPECT_FALSE(again.shell.layout.LogoShown);
   const auto after = files();
-  for (const auto& [path, seen] : after) EXPECT_TRUE(before.contains(path) && before.at(path) == seen) << path;
-  EXPECT_EQ(before.size(), after.size());
+  for (const auto& [path, seen] : before) EXPECT_TRUE(after.contains(path) && after.at(path) == seen) << path;
+  // New files only where the archive's members are unpacked when first read: this start
+  // reads glyphs the first one did not.
+  for (const auto& [path, seen] : after)
+    if (!before.contains(path)) EXPECT_EQ(fs::path(path).parent_path(), fs::path(again.config.TempFolder)) << path;
+}
+
+// The first start unpacks what it reads; every other member comes when it is first asked
+// for, with the archive's bytes; a later start unpacks nothing.
+TEST_F(StartUpTest, TheFirstStartUnpacksWhatItReadsAndALaterStartNothing) {
+  FormLoad(k, {"/TI58"});
+  const fs::path temp = k.config.TempFolder;
+  // The face of the entry mode, the display's digits, letters and point, the buttons, the
+  // printer.
+  for (const char* file : {"ti581.bmp", "ti584.bmp", "RD0.BMP", "R0.BMP", "R77.BMP", "RPOINT.BMP", "module.ico",
+                           "on.bmp", "IMPR.BMP"})
+    EXPECT_TRUE(fs::exists(temp / file)) << file;
+  // Not the other entry mode's face, the other digit sets, the documentation sheets, the
+  // wait animation or the card.
+  for (const char* file : {"ti58rpn1.bmp", "VD0.BMP", "G77.BMP", "sheet0.bmp", "w1.bmp", "carte.bmp"})
+    EXPECT_FALSE(fs::exists(temp / file)) << file;
+
+  const fs::path whole = root / "whole";
+  UnpackWholeArchive((program / "korva.img").string(), whole.string());
+  for (const char* member : {"sheet0.bmp", "ti58rpn2.bmp", "w3.bmp", "GD4.BMP"}) {
+    ExtractPackagedResources(k, member);
+    ASSERT_TRUE(fs::exists(temp / member)) << member;
+    EXPECT_EQ(testing::ReadFile(temp / member), testing::ReadFile(whole / member)) << member;
+  }
+  FormUnload(k);
+
+  // A later start writes nothing again. (The first start's digit set falls back to the red
+  // one, which the next starts load whole: the second start adds the letters it reads.)
+  auto unpacked = testing::FilesWithInodes(temp);
+  for (int start = 2; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    testing::FakeHost laterHost;
+    Korva later(laterHost);
+    later.config.env = k.config.env;
+    FormLoad(later, {"/TI58"});
+    EXPECT_EQ(later.config.TempFolder, temp.string());
+    const auto now = testing::FilesWithInodes(temp);
+    for (const auto& [file, inode] : unpacked) {
+      const auto there = now.find(file);
+      EXPECT_TRUE(there != now.end() && there->second == inode) << file;
+    }
+    if (start == 3) EXPECT_EQ(now, unpacked);
+    unpacked = now;
+    FormUnload(later);
+  }
 }
 
 TEST_F(StartUpTest, LocalTempFolderFromTheSettings) {

@@ -12,7 +12,8 @@ namespace {
 
 class LedGlyphsTest : public SkinsTest {
  protected:
-  LedGlyphsTest() { ExtractPackagedResources(k, "*"); }
+  // As the start leaves it: each picture comes when it is asked for.
+  LedGlyphsTest() { PreparePackagedResources(k); }
   void MakeCustomSet(const std::string& name, const std::string& ext) {
     const fs::path dir = fonts / name;
     const std::string picture = ext == ".ico" ? Ico(8) : Bmp(5, 9);

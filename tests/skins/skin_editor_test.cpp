@@ -316,7 +316,7 @@ TEST_F(SkinEditorTest, DigitSetsAndTheirHint) {
   WriteFile(fonts / "Clear" / "D0.ico", Ico(8));
   fs::create_directories(fonts / "Plain");
   WriteFile(fonts / "Plain" / "D0.bmp", Bmp(4, 8));
-  ExtractPackagedResources(k, "*");  // the built-in sets, as start-up unpacks them
+  PreparePackagedResources(k);  // as the start leaves it: the built-in sets come when asked for
   SkinEditor e = OpenSkinEditor(k, "oak");
   EXPECT_EQ(e.customSetItems, (std::vector<std::string>{"Clear (*)", "Plain"}));
   EXPECT_TRUE(e.hintEnabled);

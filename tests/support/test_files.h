@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,19 @@ inline void WriteFile(const fs::path& p, const std::string& bytes) {
 inline std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files under a folder, by relative name, with their inodes: a file written again since
+// shows a new inode.
+inline std::map<std::string, ino_t> FilesWithInodes(const fs::path& folder) {
+  std::map<std::string, ino_t> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (it->is_regular_file() && ::stat(it->path().c_str(), &st) == 0)
+      files[fs::relative(it->path(), folder).generic_string()] = st.st_ino;
+  }
+  return files;
 }
 
 // The lines of a text whose lines end with CR LF (a last line without one counts too).

@@ -51,7 +51,7 @@ inline void ApplyBuiltInSkinFrom(Korva& k, const std::string& programFolder, con
     k.config.ResourceFolders[kind] = (data / ResourceFolderKey(kind)).string();
     std::filesystem::create_directories(k.config.ResourceFolders[kind]);
   }
-  ExtractPackagedResources(k, "*");
+  PreparePackagedResources(k);  // as the start leaves it: each member comes when asked for
   ApplySkin(k);
 }
 

@@ -33,6 +33,20 @@ TEST_F(OwnThemesTest, MissingShippedThemesArePutInTheirFoldersAndNoneIsWrittenOv
   EXPECT_EQ(ReadFile(skins / "Own.ini"), "my settings");
 }
 
+// Our own skins are inflated side by side: every member lands whole with its bytes, and no
+// temporary file is left in the folder.
+TEST_F(OwnThemesTest, EveryMemberLandsWholeWhenInflatedSideBySide) {
+  std::vector<std::pair<std::string, std::string>> members;
+  for (int i = 0; i < 40; ++i)
+    members.emplace_back("Skins/s" + std::to_string(i) + "1.bmp",
+                         std::string(20000 + i * 997, static_cast<char>('a' + i % 26)));
+  MakeZip(program / "korva.img", members);
+  InstallOwnThemes(k);
+  for (const auto& [name, bytes] : members) EXPECT_EQ(ReadFile(skins / name.substr(6)), bytes) << name;
+  for (const auto& e : fs::directory_iterator(skins))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
 // A copy of the user's that can no longer be read is kept aside, never written over, and
 // noted for the start's notice; the shipped file then takes its place.
 TEST_F(OwnThemesTest, AnUnreadableCopyOfTheUsersIsKeptAside) {

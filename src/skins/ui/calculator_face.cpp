@@ -334,7 +334,11 @@ void CalculatorFace::AfterPointer(bool pressed) {
 
 std::string CalculatorFace::PrinterPicturePath() const {
   std::string path = ResolveResourcePath(k_, Trim(k_.config.PrinterPaperImage), kPrinters);
-  if (!FileExists(path) && !k_.config.TempFolder.empty()) path = k_.config.TempFolder + "/IMPR.BMP";
+  if (!FileExists(path) && !k_.config.TempFolder.empty()) {
+    // The built-in printer, unpacked when first asked for.
+    ExtractPackagedResources(k_, "IMPR.BMP");
+    path = k_.config.TempFolder + "/IMPR.BMP";
+  }
   return ExistingFilePath(path);
 }
 

@@ -105,7 +105,7 @@ class FaceRender : public QObject {
       k.config.ResourceFolders[kind] = (data / korva::ResourceFolderKey(kind)).string();
       fs::create_directories(k.config.ResourceFolders[kind]);
     }
-    korva::ExtractPackagedResources(k, "*");
+    korva::PreparePackagedResources(k);  // as the start leaves it: each member comes when asked for
 
     // 96 dpi pictures: one pixel is 15 twips.
     auto save = [&](const char* name, int w, int h, QColor colour) {
