@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "config/ui/parameters_panel_widget.h"
@@ -151,6 +152,16 @@ class PanelsBuiltWhenNeeded : public QObject {
     QVERIFY(shown_.host.IsPanelShown("Panneau"));
     QCOMPARE(window().parameters()->pauseField()->text(), QString::fromStdString(k().config.panel.Text5));
     QVERIFY(window().parameters()->pauseField()->isVisible());
+    // Their buttons work: ">" turns to the next page, as on pages built at start.
+    auto* pages = window().findChild<QStackedWidget*>(QStringLiteral("Fenetre"));
+    QVERIFY(pages);
+    const int before = pages->currentIndex();
+    QPushButton* next = window().parameters()->arrow(2 * (static_cast<int>(k().config.panel.Shown) -
+                                                           static_cast<int>(korva::ParametersPage::Page1)) + 1);
+    QVERIFY(next->isVisible());
+    QTest::mouseClick(next, Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
+    QTRY_COMPARE(pages->currentIndex(), before + 1);
   }
 
   // The same panels shown at start and shown later: the same stacking order among the
