@@ -636,12 +636,15 @@ int CountSubstring(const std::string& text, const std::string& searched) {
 
 std::string ResourceArchivePath(const Korva& k) { return JoinPath(k.config.env.ProgramFolder, "korva.img"); }
 
-bool ResourceArchiveOpens(const std::string& archive) {
-  int err = 0;
-  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
-  if (!zip) return false;
-  zip_discard(zip);
-  return true;
+bool ResourceArchiveOpens(Korva& k) { return OpenArchive(k.config.resourceArchive, ResourceArchivePath(k)); }
+
+std::vector<std::string> ResourceArchiveMemberNames(Korva& k) {
+  std::vector<std::string> names;
+  ResourceArchiveCache& cache = k.config.resourceArchive;
+  if (!OpenArchive(cache, ResourceArchivePath(k))) return names;
+  names.reserve(cache.members.size());
+  for (const ResourceArchiveCache::Member& m : cache.members) names.push_back(m.name);
+  return names;
 }
 
 }  // namespace korva

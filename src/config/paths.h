@@ -97,8 +97,12 @@ bool IsArchiveLinkMember(struct zip* archive, std::uint64_t index);
 std::vector<std::string> UnpackedFilePaths(const std::string& archive);
 // The packaged resource archive: <program folder>/korva.img.
 std::string ResourceArchivePath(const Korva& k);
-// Whether the file is there and opens as an archive.
-bool ResourceArchiveOpens(const std::string& archive);
+// Whether the packaged resource archive is there and opens as an archive. It is opened as
+// the unpackings read it, and stays open for them.
+bool ResourceArchiveOpens(Korva& k);
+// The relative names of the packaged resource archive's members that may be unpacked, in
+// archive order; none when it does not open.
+std::vector<std::string> ResourceArchiveMemberNames(Korva& k);
 // When the printer picture named by PrinterPaperImage is missing, puts the built-in one
 // at <Printers>/classic.bmp and makes it the setting.
 void EnsurePrinterImage(Korva& k);

@@ -259,7 +259,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
-std::vector<std::string> ListLanguageCodes(const Korva& k) {
+std::vector<std::string> ListLanguageCodes(Korva& k) {
   std::vector<std::string> codes;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(k.config.env.ProgramFolder, ec), end; !ec && it != end;
@@ -269,7 +269,7 @@ std::vector<std::string> ListLanguageCodes(const Korva& k) {
     if (std::string code = LanguageCodeOf(it->path().filename().string()); !code.empty()) codes.push_back(code);
   }
   if (codes.empty()) {
-    for (const std::string& member : UnpackedFilePaths(ResourceArchivePath(k)))
+    for (const std::string& member : ResourceArchiveMemberNames(k))
       if (std::string code = LanguageCodeOf(member); !code.empty()) codes.push_back(code);
   }
   std::sort(codes.begin(), codes.end());
@@ -286,7 +286,7 @@ void StartUp(Korva& k) {
   ResolveTempFolder(k);
   // Without its archive the face has no pictures: say so, then start with what there is.
   const std::string archive = ResourceArchivePath(k);
-  if (!ResourceArchiveOpens(archive))
+  if (!ResourceArchiveOpens(k))
     k.host.ShowMessage((FileExists(archive) ? OurText(k, "Ressources illisibles : ", "Unreadable resources: ")
                                             : OurText(k, "Ressources introuvables : ", "Resources not found: ")) +
                            archive +

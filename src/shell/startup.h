@@ -30,7 +30,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The codes of the language files (korva<CC>.lan) in the program folder, in alphabetical
 // order; when the folder has none, those packed in the resource archive.
-std::vector<std::string> ListLanguageCodes(const Korva& k);
+std::vector<std::string> ListLanguageCodes(Korva& k);
 
 // The main window's Load: the whole start of the program in its fixed order, ending with
 // the layouts and the power-on clear. The environment (k.config.env) must be set first.

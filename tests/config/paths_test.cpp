@@ -414,7 +414,9 @@ TEST_F(ArchiveTest, TheStartUnpacksWholeOnlyAFolderItCannotTrust) {
     PreparePackagedResources(k);
     EXPECT_TRUE(fs::exists(Tmp() / ".unpacked-from"));
     EXPECT_EQ(fs::exists(Tmp() / "sheet0.bmp"), c.whole);
-    if (c.whole) EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+    if (c.whole) {
+      EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");
+    }
     // Either way the next request finds its member with this archive's bytes.
     ExtractPackagedResources(k, "IMPR.BMP");
     EXPECT_EQ(ReadFile(Tmp() / "IMPR.BMP"), "printer");

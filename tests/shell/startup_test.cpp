@@ -140,50 +140,55 @@ TEST_F(StartUpTest, ALaterStartWritesNothingAndReadsTheSettingsAsTheyAreNow) {
   for (const auto& [path, seen] : before) EXPECT_TRUE(after.contains(path) && after.at(path) == seen) << path;
   // New files only where the archive's members are unpacked when first read: this start
   // reads glyphs the first one did not.
-  for (const auto& [path, seen] : after)
-    if (!before.contains(path)) EXPECT_EQ(fs::path(path).parent_path(), fs::path(again.config.TempFolder)) << path;
+  for (const auto& [path, seen] : after) {
+    if (!before.contains(path)) {
+      EXPECT_EQ(fs::path(path).parent_path(), fs::path(again.config.TempFolder)) << path;
+    }
+  }
 }
 
 // The first start unpacks what it reads; every other member comes when it is first asked
 // for, with the archive's bytes; a later start unpacks nothing.
 TEST_F(StartUpTest, TheFirstStartUnpacksWhatItReadsAndALaterStartNothing) {
   FormLoad(k, {"/TI58"});
-  const fs::path temp = k.config.TempFolder;
+  const fs::path unpackedTo = k.config.TempFolder;
   // The face of the entry mode, the display's digits, letters and point, the buttons, the
   // printer.
   for (const char* file : {"ti581.bmp", "ti584.bmp", "RD0.BMP", "R0.BMP", "R77.BMP", "RPOINT.BMP", "module.ico",
                            "on.bmp", "IMPR.BMP"})
-    EXPECT_TRUE(fs::exists(temp / file)) << file;
+    EXPECT_TRUE(fs::exists(unpackedTo / file)) << file;
   // Not the other entry mode's face, the other digit sets, the documentation sheets, the
   // wait animation or the card.
   for (const char* file : {"ti58rpn1.bmp", "VD0.BMP", "G77.BMP", "sheet0.bmp", "w1.bmp", "carte.bmp"})
-    EXPECT_FALSE(fs::exists(temp / file)) << file;
+    EXPECT_FALSE(fs::exists(unpackedTo / file)) << file;
 
   const fs::path whole = root / "whole";
   UnpackWholeArchive((program / "korva.img").string(), whole.string());
   for (const char* member : {"sheet0.bmp", "ti58rpn2.bmp", "w3.bmp", "GD4.BMP"}) {
     ExtractPackagedResources(k, member);
-    ASSERT_TRUE(fs::exists(temp / member)) << member;
-    EXPECT_EQ(testing::ReadFile(temp / member), testing::ReadFile(whole / member)) << member;
+    ASSERT_TRUE(fs::exists(unpackedTo / member)) << member;
+    EXPECT_EQ(testing::ReadFile(unpackedTo / member), testing::ReadFile(whole / member)) << member;
   }
   FormUnload(k);
 
   // A later start writes nothing again. (The first start's digit set falls back to the red
   // one, which the next starts load whole: the second start adds the letters it reads.)
-  auto unpacked = testing::FilesWithInodes(temp);
+  auto unpacked = testing::FilesWithInodes(unpackedTo);
   for (int start = 2; start <= 3; ++start) {
     SCOPED_TRACE(start);
     testing::FakeHost laterHost;
     Korva later(laterHost);
     later.config.env = k.config.env;
     FormLoad(later, {"/TI58"});
-    EXPECT_EQ(later.config.TempFolder, temp.string());
-    const auto now = testing::FilesWithInodes(temp);
+    EXPECT_EQ(later.config.TempFolder, unpackedTo.string());
+    const auto now = testing::FilesWithInodes(unpackedTo);
     for (const auto& [file, inode] : unpacked) {
       const auto there = now.find(file);
       EXPECT_TRUE(there != now.end() && there->second == inode) << file;
     }
-    if (start == 3) EXPECT_EQ(now, unpacked);
+    if (start == 3) {
+      EXPECT_EQ(now, unpacked);
+    }
     unpacked = now;
     FormUnload(later);
   }
