@@ -94,6 +94,9 @@ void SkinStripWidget::Sync() {
   const FaceControl& place = s.Picture35;
   const QRect r = TwipsRect(place.Left, place.Top, place.Width, place.Height);
   if (geometry() != r) setGeometry(r);
+  // Hidden and not shown since the last frame, it shows nothing: its colours, options and
+  // list follow the core in the frame that shows it.
+  if (!place.Visible && isHidden() && !wasShown_) return;
 
   const PanelPaint& paint = k_.themes.colours.Of(ThemePanel::SkinStrip);
   const QString sheet = QStringLiteral("#Picture35 { background: %1; } #Lang37 { color: %2; }")
