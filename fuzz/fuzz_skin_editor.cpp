@@ -2,6 +2,7 @@
 // input is split in two at the first NUL byte, <skin>.ini before it and <skin>5.ini after.
 // The editor opens on the skin, OK writes everything back, and the file it wrote must open
 // again and write the same keys: whatever it read, it writes what it reads back.
+#include "config/ini_file.h"
 #include "fuzz_support.h"
 #include "skins/skin_editor.h"
 
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<IniWrite> first = SkinEditorIniWrites(k, e);
   const std::vector<IniWrite> second = SkinEditorIniWrites(k, again);
   Require(first.size() == second.size());
-  for (std::size_t i = 0; i < first.size(); ++i) Require(first[i].value == second[i].value);
+  // A value is written as the settings store writes it: on one line, without control
+  // characters.
+  for (std::size_t i = 0; i < first.size(); ++i) Require(IniValueOnOneLine(first[i].value) == second[i].value);
   Require(SkinEditorInoperantText(again) == SkinEditorInoperantText(e));
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "base/number_rules.h"
 #include "base/text_codec.h"
+#include "config/ini_file.h"
 #include "config/language.h"
 #include "config/panel_colours.h"
 #include "config/paths.h"
@@ -312,7 +313,9 @@ void LoadSkinEditorIni(Korva& k, SkinEditor& e) {
     SelectEditorDigitSet(k, e, DigitSetOption::Grey);
   } else {
     SelectEditorDigitSet(k, e, DigitSetOption::Custom);
-    e.customSetText = Capitalised(text("Parametres", "Diodes"));
+    // The name as the settings store will write it back (no control characters), so that
+    // what the editor shows and what OK writes are one name.
+    e.customSetText = Capitalised(IniValueOnOneLine(text("Parametres", "Diodes")));
     EditorCustomSetChanged(k, e);
   }
 

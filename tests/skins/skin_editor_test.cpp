@@ -179,6 +179,22 @@ TEST_F(SkinEditorTest, OkWithoutAChangeRewritesTheSameFile) {
   EXPECT_EQ(k.skins.KeyFrameColour, kBuiltInKeyFrameColour);
 }
 
+// A custom digit set's name with control characters in it (a damaged file) is shown as the
+// settings store will write it back: OK writes that name, and the editor opens on it again.
+TEST_F(SkinEditorTest, ACustomSetNameIsShownAsItWillBeWritten) {
+  for (const char* stored : {"V\xff\x08ts", "\x17" "erts"}) {
+    SCOPED_TRACE(stored);
+    WriteIni("oak", std::string("[Parametres]\r\nDiodes=") + stored + "\r\n");
+    SkinEditor e = OpenSkinEditor(k, "oak");
+    const std::string shown = e.customSetText;
+    EXPECT_EQ(shown.find_first_of("\x08\x17"), std::string::npos);
+    ConfirmSkinEditor(k, e);
+    ASSERT_TRUE(e.closed);
+    SkinEditor again = OpenSkinEditor(k, "oak");
+    EXPECT_EQ(again.customSetText, shown);
+  }
+}
+
 TEST_F(SkinEditorTest, EditsReachTheFilesAndTheFaceOfTheCurrentSkin) {
   WriteIni("oak", kGoldenIni);
   WriteFile(skins / "oak5.bmp", Bmp(12, 13));
