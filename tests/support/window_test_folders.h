@@ -28,6 +28,19 @@ inline void PlaceCalculatorUnder(Korva& k, const std::filesystem::path& root) {
   for (const char* d : {"program", "config", "tmp", "run", "data"}) std::filesystem::create_directories(root / d);
 }
 
+// A throw-away home for a start as main() makes it: the program (with the built program's
+// korva.img), config, temporary, runtime and home folders under base. Returns the program
+// folder.
+inline std::filesystem::path MakeStartFolders(const std::filesystem::path& base) {
+  namespace fs = std::filesystem;
+  const fs::path program = base / "program";
+  for (const char* d : {"program", "config", "tmp", "run", "home"}) fs::create_directories(base / d);
+  fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
+  fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
+                program / "korva.img", fs::copy_options::overwrite_existing);
+  return program;
+}
+
 // The environment a start as main() makes it finds in a throw-away home under base, with
 // the program folder (of korva.img) at program.
 inline void PlaceStartUnder(Korva& k, const std::filesystem::path& base, const std::filesystem::path& program) {

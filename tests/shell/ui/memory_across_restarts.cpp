@@ -23,11 +23,7 @@ class MemoryAcrossRestarts : public QObject {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const fs::path base = root.path().toStdString();
-    const fs::path program = base / "program";
-    for (const char* d : {"program", "config", "tmp", "run", "home"}) fs::create_directories(base / d);
-    fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
-    fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
-                  program / "korva.img");
+    const fs::path program = korva::testing::MakeStartFolders(base);
     // The start-up as main() does it, in a throw-away home.
     auto start = [&](korva::Korva& k) {
       korva::testing::PlaceStartUnder(k, base, program);

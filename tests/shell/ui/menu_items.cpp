@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/ui/korva_window.h"
 #include "support/face_clicks.h"
+#include "support/window_test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -142,19 +143,9 @@ class MenuItemsTest : public QObject {
   void init() {
     QVERIFY(root_.isValid());
     const fs::path base = root_.path().toStdString();
-    const fs::path program = base / "program";
-    for (const char* d : {"program", "config", "tmp", "run", "home"}) fs::create_directories(base / d);
-    fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
-    fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
-                  program / "korva.img", fs::copy_options::overwrite_existing);
+    const fs::path program = korva::testing::MakeStartFolders(base);
     QVERIFY(shown_.Open([&](korva::Korva& k) {
-      korva::ConfigEnvironment& env = k.config.env;
-      env.ProgramFolder = program.string();
-      env.UserConfigFolder = (base / "config").string();
-      env.UserDataFolder = (base / "home" / "Korva").string();
-      env.SystemTempFolder = (base / "tmp").string();
-      env.RuntimeFolder = (base / "run").string();
-      env.DocumentsFolder = (base / "home").string();
+      korva::testing::PlaceStartUnder(k, base, program);
       korva::FormLoad(k, {});
     }));
     // A program in memory enables the items that need steps.

@@ -263,11 +263,7 @@ struct Started {
   bool Open(const std::string& language) {
     if (!root.isValid()) return false;
     const fs::path base = root.path().toStdString();
-    const fs::path program = base / "program";
-    for (const char* d : {"program", "config", "tmp", "run", "home"}) fs::create_directories(base / d);
-    fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
-    fs::copy_file(fs::path(qEnvironmentVariable("KORVA_PROGRAM_DIR").toStdString()) / "korva.img",
-                  program / "korva.img");
+    const fs::path program = korva::testing::MakeStartFolders(base);
     return shown.Open([&](korva::Korva& k) {
       korva::testing::PlaceStartUnder(k, base, program);
       if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -422,14 +418,14 @@ class WindowFit : public QObject {
       }
       // Every page in the panel colour of the first, shown or not (page 4 needs a skin with
       // a keyboard cover): its white titles stay readable.
-      const QColor panel = editor.palette().color(QPalette::Window);
+      const QColor panelColour = editor.palette().color(QPalette::Window);
       for (int p = 2; p <= 4; ++p) {
         const QWidget* page = editor.page(p);
-        if (!page->autoFillBackground() || page->palette().color(QPalette::Window) != panel)
+        if (!page->autoFillBackground() || page->palette().color(QPalette::Window) != panelColour)
           all_.faults << QStringLiteral("%1_skin_editor_%2: the page is %3, not the panel colour %4")
                              .arg(lang)
                              .arg(p)
-                             .arg(page->palette().color(QPalette::Window).name(), panel.name());
+                             .arg(page->palette().color(QPalette::Window).name(), panelColour.name());
       }
     }
     for (auto mode : {korva::ThemesChooserMode::Thm, korva::ThemesChooserMode::Bts, korva::ThemesChooserMode::Pap}) {
