@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 #include <filesystem>
 #include <string>
@@ -173,54 +174,21 @@ class LanguageOnEveryScreen : public QObject {
     Korva& k = *shown_.calculator;
     QWidget* main = shown_.window.get();
     Scan(main, french);
-    {
-      korva::SpecialParametersDialog w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::PrintFileFormDialog w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::DossierWindow w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::EditorChooserWindow w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::ProgramListWindow w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::ReloadQuestionWindow w(k, korva::ReloadQuestionText(k), main);
-      Scan(&w, french);
-    }
-    {
-      korva::AosConventionsDialog w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::PositionPadWindow w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::AboutWindow w(k, main);
-      Scan(&w, french);
-    }
+    ScanWindow<korva::SpecialParametersDialog>(french, k, main);
+    ScanWindow<korva::PrintFileFormDialog>(french, k, main);
+    ScanWindow<korva::DossierWindow>(french, k, main);
+    ScanWindow<korva::EditorChooserWindow>(french, k, main);
+    ScanWindow<korva::ProgramListWindow>(french, k, main);
+    ScanWindow<korva::ReloadQuestionWindow>(french, k, korva::ReloadQuestionText(k), main);
+    ScanWindow<korva::AosConventionsDialog>(french, k, main);
+    ScanWindow<korva::PositionPadWindow>(french, k, main);
+    ScanWindow<korva::AboutWindow>(french, k, main);
     {
       korva::SkinEditorWindow w(k, "", {}, {}, main);
       Scan(&w, french);
     }
-    {
-      korva::SkinGalleryWindow w(k, main);
-      Scan(&w, french);
-    }
-    {
-      korva::ThemesChooserWindow w(k, main);
-      Scan(&w, french);
-    }
+    ScanWindow<korva::SkinGalleryWindow>(french, k, main);
+    ScanWindow<korva::ThemesChooserWindow>(french, k, main);
     std::vector<std::string> menus;
     for (const auto& item : korva::PrepareMainMenu(k).Items) menus.push_back(item.Caption);
     for (const auto& item : korva::PrepareAltMenu(k).Items) menus.push_back(item.Caption);
@@ -237,6 +205,12 @@ class LanguageOnEveryScreen : public QObject {
   }
 
  private:
+  // A secondary window made as its command makes it, scanned, then closed.
+  template <class Window, class... Args>
+  static void ScanWindow(QStringList& french, Args&&... args) {
+    Window w(std::forward<Args>(args)...);
+    Scan(&w, french);
+  }
   static void Scan(QWidget* window, QStringList& french) {
     const QString name = window->objectName();
     if (LooksFrench(window->windowTitle())) french << name + " title: " + window->windowTitle();
