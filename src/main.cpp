@@ -8,6 +8,7 @@
 
 #include "base/time_zone.h"
 #include "config/environment.h"
+#include "platform/font_config_warm_up.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
 #include "platform/session_bus.h"
@@ -27,6 +28,8 @@ std::vector<std::string> Arguments(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read on another core while the QApplication connects to the display.
+  korva::FontConfigWarmUp fontConfig;
   korva::ReadLocalTimeZoneOnce();
   korva::KeepSessionBusFromStarting();
   QApplication app(argc, argv);
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
     calculator.config.env.ScreenHeightPx = screen->size().height();
   }
   korva::FormLoad(calculator, Arguments(QCoreApplication::arguments()));
+  fontConfig.Wait();
 
   int rc = 0;
   {

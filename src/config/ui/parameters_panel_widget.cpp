@@ -147,11 +147,11 @@ void ParametersPanelWidget::ReadyPages() {
 }
 
 void ParametersPanelWidget::BuildPages() {
-  auto* row = static_cast<QHBoxLayout*>(panel_->layout());
+  auto* panelRow = static_cast<QHBoxLayout*>(panel_->layout());
   pages_ = new QStackedWidget(panel_);
   pages_->installEventFilter(this);
   pages_->setObjectName(QStringLiteral("Fenetre"));
-  row->addWidget(pages_, 1);
+  panelRow->addWidget(pages_, 1);
 
   // Fenetre(0): the About page, with the update check CheckUpd under its texts.
   about_ = new AboutPageView(k_, pages_);

@@ -244,7 +244,6 @@ void DocAreaView::ConnectStrip() {
 
 void DocAreaView::Sync() {
   const SkinsState& s = k_.skins;
-  const DocsState& d = k_.docs;
   // The card comes to the front when it shows, over the listing's tab beside it; first, so
   // that its toolbar and the card-parameters panel, raised below, lie over it.
   if (etiq_ && s.Etiq.Visible) etiq_->raise();

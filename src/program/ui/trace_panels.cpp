@@ -317,8 +317,9 @@ void TracePanels::Sync() {
   answers_[1]->setText(french ? QStringLiteral("Continuer") : QStringLiteral("Run on"));
   SetPanelColours(messTrace_, t.MessTrace);
   PlaceWidget(messTrace_, t.MessTrace);
-  // The panel grows to show its answers' captions whole, in any language.
-  GrowToLayout(messTrace_);
+  // The panel grows to show its answers' captions whole, in any language. Hidden, it is
+  // left at its design size: measuring its captions would load their fonts for nothing.
+  if (t.MessTrace.Visible) GrowToLayout(messTrace_);
   if (t.MessTrace.Visible) messTrace_->raise();
 
   // The panel is built the moment it opens.

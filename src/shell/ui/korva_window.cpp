@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "core/korva.h"
@@ -369,16 +370,22 @@ void KorvaWindow::changeEvent(QEvent* event) {
   }
 }
 
-void KorvaWindow::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (markAsked_) return;
-  markAsked_ = true;
-  // After this frame has been flushed.
-  QTimer::singleShot(0, this, &KorvaWindow::ShowProgramMark);
+bool KorvaWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window's first exposure paints and flushes the first frame before the events
+  // posted meanwhile run: the mark comes after it.
+  if (!markAsked_ && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    markAsked_ = true;
+    windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, &KorvaWindow::ShowProgramMark);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void KorvaWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The face covers the window with opaque pictures, so the window itself may never be
+  // painted: its first frame is told by the exposure of its window-system window.
+  if (!markAsked_ && windowHandle()) windowHandle()->installEventFilter(this);
   // Once the window system has given the window its frame: the size and the place again,
   // so that the frame too stands on the screen.
   QTimer::singleShot(0, this, [this] {

@@ -105,8 +105,9 @@ class KorvaWindow : public QWidget {
   void changeEvent(QEvent* event) override;
   // Shown, the window takes its size and place again with its frame known.
   void showEvent(QShowEvent* event) override;
-  // The first paint asks for the program's mark (ShowProgramMark) once it is on the screen.
-  void paintEvent(QPaintEvent* event) override;
+  // The first exposure of the shown window asks for the program's mark (ShowProgramMark)
+  // once its frame is on the screen.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool Moved(View v) const;

@@ -13,6 +13,9 @@ FaceControlView::FaceControlView(FaceViewKind kind, Source source, PictureStore&
     : QWidget(parent), kind_(kind), source_(std::move(source)), pictures_(pictures) {
   setMouseTracking(true);
   setAttribute(Qt::WA_NoSystemBackground, true);
+  // A picture box paints every pixel (its back colour first), so what lies under it (the
+  // card drawer behind the calculator) is not painted at all.
+  if (kind_ == FaceViewKind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent, true);
   if (kind_ == FaceViewKind::Label || kind_ == FaceViewKind::Shape) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
   }

@@ -127,12 +127,12 @@ class PcKeyEventsTest : public QObject {
       for (QWidget* field : fields) {
         const QString name = field->objectName();
         // The field's panel shown, on its page.
-        std::vector<QWidget*> shown;
+        std::vector<QWidget*> opened;
         for (QWidget* w = field; w && w != &window(); w = w->parentWidget()) {
           if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget())) pages->setCurrentWidget(w);
           if (w->isHidden()) {
             w->show();
-            shown.push_back(w);
+            opened.push_back(w);
           }
         }
         field->setFocus();
@@ -146,7 +146,7 @@ class PcKeyEventsTest : public QObject {
         QVERIFY2(k().machine.display.Indicateur3.Caption == prompt, qPrintable(name));
         QVERIFY2(k().program.ProgramPointer == pointer, qPrintable(name));
         QVERIFY2(k().program.memory.StepCodes[0] == step, qPrintable(name));
-        for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->hide();
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->hide();
       }
     }
   }

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "config/paths.h"
 #include "machine/display_layout.h"
@@ -31,6 +33,20 @@ int Distance(QRgb a, QRgb b) {
 QRect OnBody(const korva::Control& c, int dx = 0, int dy = 0) {
   return korva::TwipsRect(korva::kPicture1Left + c.Left + dx, korva::kPicture1Top + c.Top + dy, c.Width, c.Height);
 }
+
+// Counts the paint events of the widgets it watches.
+class PaintCount : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++count;
+      ++of[watched];
+    }
+    return false;
+  }
+  int count = 0;
+  std::map<QObject*, int> of;
+};
 
 }  // namespace
 
@@ -89,6 +105,48 @@ class FaceRender : public QObject {
     // The window background around the calculator.
     const QRgb background = shot.pixel(korva::TwipsPoint(60, 8900));
     QCOMPARE(background, QColor(0xC0, 0xC0, 0xFF).rgb());
+  }
+
+  // The card drawer lies behind the calculator's body, which paints every one of its
+  // pixels: while the drawer is in, its captions are not painted at all (so the start loads
+  // none of their fonts); slid out, they are painted and show.
+  void drawerCaptionsArePaintedOnlyWhenOut() {
+    korva::QtHost host;
+    korva::Korva k(host);
+    korva::testing::ApplyBuiltInSkinFrom(k, programDir_, fs::path(dir_.path().toStdString()) / "drawer");
+    korva::KorvaWindow window(k, host);
+    PaintCount paints;
+    std::vector<QWidget*> captions;
+    for (const char* name : {"Label12", "Cde_Ouvrir", "Cde_Enreg"}) {
+      auto* caption = window.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(caption, name);
+      caption->installEventFilter(&paints);
+      captions.push_back(caption);
+    }
+    QVERIFY(!k.skins.Label12.Caption.empty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.face()->Sync();
+    window.repaint();
+    QCOMPARE(paints.count, 0);
+
+    k.skins.carte.Visible = true;
+    k.skins.carte.Left = korva::kCardDrawerOutLeft;
+    window.face()->Sync();
+    window.repaint();
+    for (QWidget* caption : captions) QVERIFY2(paints.of[caption] > 0, qPrintable(caption->objectName()));
+    // The white caption on the dark drawer.
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* label = captions.front();
+    const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+    int brightest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        const QRgb c = shot.pixel(x, y);
+        brightest = std::max(brightest, std::min({qRed(c), qGreen(c), qBlue(c)}));
+      }
+    }
+    QVERIFY2(brightest > 200, "the caption shows on the drawer");
   }
 
   // A skin of the user's own, made here: its pictures are what the window shows, at
