@@ -162,6 +162,10 @@ class Host {
 
   // Pops up one of the window's menus, prepared from the core's state; returns at once.
   virtual void ShowPopupMenu(PopupMenuKind) {}
+  // Before a line goes on the paper: the window measures the height of a line of the
+  // paper's font into the paper's LineHeight, unless it has since the font last changed.
+  // A host without windows leaves LineHeight as it is.
+  virtual void MeasurePaperLine() {}
   // Closes the main window through its normal exit (the continuous memory and the
   // settings are kept), once the core is idle.
   virtual void CloseMainWindow() {}

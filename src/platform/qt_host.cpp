@@ -306,6 +306,10 @@ void QtHost::ShowPopupMenu(PopupMenuKind kind) {
   if (popupMenuHandler_) popupMenuHandler_(kind);
 }
 
+void QtHost::MeasurePaperLine() {
+  if (paperLineMeasure_) paperLineMeasure_();
+}
+
 void QtHost::CloseMainWindow() {
   if (!window_) return;
   QTimer::singleShot(0, window_, [window = window_] {

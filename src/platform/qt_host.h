@@ -82,6 +82,8 @@ class QtHost final : public QObject, public Host {
   bool IsPanelShown(std::string_view name) const override;
   // Hands the menu to the window's handler (SetPopupMenuHandler); none installed: nothing.
   void ShowPopupMenu(PopupMenuKind kind) override;
+  // The window's measure (SetPaperLineMeasure); none installed: nothing.
+  void MeasurePaperLine() override;
   // The attached window's close(), queued: the window's close event then keeps everything
   // and waits for a busy core as a click on its close box does.
   void CloseMainWindow() override;
@@ -131,6 +133,8 @@ class QtHost final : public QObject, public Host {
 
   // The window that shows the pop-up menus installs how it shows them.
   void SetPopupMenuHandler(std::function<void(PopupMenuKind)> handler) { popupMenuHandler_ = std::move(handler); }
+  // The window that shows the paper installs how it measures the paper's line.
+  void SetPaperLineMeasure(std::function<void()> measure) { paperLineMeasure_ = std::move(measure); }
 
  private:
   QTimer* TimerFor(TimerId id);
@@ -154,6 +158,7 @@ class QtHost final : public QObject, public Host {
   int insideCore_ = 0;
   int insideFrame_ = 0;
   std::function<void(PopupMenuKind)> popupMenuHandler_;
+  std::function<void()> paperLineMeasure_;
   QPointer<QDialog> about_;
   QPointer<WaitWindow> wait_;
   // The font files added for this session.

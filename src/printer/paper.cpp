@@ -61,6 +61,7 @@ void WriteToChannel(Korva& k, std::string_view line) {
 // grows until its top passes the scroll limit, then keeps its size and place and drops its
 // oldest line.
 void AddLineToPaper(Korva& k, std::string_view line) {
+  k.host.MeasurePaperLine();
   PaperTape& t = Tape(k);
   if (t.Top > kPaperScrollLimitTop) {
     t.Height += t.LineHeight;
@@ -200,6 +201,7 @@ void PaperAdvanceKey(Korva& k) {
   WriteToChannel(k, "");
   ClosePrinterChannel(k);
   PlayEventSound(k, kSoundPrinter);
+  k.host.MeasurePaperLine();
   PaperTape& t = Tape(k);
   t.Lines.emplace_back();
   t.Height += t.LineHeight;

@@ -168,18 +168,18 @@ PaperView::PaperView(Korva& k, QWidget* window, QWidget* printer, std::function<
 
 void PaperView::Told() { k_.changes.TouchAll(); }
 
-void PaperView::ApplyFont() {
+void PaperView::MeasureLine() {
   const PaperFont& f = k_.printer.paper.Tape.Font;
-  const QString key = ToQString(f.Name) + QString::number(f.Size) + (f.Bold ? "b" : "") + (f.Italic ? "i" : "");
-  if (key == fontKey_) return;
-  fontKey_ = key;
-  // The line height of the paper's font, as the core grows the paper by it.
+  if (measuredOnce_ && f.Name == measured_.Name && f.Size == measured_.Size && f.Bold == measured_.Bold &&
+      f.Italic == measured_.Italic)
+    return;
+  measured_ = f;
+  measuredOnce_ = true;
   const QFontMetrics metrics(PaperQFont(f), paper_);
   k_.printer.paper.Tape.LineHeight = PxToTwips(metrics.height());
 }
 
 void PaperView::Sync() {
-  ApplyFont();
   const PaperTape& t = k_.printer.paper.Tape;
   const double scale = printerScale_ ? printerScale_() : 1.0;
   // Twips on the printer as shown.
@@ -195,6 +195,8 @@ void PaperView::Sync() {
   if (paper_->geometry() != place) paper_->setGeometry(place);
   // A paper that was never printed on, or was cut, lies wholly behind the printer.
   const bool shown = t.Top < PaperCutTop(k_);
+  // Its lines are drawn one measured line apart.
+  if (shown) MeasureLine();
   if (paper_->isHidden() == shown) paper_->setVisible(shown);
   paper_->Follow();
   paper_->update();

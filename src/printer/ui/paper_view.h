@@ -11,12 +11,13 @@
 
 #include <functional>
 
+#include "printer/printer_state.h"
+
 class QPushButton;
 
 namespace korva {
 
 class Korva;
-struct PaperFont;
 struct WindowLayout;
 
 // The paper's font as the window draws it.
@@ -57,6 +58,10 @@ class PaperView : public QObject {
   // Follows the core now; the main window's frame calls it when the paper or the face
   // changed.
   void Sync();
+  // The height of a line of the paper's font into the paper's LineHeight, where the core
+  // grows the paper by it; measured again only when the font changed. Measuring loads the
+  // font, so it waits until a line is printed or the paper shows.
+  void MeasureLine();
 
   PaperLabel* paper() const { return paper_; }
   QPushButton* advance() const { return adv_; }
@@ -66,7 +71,6 @@ class PaperView : public QObject {
   QPushButton* paperFont() const { return font_; }
 
  private:
-  void ApplyFont();
   void Told();
 
   Korva& k_;
@@ -78,7 +82,8 @@ class PaperView : public QObject {
   QPushButton* cut_ = nullptr;   // I_Cut
   QPushButton* theme_ = nullptr;  // Image4
   QPushButton* font_ = nullptr;   // Polices
-  QString fontKey_;
+  PaperFont measured_;  // the font LineHeight was measured in, when measuredOnce_
+  bool measuredOnce_ = false;
   double buttonScale_ = 1.0;  // the scale the buttons' text is styled for
 };
 

@@ -118,6 +118,7 @@ KorvaWindow::KorvaWindow(Korva& calculator, QtHost& host, QWidget* parent)
   });
   ConnectBackground();
   host_.SetPopupMenuHandler([this](PopupMenuKind kind) { PopupMenu(kind); });
+  host_.SetPaperLineMeasure([this] { paper_->MeasureLine(); });
   SetUpTray();
   PlaceOnScreen();
   // No frame runs until a counter moves: the first move after a frame asks for the next.
@@ -147,6 +148,9 @@ KorvaWindow::~KorvaWindow() {
   calculator_.changes.frameWanted = nullptr;
   calculator_.changes.frameWindow = nullptr;
   calculator_.changes.framePending = false;
+  // The host outlives the window: nothing may call into it afterwards.
+  host_.SetPopupMenuHandler(nullptr);
+  host_.SetPaperLineMeasure(nullptr);
 }
 
 ProgramListingPanel* KorvaWindow::listing() {

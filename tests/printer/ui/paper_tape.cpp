@@ -75,6 +75,41 @@ class PaperTapeTest : public QObject {
              std::string("        12.5\r\nHELLO\r\n\r\n"));
   }
 
+  // The core grows the paper by one line of the paper's font as the window measures it:
+  // the first line after the start, and the first after the font changed, with no frame
+  // between the change and the line. ADV too.
+  void eachLineGrowsThePaperByALineOfItsFont() {
+    korva::Korva& k = *shown_.calculator;
+    korva::PaperView* view = shown_.window->paper();
+    auto lineOf = [&](const korva::PaperFont& f) {
+      return korva::PxToTwips(QFontMetrics(korva::PaperQFont(f), view->paper()).height());
+    };
+    struct Case {
+      const char* name;
+      double size;
+      bool bold;
+    };
+    const Case cases[] = {{"Courier", 12, false}, {"Courier", 24, true}, {"Courier", 7, false}, {"Sans Serif", 18, false}};
+    for (const Case& c : cases) {
+      korva::PaperFont& font = k.printer.paper.Tape.Font;
+      font.Name = c.name;
+      font.Size = c.size;
+      font.Bold = c.bold;
+      const int expected = lineOf(font);
+      korva::Printout out(k, korva::PrintoutKind::Stoppable);
+      const int before = k.printer.paper.Tape.Height;
+      out.Line("1", 0);
+      QCOMPARE(k.printer.paper.Tape.Height - before, expected);
+      QCOMPARE(k.printer.paper.Tape.LineHeight, expected);
+    }
+    korva::PaperFont& font = k.printer.paper.Tape.Font;
+    font.Size = 30;
+    const int before = k.printer.paper.Tape.Height;
+    QTest::mouseClick(view->advance(), Qt::LeftButton);
+    korva::testing::RunQueuedCommands();
+    QCOMPARE(k.printer.paper.Tape.Height - before, lineOf(font));
+  }
+
  private:
   korva::testing::ShownWindow shown_;
   std::unique_ptr<QTemporaryDir> data_;
