@@ -380,10 +380,10 @@ void ReadListing(Korva& k, ImageBuilder& b, ReadReport& report, std::string_view
     std::string_view shown = Chars(line, 7);
     shown = Chars(shown.substr(0, shown.find("//")), 0, 3);
     const std::string a = UpperCase(TrimView(shown));
-    const std::string m = UpperCase(TrimView(made));
-    if (a == m) continue;
+    const std::string wanted = UpperCase(TrimView(made));
+    if (a == wanted) continue;
     const std::optional<int> va = SmallNumber(a);
-    if (va && va == SmallNumber(m)) continue;
+    if (va && va == SmallNumber(wanted)) continue;
     report.Add(" Replace " + std::string(Chars(line, 0, 10)) + " by " + std::string(Chars(line, 0, 6)) + " " + made);
   }
 }

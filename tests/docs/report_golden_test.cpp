@@ -49,13 +49,13 @@ class ReportGoldenTest : public ConfigTest {
     const struct {
       const char* code;
       const char* mnemonic;
-    } program[] = {
+    } steps[] = {
         {"76", "LBL"}, {"11", "A  "}, {"42", "STO"}, {"05", "05 "}, {"43", "RCL"}, {"05", "05 "},
         {"44", "SUM"}, {"12", "12 "}, {"1P", "LPG"}, {"02", "02 "}, {"61", "GTO"}, {"11", "A  "},
         {"76", "LBL"}, {"12", "B  "}, {"91", "R/S"},
     };
     int step = 0;
-    for (const auto& s : program) SetStep(k, step++, s.code, s.mnemonic);
+    for (const auto& s : steps) SetStep(k, step++, s.code, s.mnemonic);
     // Enough further steps for the step table's second page.
     while (step < 230) {
       SetStep(k, step++, "85", "+  ");

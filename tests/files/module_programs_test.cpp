@@ -235,7 +235,7 @@ TEST_F(ModuleProgramsTest, EachHelpsExamplesGiveTheirResultsAndRunEveryLabelledK
       }
     }
     for (std::size_t i = 0; i < 5; ++i) {
-      if (!help.keys.labels[i].empty()) EXPECT_TRUE(run[i]) << "no example runs " << keyNames[i];
+      if (!help.keys.labels[i].empty()) { EXPECT_TRUE(run[i]) << "no example runs " << keyNames[i]; }
     }
   }
 }

@@ -190,7 +190,7 @@ TEST_F(KeyboardOverlaysTest, AlphaOverlayShowsTheTypedCharactersAndPutsTheLampsO
   for (const OverlayText& t : m.texts) {
     EXPECT_EQ(t.font, (OverlayFont{OverlayFace::Arial, 8, true}));
     // Every single character drawn is one the display can show.
-    if (t.text.size() == 1) EXPECT_NE(PrinterCodeOfCharacter(t.text[0]), 0) << t.text;
+    if (t.text.size() == 1) { EXPECT_NE(PrinterCodeOfCharacter(t.text[0]), 0) << t.text; }
   }
   ASSERT_EQ(m.boxes.size(), 3u);  // the space mark on the blank key
   EXPECT_EQ(m.boxes[0], (OverlayBox{2900, 1105, 3110, 1120}));

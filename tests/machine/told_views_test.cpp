@@ -58,7 +58,7 @@ TEST(ToldViews, EachKeyActionMovesTheDisplayCounter) {
     const auto registers = k.changes.Of(View::Registers);
     c.action(k);
     EXPECT_NE(k.changes.Of(View::Display), display);
-    if (c.registers) EXPECT_NE(k.changes.Of(View::Registers), registers);
+    if (c.registers) { EXPECT_NE(k.changes.Of(View::Registers), registers); }
   }
 }
 

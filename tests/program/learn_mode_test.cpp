@@ -99,7 +99,7 @@ TEST_F(LearnModeTest, AStepKeyedOverAnRpnStepGivesTheStepsAfterItTheirOwnForms) 
     Keys("BST BST x2");
     EXPECT_EQ(Codes(0, 1), (Steps{"33", "24"}));
     EXPECT_EQ(Mnemonic(1), "CE ");
-    if (extended) EXPECT_EQ(k.program.listing.Lines[1], "001  24  CE ");
+    if (extended) { EXPECT_EQ(k.program.listing.Lines[1], "001  24  CE "); }
     Keys("LRN");
   }
 }
@@ -132,7 +132,7 @@ TEST_F(LearnModeTest, LearnModeTellsTheListingAndTheDisplay) {
       const auto display = k.changes.Of(View::Display);
       Keys(key);
       EXPECT_NE(k.changes.Of(View::Display), display);
-      if (std::string(key) != "2nd") EXPECT_NE(k.changes.Of(View::Listing), listing);
+      if (std::string(key) != "2nd") { EXPECT_NE(k.changes.Of(View::Listing), listing); }
     }
   }
 }

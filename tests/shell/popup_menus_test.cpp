@@ -136,7 +136,7 @@ TEST_F(PopupMenusTest, AltItemsFollowTheWidthMode) {
 TEST_F(PopupMenusTest, ItemsFollowTheProgramFilesAndTools) {
   auto enabled = [this](int mainItem, int altItem) {
     const bool alt = Item(PrepareAltMenu(k), altItem).Enabled;
-    if (mainItem >= 0) EXPECT_EQ(Item(PrepareMainMenu(k), mainItem).Enabled, alt) << mainItem << " " << altItem;
+    if (mainItem >= 0) { EXPECT_EQ(Item(PrepareMainMenu(k), mainItem).Enabled, alt) << mainItem << " " << altItem; }
     return alt;
   };
   // Nothing loaded, no tools.
