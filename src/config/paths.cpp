@@ -484,14 +484,12 @@ void InitResourceFolders(Korva& k) {
   EnsureMusicFolder(k);
 }
 
-void ExtractPackagedResources(Korva& k, const std::string& pattern) {
+namespace {
+
+// One request: all of the archive ("*", members empty), or the members named.
+void Extract(Korva& k, bool all, std::vector<std::string> members) {
   ConfigState& c = k.config;
-  const bool all = pattern == "*";
-  std::optional<std::string> member;
-  if (!all) {
-    member = SafeRelativePath(pattern);
-    if (!member) return;
-  }
+  if (!all && members.empty()) return;
   if (!HaveTempFolder(k)) return;  // nowhere safe to unpack
   const bool local = InDataFolder(c.TempDirMode);
 
@@ -500,18 +498,20 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
   const std::string note = JoinPath(c.TempFolder, kUnpackedFromName);
   const std::optional<std::string> noted = ReadWholeFile(note);
   if (noted && *noted != identity) {
-    member.reset();  // the files of another archive are there: all of it is brought up to date
+    all = true;  // the files of another archive are there: all of it is brought up to date
   } else if (all) {
     // Without the note the last full unpacking was cut short, however many files it left.
     if (noted && CountUnpackedFiles(c.TempFolder) > kUnpackedEnough) return;
-  } else if (FileExists(JoinPath(c.TempFolder, *member))) {
-    return;
+  } else {
+    std::erase_if(members, [&](const std::string& m) { return FileExists(JoinPath(c.TempFolder, m)); });
+    if (members.empty()) return;
   }
   if (local) ::mkdir(c.TempFolder.c_str(), 0777);
   k.host.ProcessEvents();
   ResourceArchiveCache& cache = c.resourceArchive;
-  if (member) {
-    if (OpenArchive(cache, archive)) UnpackOne(cache, c.TempFolder, *member);
+  if (!all) {
+    if (OpenArchive(cache, archive))
+      for (const std::string& m : members) UnpackOne(cache, c.TempFolder, m);
   } else {
     // The note goes first and comes back only once every member is there: a full unpacking
     // that is cut short is taken up again at the next start.
@@ -521,6 +521,25 @@ void ExtractPackagedResources(Korva& k, const std::string& pattern) {
       WriteFileWhole(note, identity);
   }
   k.host.ProcessEvents();
+}
+
+}  // namespace
+
+void ExtractPackagedResources(Korva& k, const std::string& pattern) {
+  if (pattern == "*") {
+    Extract(k, true, {});
+  } else if (std::optional<std::string> member = SafeRelativePath(pattern)) {
+    Extract(k, false, {std::move(*member)});
+  }
+}
+
+void ExtractPackagedResources(Korva& k, const std::vector<std::string>& members) {
+  std::vector<std::string> safe;
+  safe.reserve(members.size());
+  for (const std::string& m : members)
+    if (m != "*")
+      if (std::optional<std::string> rel = SafeRelativePath(m)) safe.push_back(std::move(*rel));
+  Extract(k, false, std::move(safe));
 }
 
 void PreparePackagedResources(Korva& k) {

@@ -62,6 +62,9 @@ void EnsureMusicFolder(Korva& k);
 // spelling of the name; the readers find it in any letter case. Every reader of TempFolder
 // asks for its member this way first: the start unpacks nothing else.
 void ExtractPackagedResources(Korva& k, const std::string& pattern);
+// The same for several members at once (never "*"), as each asked for alone, with one look
+// at the folder and its note for all of them: a reader of a whole set asks this way.
+void ExtractPackagedResources(Korva& k, const std::vector<std::string>& members);
 // The start's part of the unpacking: makes TempFolder ready for its members to be unpacked
 // as they are asked for. A folder noted for this archive is used as it is (a later start
 // reads one small file); one with files of another archive, or of an unpacking cut short,

@@ -1,6 +1,8 @@
 #include "skins/led_glyphs.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file_io.h"
 #include "config/language.h"
@@ -32,32 +34,51 @@ void LoadInto(std::string& slot, const std::string& path) {
 
 std::string TempFile(Korva& k, const std::string& member) { return k.config.TempFolder + "/" + member; }
 
-void LoadMember(Korva& k, std::string& slot, const std::string& member) {
-  ExtractPackagedResources(k, member);
-  LoadInto(slot, TempFile(k, member));
-}
+// The pictures of a set, each a member of the archive put into its slot: all of them asked
+// for in one request, then read.
+class SetMembers {
+ public:
+  explicit SetMembers(Korva& k) : k_(k) {}
+  void Add(std::string& slot, std::string member) {
+    slots_.push_back(&slot);
+    members_.push_back(std::move(member));
+  }
+  void Load() {
+    ExtractPackagedResources(k_, members_);
+    for (std::size_t i = 0; i < slots_.size(); ++i) LoadInto(*slots_[i], TempFile(k_, members_[i]));
+  }
+
+ private:
+  Korva& k_;
+  std::vector<std::string*> slots_;
+  std::vector<std::string> members_;
+};
 
 void LoadBuiltInSet(Korva& k, const std::string& prefix) {
   LedGlyphState& g = k.skins.glyphs;
-  for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], prefix + "D" + std::to_string(d) + ".BMP");
-  LoadMember(k, g.A[10], prefix + "0.BMP");
+  SetMembers set(k);
+  for (int d = 0; d <= 9; ++d) set.Add(g.A[static_cast<std::size_t>(d)], prefix + "D" + std::to_string(d) + ".BMP");
+  set.Add(g.A[10], prefix + "0.BMP");
   for (int n = 0; n < kLetterGlyphCount; ++n)
-    LoadMember(k, g.Lettre[static_cast<std::size_t>(n)], prefix + std::to_string(n) + ".BMP");
-  LoadMember(k, g.Virgule, prefix + "POINT.BMP");
-  LoadMember(k, g.IndicEXE, prefix + "EXEC.BMP");
+    set.Add(g.Lettre[static_cast<std::size_t>(n)], prefix + std::to_string(n) + ".BMP");
+  set.Add(g.Virgule, prefix + "POINT.BMP");
+  set.Add(g.IndicEXE, prefix + "EXEC.BMP");
+  set.Load();
 }
 
 // The red pictures that a failed custom set falls back to: the digits, the letters of the
 // display's own order and the symbols it shows.
 void LoadRedFallback(Korva& k) {
   LedGlyphState& g = k.skins.glyphs;
-  for (int d = 0; d <= 9; ++d) LoadMember(k, g.A[static_cast<std::size_t>(d)], "rd" + std::to_string(d) + ".bmp");
-  LoadMember(k, g.A[10], "r0.bmp");
-  auto letter = [&](int n) { LoadMember(k, g.Lettre[static_cast<std::size_t>(n)], "r" + std::to_string(n) + ".bmp"); };
+  SetMembers set(k);
+  for (int d = 0; d <= 9; ++d) set.Add(g.A[static_cast<std::size_t>(d)], "rd" + std::to_string(d) + ".bmp");
+  set.Add(g.A[10], "r0.bmp");
+  auto letter = [&](int n) { set.Add(g.Lettre[static_cast<std::size_t>(n)], "r" + std::to_string(n) + ".bmp"); };
   for (int n = 0; n <= 31; ++n) letter(n);
   for (int n : {47, 52, 53, 55, 56, 60, 61, 63, 64, 67, 71, 72, 75, 76, 77}) letter(n);
-  LoadMember(k, g.Virgule, "rpoint.bmp");
-  LoadMember(k, g.IndicEXE, "rexec.bmp");
+  set.Add(g.Virgule, "rpoint.bmp");
+  set.Add(g.IndicEXE, "rexec.bmp");
+  set.Load();
 }
 
 void ShowSetPictures(Korva& k) {

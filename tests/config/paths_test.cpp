@@ -336,6 +336,36 @@ TEST_F(ArchiveTest, OneMemberIsUnpackedOnceInAnyLetterCase) {
   EXPECT_FALSE(fs::exists(Tmp() / "absent.bmp"));
 }
 
+// Several members asked for at once arrive as each asked for alone: the missing ones
+// unpacked under the archive's spelling, those there left alone, unsafe and absent names
+// skipped; a folder of another archive is still brought up to date whole.
+TEST_F(ArchiveTest, MembersAskedForTogetherComeAsEachAlone) {
+  MakeZip(Img(), {{"R/RD0.BMP", "zero"}, {"R/RD1.BMP", "one"}, {"rpoint.bmp", "point"}, {"sheet0.bmp", "sheet"}});
+  PreparePackagedResources(k);
+  WriteFile(Tmp() / "rpoint.bmp", "already here");
+  ExtractPackagedResources(k, std::vector<std::string>{"r/rd0.bmp", "R/RD1.BMP", "RPOINT.BMP", "absent.bmp",
+                                                       "../escape.bmp", "/etc/x.bmp", "*"});
+  EXPECT_EQ(ReadFile(Tmp() / "R/RD0.BMP"), "zero");
+  EXPECT_EQ(ReadFile(Tmp() / "R/RD1.BMP"), "one");
+  EXPECT_EQ(ReadFile(Tmp() / "rpoint.bmp"), "already here");
+  EXPECT_FALSE(fs::exists(Tmp() / "sheet0.bmp"));  // "*" is not a member: nothing else comes
+  EXPECT_FALSE(fs::exists(data / "escape.bmp"));
+
+  // All there: returned at once.
+  const int events = host.eventsProcessed;
+  ExtractPackagedResources(k, std::vector<std::string>{"R/RD0.BMP", "R/RD1.BMP"});
+  EXPECT_EQ(host.eventsProcessed, events);
+  ExtractPackagedResources(k, std::vector<std::string>{});
+  EXPECT_EQ(host.eventsProcessed, events);
+
+  // Another archive now: the folder is brought up to date whole.
+  MakeZip(Img(), {{"R/RD0.BMP", "new zero"}, {"sheet0.bmp", "new sheet"}});
+  fs::last_write_time(Img(), fs::last_write_time(Img()) + std::chrono::seconds(5));
+  ExtractPackagedResources(k, std::vector<std::string>{"R/RD0.BMP"});
+  EXPECT_EQ(ReadFile(Tmp() / "R/RD0.BMP"), "new zero");
+  EXPECT_EQ(ReadFile(Tmp() / "sheet0.bmp"), "new sheet");
+}
+
 TEST_F(ArchiveTest, TheStartUnpacksNothingAndEachMemberComesWithItsFirstRequest) {
   MakeZip(Img(), {{"IMPR.BMP", "printer"},
                   {"w1.bmp", "wait"},
