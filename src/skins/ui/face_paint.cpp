@@ -1,7 +1,6 @@
 #include "skins/ui/face_paint.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QAbstractButton>
 #include <QIcon>
@@ -64,7 +63,7 @@ QSizeF PictureTwips(const QImage& image) {
 // A picture as read, with what its file was when read: the change check compares them.
 struct PictureStore::Read {
   QImage image;
-  QImage copy;          // image drawn at the screen's pixel ratio, when that is another
+  QImage copy;          // image drawn at the ratio it was read ahead for, when that is another
   qint64 modified = 0;  // 0 and -1 when the file is missing
   qint64 size = -1;
 };
@@ -124,7 +123,7 @@ bool CopyLandsWhole(const QTransform& t, qreal ratio) {
 // comes before any worker did (it then reads on its own thread instead of waiting in the
 // queue); one that is abandoned is claimed so that no worker starts it.
 struct PictureStore::Job {
-  Job(std::string p, ScaleRule rule, qreal ratio) : path(std::move(p)), scaleRule(std::move(rule)), screenRatio(ratio) {}
+  Job(std::string p, ScaleRule rule, qreal ratio) : path(std::move(p)), scaleRule(std::move(rule)), paintRatio(ratio) {}
   // The worker's part: it holds its own share of the job, so the store may let go of it.
   void Run() {
     if (claimed.exchange(true)) return;
@@ -137,12 +136,12 @@ struct PictureStore::Job {
   Read ReadNow() const {
     const auto [modified, size] = FileStamp(path);
     Read r{ReadScaled(path, scaleRule), {}, modified, size};
-    if (!r.image.isNull() && screenRatio > 0 && r.image.devicePixelRatio() != screenRatio) r.copy = DrawnAt(r.image, screenRatio);
+    if (!r.image.isNull() && paintRatio > 0 && r.image.devicePixelRatio() != paintRatio) r.copy = DrawnAt(r.image, paintRatio);
     return r;
   }
   const std::string path;
   const ScaleRule scaleRule;  // the store's, as it was when the read was asked for
-  const qreal screenRatio;    // 0: none known
+  const qreal paintRatio;     // 0: none
   std::atomic<bool> claimed{false};
   std::promise<Read> result;
   std::future<Read> future = result.get_future();  // the store's side
@@ -162,14 +161,14 @@ void PictureStore::Clear() {
   entries_.clear();
 }
 
-void PictureStore::Prefetch(const std::vector<std::string>& paths) {
+void PictureStore::Prefetch(const std::vector<std::string>& paths, qreal paintRatio) {
   for (const std::string& path : paths) {
     if (path.empty() || entries_.contains(path)) continue;
     if (!workers_) {
       workers_ = std::make_unique<QThreadPool>();
       workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers));
     }
-    auto job = std::make_shared<Job>(path, scaleRule_, qGuiApp ? qGuiApp->devicePixelRatio() : 0.0);
+    auto job = std::make_shared<Job>(path, scaleRule_, paintRatio);
     entries_[path].job = job;
     workers_->start([job] { job->Run(); });
   }

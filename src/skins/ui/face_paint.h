@@ -46,8 +46,8 @@ QSizeF PictureTwips(const QImage& image);
 // for those running, so no worker outlives the store.
 //
 // A picture whose pixel ratio is not the screen's is scaled on every paint; Prepared keeps
-// it drawn once at the device's ratio instead (made on the worker for the screen's ratio
-// when read ahead), so that a paint is a plain copy. Such a copy lives as long as the
+// it drawn once at the device's ratio instead (made on the worker when read ahead for a
+// ratio known then), so that a paint is a plain copy. Such a copy lives as long as the
 // picture it was drawn from: a file read anew drops it.
 class PictureStore {
  public:
@@ -70,8 +70,9 @@ class PictureStore {
   // the device's already. Valid until the next call on the store.
   const QImage& Prepared(const std::string& path, qreal deviceRatio);
   // Starts reading the pictures at paths that the store does not hold yet (empty paths
-  // are skipped); each is also drawn at the screen's pixel ratio.
-  void Prefetch(const std::vector<std::string>& paths);
+  // are skipped); each is also drawn for Prepared at paintRatio, the pixel ratio of the
+  // window that will paint it, when that is not its own (0: none).
+  void Prefetch(const std::vector<std::string>& paths, qreal paintRatio = 0);
   // Whether a read Prefetch started is still going on (of path).
   bool ReadingAhead() const;
   bool ReadingAhead(const std::string& path) const;

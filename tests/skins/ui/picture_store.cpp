@@ -148,7 +148,7 @@ class PictureStoreTest : public QObject {
       korva::PictureStore store;
       UseTestScale(store);
       if (readAhead) {
-        store.Prefetch({path});
+        store.Prefetch({path}, 1);
         QTRY_VERIFY(!store.ReadingAhead());
       }
       const QImage picture = store.Get(path);
@@ -249,7 +249,7 @@ class PictureStoreTest : public QObject {
       korva::PictureStore store;
       UseTestScale(store);
       if (readAhead) {
-        store.Prefetch({path});
+        store.Prefetch({path}, 1);
         QTRY_VERIFY(!store.ReadingAhead());
       }
       const QImage first = painted(store);
