@@ -93,10 +93,10 @@ QRectF PictureTarget(const QImage& image) {
   return {0, 0, TwipsToPxF(twips.width()), TwipsToPxF(twips.height())};
 }
 
-// The picture painted at its twips size on a device of the given ratio, by the paint itself,
-// so the copy holds exactly the pixels that paint gives. A picture that covers every pixel
-// of its copy opaquely replaces what lies beneath, like the copy of the screen's format;
-// any other keeps its translucency, to be blended in place as the picture was.
+// The picture painted at its twips size on a device of the given ratio, by that very paint,
+// so the copy holds exactly the pixels the paint gives. One that covers every pixel of its
+// copy opaquely is kept without alpha (laid over anything, it replaces it, as the picture
+// did); any other keeps its translucency and clear edges, to blend as the picture did.
 QImage DrawnAt(const QImage& image, qreal ratio) {
   const QRectF target = PictureTarget(image);
   const QSize pixels(static_cast<int>(std::ceil(target.width() * ratio)), static_cast<int>(std::ceil(target.height() * ratio)));
@@ -295,11 +295,16 @@ void PaintPictureAtSize(QPainter& p, PictureStore& store, const std::string& pat
   const QImage& image = store.Get(path);
   if (image.isNull()) return;
   const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
-  if (image.devicePixelRatio() == ratio || !CopyLandsWhole(p.deviceTransform(), ratio)) {
-    PaintPictureAtSize(p, image);
-    return;
+  // The copy stands for the picture only where it is simply laid over what lies beneath.
+  if (image.devicePixelRatio() != ratio && CopyLandsWhole(p.deviceTransform(), ratio) &&
+      p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1.0) {
+    const QImage& copy = store.Prepared(path, ratio);
+    if (copy.devicePixelRatio() == ratio) {
+      p.drawImage(QPointF(0, 0), copy);
+      return;
+    }
   }
-  p.drawImage(QPointF(0, 0), store.Prepared(path, ratio));
+  PaintPictureAtSize(p, image);
 }
 
 }  // namespace korva
