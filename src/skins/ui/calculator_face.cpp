@@ -29,8 +29,9 @@ CalculatorFace::CalculatorFace(Korva& k, QWidget* window) : QObject(window), k_(
   EnsureFaceDesign(k_);
   SkinsState& s = k_.skins;
   pictures_.SetScaleRule([](const std::string& path) { return PictureScale(path); });
-  // The pictures the first Sync reads at once are decoded while the widgets are made.
-  pictures_.Prefetch({PrinterPicturePath(), k_.themes.pictures.Module, k_.themes.pictures.Config2});
+  // The pictures the first Sync reads at once are decoded (and drawn at the window's pixel
+  // ratio) while the widgets are made.
+  pictures_.Prefetch({PrinterPicturePath(), k_.themes.pictures.Module, k_.themes.pictures.Config2}, window_->devicePixelRatio());
 
   // Back to front: the window background, the printer, the card drawer (behind the
   // calculator, its rounded end showing at the right), the calculator, the help icon, the
@@ -407,7 +408,7 @@ void CalculatorFace::PrefetchShownPictures() {
   for (const FaceControlView* view : views_) {
     if (!view->shown().Picture.empty() && view->isVisibleTo(window_)) shown.push_back(view->shown().Picture);
   }
-  pictures_.Prefetch(shown);
+  pictures_.Prefetch(shown, window_->devicePixelRatio());
 }
 
 void CalculatorFace::SyncDataBox() {

@@ -48,12 +48,12 @@ void FaceControlView::paintEvent(QPaintEvent*) {
   switch (kind_) {
     case FaceViewKind::PictureBox:
       p.fillRect(rect(), ToQColor(c.BackColor));
-      PaintPictureAtSize(p, picture);
+      PaintPictureAtSize(p, pictures_, c.Picture);
       PaintDrawing(p, c.Drawing, c.PixelUnits);
       break;
     case FaceViewKind::DrawnPanel:
       if (c.Drawing.empty() && picture.isNull()) p.fillRect(rect(), ToQColor(c.BackColor));
-      PaintPictureAtSize(p, picture);
+      PaintPictureAtSize(p, pictures_, c.Picture);
       PaintDrawing(p, c.Drawing, c.PixelUnits);
       break;
     case FaceViewKind::Image:
@@ -63,7 +63,7 @@ void FaceControlView::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QRectF(0, 0, TwipsToPxF(c.PictureWidth), TwipsToPxF(c.PictureHeight)), picture);
       } else {
-        PaintPictureAtSize(p, picture);
+        PaintPictureAtSize(p, pictures_, c.Picture);
       }
       break;
     case FaceViewKind::Shape:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <future>
 #include <utility>
@@ -62,6 +63,7 @@ QSizeF PictureTwips(const QImage& image) {
 // A picture as read, with what its file was when read: the change check compares them.
 struct PictureStore::Read {
   QImage image;
+  QImage copy;          // image drawn at the ratio it was read ahead for, when that is another
   qint64 modified = 0;  // 0 and -1 when the file is missing
   qint64 size = -1;
 };
@@ -85,13 +87,43 @@ QImage ReadScaled(const std::string& path, const ScaleRule& rule) {
   return image;
 }
 
+// The picture's place when painted at its twips size, in pixels from the top left.
+QRectF PictureTarget(const QImage& image) {
+  const QSizeF twips = PictureTwips(image);
+  return {0, 0, TwipsToPxF(twips.width()), TwipsToPxF(twips.height())};
+}
+
+// The picture painted at its twips size on a device of the given ratio, by that very paint,
+// so the copy holds exactly the pixels the paint gives. One that covers every pixel of its
+// copy opaquely is kept without alpha (laid over anything, it replaces it, as the picture
+// did); any other keeps its translucency and clear edges, to blend as the picture did.
+QImage DrawnAt(const QImage& image, qreal ratio) {
+  const QRectF target = PictureTarget(image);
+  const QSize pixels(static_cast<int>(std::ceil(target.width() * ratio)), static_cast<int>(std::ceil(target.height() * ratio)));
+  const bool covers = !image.hasAlphaChannel() && pixels.width() == target.width() * ratio && pixels.height() == target.height() * ratio;
+  QImage copy(pixels, covers ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  if (copy.isNull()) return {};
+  if (!covers) copy.fill(Qt::transparent);
+  copy.setDevicePixelRatio(ratio);
+  QPainter p(&copy);
+  PaintPictureAtSize(p, image);
+  return copy;
+}
+
+// Whether a copy at the device's ratio lands on whole device pixels, as the picture would:
+// the painter moves by whole pixels, scaled by nothing but that ratio.
+bool CopyLandsWhole(const QTransform& t, qreal ratio) {
+  return t.type() <= QTransform::TxScale && t.m11() == ratio && t.m22() == ratio && t.dx() == std::floor(t.dx()) &&
+         t.dy() == std::floor(t.dy());
+}
+
 }  // namespace
 
 // One picture asked for ahead. Whoever claims it first reads it: a worker, or the Get that
 // comes before any worker did (it then reads on its own thread instead of waiting in the
 // queue); one that is abandoned is claimed so that no worker starts it.
 struct PictureStore::Job {
-  Job(std::string p, ScaleRule rule) : path(std::move(p)), scaleRule(std::move(rule)) {}
+  Job(std::string p, ScaleRule rule, qreal ratio) : path(std::move(p)), scaleRule(std::move(rule)), paintRatio(ratio) {}
   // The worker's part: it holds its own share of the job, so the store may let go of it.
   void Run() {
     if (claimed.exchange(true)) return;
@@ -103,10 +135,13 @@ struct PictureStore::Job {
   }
   Read ReadNow() const {
     const auto [modified, size] = FileStamp(path);
-    return {ReadScaled(path, scaleRule), modified, size};
+    Read r{ReadScaled(path, scaleRule), {}, modified, size};
+    if (!r.image.isNull() && paintRatio > 0 && r.image.devicePixelRatio() != paintRatio) r.copy = DrawnAt(r.image, paintRatio);
+    return r;
   }
   const std::string path;
   const ScaleRule scaleRule;  // the store's, as it was when the read was asked for
+  const qreal paintRatio;     // 0: none
   std::atomic<bool> claimed{false};
   std::promise<Read> result;
   std::future<Read> future = result.get_future();  // the store's side
@@ -126,14 +161,14 @@ void PictureStore::Clear() {
   entries_.clear();
 }
 
-void PictureStore::Prefetch(const std::vector<std::string>& paths) {
+void PictureStore::Prefetch(const std::vector<std::string>& paths, qreal paintRatio) {
   for (const std::string& path : paths) {
     if (path.empty() || entries_.contains(path)) continue;
     if (!workers_) {
       workers_ = std::make_unique<QThreadPool>();
       workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers));
     }
-    auto job = std::make_shared<Job>(path, scaleRule_);
+    auto job = std::make_shared<Job>(path, scaleRule_, paintRatio);
     entries_[path].job = job;
     workers_->start([job] { job->Run(); });
   }
@@ -164,6 +199,8 @@ void PictureStore::Take(Entry& e) {
 
 void PictureStore::Keep(Entry& e, Read&& r) {
   e.image = std::move(r.image);
+  e.copies.clear();
+  if (!r.copy.isNull()) e.copies.push_back(std::move(r.copy));
   e.modified = r.modified;
   e.size = r.size;
   e.read = true;
@@ -177,9 +214,21 @@ const QImage& PictureStore::Get(const std::string& path) {
   if (e.checked) return e.image;
   // Also after a read ahead: a file rewritten since is read again.
   const auto [modified, size] = FileStamp(path);
-  if (!e.read || modified != e.modified || size != e.size) Keep(e, Read{ReadScaled(path, scaleRule_), modified, size});
+  if (!e.read || modified != e.modified || size != e.size) Keep(e, Read{ReadScaled(path, scaleRule_), {}, modified, size});
   e.checked = true;
   return e.image;
+}
+
+const QImage& PictureStore::Prepared(const std::string& path, qreal deviceRatio) {
+  const QImage& image = Get(path);
+  if (image.isNull() || image.devicePixelRatio() == deviceRatio) return image;
+  std::vector<QImage>& copies = entries_[path].copies;
+  for (const QImage& copy : copies) {
+    if (copy.devicePixelRatio() == deviceRatio) return copy;
+  }
+  QImage copy = DrawnAt(image, deviceRatio);
+  if (copy.isNull()) return image;
+  return copies.emplace_back(std::move(copy));
 }
 
 void PaintDrawing(QPainter& p, const std::vector<DrawOp>& drawing, bool pixelUnits) {
@@ -236,12 +285,26 @@ void PaintDrawing(QPainter& p, const std::vector<DrawOp>& drawing, bool pixelUni
 
 void PaintPictureAtSize(QPainter& p, const QImage& image) {
   if (image.isNull()) return;
-  const QSizeF twips = PictureTwips(image);
-  const QRectF target(0, 0, TwipsToPxF(twips.width()), TwipsToPxF(twips.height()));
   p.save();
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p.drawImage(target, image);
+  p.drawImage(PictureTarget(image), image);
   p.restore();
+}
+
+void PaintPictureAtSize(QPainter& p, PictureStore& store, const std::string& path) {
+  const QImage& image = store.Get(path);
+  if (image.isNull()) return;
+  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  // The copy stands for the picture only where it is simply laid over what lies beneath.
+  if (image.devicePixelRatio() != ratio && CopyLandsWhole(p.deviceTransform(), ratio) &&
+      p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1.0) {
+    const QImage& copy = store.Prepared(path, ratio);
+    if (copy.devicePixelRatio() == ratio) {
+      p.drawImage(QPointF(0, 0), copy);
+      return;
+    }
+  }
+  PaintPictureAtSize(p, image);
 }
 
 }  // namespace korva

@@ -44,6 +44,11 @@ QSizeF PictureTwips(const QImage& image);
 // looked at again then, and one rewritten meanwhile is read anew. Clear lets go of the
 // reads (one not started never runs, one running ends on its own); destruction also waits
 // for those running, so no worker outlives the store.
+//
+// A picture whose pixel ratio is not the screen's is scaled on every paint; Prepared keeps
+// it drawn once at the device's ratio instead (made on the worker when read ahead for a
+// ratio known then), so that a paint is a plain copy. Such a copy lives as long as the
+// picture it was drawn from: a file read anew drops it.
 class PictureStore {
  public:
   PictureStore();
@@ -60,9 +65,14 @@ class PictureStore {
   // The picture at path, its pixel ratio set by the scale rule; a null image when the file
   // is missing or not a picture.
   const QImage& Get(const std::string& path);
+  // The picture at path as PaintPictureAtSize paints it on a device of the given pixel ratio,
+  // drawn once and kept, its ratio that of the device; the picture itself when its ratio is
+  // the device's already. Valid until the next call on the store.
+  const QImage& Prepared(const std::string& path, qreal deviceRatio);
   // Starts reading the pictures at paths that the store does not hold yet (empty paths
-  // are skipped).
-  void Prefetch(const std::vector<std::string>& paths);
+  // are skipped); each is also drawn for Prepared at paintRatio, the pixel ratio of the
+  // window that will paint it, when that is not its own (0: none).
+  void Prefetch(const std::vector<std::string>& paths, qreal paintRatio = 0);
   // Whether a read Prefetch started is still going on (of path).
   bool ReadingAhead() const;
   bool ReadingAhead(const std::string& path) const;
@@ -82,6 +92,7 @@ class PictureStore {
     qint64 size = -1;
     bool read = false;     // image, modified and size hold what the file was when read
     bool checked = false;
+    std::vector<QImage> copies;  // image drawn at other pixel ratios (Prepared)
     std::shared_ptr<Job> job;  // a read started by Prefetch, not taken yet
   };
   void Take(Entry& e);
@@ -110,5 +121,8 @@ void PaintDrawing(QPainter& p, const std::vector<DrawOp>& drawing, bool pixelUni
 
 // Paints a picture from the top left at its twips size (clipped by the painter).
 void PaintPictureAtSize(QPainter& p, const QImage& image);
+// The same for the store's picture at path, from the store's copy at the device's pixel
+// ratio where that gives the same pixels without scaling.
+void PaintPictureAtSize(QPainter& p, PictureStore& store, const std::string& path);
 
 }  // namespace korva
