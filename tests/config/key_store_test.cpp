@@ -72,7 +72,7 @@ TEST(KeyStoreText, AValueOfAKeyWithARefusedHeaderUnderItReadsBack) {
     EXPECT_EQ(back.Query("Software\\Korva\\Fuzz", "Old"), old);
     EXPECT_EQ(back.Serialize(), text);
     for (const std::string_view kept : {"\n[\n", "\n[]\n", "\n[broken\n"})
-      if (c.file.find(kept) != std::string::npos) EXPECT_NE(text.find(kept), std::string::npos) << kept;
+      if (c.file.find(kept) != std::string::npos) { EXPECT_NE(text.find(kept), std::string::npos) << kept; }
   }
 }
 
